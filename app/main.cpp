@@ -1,0 +1,11 @@
+#include "app/RadioPanelApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    CRadioPanelApp theApp;
+    theApp.InitInstance();
+    return theApp.ExitInstance();
+}

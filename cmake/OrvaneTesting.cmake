@@ -1,0 +1,20 @@
+include(GoogleTest)
+
+# orvane_add_gtest(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# Builds one GoogleTest program and registers each of its tests with CTest.
+# The shared test main gives every test process its own temporary
+# XDG_CONFIG_HOME and XDG_RUNTIME_DIR and the offscreen Qt platform, so tests
+# run in parallel and beside a running program without touching user settings.
+# GUI tests get a QApplication; the others run without one.
+function(orvane_add_gtest name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE orvane_gui_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE orvane_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+                       PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,341 @@
+#include "platform/Dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWheelEvent>
+#include <atomic>
+
+namespace platform {
+namespace {
+
+// Wakes the user-interface thread's event loop when a window message is
+// posted and delivers the queue from there.
+class QtMessagePump : public QObject {
+public:
+    explicit QtMessagePump(QObject* parent)
+        : QObject(parent), eventType_(static_cast<QEvent::Type>(QEvent::registerEventType()))
+    {
+        SetPostWakeHandler([this] { Wake(); });
+        if (PendingMessageCount() > 0)
+            Wake();
+    }
+    ~QtMessagePump() override { SetPostWakeHandler({}); }
+
+    void Wake()
+    {
+        if (!wakePending_.exchange(true))
+            QCoreApplication::postEvent(this, new QEvent(eventType_));
+    }
+
+    // While DispatchPendingMessages lets Qt run, the pump holds back so that
+    // the caller's bound on delivered messages holds.
+    int holdBack = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != eventType_)
+            return QObject::event(e);
+        wakePending_ = false;
+        if (holdBack > 0)
+            return true;
+        DeliverPostedMessages(kBatch);
+        if (PendingMessageCount() > 0)
+            Wake();
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kBatch = 100;
+    QEvent::Type eventType_;
+    std::atomic<bool> wakePending_{false};
+};
+
+QtMessagePump* Pump()
+{
+    static QPointer<QtMessagePump> pump;
+    if (!pump && QCoreApplication::instance())
+        pump = new QtMessagePump(QCoreApplication::instance());
+    return pump;
+}
+
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsAncestor(const QObject* ancestor, const QObject* object)
+{
+    for (const QObject* o = object ? object->parent() : nullptr; o; o = o->parent())
+        if (o == ancestor)
+            return true;
+    return false;
+}
+
+// Qt hands an ignored key or mouse event on to the parent widgets; the
+// filter must see each user action once, at the control it was aimed at.
+struct SeenInput {
+    QEvent::Type type = QEvent::None;
+    const QEvent* event = nullptr;
+    quint64 timestamp = 0;
+    QPointF position;
+    QPointer<QObject> target;
+
+    bool IsPropagationOf(QObject* watched, QEvent* e) const
+    {
+        if (e->type() != type || !target || !IsAncestor(watched, target))
+            return false;
+        if (e == event)
+            return true;
+        if (auto* mouse = dynamic_cast<QSinglePointEvent*>(e))
+            return mouse->timestamp() == timestamp && mouse->globalPosition() == position;
+        return false;
+    }
+    void Remember(QObject* watched, QEvent* e)
+    {
+        type = e->type();
+        event = e;
+        target = watched;
+        if (auto* mouse = dynamic_cast<QSinglePointEvent*>(e)) {
+            timestamp = mouse->timestamp();
+            position = mouse->globalPosition();
+        }
+    }
+};
+
+SeenInput& LastInput()
+{
+    static SeenInput seen;
+    return seen;
+}
+
+} // namespace
+
+CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), templateId_(templateId)
+{
+    hwnd_ = RegisterWindow(this);
+    Pump();
+    qApp->installEventFilter(this);
+}
+
+CDialog::~CDialog()
+{
+    CDialog::DestroyWindow();
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!initialised_) {
+        initialised_ = true;
+        OnInitDialog();
+    }
+    if (destroyed_)
+        return IDCANCEL;
+    return exec();
+}
+
+BOOL CDialog::CreateModeless()
+{
+    if (!initialised_) {
+        initialised_ = true;
+        OnInitDialog();
+    }
+    return destroyed_ ? FALSE : TRUE;
+}
+
+BOOL CDialog::DestroyWindow()
+{
+    if (destroyed_)
+        return FALSE;
+    destroyed_ = true;
+    for (auto& [id, timer] : timers_)
+        delete timer;
+    timers_.clear();
+    handlers_.clear();
+    UnregisterWindow(hwnd_);
+    hwnd_ = 0;
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (isModal() && isVisible())
+        QDialog::done(IDCANCEL);
+    hide();
+    return TRUE;
+}
+
+void CDialog::EndDialog(int result)
+{
+    QDialog::done(result);
+}
+
+void CDialog::OnOK()
+{
+    if (isModal())
+        QDialog::done(IDOK);
+    else
+        hide();
+}
+
+void CDialog::OnCancel()
+{
+    if (isModal())
+        QDialog::done(IDCANCEL);
+    else
+        hide();
+}
+
+void CDialog::AddItem(int id, QWidget* control)
+{
+    control->setParent(this);
+    control->setObjectName(QString::number(id));
+}
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    return findChild<QWidget*>(QString::number(id));
+}
+
+void CDialog::MoveItem(int id, int x, int y, int width, int height)
+{
+    if (QWidget* item = GetDlgItem(id))
+        item->setGeometry(x, y, width, height);
+}
+
+void CDialog::SetClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void CDialog::SetTimer(UINT id, UINT milliseconds)
+{
+    if (destroyed_)
+        return;
+    QTimer*& timer = timers_[id];
+    if (!timer) {
+        timer = new QTimer(this);
+        QObject::connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
+    }
+    timer->start(static_cast<int>(milliseconds));
+}
+
+void CDialog::KillTimer(UINT id)
+{
+    const auto found = timers_.find(id);
+    if (found != timers_.end())
+        found->second->stop();
+}
+
+bool CDialog::IsTimerRunning(UINT id) const
+{
+    const auto found = timers_.find(id);
+    return found != timers_.end() && found->second->isActive();
+}
+
+void CDialog::MapMessage(UINT message, MessageHandler handler)
+{
+    handlers_[message] = std::move(handler);
+}
+
+void CDialog::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto found = handlers_.find(message);
+    if (found != handlers_.end())
+        found->second(wParam, lParam);
+    else
+        OnMessage(message, wParam, lParam);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+            button->click();
+        else
+            OnOK();
+        break;
+    case Qt::Key_Escape:
+        OnCancel();
+        break;
+    case Qt::Key_F1:
+        OnHelpInfo();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!destroyed_)
+        OnClose();
+}
+
+bool CDialog::BelongsToThis(QObject* object) const
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->window() == this;
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!IsUserInput(event->type()) || !BelongsToThis(watched))
+        return QDialog::eventFilter(watched, event);
+    if (inputRefused_)
+        return true;
+    SeenInput& seen = LastInput();
+    if (seen.IsPropagationOf(watched, event))
+        return false;
+    seen.Remember(watched, event);
+    return PreTranslateMessage(watched, event) != FALSE;
+}
+
+void DispatchPendingMessages(int maxCount)
+{
+    if (maxCount > 0)
+        DeliverPostedMessages(static_cast<std::size_t>(maxCount));
+    QtMessagePump* pump = Pump();
+    if (!pump)
+        return;
+    ++pump->holdBack;
+    QCoreApplication::processEvents();
+    --pump->holdBack;
+    if (PendingMessageCount() > 0)
+        pump->Wake();
+}
+
+void BeginWaitCursor()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void EndWaitCursor()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// CDialog: the base of every window of the system, over QDialog.
+//
+// Controls are created in code; each control's objectName is its numeric id,
+// so GetDlgItem(id) finds it and tests read any control by id. Controls sit
+// at fixed pixel rectangles of the client area. Enter and Esc go to
+// OnOK/OnCancel, F1 to OnHelpInfo, the close box to OnClose. Window messages
+// posted to GetSafeHwnd() arrive through the platform queue and are handed to
+// the handler mapped for them (MapMessage), else to OnMessage.
+#include "platform/MessageQueue.h"
+#include "platform/Types.h"
+
+#include <QDialog>
+#include <functional>
+#include <map>
+
+class QTimer;
+
+namespace platform {
+
+class CDialog : public QDialog, public MessageReceiver {
+public:
+    explicit CDialog(int templateId, QWidget* parent = nullptr);
+    ~CDialog() override;
+
+    int GetTemplateId() const { return templateId_; }
+    HWND GetSafeHwnd() const { return hwnd_; }
+
+    // Modal: runs OnInitDialog, then the dialog's own loop until EndDialog.
+    INT_PTR DoModal();
+    // Modeless: runs OnInitDialog and leaves the window hidden until shown.
+    BOOL CreateModeless();
+    // Hides the window, stops its timers and forgets its handle; the object
+    // stays until its owner deletes it. Safe to call more than once.
+    virtual BOOL DestroyWindow();
+    bool IsDestroyed() const { return destroyed_; }
+    void EndDialog(int result);
+
+    virtual BOOL OnInitDialog() { return TRUE; }
+    // Defaults: a modal dialog ends with IDOK/IDCANCEL, a modeless one hides.
+    virtual void OnOK();
+    virtual void OnCancel();
+    // The close box; by default OnCancel.
+    virtual void OnClose() { OnCancel(); }
+    // F1; TRUE when handled.
+    virtual BOOL OnHelpInfo() { return FALSE; }
+    // Sees key and mouse events for this window and its controls before they
+    // are delivered; TRUE swallows the event.
+    virtual BOOL PreTranslateMessage(QObject* /*target*/, QEvent* /*event*/) { return FALSE; }
+
+    // Controls by numeric id.
+    void AddItem(int id, QWidget* control);
+    QWidget* GetDlgItem(int id) const;
+    template <class T> T* Item(int id) const { return dynamic_cast<T*>(GetDlgItem(id)); }
+    void MoveItem(int id, int x, int y, int width, int height);
+    // Fixes the client area's size in pixels.
+    void SetClientSize(int width, int height);
+
+    // Timers by id: setting a running id again restarts it. A timer repeats
+    // until killed.
+    void SetTimer(UINT id, UINT milliseconds);
+    void KillTimer(UINT id);
+    bool IsTimerRunning(UINT id) const;
+    virtual void OnTimer(UINT /*id*/) { }
+
+    // Window messages.
+    using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+    void MapMessage(UINT message, MessageHandler handler);
+    virtual LRESULT OnMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
+    void OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // While refused, the user's keys, clicks and wheel turns do not reach the
+    // window; it is not greyed, and timers and messages go on.
+    void SetInputRefused(bool refused) { inputRefused_ = refused; }
+    bool IsInputRefused() const { return inputRefused_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+
+private:
+    bool BelongsToThis(QObject* object) const;
+    bool initialised_ = false;
+    bool destroyed_ = false;
+    bool inputRefused_ = false;
+    int templateId_;
+    HWND hwnd_ = 0;
+    std::map<UINT, QTimer*> timers_;
+    std::map<UINT, MessageHandler> handlers_;
+};
+
+// Delivers at most maxCount of the queued window messages, then lets Qt
+// handle its own pending events once (without delivering more of ours), so
+// the bound holds exactly for the system's own messages.
+void DispatchPendingMessages(int maxCount = 100);
+
+// The wait cursor of a busy window, over Qt's override cursor; the calls nest.
+void BeginWaitCursor();
+void EndWaitCursor();
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/FileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace platform {
+namespace {
+
+FileDialogAnswerer& Answerer()
+{
+    static FileDialogAnswerer answerer;
+    return answerer;
+}
+
+} // namespace
+
+void SetFileDialogAnswerer(FileDialogAnswerer answerer)
+{
+    Answerer() = std::move(answerer);
+}
+
+QString FileDialog(QWidget* owner, const FileDialogRequest& request)
+{
+    if (Answerer())
+        return Answerer()(request);
+    QFileDialog dialog(owner, request.caption, request.folder, request.filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::cleanPath(dialog.selectedFiles().first());
+}
+
+} // namespace platform

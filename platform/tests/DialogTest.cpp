@@ -1,0 +1,283 @@
+#include "platform/Dialog.h"
+#include "platform/Graphics.h"
+#include "platform/MessageBox.h"
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+class TestDialog : public CDialog {
+public:
+    TestDialog() : CDialog(500) { }
+    BOOL OnInitDialog() override
+    {
+        ++inits;
+        auto* label = new QLabel("label");
+        AddItem(1001, label);
+        MoveItem(1001, 10, 20, 30, 40);
+        AddItem(1, new QPushButton("&OK"));
+        SetClientSize(200, 100);
+        return TRUE;
+    }
+    void OnOK() override { ++oks; }
+    void OnCancel() override { ++cancels; }
+    BOOL OnHelpInfo() override
+    {
+        ++helps;
+        return TRUE;
+    }
+    void OnTimer(UINT id) override { ticks.push_back(id); }
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM) override
+    {
+        messages.push_back({message, wParam});
+        return 0;
+    }
+    BOOL PreTranslateMessage(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++preTranslatedKeys;
+        return FALSE;
+    }
+    int inits = 0, oks = 0, cancels = 0, helps = 0, preTranslatedKeys = 0;
+    std::vector<UINT> ticks;
+    std::vector<std::pair<UINT, WPARAM>> messages;
+};
+
+void RunEventsFor(int milliseconds)
+{
+    const auto end = GetTickCount() + static_cast<unsigned>(milliseconds);
+    while (static_cast<int>(end - GetTickCount()) > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Sleep(1);
+    }
+}
+
+} // namespace
+
+TEST(DialogTest, ControlsAreFoundByIdAtTheirRectangles)
+{
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    EXPECT_EQ(dialog.inits, 1);
+    QWidget* label = dialog.GetDlgItem(1001);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), QRect(10, 20, 30, 40));
+    EXPECT_NE(dialog.Item<QLabel>(1001), nullptr);
+    EXPECT_EQ(dialog.Item<QPushButton>(1001), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(9999), nullptr);
+    EXPECT_EQ(dialog.size(), QSize(200, 100));
+}
+
+TEST(DialogTest, EnterEscAndF1GoToTheirHandlers)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(dialog.oks, 1);
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_EQ(dialog.helps, 1);
+    EXPECT_EQ(dialog.preTranslatedKeys, 3);
+    // The close box goes to OnCancel by default.
+    dialog.close();
+    EXPECT_EQ(dialog.cancels, 2);
+}
+
+TEST(DialogTest, RefusedInputDoesNotReachTheWindow)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    dialog.show();
+    dialog.SetInputRefused(true);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.oks, 0);
+    EXPECT_TRUE(dialog.isEnabled());
+    dialog.SetInputRefused(false);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.oks, 1);
+}
+
+TEST(DialogTest, RestartedTimerFiresOnce)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    dialog.SetTimer(1002, 150);
+    RunEventsFor(100);
+    dialog.SetTimer(1002, 150); // restarts: the first period begins again
+    RunEventsFor(100);
+    EXPECT_TRUE(dialog.ticks.empty());
+    RunEventsFor(90);
+    ASSERT_EQ(dialog.ticks.size(), 1u);
+    EXPECT_EQ(dialog.ticks[0], 1002u);
+    dialog.KillTimer(1002);
+    EXPECT_FALSE(dialog.IsTimerRunning(1002));
+    RunEventsFor(200);
+    EXPECT_EQ(dialog.ticks.size(), 1u);
+}
+
+TEST(DialogTest, PostedMessagesReachTheWindowFromAnotherThread)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    const HWND window = dialog.GetSafeHwnd();
+    std::thread poster([window] {
+        for (WPARAM i = 0; i < 10; ++i)
+            PostMessage(window, 0x1000 + 5, i, 0);
+    });
+    poster.join();
+    RunEventsFor(50);
+    ASSERT_EQ(dialog.messages.size(), 10u);
+    for (WPARAM i = 0; i < 10; ++i)
+        EXPECT_EQ(dialog.messages[i].second, i);
+}
+
+TEST(DialogTest, DispatchPendingMessagesKeepsItsBound)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    for (WPARAM i = 0; i < 150; ++i)
+        PostMessage(dialog.GetSafeHwnd(), 0x1001, i, 0);
+    DispatchPendingMessages(100);
+    EXPECT_EQ(dialog.messages.size(), 100u);
+    DispatchPendingMessages(100);
+    EXPECT_EQ(dialog.messages.size(), 150u);
+}
+
+TEST(DialogTest, MappedHandlerTakesItsMessage)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    LPARAM seen = 0;
+    dialog.MapMessage(0x1100, [&](WPARAM, LPARAM lParam) {
+        seen = lParam;
+        return 0;
+    });
+    PostMessage(dialog.GetSafeHwnd(), 0x1100, 0, 42);
+    DispatchPendingMessages(100);
+    EXPECT_EQ(seen, 42);
+    EXPECT_TRUE(dialog.messages.empty());
+}
+
+TEST(DialogTest, DestroyedWindowRefusesMessagesAndStopsTimers)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    const HWND window = dialog.GetSafeHwnd();
+    dialog.SetTimer(7, 10);
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_FALSE(dialog.DestroyWindow());
+    EXPECT_FALSE(PostMessage(window, 0x1000, 0, 0));
+    RunEventsFor(50);
+    EXPECT_TRUE(dialog.ticks.empty());
+}
+
+TEST(DialogTest, ModalDialogEndsWithItsResult)
+{
+    class Modal : public CDialog {
+    public:
+        Modal() : CDialog(100) { }
+        BOOL OnInitDialog() override
+        {
+            QTimer::singleShot(10, this, [this] { CDialog::OnOK(); });
+            return TRUE;
+        }
+    } modal;
+    EXPECT_EQ(modal.DoModal(), IDOK);
+}
+
+TEST(MessageBoxTest, AnswererSeesTheBoxAndPicksTheButton)
+{
+    MessageBoxRequest seen;
+    SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+        seen = r;
+        return IDCANCEL;
+    });
+    EXPECT_EQ(MessageBox(nullptr, "Clear?", "ORVANE-5", MB_OKCANCEL | MB_ICONQUESTION), IDCANCEL);
+    EXPECT_EQ(seen.text, "Clear?");
+    EXPECT_EQ(seen.flags, MB_OKCANCEL | MB_ICONQUESTION);
+    SetMessageBoxAnswerer({});
+}
+
+TEST(MessageBoxTest, DefaultButtons)
+{
+    struct Case {
+        UINT flags;
+        int button;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_OK | MB_DEFBUTTON3, IDOK},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultButton(c.flags), c.button) << c.flags;
+}
+
+TEST(GraphicsTest, ColoursAreStoredRedFirst)
+{
+    EXPECT_EQ(RGB(255, 192, 128), 0x0080C0FFu);
+    const QColor display = ToQColor(0x0080C0FF);
+    EXPECT_EQ(display, QColor(255, 192, 128));
+    EXPECT_EQ(FromQColor(display), 0x0080C0FFu);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(192, 192, 192));
+}
+
+TEST(GraphicsTest, PositiveFontHeightIsTheCellHeight)
+{
+    for (const char* face : {"Arial", "Times New Roman"}) {
+        for (LONG height : {12, 16, 41}) {
+            LOGFONT record;
+            record.lfHeight = height;
+            SetFaceName(record, face);
+            const QFontMetrics metrics(ToQFont(record));
+            EXPECT_NEAR(metrics.ascent() + metrics.descent(), height, 1) << face << " " << height;
+        }
+    }
+    LOGFONT bold;
+    bold.lfHeight = -20;
+    bold.lfWeight = FW_BOLD;
+    bold.lfItalic = 1;
+    const QFont font = ToQFont(bold);
+    EXPECT_EQ(font.pixelSize(), 20);
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+}
+
+TEST(GraphicsTest, MetricCompatibleFacesReplaceWindowsFaces)
+{
+    LOGFONT record;
+    SetFaceName(record, "Arial");
+    EXPECT_EQ(ToQFont(record).family(), "Liberation Sans");
+    SetFaceName(record, "Times New Roman");
+    EXPECT_EQ(ToQFont(record).family(), "Liberation Serif");
+    SetFaceName(record, "A face whose name is far longer than thirty-one characters");
+    EXPECT_EQ(std::string(record.lfFaceName).size(), 31u);
+}
+
+TEST(GraphicsTest, PicturesAreFoundByResourceId)
+{
+    EXPECT_TRUE(LoadPicture(159).isNull());
+    RegisterPicture(159, [] {
+        QPixmap p(594, 225);
+        p.fill(Qt::black);
+        return p;
+    });
+    EXPECT_EQ(LoadPicture(159).size(), QSize(594, 225));
+}
