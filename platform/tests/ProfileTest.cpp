@@ -38,7 +38,8 @@ TEST(ProfileTest, MalformedFileGivesDefaults)
     QDir().mkpath(ConfigFolder() + "/VORNATH");
     QFile file(ConfigFolder() + "/VORNATH/ORVANE-5.ini");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\x00\xff[Setting\nPortNo=\x01\x02\n[[[\n=\n===\nBaud\n", 40);
+    static const char garbage[] = "\x00\xff[Setting\nPortNo=\x01\x02\n[[[\n=\n===\nBaud\n";
+    file.write(garbage, sizeof garbage - 1);
     file.close();
     EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 1);
     EXPECT_EQ(GetProfileInt("Setting", "Baud", 9600), 9600);
