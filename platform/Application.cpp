@@ -1,0 +1,88 @@
+#include "platform/Application.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+QPointer<QWidget>& MainWindowPointer()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QString& HelpPath()
+{
+    static QString path;
+    return path;
+}
+
+QRect DesktopRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+void SetMainWindow(QWidget* window)
+{
+    MainWindowPointer() = window;
+}
+
+QWidget* MainWindow()
+{
+    return MainWindowPointer();
+}
+
+void SetHelpFilePath(const QString& path)
+{
+    HelpPath() = path;
+}
+
+QString HelpFilePath()
+{
+    return HelpPath();
+}
+
+bool ShowHelp(QWidget* owner, int /*contextId*/)
+{
+    const QString fullPath = QDir::current().absoluteFilePath(HelpFilePath());
+    if (!QFileInfo(fullPath).isFile()) {
+        MessageBox(owner, QString("File does not exist.\n%1").arg(fullPath), QString(), MB_OK);
+        return false;
+    }
+    // The help viewer itself is not part of this program yet.
+    return true;
+}
+
+void SaveWindowPosition(const QWidget* window, const QString& key)
+{
+    const QPoint corner = window->pos();
+    WriteProfileString("WindowPos", key,
+                       QString::asprintf("%05d%05d", std::max(0, corner.y()), std::max(0, corner.x())));
+}
+
+void RestoreWindowPosition(QWidget* window, const QString& key)
+{
+    const QString saved = GetProfileString("WindowPos", key, "");
+    if (saved.size() != 10)
+        return;
+    bool topOk = false;
+    bool leftOk = false;
+    const int top = saved.left(5).toInt(&topOk);
+    const int left = saved.mid(5).toInt(&leftOk);
+    const QRect desktop = DesktopRect();
+    if (topOk && leftOk && top > 0 && left > 0 && top < desktop.bottom() + 1 && left < desktop.right() + 1)
+        window->move(left, top);
+}
+
+} // namespace platform
