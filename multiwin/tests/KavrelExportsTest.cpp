@@ -2,23 +2,20 @@
 // values handed to a closed window change nothing, the readers give what a
 // closed window gives, and destroying a window that does not exist is harmless.
 #include "multiwin/Kavrel.h"
-#include "platform/MessageQueue.h"
+#include "platform/testing/SideWindowCalls.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <cstring>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Call {
-    const char* name;
-    std::function<void()> run;
-};
+using testing_env::ExpectEachLeavesNoWindow;
+using testing_env::ExpectNoWindowLeft;
+using testing_env::NamedCall;
+using testing_env::RunEach;
 
 // Every function that hands an answer or a value to a window.
-const Call kValueCalls[] = {
+const NamedCall kValueCalls[] = {
     {"KavrelMsgAL", [] { KavrelMsgAL(3); }},
     {"KavrelMsgCG", [] { KavrelMsgCG(50); }},
     {"KavrelMsgCN", [] { KavrelMsgCN(12); }},
@@ -51,7 +48,7 @@ const Call kValueCalls[] = {
         [] { KavrelSetMemVal(14195000, 2, 3, 14295000, 2, 3, 0, 0, 0, 1, 2, 3, 0, 4, "NAME", 1); }},
 };
 
-const Call kDestroyCalls[] = {
+const NamedCall kDestroyCalls[] = {
     {"KavrelDestroy", KavrelDestroy},
     {"RadioMchDestroy", RadioMchDestroy},
     {"RadioMgrDestroy", RadioMgrDestroy},
@@ -61,78 +58,21 @@ const Call kDestroyCalls[] = {
     {"FennicDestroy", FennicDestroy},
 };
 
-// Each window's View followed by its Destroy.
-const Call kViewDestroyCalls[] = {
-    {"Kavrel",
-        [] {
-            KavrelView(nullptr, 2);
-            KavrelDestroy();
-        }},
-    {"RadioMch",
-        [] {
-            RadioMchView(nullptr);
-            RadioMchDestroy();
-        }},
-    {"RadioMgr",
-        [] {
-            RadioMgrView(nullptr);
-            RadioMgrDestroy();
-        }},
-    {"RadioSgr",
-        [] {
-            RadioSgrView(nullptr);
-            RadioSgrDestroy();
-        }},
-    {"RadioSmn",
-        [] {
-            RadioSmnView(nullptr);
-            RadioSmnDestroy();
-        }},
-    {"RadioAgc",
-        [] {
-            RadioAgcView(nullptr);
-            RadioAgcDestroy();
-        }},
-    {"Fennic",
-        [] {
-            FennicView(nullptr);
-            FennicDestroy();
-        }},
+// In the same order as kDestroyCalls.
+const NamedCall kViewCalls[] = {
+    {"KavrelView", [] { KavrelView(nullptr, 2); }},
+    {"RadioMchView", [] { RadioMchView(nullptr); }},
+    {"RadioMgrView", [] { RadioMgrView(nullptr); }},
+    {"RadioSgrView", [] { RadioSgrView(nullptr); }},
+    {"RadioSmnView", [] { RadioSmnView(nullptr); }},
+    {"RadioAgcView", [] { RadioAgcView(nullptr); }},
+    {"FennicView", [] { FennicView(nullptr); }},
 };
 
-void ExpectNoWindowAndNothingPosted()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
-    EXPECT_EQ(platform::PendingMessageCount(), 0u);
-}
-
-void RunEach(const auto& calls)
-{
-    for (const Call& call : calls) {
-        SCOPED_TRACE(call.name);
-        call.run();
-        ExpectNoWindowAndNothingPosted();
-    }
-}
-
-TEST(KavrelExports, ValuesForClosedWindowsChangeNothing)
-{
-    RunEach(kValueCalls);
-}
-
-TEST(KavrelExports, DestroyWithoutWindowIsHarmlessEvenTwice)
-{
-    RunEach(kDestroyCalls);
-    RunEach(kDestroyCalls);
-}
-
-TEST(KavrelExports, ViewThenDestroyLeavesNoWindow)
-{
-    RunEach(kViewDestroyCalls);
-}
-
-TEST(KavrelExports, GetMemValZeroesEveryOutputWhileEditorIsClosed)
+// The readers as for a closed window: KavrelGetMemVal zeroes every output
+// (the fields go straight into a record, as the program passes them) and
+// KavrelGetSmn leaves its buffer alone.
+void ExpectReadersAsClosed()
 {
     MemoryChannelRecord record;
     std::strcpy(record.name, "OLDNAME");
@@ -154,13 +94,34 @@ TEST(KavrelExports, GetMemValZeroesEveryOutputWhileEditorIsClosed)
              record.lockout})
         EXPECT_EQ(field, 0);
     EXPECT_STREQ(record.name, "");
+
+    char smn[10] = "KEEP";
+    KavrelGetSmn(smn);
+    EXPECT_STREQ(smn, "KEEP");
 }
 
-TEST(KavrelExports, GetSmnLeavesBufferUntouchedWhileWindowIsClosed)
+TEST(KavrelExports, ReadersOfClosedWindowsGiveZeroesOrNothing)
 {
-    char buffer[10] = "KEEP";
-    KavrelGetSmn(buffer);
-    EXPECT_STREQ(buffer, "KEEP");
+    ExpectReadersAsClosed();
+}
+
+TEST(KavrelExports, ValuesForClosedWindowsChangeNothing)
+{
+    ExpectEachLeavesNoWindow(kValueCalls);
+}
+
+TEST(KavrelExports, DestroyWithoutWindowIsHarmlessEvenTwice)
+{
+    ExpectEachLeavesNoWindow(kDestroyCalls);
+    ExpectEachLeavesNoWindow(kDestroyCalls);
+}
+
+TEST(KavrelExports, DestroyingEveryViewedWindowLeavesThemClosed)
+{
+    RunEach(kViewCalls);
+    RunEach(kDestroyCalls);
+    ExpectNoWindowLeft();
+    ExpectReadersAsClosed();
 }
 
 } // namespace
