@@ -1,0 +1,20 @@
+#pragma once
+// The visual scan library: the window that sweeps a band and draws the signal
+// strength of each step. The parent is nullptr (the desktop), so it is a
+// top-level window. Every function but View and Destroy does nothing while the
+// window does not exist. Everything runs on the user-interface thread.
+class QWidget;
+
+// Create the window, or show and activate it again.
+void YalticView(QWidget* parent);
+// Destroy the window, ending its sweep; nothing when it does not exist.
+void YalticDestroy();
+// Stop a running sweep.
+void YalticScanStop();
+
+void YalticMsgEX(int menu, int subItem, int p3, int p4, const char* value);
+void YalticMsgDC(int pttBand, int controlBand);
+void YalticMsgFR(int vfo);
+void YalticMsgSC(int scanState);
+void YalticMsgTX(int value); // the radio transmits: the sweep stops (the value is not used)
+void YalticMsgRX(int value); // the radio receives (the value is not used)
