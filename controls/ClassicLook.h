@@ -1,0 +1,43 @@
+#pragma once
+// The classic 3-D look of the Windows controls, drawn with QPainter in the
+// fixed system colours.
+#include "platform/Types.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QFont;
+class QPainter;
+class QPixmap;
+
+namespace hestor {
+
+// Text flags for captions: one line, an ampersand underlines the next
+// character and two show one.
+constexpr int kCaptionFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+QColor SysColor(int index);
+
+// The push-button frame, raised or pushed, around a button-face middle;
+// returns the face inside the frame.
+QRect DrawPushFrame(QPainter& painter, const QRect& rect, bool pushed);
+// The sunken 2-pixel edge of edits and list boxes; returns the inside.
+QRect DrawSunkenEdge(QPainter& painter, const QRect& rect);
+// The etched group-box frame line.
+void DrawEtchedFrame(QPainter& painter, const QRect& rect);
+// The dotted focus rectangle: every other pixel of its outline inverted.
+void DrawFocusRect(QPainter& painter, const QRect& rect);
+// The check box's box and mark, and the radio button's circle and dot.
+void DrawCheckMark(QPainter& painter, const QRect& box, bool checked, bool enabled);
+void DrawRadioMark(QPainter& painter, const QRect& box, bool checked, bool enabled);
+
+// Text in the given colour, or in the embossed disabled style: the text in
+// the highlight colour one pixel down and right, then in the shadow colour.
+void DrawStateText(QPainter& painter, const QRect& rect, int flags, const QString& text, const QColor& colour,
+    bool disabled);
+
+// A picture centred in a rectangle.
+void DrawCentredPicture(QPainter& painter, const QRect& rect, const QPixmap& picture);
+
+} // namespace hestor

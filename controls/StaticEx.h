@@ -1,0 +1,26 @@
+#pragma once
+// CStaticEx: a static text or picture with its own font and colours.
+#include "controls/StyledControl.h"
+
+#include <QLabel>
+
+class CStaticEx : public QLabel, public CStyledControl, public CPositionRecord {
+    Q_OBJECT
+public:
+    explicit CStaticEx(QWidget* parent = nullptr);
+
+    // SS_LEFT (word-wrapped), SS_CENTER, SS_RIGHT, SS_LEFTNOWORDWRAP,
+    // SS_NOPREFIX and SS_CENTERIMAGE are honoured.
+    BOOL Create(const QString& text, DWORD style, const QRect& rect, QWidget* parent, UINT id);
+
+    // Shows the picture registered under the id.
+    void LoadIconA(UINT id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int TextFlags() const;
+
+    DWORD m_dwStyle = SS_LEFT;
+};

@@ -1,0 +1,60 @@
+#include "platform/MainWindow.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr const char* kFontRecordProperty = "platform.fontRecord";
+
+QPointer<QWidget>& MainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+} // namespace
+
+void SetMainWindow(QWidget* window)
+{
+    MainWindow() = window;
+}
+
+QWidget* GetMainWindow()
+{
+    return MainWindow();
+}
+
+void SetWindowFont(QWidget* window, const LOGFONT& font)
+{
+    if (!window)
+        return;
+    window->setFont(ToQFont(font));
+    window->setProperty(kFontRecordProperty, QByteArray(reinterpret_cast<const char*>(&font), sizeof font));
+}
+
+bool GetWindowFont(const QWidget* window, LOGFONT& font)
+{
+    if (!window)
+        return false;
+    const QByteArray record = window->property(kFontRecordProperty).toByteArray();
+    if (record.size() != static_cast<qsizetype>(sizeof font))
+        return false;
+    std::memcpy(&font, record.constData(), sizeof font);
+    return true;
+}
+
+LOGFONT GetDefaultGuiFont()
+{
+    LOGFONT font;
+    font.lfHeight = -11;
+    font.lfWeight = FW_NORMAL;
+    SetFaceName(font, "MS Sans Serif");
+    return font;
+}
+
+} // namespace platform
