@@ -6,18 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 namespace platform {
 namespace {
-
-QPointer<QWidget>& MainWindowPointer()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
 
 QString& HelpPath()
 {
@@ -32,16 +25,6 @@ QRect DesktopRect()
 }
 
 } // namespace
-
-void SetMainWindow(QWidget* window)
-{
-    MainWindowPointer() = window;
-}
-
-QWidget* MainWindow()
-{
-    return MainWindowPointer();
-}
 
 void SetHelpFilePath(const QString& path)
 {

@@ -1,15 +1,11 @@
 #pragma once
-// What every window of the program takes from the application: its main
-// window and the help file, and the saved window positions.
+// What every window of the program takes from the application: the help
+// file and the saved window positions (the main window: MainWindow.h).
 #include <QString>
 
 class QWidget;
 
 namespace platform {
-
-// The program's main window while it runs (nullptr before and after).
-void SetMainWindow(QWidget* window);
-QWidget* MainWindow();
 
 // The help file as the application names it ("ORVANE5.chm"), resolved
 // against the current folder when help is opened.
