@@ -1,6 +1,7 @@
 #include "app/RadioPanelApp.h"
 
 #include "app/RadioPanelDlg.h"
+#include "platform/Application.h"
 #include "platform/Types.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ int CRadioPanelApp::InitInstance()
     QCoreApplication::setOrganizationName("VORNATH");
     QCoreApplication::setApplicationName("ORVANE-5");
     m_strHelpFilePath = "ORVANE5.chm";
+    platform::SetHelpFilePath(m_strHelpFilePath);
 
     CRadioPanelDlg dialog(nullptr);
     m_pMainWnd = &dialog;

@@ -1,0 +1,197 @@
+// The front-panel window itself: start-up order, teardown, close, help,
+// saved position, menu and timers.
+#include "app/AboutDlg.h"
+#include "app/PanelMenu.h"
+#include "app/PanelPictures.h"
+#include "app/RadioPanelDlg.h"
+#include "app/SplashDlg.h"
+#include "controls/StaticLEDEx.h"
+#include "platform/Application.h"
+#include "platform/MainWindow.h"
+#include "platform/Time.h"
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IDD_RADIOPANEL_DIALOG = 102;
+// The window's area below its menu bar.
+constexpr int kClientWidth = 755;
+constexpr int kClientHeight = 502;
+constexpr COLORREF kDisplayColor = 0x0080C0FF;
+constexpr int kSplashPauses = 30;
+
+// Help topics by panel state.
+constexpr int kHelpLinkClosed = 1006;
+constexpr int kHelpDialMode = 4002;
+constexpr int kHelpVoiceEntry = 30002;
+constexpr int kHelpSatellite = 33002;
+constexpr int kHelpMemoryScroll = 10003;
+
+// Menu commands handled by the frame.
+constexpr int ID_FILE_EXIT = 32771;
+constexpr int ID_HELP_INDEX = 32935;
+constexpr int ID_HELP_ABOUT = 32936;
+} // namespace
+
+CRadioPanelDlg::CRadioPanelDlg(QWidget* parent) : CDialog(IDD_RADIOPANEL_DIALOG, parent)
+{
+    RegisterPanelPictures();
+    m_hIcon = QIcon(platform::LoadPicture(PanelPicture::IconProgram));
+    setWindowTitle("Radio Control Program for the QX-7300/R7300");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    m_pPanel = new QWidget;
+    m_pPanel->setFixedSize(kClientWidth, kClientHeight);
+    m_pPanel->setAutoFillBackground(true);
+    m_pMenuBar = BuildPanelMenu(this, [this](int id) { OnMenuCommand(id); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_pMenuBar);
+    layout->addWidget(m_pPanel);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CRadioPanelDlg::~CRadioPanelDlg()
+{
+    CRadioPanelDlg::DestroyWindow();
+}
+
+BOOL CRadioPanelDlg::OnInitDialog()
+{
+    platform::SetMainWindow(m_pPanel);
+    m_pSplashDlg = new CSplashDlg(nullptr);
+    m_pSplashDlg->Create(this);
+    m_pSplashDlg->show();
+    InitDialogFont();
+    setWindowIcon(m_hIcon);
+    ResetState();
+    m_nWheelMsg = platform::RegisterWindowMessage("MSWHEEL_ROLLMSG");
+    m_nDisplayColor = kDisplayColor;
+    m_nTextColor = platform::GetSysColor(COLOR_WINDOWTEXT);
+    m_nFaceColor = platform::GetSysColor(COLOR_BTNFACE);
+    QPalette face = m_pPanel->palette();
+    face.setColor(QPalette::Window, platform::ToQColor(m_nFaceColor));
+    m_pPanel->setPalette(face);
+    BindControls();
+    InitScrollRanges();
+    ClearDisplay();
+    Control<QWidget>(1215)->hide();
+    Control<QWidget>(1214)->hide();
+    platform::DispatchPendingMessages();
+    InitColors(m_nDisplayColor);
+    platform::DispatchPendingMessages();
+    InitStatic();
+    ResetMemoryRecord(0);
+    ResetMemoryRecord(1);
+    InitPictures();
+    ResetOrgItemPos();
+    // The splash stays about three seconds more.
+    for (int pause = 0; pause < kSplashPauses; ++pause) {
+        platform::DispatchPendingMessages();
+        platform::Sleep(100);
+    }
+    m_pSplashDlg->DestroyWindow();
+    return TRUE;
+}
+
+BOOL CRadioPanelDlg::DestroyWindow()
+{
+    if (IsDestroyed())
+        return FALSE;
+    platform::SaveWindowPosition(this, "Main");
+    platform::DispatchPendingMessages();
+    DeleteBindedControls();
+    delete m_pSplashDlg;
+    m_pSplashDlg = nullptr;
+    if (platform::GetMainWindow() == m_pPanel)
+        platform::SetMainWindow(nullptr);
+    return CDialog::DestroyWindow();
+}
+
+void CRadioPanelDlg::ResetWindowPos()
+{
+    platform::RestoreWindowPosition(this, "Main");
+}
+
+void CRadioPanelDlg::OnClose()
+{
+    platform::DispatchPendingMessages();
+    DestroySideWindows();
+    OnCancel();
+}
+
+void CRadioPanelDlg::OnCancel()
+{
+    platform::DispatchPendingMessages();
+    DestroySideWindows();
+    CDialog::OnCancel();
+}
+
+int CRadioPanelDlg::HelpContextForState() const
+{
+    if (!m_bLinkOpen)
+        return kHelpLinkClosed;
+    if (m_nDialMode != 0)
+        return kHelpDialMode;
+    if (m_bVoiceEntry)
+        return kHelpVoiceEntry;
+    if (m_bSatellite)
+        return kHelpSatellite;
+    if (m_bMemScroll)
+        return kHelpMemoryScroll;
+    return 0;
+}
+
+BOOL CRadioPanelDlg::OnHelpInfo()
+{
+    platform::ShowHelp(this, HelpContextForState());
+    return TRUE;
+}
+
+void CRadioPanelDlg::OnMenuCommand(int id)
+{
+    switch (id) {
+    case ID_FILE_EXIT:
+        OnCancel();
+        break;
+    case ID_HELP_INDEX:
+        platform::ShowHelp(this, 0);
+        break;
+    case ID_HELP_ABOUT: {
+        CAboutDlg about;
+        about.DoModal();
+        about.DestroyWindow();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CRadioPanelDlg::OnTimer(UINT id)
+{
+    // Every timer is one-shot from here: its action sets it again when it
+    // repeats.
+    KillTimer(id);
+}
+
+void CRadioPanelDlg::ResetState()
+{
+    m_bBusy = FALSE;
+    m_bLinkOpen = FALSE;
+    m_nDialMode = 0;
+    m_bVoiceEntry = FALSE;
+    m_bSatellite = FALSE;
+    m_bMemScroll = FALSE;
+}
+
+void CRadioPanelDlg::ResetMemoryRecord(int band)
+{
+    if (band != 0 && band != 1)
+        return;
+    m_MemRecord[band] = MemoryChannelRecord{};
+    m_bChannelLoaded[band] = FALSE;
+}
