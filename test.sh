@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test with CTest: first the normal build,
 # then the link and platform libraries again with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and the link's parser fuzz target over its
+# committed corpus for a bounded number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-deps.sh
@@ -14,7 +15,12 @@ cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DORVANE_SANITIZE=ON >/dev/null
+  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 300
+
+fuzz_out=$(mktemp -d)
+trap 'rm -rf "$fuzz_out"' EXIT
+# New inputs go to the temporary folder (the first); the corpus stays as committed.
+build-sanitize/bin/cadrel_fuzz -runs=30000 -max_len=1100 -seed=1 "$fuzz_out" link/fuzz/corpus

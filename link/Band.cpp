@@ -1,0 +1,102 @@
+// Market type and band code: which destination version the transceiver is,
+// and which band a frequency lies in for it.
+#include "link/Cadrel.h"
+#include "link/LinkState.h"
+
+#include <cstdlib>
+#include <limits>
+#include <span>
+
+using namespace cadrel;
+
+namespace {
+
+struct Band {
+    UINT code;
+    std::int64_t low; // hertz, both ends included
+    std::int64_t high;
+};
+
+constexpr std::int64_t kBelowAll = std::numeric_limits<std::int64_t>::min();
+
+constexpr Band kHf{1, 30000, 29999999};
+constexpr Band kSixMetres{11, 30000000, 60000000};
+constexpr Band kTwentyThreeCm{14, 1240000000, 1299999999};
+constexpr Band kTwoMetresNarrow{12, 144000000, 145999999};
+constexpr Band kSeventyCmNarrow{13, 430000000, 439999999};
+
+// VFO A and VFO B.
+constexpr Band kVfoWide[]
+    = {kHf, kSixMetres, {12, 142000000, 151999999}, {13, 420000000, 449999999}, kTwentyThreeCm};
+constexpr Band kVfoNarrow[] = {kHf, kSixMetres, kTwoMetresNarrow, kSeventyCmNarrow, kTwentyThreeCm};
+constexpr Band kVfoAType7[] = {{2, kBelowAll, 1999999}, {1, 2000000, 29999999}, kSixMetres, kTwoMetresNarrow,
+    kSeventyCmNarrow, kTwentyThreeCm};
+constexpr Band kVfoType9[] = {kHf, kSixMetres, kTwoMetresNarrow, {13, 432000000, 437999999}, kTwentyThreeCm};
+constexpr Band kVfoType10[]
+    = {kHf, kSixMetres, kTwoMetresNarrow, kSeventyCmNarrow, {14, 1260000000, 1299999999}};
+
+// The sub receiver.
+constexpr Band kSubWide[]
+    = {{15, 118000000, 173999999}, {15, 220000000, 299999999}, {16, 300000000, 511999999}};
+constexpr Band kSubNarrow[] = {{15, 144000000, 145999999}, {16, 430000000, 439999999}};
+constexpr Band kSubType9[] = {{15, 144000000, 145999999}, {16, 432000000, 437999999}};
+
+// The ranges for a receiver; the wide ones unless the type byte's bit 5
+// says the destination version narrows them.
+std::span<const Band> BandsFor(UINT which, bool narrowed, UINT type)
+{
+    const bool wide = !narrowed || (type >= 1 && type <= 4);
+    if (which == 2) {
+        if (wide)
+            return kSubWide;
+        if (type == 9)
+            return kSubType9;
+        return type == 7 ? std::span<const Band>(kVfoNarrow) : std::span<const Band>(kSubNarrow);
+    }
+    if (wide)
+        return kVfoWide;
+    switch (type) {
+    case 7:
+        return which == 0 ? std::span<const Band>(kVfoAType7) : std::span<const Band>(kVfoNarrow);
+    case 9:
+        return kVfoType9;
+    case 10:
+    case 11:
+        return kVfoType10;
+    default:
+        return kVfoNarrow;
+    }
+}
+
+} // namespace
+
+UINT CCadrel::GetType()
+{
+    LinkState& link = State();
+    std::lock_guard lock(link.storeMutex);
+    return MarketTypeLocked(link);
+}
+
+UINT CCadrel::GetRcvBand(UINT which, std::int64_t frequency)
+{
+    if (which > 2)
+        return 0;
+    static const std::size_t tyRow = CommandIndex("TY");
+    static const std::size_t frequencyRows[] = {CommandIndex("FA"), CommandIndex("FB"), CommandIndex("FC")};
+    LinkState& link = State();
+    UINT type = 0;
+    bool narrowed = false;
+    {
+        std::lock_guard lock(link.storeMutex);
+        type = MarketTypeLocked(link);
+        narrowed = link.status.slots[tyRow][0].numbers[5] != 0;
+        if (frequency == 0)
+            frequency = std::strtoll(link.status.slots[frequencyRows[which]][0].texts[0].data(), nullptr, 10);
+    }
+    if (narrowed && (type < 1 || type > 11))
+        return 0;
+    for (const Band& band : BandsFor(which, narrowed, type))
+        if (frequency >= band.low && frequency <= band.high)
+            return band.code;
+    return 0;
+}

@@ -1,0 +1,248 @@
+// Opening and closing the port, the raw write and the reader thread.
+#include "link/Cadrel.h"
+#include "link/LinkState.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Time.h"
+
+#include <chrono>
+#include <cstring>
+#include <string_view>
+
+using namespace cadrel;
+
+namespace {
+
+constexpr unsigned kSettleMs = 100; // after the purge, the reader start and the lone ";"
+constexpr std::uint32_t kIdentityWaitMs = 500; // for the identity answer when opening
+constexpr unsigned kIdentityPollMs = 2;
+constexpr unsigned kDirectPauseMs = 100; // after each read in direct mode
+constexpr unsigned kHangupPauseMs = 100; // before waiting again on a line that reports an error
+constexpr std::size_t kBufferChars = 1023;
+
+platform::Parity ParityOf(const char* text)
+{
+    switch (text != nullptr ? text[0] : 'n') {
+    case 'E':
+    case 'e':
+        return platform::Parity::Even;
+    case 'O':
+    case 'o':
+        return platform::Parity::Odd;
+    case 'M':
+    case 'm':
+        return platform::Parity::Mark;
+    case 'S':
+    case 's':
+        return platform::Parity::Space;
+    default:
+        return platform::Parity::None;
+    }
+}
+
+// The model code for a model name, used when no identity answer came.
+int ModelOfName(const char* name)
+{
+    const std::string_view text = name != nullptr ? name : "";
+    if (text == "QX-4100")
+        return 1;
+    if (text == "QX-6200")
+        return 2;
+    if (text == "QM-3800")
+        return 3;
+    return 0;
+}
+
+// The model code for an identity number: the same rule as an identity answer.
+int ModelOfIdentity(UINT identity)
+{
+    switch (identity) {
+    case 15:
+        return 2;
+    case 17:
+    case 18:
+        return 1;
+    case 19:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+std::int64_t WholeSeconds()
+{
+    using namespace std::chrono;
+    return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Received text not yet handed on: a bounded buffer of at most kBufferChars.
+class Accumulator {
+public:
+    std::size_t Room() const { return kBufferChars - size_; }
+    void Clear() { size_ = 0; }
+    bool Full() const { return size_ == kBufferChars; }
+    void Append(const char* text, std::size_t count)
+    {
+        // Received text ends at a NUL byte.
+        count = strnlen(text, std::min(count, Room()));
+        std::memcpy(buffer_ + size_, text, count);
+        size_ += count;
+        buffer_[size_] = '\0';
+    }
+    const BYTE* Text() const { return reinterpret_cast<const BYTE*>(buffer_); }
+    // Moves every complete answer (up to the last ";") into work; keeps the tail.
+    bool TakeAnswers(char* work)
+    {
+        const char* last = static_cast<const char*>(memrchr(buffer_, ';', size_));
+        if (last == nullptr)
+            return false;
+        const std::size_t taken = static_cast<std::size_t>(last - buffer_) + 1;
+        std::memcpy(work, buffer_, taken);
+        work[taken] = '\0';
+        size_ -= taken;
+        std::memmove(buffer_, buffer_ + taken, size_);
+        buffer_[size_] = '\0';
+        return true;
+    }
+
+private:
+    char buffer_[kBufferChars + 1] = {};
+    std::size_t size_ = 0;
+};
+
+} // namespace
+
+int CCadrel::Conn(const char* modelName, const char* port, UINT baud, const char* parity, UINT dataBits,
+    UINT stopBits, int clear)
+{
+    LinkState& link = State();
+    std::lock_guard life(link.lifeMutex);
+    link.connected = true;
+    const platform::SerialSettings settings{baud, dataBits, ParityOf(parity), stopBits};
+    if (link.port.IsOpen()) {
+        link.port.Apply(settings);
+        return 1;
+    }
+    if (port == nullptr || !link.port.Open(port)) {
+        link.connected = false;
+        platform::MessageBox(nullptr, "Error opening COM port");
+        return 0;
+    }
+    link.port.SaveState(m_savedSettings);
+    link.port.Apply(settings);
+    link.port.Purge(true, true);
+    platform::Sleep(kSettleMs);
+    if (clear != 0) {
+        link.ClearStatus();
+        // No unlock reported until the radio says otherwise.
+        std::lock_guard lock(link.storeMutex);
+        link.Entry(CommandIndex("UL"), 0)->received = true;
+    }
+    link.status.run = true;
+    link.reader = std::thread([status = StatusBlock()] { ReadThread(status); });
+    platform::Sleep(kSettleMs);
+    if (!link.status.direct) {
+        const BYTE lone[] = ";";
+        ConnDirect(lone);
+    }
+    platform::Sleep(kSettleMs);
+    ConnID();
+    const std::uint32_t start = platform::GetTickCount();
+    UINT identity = 0;
+    while (RcvDataID(&identity) == 0 && platform::GetTickCount() - start <= kIdentityWaitMs)
+        platform::Sleep(kIdentityPollMs);
+    link.model = RcvDataID(&identity) != 0 ? ModelOfIdentity(identity) : ModelOfName(modelName);
+    return 1;
+}
+
+void CCadrel::Close()
+{
+    LinkState& link = State();
+    std::lock_guard life(link.lifeMutex);
+    if (!link.connected)
+        return;
+    if (link.reader.joinable()) {
+        link.StopReader();
+        platform::Sleep(kSettleMs);
+        // The radio counts as off until it answers again; its flag stays.
+        std::lock_guard lock(link.storeMutex);
+        link.Entry(CommandIndex("PS"), 0)->numbers[0] = 0;
+    }
+    std::lock_guard write(link.writeMutex);
+    link.port.RestoreState(m_savedSettings);
+    link.port.Close();
+    link.connected = false;
+}
+
+int CCadrel::Write(const BYTE* bytes, DWORD count)
+{
+    return State().WriteCommand(bytes, count) ? 1 : 0;
+}
+
+int CCadrel::ConnDirect(const BYTE* text)
+{
+    if (!State().connected || text == nullptr)
+        return 0;
+    return Write(text, static_cast<DWORD>(std::strlen(reinterpret_cast<const char*>(text))));
+}
+
+void CCadrel::WinMsgSendReg(HWND window)
+{
+    State().status.window = window;
+}
+
+UINT CCadrel::ReadThread(void* status)
+{
+    LinkState& link = State();
+    cadrel::StatusBlock& block = *static_cast<cadrel::StatusBlock*>(status);
+    Accumulator accumulator;
+    char work[kBufferChars + 1];
+    std::int64_t last = WholeSeconds();
+    while (block.run) {
+        const auto waited = link.port.WaitForInput(-1);
+        if (waited == platform::SerialPort::WaitResult::Error) {
+            // A hung-up line reports at once; do not spin on it.
+            platform::Sleep(kHangupPauseMs);
+            continue;
+        }
+        if (waited != platform::SerialPort::WaitResult::Data || !block.run)
+            continue;
+        char received[kBufferChars + 1];
+        const long count = link.port.Read(received, accumulator.Room());
+        if (count <= 0) {
+            // Readable yet nothing to read: the line was hung up.
+            platform::Sleep(kHangupPauseMs);
+            continue;
+        }
+        // Text left over from two or more seconds ago is no part of this answer.
+        if (WholeSeconds() - last > 1)
+            accumulator.Clear();
+        accumulator.Append(received, static_cast<std::size_t>(count));
+        if (block.direct) {
+            DirectDataIO(accumulator.Text(), status);
+            accumulator.Clear();
+            platform::Sleep(kDirectPauseMs);
+        } else if (accumulator.TakeAnswers(work)) {
+            ConstituteData(reinterpret_cast<const BYTE*>(work), status);
+        }
+        // A full buffer without a ";" holds no answer this radio sends.
+        if (accumulator.Full())
+            accumulator.Clear();
+        last = WholeSeconds();
+    }
+    link.port.Purge(false, true);
+    return 0;
+}
+
+int CCadrel::ConnID()
+{
+    LinkState& link = State();
+    if (!link.connected || link.status.direct)
+        return 0;
+    {
+        std::lock_guard lock(link.storeMutex);
+        *link.Entry(CommandIndex("ID"), 0) = AnswerEntry{};
+    }
+    const BYTE query[] = "ID;";
+    return Write(query, 3);
+}

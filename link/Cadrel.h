@@ -1,0 +1,183 @@
+#pragma once
+// CCadrel: the link to the transceiver on a serial port.
+//
+// Objects are handles: the port, the reader thread, the answer store and the
+// model code exist once per process and every object acts on them. Only the
+// main program opens the port (Conn), registers its window for answer
+// notifications (WinMsgSendReg) and closes it (Close), on one object; any
+// other window may create its own object to send commands and read answers.
+//
+// Every answer is stored in its command's slot and announced by posting
+// WM_LINK_ANSWER + n (n: the command's place in the notification table) to
+// the registered window; terminal text in direct mode is announced with
+// WM_LINK_RAWDATA. Getters (RcvData + the two letters) return 1 with the last
+// stored answer, or 0 with zeroed numeric outputs.
+#include "platform/SerialPort.h"
+#include "platform/Types.h"
+
+#include <cstdint>
+
+constexpr UINT WM_LINK_ANSWER = 0x1000;
+constexpr UINT WM_LINK_RAWDATA = 0x1090;
+
+class CCadrel {
+public:
+    CCadrel() = default;
+    virtual ~CCadrel() = default;
+
+    // Opens the port (or, when it is open, only applies the new settings),
+    // starts the reader, sends ";" and the identity query and works out the
+    // model code. clear non-zero empties the answer store and forgets the
+    // registered window. 1 when connected, 0 when the port could not be opened.
+    int Conn(const char* modelName, const char* port, UINT baud, const char* parity, UINT dataBits,
+        UINT stopBits, int clear);
+    // Stops the reader, restores the port settings this object found and
+    // closes the port. Does nothing when not connected.
+    void Close();
+    // Writes the NUL-terminated text as it is (also in direct mode).
+    int ConnDirect(const BYTE* text);
+    void WinMsgSendReg(HWND window);
+
+    // Market type from the stored TY answer (0 to 11).
+    UINT GetType();
+    // Band code of a frequency for VFO A (0), VFO B (1) or the sub receiver
+    // (2); frequency 0 takes the stored FA, FB or FC frequency.
+    UINT GetRcvBand(UINT which, std::int64_t frequency);
+
+    // Takes the waiting terminal text (text must hold 1024 bytes) and empties it.
+    int RcvDataDirect(BYTE* text);
+
+    // Getters. Text outputs must hold the field: 12 bytes for a frequency,
+    // 20 for the EX value text, the MR texts and the PK texts but the third
+    // (40); 10 for FD and the SA name, 2 for the IS sign.
+    int RcvDataAC(UINT* receiveTuner, UINT* transmitTuner, UINT* tuning);
+    int RcvDataAG(UINT receiver, UINT* level);
+    int RcvDataAI(UINT* mode);
+    int RcvDataAL(UINT* level);
+    int RcvDataAM(UINT* on);
+    int RcvDataAN(UINT* antenna);
+    int RcvDataAR(UINT receiver, UINT* value1, UINT* value2);
+    int RcvDataAS(UINT* group, UINT* channel, BYTE* frequency, UINT* mode);
+    int RcvDataBC(UINT* state);
+    int RcvDataBP(UINT* value);
+    int RcvDataBY(UINT* main, UINT* sub);
+    int RcvDataCA(UINT* on);
+    int RcvDataCG(UINT* level);
+    int RcvDataCM(UINT* on);
+    int RcvDataCN(UINT* tone);
+    int RcvDataCT(UINT* on);
+    int RcvDataDC(UINT* ptt, UINT* ctrl);
+    int RcvDataDQ(UINT* on);
+    int RcvDataEX(UINT* menu, UINT* sub, UINT* p3, UINT* p4, BYTE* value);
+    int RcvDataFA(BYTE* frequency);
+    int RcvDataFB(BYTE* frequency);
+    int RcvDataFC(BYTE* frequency);
+    int RcvDataFD(BYTE* text);
+    int RcvDataFR(UINT* vfo);
+    int RcvDataFS(UINT* on);
+    int RcvDataFT(UINT* vfo);
+    int RcvDataFW(UINT* width);
+    int RcvDataGT(UINT* value);
+    int RcvDataID(UINT* identity);
+    int RcvDataIF(BYTE* frequency, UINT* step, UINT* offset, UINT* rit, UINT* xit, UINT* bank, UINT* channel,
+        UINT* transmitting, UINT* mode, UINT* vfo, UINT* scan, UINT* split, UINT* toneKind, UINT* toneNumber,
+        UINT* shift);
+    int RcvDataIS(BYTE* sign, UINT* shift);
+    int RcvDataKS(UINT* speed);
+    int RcvDataKY(UINT* state);
+    int RcvDataLK(UINT* lock1, UINT* lock2);
+    int RcvDataLM(UINT* channel);
+    int RcvDataLT(UINT* on);
+    int RcvDataMC(UINT* bank, UINT* channel);
+    int RcvDataMD(UINT* mode);
+    int RcvDataMF(UINT* bank);
+    int RcvDataMG(UINT* gain);
+    int RcvDataML(UINT* level);
+    int RcvDataMO(UINT* on);
+    int RcvDataMR(UINT part, UINT* bank, UINT* channel, BYTE* frequency, UINT* mode, UINT* lockout,
+        UINT* toneType, UINT* toneNumber, UINT* ctcss, UINT* dcs, UINT* reverse, UINT* shift, UINT* offset,
+        UINT* step, UINT* group, BYTE* name);
+    int RcvDataMU(
+        UINT* g0, UINT* g1, UINT* g2, UINT* g3, UINT* g4, UINT* g5, UINT* g6, UINT* g7, UINT* g8, UINT* g9);
+    int RcvDataNB(UINT* on);
+    int RcvDataNL(UINT* level);
+    int RcvDataNR(UINT* mode);
+    int RcvDataNT(UINT* on);
+    int RcvDataOF(UINT* offset);
+    int RcvDataOI(BYTE* frequency, UINT* step, UINT* offset, UINT* rit, UINT* xit, UINT* bank, UINT* channel,
+        UINT* transmitting, UINT* mode, UINT* vfo, UINT* scan, UINT* split, UINT* toneKind, UINT* toneNumber,
+        UINT* shift);
+    int RcvDataOS(UINT* direction);
+    int RcvDataPA(UINT* on, UINT* second);
+    int RcvDataPB(UINT* channel);
+    int RcvDataPC(UINT* power);
+    int RcvDataPK(BYTE* frequency, BYTE* text1, BYTE* text2, BYTE* text3);
+    int RcvDataPL(UINT* input, UINT* output);
+    int RcvDataPM(UINT* channel);
+    int RcvDataPR(UINT* on);
+    int RcvDataPS(UINT* state);
+    int RcvDataQC(UINT* code);
+    int RcvDataQR(UINT* on, UINT* channel);
+    int RcvDataRA(UINT* first, UINT* second);
+    int RcvDataRD(UINT* value);
+    int RcvDataRG(UINT* gain);
+    int RcvDataRL(UINT* level);
+    int RcvDataRM(UINT* meterType, UINT* reading);
+    int RcvDataRT(UINT* on);
+    int RcvDataRU(UINT* value);
+    int RcvDataRX(UINT* value);
+    int RcvDataSA(UINT* v1, UINT* v2, UINT* v3, UINT* v4, UINT* v5, UINT* v6, UINT* v7, BYTE* name);
+    int RcvDataSB(UINT* on);
+    int RcvDataSC(UINT* type);
+    int RcvDataSD(UINT* delay);
+    int RcvDataSH(UINT* value);
+    int RcvDataSL(UINT* value);
+    int RcvDataSM(UINT index, UINT* reading);
+    int RcvDataSQ(UINT receiver, UINT* level);
+    int RcvDataSS(UINT* value);
+    int RcvDataST(UINT* step);
+    int RcvDataSU(UINT* f1, UINT* f2, UINT* f3, UINT* f4, UINT* f5, UINT* f6, UINT* f7, UINT* f8, UINT* f9,
+        UINT* f10, UINT* f11);
+    int RcvDataTC(UINT* first, UINT* second);
+    int RcvDataTI(UINT* bps9600, UINT* sta, UINT* con);
+    int RcvDataTN(UINT* tone);
+    int RcvDataTO(UINT* value);
+    int RcvDataTS(UINT* on);
+    int RcvDataTX(UINT* value);
+    int RcvDataTY(UINT* bit0, UINT* bit1, UINT* bit2, UINT* bit3, UINT* bit4, UINT* bit5, UINT* bit6,
+        UINT* bit7, UINT* lastDigit);
+    int RcvDataUL(UINT* unlock);
+    int RcvDataVD(UINT* delay);
+    int RcvDataVG(UINT* gain);
+    int RcvDataVX(UINT* on);
+    int RcvDataXT(UINT* on);
+
+    // Senders (Conn + the two letters): a selector "R" sends the query, any
+    // other text the set form. 0 when nothing was sent: port closed, direct
+    // mode, a model without that form, or a value out of range.
+    int ConnID();
+
+protected:
+    int Write(const BYTE* bytes, DWORD count);
+
+    // The reader thread's loop; status is the process's status block.
+    static UINT ReadThread(void* status);
+    // Splits a text ending with ";" into answers, stores and announces each.
+    static void ConstituteData(const BYTE* text, void* status);
+    // Posts the notification of one answer (without its ";").
+    static long WinMsgSend(const BYTE* answer, void* status);
+    // Appends terminal text and announces it once.
+    static void DirectDataIO(const BYTE* text, void* status);
+    // 1 when every character of the answer is allowed, else 0.
+    static long CommandCheck(const BYTE* answer);
+    // 1 when the text is only digits.
+    static long NumericCheck(const BYTE* text);
+    // Four "0"/"1" characters per hexadecimal digit (text is upper-cased in
+    // place), no terminator; null at the first character that is not one.
+    static char* Hex2BinayChar(char* hex, char* out);
+    // The process's status block, for the statics above.
+    static void* StatusBlock();
+
+private:
+    platform::SerialPortState m_savedSettings; // the settings the port had when this object opened it
+};

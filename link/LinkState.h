@@ -1,0 +1,81 @@
+#pragma once
+// The link state of the process: the one serial port, its reader thread, the
+// model code and the status block (notification window, direct mode, terminal
+// text and the answer store). Every CCadrel object acts on this one instance.
+//
+// Sharing: the reader thread stores answers and appends terminal text while
+// callers on other threads read, clear and take them. Everything in the
+// status block that is not atomic is guarded by `storeMutex`, so a getter
+// never sees half of an answer and a once-flag or terminal text handed over
+// between the reader and a getter is never lost. `writeMutex` keeps the bytes
+// of one command together on the line and keeps Close from closing the port
+// under a writer.
+#include "link/CommandTable.h"
+#include "platform/SerialPort.h"
+#include "platform/Types.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace cadrel {
+
+// The decoded fields of the last answer of a command (or of one receiver,
+// meter index or memory part of it).
+struct AnswerEntry {
+    bool received = false;
+    bool announced = false; // once-flag: a notice was posted and the getter has not run since
+    std::array<std::int32_t, kNumberSlots> numbers{};
+    std::array<std::array<char, kTextFieldBytes + 1>, kTextSlots> texts{};
+};
+
+constexpr std::size_t kTerminalChars = 1023;
+
+struct StatusBlock {
+    std::atomic<bool> run{false};
+    std::atomic<HWND> window{0};
+    std::atomic<bool> direct{false};
+    // Guarded by LinkState::storeMutex:
+    std::string terminal; // at most kTerminalChars
+    bool terminalAnnounced = false;
+    std::vector<std::vector<AnswerEntry>> slots; // one per command row, `entries` long
+};
+
+struct LinkState {
+    LinkState();
+    ~LinkState();
+
+    platform::SerialPort port;
+    std::atomic<bool> connected{false};
+    std::atomic<int> model{0};
+    std::thread reader;
+    StatusBlock status;
+
+    std::mutex storeMutex;
+    std::mutex writeMutex;
+    std::mutex lifeMutex; // Conn and Close
+
+    // Zeroes the status block: slots, once-flags, terminal text, notification
+    // window and direct mode. Takes storeMutex.
+    void ClearStatus();
+    // Writes the bytes as one command; false when closed or not all went out.
+    bool WriteCommand(const void* bytes, std::size_t count);
+    // Stops the reader thread and waits for it.
+    void StopReader();
+
+    // The entry of a command, or null for an index outside its slot.
+    // storeMutex must be held.
+    AnswerEntry* Entry(std::size_t row, std::size_t index);
+};
+
+LinkState& State();
+
+// The market type derived from the stored TY answer; storeMutex must be held.
+UINT MarketTypeLocked(LinkState& state);
+
+} // namespace cadrel
