@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include "platform/Time.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -324,6 +326,25 @@ void DispatchPendingMessages(int maxCount)
     --pump->holdBack;
     if (PendingMessageCount() > 0)
         pump->Wake();
+}
+
+bool PollUntil(const std::function<bool()>& arrived, const PollOptions& options)
+{
+    const auto pause = [&options] {
+        if (options.pump)
+            DispatchPendingMessages();
+        if (options.pauseMs)
+            Sleep(options.pauseMs);
+    };
+    for (int attempt = 0; attempt < options.tries; ++attempt) {
+        if (options.pauseFirst)
+            pause();
+        if (arrived())
+            return true;
+        if (!options.pauseFirst)
+            pause();
+    }
+    return false;
 }
 
 void BeginWaitCursor()

@@ -97,6 +97,18 @@ private:
 // the bound holds exactly for the system's own messages.
 void DispatchPendingMessages(int maxCount = 100);
 
+// A polled wait: asks `arrived` up to `tries` times and stops at the first
+// true. Between tries it dispatches pending messages (when `pump`) and then
+// sleeps `pauseMs` (when not 0). With `pauseFirst` the pause comes before
+// every try, else after every try that failed. True when it arrived.
+struct PollOptions {
+    int tries = 10;
+    unsigned pauseMs = 0;
+    bool pump = false;
+    bool pauseFirst = false;
+};
+bool PollUntil(const std::function<bool()>& arrived, const PollOptions& options);
+
 // The wait cursor of a busy window, over Qt's override cursor; the calls nest.
 void BeginWaitCursor();
 void EndWaitCursor();

@@ -281,3 +281,35 @@ TEST(GraphicsTest, PicturesAreFoundByResourceId)
     });
     EXPECT_EQ(LoadPicture(159).size(), QSize(594, 225));
 }
+
+TEST(PollTest, StopsAtTheFirstArrivalAndKeepsItsBound)
+{
+    struct Case {
+        PollOptions options;
+        int arrivesOnTry; // 0: never
+        bool result;
+        int asked;
+    };
+    const Case cases[] = {
+        {{10, 0, false, false}, 1, true, 1},
+        {{10, 0, false, false}, 4, true, 4},
+        {{10, 0, false, false}, 0, false, 10},
+        {{3, 1, true, true}, 0, false, 3},
+        {{20, 1, true, false}, 20, true, 20},
+    };
+    for (const Case& c : cases) {
+        int asked = 0;
+        const bool result = PollUntil([&] { return ++asked == c.arrivesOnTry; }, c.options);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
+TEST(PollTest, PumpingWaitDeliversMessagesBetweenTries)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    PostMessage(dialog.GetSafeHwnd(), 0x1014, 7, 0);
+    const bool arrived = PollUntil([&] { return !dialog.messages.empty(); }, {5, 1, true, false});
+    EXPECT_TRUE(arrived);
+}
