@@ -233,16 +233,3 @@ UINT CCadrel::ReadThread(void* status)
     link.port.Purge(false, true);
     return 0;
 }
-
-int CCadrel::ConnID()
-{
-    LinkState& link = State();
-    if (!link.connected || link.status.direct)
-        return 0;
-    {
-        std::lock_guard lock(link.storeMutex);
-        *link.Entry(CommandIndex("ID"), 0) = AnswerEntry{};
-    }
-    const BYTE query[] = "ID;";
-    return Write(query, 3);
-}

@@ -153,9 +153,129 @@ public:
     int RcvDataXT(UINT* on);
 
     // Senders (Conn + the two letters): a selector "R" sends the query, any
-    // other text the set form. 0 when nothing was sent: port closed, direct
-    // mode, a model without that form, or a value out of range.
+    // other text (callers pass "W") the set form. 1 when the command was
+    // written; 0 when nothing was sent: port closed, direct mode, a model
+    // without that form, or a value or text that is out of range or does not
+    // fit its field. A query empties the command's answer slot first, so its
+    // getter returns 0 until the answer comes. Frequencies are texts of
+    // decimal hertz (0 to 99999999999).
+    int ConnAC(const char* rw, UINT receiveTuner, UINT transmitTuner, UINT tuning);
+    int ConnAG(const char* rw, UINT receiver, UINT level);
+    int ConnAI(const char* rw, UINT mode);
+    int ConnAL(const char* rw, UINT level);
+    int ConnAM(const char* rw, UINT on);
+    int ConnAN(const char* rw, UINT antenna);
+    int ConnAR(const char* rw, UINT receiver, UINT value1, UINT value2);
+    int ConnAS(const char* rw, UINT group, UINT channel, const BYTE* frequency, UINT mode);
+    int ConnBC(const char* rw, UINT state);
+    int ConnBD();
+    int ConnBP(const char* rw, UINT value);
+    int ConnBU();
+    int ConnBY();
+    int ConnCA(const char* rw, UINT on);
+    int ConnCG(const char* rw, UINT level);
+    int ConnCH(UINT direction);
+    int ConnCI();
+    int ConnCM(const char* rw, UINT on);
+    int ConnCN(const char* rw, UINT tone);
+    int ConnCT(const char* rw, UINT on);
+    int ConnDC(const char* rw, UINT ptt, UINT ctrl);
+    int ConnDN(UINT steps);
+    int ConnDQ(const char* rw, UINT on);
+    int ConnEX(const char* rw, UINT menu, UINT sub, UINT p3, UINT p4, const BYTE* value);
+    int ConnFA(const char* rw, const BYTE* frequency);
+    int ConnFB(const char* rw, const BYTE* frequency);
+    int ConnFC(const char* rw, const BYTE* frequency);
+    int ConnFD();
+    int ConnFR(const char* rw, UINT vfo);
+    int ConnFS(const char* rw, UINT on);
+    int ConnFT(const char* rw, UINT vfo);
+    int ConnFW(const char* rw, UINT width);
+    int ConnGT(const char* rw, UINT value);
+    // The identity query goes out on every model code, 0 included.
     int ConnID();
+    int ConnIF();
+    int ConnIS(const char* rw, const BYTE* sign, UINT shift);
+    int ConnKS(const char* rw, UINT speed);
+    // The text is sent left-justified in 24 columns; a longer one is refused.
+    int ConnKY(const char* rw, const BYTE* text);
+    int ConnLK(const char* rw, UINT lock1, UINT lock2);
+    int ConnLM(const char* rw, UINT channel);
+    int ConnLT(const char* rw, UINT on);
+    int ConnMC(const char* rw, UINT bank, UINT channel);
+    int ConnMD(const char* rw, UINT mode);
+    int ConnMF(const char* rw, UINT bank);
+    int ConnMG(const char* rw, UINT gain);
+    int ConnML(const char* rw, UINT level);
+    int ConnMO(const char* rw, UINT on);
+    int ConnMR(UINT part, UINT bank, UINT channel);
+    int ConnMU(const char* rw, UINT g0, UINT g1, UINT g2, UINT g3, UINT g4, UINT g5, UINT g6, UINT g7,
+        UINT g8, UINT g9);
+    int ConnMW(UINT part, UINT bank, UINT channel, const BYTE* frequency, UINT mode, UINT lockout,
+        UINT toneType, UINT toneNumber, UINT ctcss, UINT dcs, UINT reverse, UINT shift, UINT offset,
+        UINT step, UINT group, const BYTE* name);
+    int ConnNB(const char* rw, UINT on);
+    int ConnNL(const char* rw, UINT level);
+    int ConnNR(const char* rw, UINT mode);
+    int ConnNT(const char* rw, UINT on);
+    int ConnOF(const char* rw, UINT offset);
+    int ConnOI();
+    int ConnOS(const char* rw, UINT direction);
+    int ConnPA(const char* rw, UINT on);
+    int ConnPB(const char* rw, UINT channel);
+    int ConnPC(const char* rw, UINT power);
+    int ConnPI(UINT channel);
+    int ConnPL(const char* rw, UINT input, UINT output);
+    int ConnPM(const char* rw, UINT channel);
+    int ConnPR(const char* rw, UINT on);
+    int ConnPS(const char* rw, UINT state);
+    int ConnQC(const char* rw, UINT code);
+    int ConnQI();
+    int ConnQR(const char* rw, UINT on, UINT channel);
+    int ConnRA(const char* rw, UINT value);
+    int ConnRC();
+    int ConnRD(const char* rw, UINT steps);
+    int ConnRG(const char* rw, UINT gain);
+    int ConnRL(const char* rw, UINT level);
+    int ConnRM(const char* rw, UINT type);
+    int ConnRT(const char* rw, UINT on);
+    int ConnRU(const char* rw, UINT steps);
+    int ConnRX();
+    // The name is not sent.
+    int ConnSA(
+        const char* rw, UINT v1, UINT v2, UINT v3, UINT v4, UINT v5, UINT v6, UINT v7, const BYTE* name);
+    int ConnSB(const char* rw, UINT on);
+    int ConnSC(const char* rw, UINT type);
+    int ConnSD(const char* rw, UINT delay);
+    int ConnSH(const char* rw, UINT value);
+    int ConnSI(UINT channel, const BYTE* name);
+    int ConnSL(const char* rw, UINT value);
+    int ConnSM(UINT index);
+    int ConnSQ(const char* rw, UINT receiver, UINT level);
+    int ConnSR(UINT kind);
+    int ConnSS(const char* rw, UINT value);
+    int ConnST(const char* rw, UINT step);
+    int ConnSU(const char* rw, UINT f1, UINT f2, UINT f3, UINT f4, UINT f5, UINT f6, UINT f7, UINT f8,
+        UINT f9, UINT f10, UINT f11);
+    int ConnSV();
+    // Also sent in direct mode; the set with on = 1 leaves direct mode.
+    int ConnTC(const char* rw, UINT p1, UINT on);
+    int ConnTD(UINT channel);
+    int ConnTI();
+    int ConnTN(const char* rw, UINT tone);
+    int ConnTO(const char* rw, UINT value);
+    int ConnTS(const char* rw, UINT on);
+    int ConnTX();
+    int ConnTY();
+    int ConnUP(UINT steps);
+    // Equaliser data right-justified in 128 columns; longer data is refused.
+    int ConnUR(const BYTE* data);
+    int ConnUT(const BYTE* data);
+    int ConnVD(const char* rw, UINT delay);
+    int ConnVG(const char* rw, UINT gain);
+    int ConnVR(UINT channel);
+    int ConnVX(const char* rw, UINT on);
+    int ConnXT(const char* rw, UINT on);
 
 protected:
     int Write(const BYTE* bytes, DWORD count);
