@@ -124,6 +124,8 @@ int CRadioPanelDlg::BindControls()
     // inside them, so later controls are drawn above earlier ones.
     for (const PanelControl& control : PanelControls())
         m_controls[control.id] = CreateControl(control);
+    QObject::connect(
+        Control<CButtonEx>(1255), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
     return 1;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // The front-panel window. Its members are grouped by topic over several
 // files: the frame (RadioPanelFrame.cpp), the control set and its styling
-// (PanelControls.cpp) and the frequency displays (FrequencyDisplay.cpp).
+// (PanelControls.cpp), the connection (Connection.cpp), the answer dispatch
+// (AnswerDispatch.cpp), the full state read and cached state
+// (StateRead.cpp), the displays (FrequencyDisplay.cpp, PowerDisplay.cpp)
+// and the side windows (SideWindows.cpp).
 #include "multiwin/MemoryChannelRecord.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
+
+#include "link/Cadrel.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -53,6 +58,45 @@ public:
     void DispMainFreq(std::int64_t hertz);
     void DispSubFreq(std::int64_t hertz);
 
+    // Connection.
+    int OpenLink(int clear);
+    void OnLinkOn();
+    int OnLinkOff();
+    int CloseLink();
+    void ResetWatchdog() { m_nWatchdog = 0; }
+    void SetBusy(int on);
+    void DispatchPendingMessages();
+    void OnControlButton();
+    bool IsLinkOpen() const { return m_bLinkOpen; }
+    bool IsBusy() const { return m_bBusy; }
+    bool IsPowerOn() const { return m_bPowerOn; }
+    UINT ModelId() const { return m_nModelId; }
+
+    // Full state read and cached state.
+    int RefreshAll();
+    void ReadRadioMenu();
+    void ClearSpecialModes();
+    int CancelModes();
+    void ReadOtherBandAN();
+    UINT GetControlBand();
+    UINT GetPttBand();
+    UINT GetRxVfo();
+    UINT GetTxVfo();
+    UINT GetMode();
+    UINT GetRecState();
+    UINT GetCaState();
+    int IsRitOn();
+    int IsXitOn();
+    int IsRitXitOn();
+    int IsQuickMemory();
+    UINT GetShift();
+    int GetModeClass();
+    int GetChannelStep();
+
+    // Displays.
+    void DispPS(UINT state);
+    void DispAI(UINT mode);
+
     // Memory channel records.
     void ResetMemoryRecord(int band);
 
@@ -70,6 +114,83 @@ protected:
     void ResetWindowPos();
 
     void ResetState();
+    void MapAnswerHandlers();
+    void KeepAliveTick();
+    void EndBusyLook();
+    void SetLinkMenus(bool open);
+    void EnableMenuItem(int id, bool enabled);
+    void ShowControlPicture(bool linkOpen);
+
+    // Answer handlers that do more than fetch one value.
+    void OnAnswerAC();
+    void OnAnswerAG(WPARAM receiver);
+    void OnAnswerBY();
+    void OnAnswerCM();
+    void OnAnswerDC();
+    void OnAnswerEX();
+    void OnAnswerFrequency(UINT notice);
+    void OnAnswerIF(UINT notice);
+    void OnAnswerIS();
+    void OnAnswerLK();
+    void OnAnswerMC();
+    void OnAnswerMD();
+    void OnAnswerMR(WPARAM part);
+    void OnAnswerPair(UINT notice);
+    void OnAnswerRM();
+    void OnAnswerRxTx(UINT notice);
+    void OnAnswerSA();
+    void OnAnswerSM(WPARAM index);
+    void OnAnswerSQ(WPARAM receiver);
+    void OnAnswerTC();
+    void OnAnswerAR(WPARAM receiver);
+    void OnAnswerMF();
+    void OnAnswerMU();
+    void OnAnswerQR();
+    void OnAnswerSU();
+    void OnAnswerUL();
+    void OnAnswerTI();
+    void OnAnswerPK();
+    void OnAnswerTY();
+    void OnAnswerGetterOnly(UINT notice);
+    void OnLinkRawData();
+    void ResetReceiverMeter(UINT receiver);
+
+    // Connection and state read.
+    std::unique_ptr<CCadrel> m_pCadrel;
+    UINT m_nBaud = 0;
+    UINT m_nWatchdog = 0;
+    UINT m_nModelId = 0;
+    UINT m_nSavedLock[2] = {10, 0};
+    BOOL m_bPowerOn = FALSE;
+    BOOL m_bTncMode = FALSE;
+    BOOL m_bRefreshDone = FALSE;
+    BOOL m_bClosing = FALSE;
+
+    // Panel state the displays keep (main, sub where paired).
+    std::int64_t m_nMainFreq = 0;
+    std::int64_t m_nSubFreq = 0;
+    UINT m_nRxVfo[2] = {};
+    UINT m_nTxVfo = 0;
+    UINT m_nShift[2] = {};
+    UINT m_nBank[2] = {9, 9};
+    UINT m_nChannel[2] = {};
+    BOOL m_bOnAir[2] = {};
+    BOOL m_bScan[2] = {};
+    BOOL m_bSubReceiver = FALSE;
+    BOOL m_bTfSet = FALSE;
+    UINT m_nRecState = 0;
+    UINT m_nPlayState = 0;
+    UINT m_nMenuBank = 0;
+    UINT m_nRepeaterMode = 0;
+    UINT m_nRemoteMode = 0;
+    UINT m_nNimbaMode = 0;
+    UINT m_nMenu005 = 0;
+    BOOL m_bMenu61 = FALSE;
+    UINT m_nSatChannel = 10;
+    UINT m_nSatArrangement = 2;
+    UINT m_nDialWait = 5;
+    UINT m_nQuickChannel = 10;
+    int m_nRitBarPos = 1;
 
     // Frame members.
     QIcon m_hIcon;

@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/PanelMenu.h"
 #include "app/PanelPictures.h"
+#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
 #include "app/SplashDlg.h"
 #include "controls/StaticLEDEx.h"
@@ -28,8 +29,11 @@ constexpr int kHelpVoiceEntry = 30002;
 constexpr int kHelpSatellite = 33002;
 constexpr int kHelpMemoryScroll = 10003;
 
-// Menu commands handled by the frame.
+// Menu commands handled so far.
 constexpr int ID_FILE_EXIT = 32771;
+constexpr int ID_LINK_ON = 32772;
+constexpr int ID_LINK_OFF = 32773;
+constexpr int ID_REFRESH = 32934;
 constexpr int ID_HELP_INDEX = 32935;
 constexpr int ID_HELP_ABOUT = 32936;
 } // namespace
@@ -52,6 +56,7 @@ CRadioPanelDlg::CRadioPanelDlg(QWidget* parent) : CDialog(IDD_RADIOPANEL_DIALOG,
     layout->setMenuBar(m_pMenuBar);
     layout->addWidget(m_pPanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    MapAnswerHandlers();
 }
 
 CRadioPanelDlg::~CRadioPanelDlg()
@@ -87,6 +92,7 @@ BOOL CRadioPanelDlg::OnInitDialog()
     ResetMemoryRecord(0);
     ResetMemoryRecord(1);
     InitPictures();
+    m_pCadrel = std::make_unique<CCadrel>();
     ResetOrgItemPos();
     // The splash stays about three seconds more.
     for (int pause = 0; pause < kSplashPauses; ++pause) {
@@ -102,8 +108,11 @@ BOOL CRadioPanelDlg::DestroyWindow()
     if (IsDestroyed())
         return FALSE;
     platform::SaveWindowPosition(this, "Main");
+    if (m_bLinkOpen)
+        CloseLink();
     platform::DispatchPendingMessages();
     DeleteBindedControls();
+    m_pCadrel.reset();
     delete m_pSplashDlg;
     m_pSplashDlg = nullptr;
     if (platform::GetMainWindow() == m_pPanel)
@@ -157,6 +166,15 @@ void CRadioPanelDlg::OnMenuCommand(int id)
     case ID_FILE_EXIT:
         OnCancel();
         break;
+    case ID_LINK_ON:
+        OnLinkOn();
+        break;
+    case ID_LINK_OFF:
+        OnLinkOff();
+        break;
+    case ID_REFRESH:
+        RefreshAll();
+        break;
     case ID_HELP_INDEX:
         platform::ShowHelp(this, 0);
         break;
@@ -176,16 +194,13 @@ void CRadioPanelDlg::OnTimer(UINT id)
     // Every timer is one-shot from here: its action sets it again when it
     // repeats.
     KillTimer(id);
-}
-
-void CRadioPanelDlg::ResetState()
-{
-    m_bBusy = FALSE;
-    m_bLinkOpen = FALSE;
-    m_nDialMode = 0;
-    m_bVoiceEntry = FALSE;
-    m_bSatellite = FALSE;
-    m_bMemScroll = FALSE;
+    switch (id) {
+    case IDT_KEEPALIVE:
+        KeepAliveTick();
+        break;
+    default:
+        break;
+    }
 }
 
 void CRadioPanelDlg::ResetMemoryRecord(int band)

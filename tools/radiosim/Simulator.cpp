@@ -102,6 +102,15 @@ void Simulator::OpenTerminal()
         throw std::runtime_error("cannot open the pseudo-terminal's device");
 }
 
+bool Simulator::LineSettings(platform::SerialSettings& settings) const
+{
+    termios attributes{};
+    if (tcgetattr(slave_, &attributes) != 0)
+        return false;
+    settings = platform::SerialPort::FromAttributes(attributes);
+    return true;
+}
+
 std::int64_t Simulator::NowMs() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();

@@ -19,6 +19,7 @@
 // line "TC 1;" (after ETX, ";" and CR) hands the line back.
 //
 // All members may be called from any thread.
+#include "platform/SerialPort.h"
 #include "tools/radiosim/Radio.h"
 
 #include <atomic>
@@ -67,6 +68,9 @@ public:
     const std::string& SlavePath() const { return slavePath_; }
     // Milliseconds since the simulator started; the transcript's clock.
     std::int64_t NowMs() const;
+    // The line settings the program's side last gave the line (speed, stop
+    // bits); false when they cannot be read.
+    bool LineSettings(platform::SerialSettings& settings) const;
 
     // ---- The operator at the radio
     // Applies a set command as done at the radio's panel ("MD3;", "PS0;",

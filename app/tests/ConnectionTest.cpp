@@ -1,0 +1,461 @@
+// Connecting to the simulated transceiver: the handshake, the identity
+// check, the full state read, the keep-alive and its watchdog, closing, and
+// the busy bracket, checked on the exact bytes the radio received.
+#include "app/tests/PanelLinkFixture.h"
+#include "controls/StaticMeterEx.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+// True when `expected` appears in `actual` in order (other commands may lie
+// between: keep-alive queries, the busy bracket's lock, a nested re-read).
+::testing::AssertionResult InOrder(const Commands& actual, const Commands& expected)
+{
+    auto at = actual.begin();
+    for (const std::string& command : expected) {
+        at = std::find(at, actual.end(), command);
+        if (at == actual.end()) {
+            std::string all;
+            for (const std::string& c : actual)
+                all += c + " ";
+            return ::testing::AssertionFailure()
+                << "missing or out of order: " << command << "\nreceived: " << all;
+        }
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int Count(const Commands& commands, const std::string& command)
+{
+    return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+}
+
+// The full read of a model-3 radio (identity 19), after the power answer.
+const Commands kFullRead19 = {
+    "KY;",
+    "RM;",
+    "LK;",
+    "AI2;",
+    "TY;",
+    "EX0040000;",
+    "EX0050000;",
+    "EX0060100;",
+    "EX0060200;",
+    "EX0180000;",
+    "EX0190100;",
+    "EX0200000;",
+    "EX0210000;",
+    "EX0230000;",
+    "EX0250000;",
+    "EX0440000;",
+    "EX0460000;",
+    "EX0500100;",
+    "EX0610500;",
+    "EX0620500;",
+    "CM;",
+    "MF;",
+    "DC;",
+    "FW;",
+    "SC;",
+    "AC;",
+    "AN;",
+    "RG;",
+    "BC;",
+    "TO;",
+    "DQ;",
+    "CT;",
+    "CA;",
+    "FS;",
+    "GT;",
+    "LK;",
+    "NB;",
+    "NR;",
+    "NT;",
+    "PA;",
+    "PR;",
+    "RA;",
+    "VX;",
+    "AG0;",
+    "SQ0;",
+    "BP;",
+    "BY;",
+    "CN;",
+    "GT;",
+    "KS;",
+    "MG;",
+    "PC;",
+    "SD;",
+    "TN;",
+    "VD;",
+    "VG;",
+    "AR0;",
+    "AM;",
+    "CM;",
+    "AG1;",
+    "SQ1;",
+    "ST;",
+    "RA;",
+    "AL;",
+    "CG;",
+    "DQ;",
+    "ML;",
+    "NL;",
+    "OF;",
+    "OS;",
+    "PA;",
+    "PL;",
+    "RL;",
+    "QC;",
+    "LT;",
+    "LM;",
+    "PM;",
+    "PB;",
+    "QR;",
+    "TI;",
+    "SH;",
+    "SL;",
+    "IS;",
+    "TS;",
+    "DC00;",
+    "MC;",
+    "FR;",
+    "FT;",
+    "RT;",
+    "XT;",
+    "AI2;",
+    "AI;",
+    "RM;",
+    "SA;",
+    "SM0;",
+    "SM1;",
+    "SB;",
+    "EX0000000;",
+};
+
+// The full read of a model-1 radio (identity 18): no type, radio menu,
+// P.C.T., menu bank or control band steps, and only the commands the model
+// has, in their model-1 forms.
+const Commands kFullRead18 = {
+    "KY;",
+    "RM;",
+    "LK;",
+    "AI2;",
+    "FW;",
+    "SC;",
+    "AC;",
+    "AN;",
+    "RG;",
+    "BC;",
+    "TO;",
+    "CT;",
+    "CA;",
+    "FS;",
+    "GT;",
+    "LK;",
+    "NB;",
+    "NR;",
+    "PA;",
+    "PR;",
+    "RA;",
+    "VX;",
+    "AG;",
+    "SQ;",
+    "BY;",
+    "CN;",
+    "GT;",
+    "KS;",
+    "MG;",
+    "PC;",
+    "SD;",
+    "TN;",
+    "VD;",
+    "VG;",
+    "AM;",
+    "AG;",
+    "SQ;",
+    "RA;",
+    "PA;",
+    "LM;",
+    "PB;",
+    "SH;",
+    "SL;",
+    "IS;",
+    "MC;",
+    "FR;",
+    "FT;",
+    "RT;",
+    "XT;",
+    "AI2;",
+    "AI;",
+    "RM;",
+    "SM;",
+    "SM;",
+    "EX;",
+};
+
+class ConnectionTest : public PanelLinkTest {
+protected:
+    // Connects with CONTROL and waits for the full read to end.
+    void ConnectAndRead(int identity = 19)
+    {
+        radiosim::SimulatorOptions options;
+        options.identity = identity;
+        Start(options);
+        panel->OnControlButton();
+        const std::string last = identity == 19 ? "EX0000000;" : "EX;";
+        ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), last) > 0; }, 20000));
+        RunFor(200);
+    }
+    bool MenuEnabled(int id) const
+    {
+        return panel->MenuBar()->findChild<QAction*>(QString::number(id))->isEnabled();
+    }
+    bool MetersShown() const
+    {
+        for (int id : {1000, 1044, 1001, 1045, 1002})
+            if (panel->GetDlgItem(id)->isHidden())
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(ConnectionTest, Identity19HandshakeAndFullRead)
+{
+    ConnectAndRead(19);
+    const std::string bytes = sim->ReceivedBytes();
+    const std::string handshake = ";ID;;\x03;\rTC 1;\rID;PS;";
+    EXPECT_EQ(bytes.substr(0, handshake.size()), handshake);
+    EXPECT_TRUE(InOrder(CommandsFrom("PS;"), kFullRead19));
+    EXPECT_TRUE(panel->IsLinkOpen());
+    EXPECT_EQ(panel->ModelId(), 19u);
+    EXPECT_TRUE(panel->IsPowerOn());
+    EXPECT_TRUE(MetersShown());
+    EXPECT_FALSE(panel->IsBusy());
+    EXPECT_FALSE(MenuEnabled(32772));
+    EXPECT_TRUE(MenuEnabled(32773));
+    EXPECT_TRUE(MenuEnabled(32934));
+    EXPECT_TRUE(sim->AutoReporting());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ConnectionTest, Identity18HandshakeAndFullRead)
+{
+    ConnectAndRead(18);
+    EXPECT_EQ(sim->ReceivedBytes().substr(0, 13), ";ID;;ID;PS;KY");
+    const Commands read = CommandsFrom("PS;");
+    EXPECT_TRUE(InOrder(read, kFullRead18));
+    for (const char* absent : {"TY;", "MF;", "DC;", "CM;", "SA;", "TC 1;"})
+        EXPECT_EQ(Count(sim->ReceivedCommands(), absent), 0) << absent;
+    EXPECT_EQ(panel->ModelId(), 18u);
+}
+
+TEST_F(ConnectionTest, OtherIdentitiesCloseThePortSilently)
+{
+    for (std::optional<int> identity : {std::optional<int>(17), std::optional<int>()}) {
+        radiosim::SimulatorOptions options;
+        options.identity = identity;
+        Start(options);
+        panel->OnLinkOn();
+        const Commands received = sim->ReceivedCommands();
+        EXPECT_FALSE(panel->IsLinkOpen());
+        EXPECT_FALSE(panel->IsBusy());
+        EXPECT_EQ(Count(received, "PS;"), 0);
+        ASSERT_FALSE(received.empty());
+        EXPECT_EQ(received.back(), "AI0;");
+        EXPECT_TRUE(MenuEnabled(32772));
+        EXPECT_FALSE(MenuEnabled(32773));
+        EXPECT_TRUE(boxes.empty());
+        TearDown();
+    }
+}
+
+TEST_F(ConnectionTest, StopBitsFollowTheBaudRate)
+{
+    struct Case {
+        int baud;
+        unsigned stopBits;
+    };
+    for (const Case& c : {Case{4800, 2}, Case{9600, 1}, Case{57600, 1}}) {
+        radiosim::SimulatorOptions options;
+        options.identity = std::nullopt; // no full read: the link closes after the wait
+        Start(options, c.baud);
+        ASSERT_TRUE(panel->OpenLink(1));
+        platform::SerialSettings line;
+        ASSERT_TRUE(sim->LineSettings(line));
+        EXPECT_EQ(line.baud, static_cast<unsigned>(c.baud));
+        EXPECT_EQ(line.stopBits, c.stopBits) << c.baud;
+        TearDown();
+    }
+}
+
+TEST_F(ConnectionTest, MissingPortShowsTheLinkErrorAndStaysClosed)
+{
+    Start();
+    platform::WriteProfileInt("Setting", "PortNo", 9);
+    panel->OnLinkOn();
+    EXPECT_FALSE(panel->IsLinkOpen());
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error opening COM port"});
+    EXPECT_TRUE(MenuEnabled(32772));
+    EXPECT_FALSE(panel->IsBusy());
+}
+
+TEST_F(ConnectionTest, PowerOffAnswerDarkensAndKeepAliveAsksOnlyForPower)
+{
+    ConnectAndRead();
+    sim->Operate("PS0;");
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+    EXPECT_FALSE(MetersShown());
+    sim->ClearTranscript();
+    RunFor(2600);
+    const Commands received = sim->ReceivedCommands();
+    EXPECT_GE(Count(received, "PS;"), 2);
+    EXPECT_EQ(Count(received, "PS;"), static_cast<int>(received.size())) << "no full read while off";
+    EXPECT_TRUE(panel->IsLinkOpen());
+}
+
+TEST_F(ConnectionTest, KeepAliveAsksEverySecond)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    RunFor(3300);
+    const Commands received = sim->ReceivedCommands();
+    EXPECT_GE(Count(received, "PS;"), 2);
+    EXPECT_LE(Count(received, "PS;"), 4);
+    EXPECT_EQ(Count(received, "AI;"), Count(received, "PS;"));
+    EXPECT_TRUE(InOrder(received, {"AI;", "PS;"}));
+}
+
+TEST_F(ConnectionTest, SilentRadioClosesTheLinkOnTheFourthTick)
+{
+    ConnectAndRead();
+    radiosim::Faults silent;
+    silent.silent = true;
+    sim->SetFaults(silent);
+    const auto silentFrom = platform::GetTickCount();
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+    const unsigned waited = platform::GetTickCount() - silentFrom;
+    EXPECT_GE(waited, 2900u) << "three silent ticks are tolerated";
+    EXPECT_FALSE(panel->IsPowerOn());
+    EXPECT_FALSE(MetersShown());
+    EXPECT_FALSE(panel->IsBusy());
+    EXPECT_TRUE(MenuEnabled(32772));
+    EXPECT_EQ(sim->ReceivedCommands().back(), "AI0;");
+}
+
+TEST_F(ConnectionTest, AutomaticReportingSwitchedOffIsSwitchedOnAgain)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    sim->Inject("AI0;");
+    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "AI2;") > 0; }, 3000));
+}
+
+TEST_F(ConnectionTest, OffSendsAutomaticReportingOffLast)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    EXPECT_EQ(panel->OnLinkOff(), 1);
+    EXPECT_FALSE(panel->IsLinkOpen());
+    ASSERT_FALSE(sim->ReceivedCommands().empty());
+    EXPECT_EQ(sim->ReceivedCommands().back(), "AI0;");
+    EXPECT_FALSE(sim->AutoReporting());
+    // Nothing handled while closing switches reporting on again.
+    RunFor(300);
+    EXPECT_EQ(Count(sim->ReceivedCommands(), "AI2;"), 0);
+}
+
+TEST_F(ConnectionTest, OffWhileTransmittingReturnsToReceive)
+{
+    ConnectAndRead();
+    panel->m_bOnAir[0] = TRUE;
+    sim->ClearTranscript();
+    panel->OnLinkOff();
+    const Commands received = sim->ReceivedCommands();
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received[received.size() - 2], "AI0;");
+    EXPECT_EQ(received.back(), "RX;");
+}
+
+TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
+{
+    ConnectAndRead();
+    struct Case {
+        const char* stored;
+        Commands sent;
+    };
+    const Case cases[] = {
+        {"LK00;", {"LK21;", "LK00;"}}, {"LK10;", {"LK21;", "LK10;"}},
+        {"LK21;", {"LK21;"}}, // already locked: only the restore
+    };
+    for (const Case& c : cases) {
+        sim->Operate(c.stored);
+        panel->m_pCadrel->ConnLK("R", 0, 0);
+        ASSERT_TRUE(RunUntil([&] {
+            UINT a = 9, b = 9;
+            return panel->m_pCadrel->RcvDataLK(&a, &b) == 1;
+        }));
+        sim->ClearTranscript();
+        panel->SetBusy(1);
+        EXPECT_TRUE(panel->IsBusy());
+        EXPECT_TRUE(panel->IsInputRefused());
+        panel->SetBusy(1); // does not nest
+        panel->SetBusy(0);
+        EXPECT_FALSE(panel->IsBusy());
+        EXPECT_FALSE(panel->IsInputRefused());
+        RunFor(200);
+        Commands locks;
+        for (const std::string& command : sim->ReceivedCommands())
+            if (command.rfind("LK", 0) == 0)
+                locks.push_back(command);
+        EXPECT_EQ(locks, c.sent) << c.stored;
+    }
+}
+
+TEST_F(ConnectionTest, BusyBracketWithoutAStoredLockSendsNoLock)
+{
+    radiosim::SimulatorOptions options;
+    Start(options);
+    ASSERT_TRUE(panel->OpenLink(1));
+    sim->ClearTranscript();
+    panel->SetBusy(1);
+    panel->SetBusy(0);
+    RunFor(100);
+    EXPECT_TRUE(sim->ReceivedCommands().empty());
+}
+
+TEST_F(ConnectionTest, LateAnswerHoldsBackTheNextBlockOnlyUpToItsBound)
+{
+    ConnectAndRead(18);
+    radiosim::Faults late;
+    late.delayMs = 3000;
+    sim->SetFaults(late);
+    sim->ClearTranscript();
+    // Answers are late until the block after the SC poll has gone out.
+    QTimer onTimeAgain;
+    QObject::connect(&onTimeAgain, &QTimer::timeout, [&] {
+        if (Count(sim->ReceivedCommands(), "AC;") > 0)
+            sim->SetFaults({});
+    });
+    onTimeAgain.start(10);
+    panel->RefreshAll();
+    std::int64_t sc = -1, ac = -1;
+    for (const radiosim::ReceivedItem& item : sim->Transcript()) {
+        if (item.text == "SC;" && sc < 0)
+            sc = item.timeMs;
+        if (item.text == "AC;" && ac < 0)
+            ac = item.timeMs;
+    }
+    ASSERT_GE(sc, 0);
+    ASSERT_GE(ac, 0);
+    EXPECT_GE(ac - sc, 1900) << "the SC poll waits its twenty tries";
+    EXPECT_LE(ac - sc, 2900) << "and no longer, though the answer is later still";
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The front panel wired to the simulated transceiver through the port
+// setting, as an operator would run it: the profile names port 1 and the
+// simulator's pseudo-terminal is linked as that port.
+#include "app/RadioPanelDlg.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/Time.h"
+#include "tools/radiosim/PortLink.h"
+#include "tools/radiosim/Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Opens the panel's state to the tests.
+class TestPanel : public CRadioPanelDlg {
+public:
+    TestPanel() : CRadioPanelDlg(nullptr) { }
+    using CRadioPanelDlg::m_bOnAir;
+    using CRadioPanelDlg::m_bPowerOn;
+    using CRadioPanelDlg::m_bRefreshDone;
+    using CRadioPanelDlg::m_nModelId;
+    using CRadioPanelDlg::m_nWatchdog;
+    using CRadioPanelDlg::m_pCadrel;
+    using CRadioPanelDlg::OpenLink;
+    using CRadioPanelDlg::SetBusy;
+};
+
+class PanelLinkTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (panel)
+            panel->DestroyWindow();
+        panel.reset();
+        link.reset();
+        sim.reset();
+        platform::SetMessageBoxAnswerer({});
+    }
+
+    // Starts the simulator as port 1 at the baud rate, and the panel.
+    void Start(radiosim::SimulatorOptions options = {}, int baud = 9600)
+    {
+        sim = std::make_unique<radiosim::Simulator>(options);
+        link = std::make_unique<radiosim::PortLink>(1, sim->SlavePath());
+        platform::WriteProfileInt("Setting", "PortNo", 1);
+        platform::WriteProfileInt("Setting", "Baud", baud);
+        platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
+            boxes.push_back(box.text.toStdString());
+            return IDOK;
+        });
+        panel = std::make_unique<TestPanel>();
+        panel->CreateModeless();
+    }
+
+    // Runs the window's messages and timers until the condition holds or the
+    // time is up.
+    static bool RunUntil(const std::function<bool()>& done, int timeoutMs = 10000)
+    {
+        const auto end = platform::GetTickCount() + static_cast<unsigned>(timeoutMs);
+        while (!done()) {
+            if (static_cast<int>(end - platform::GetTickCount()) <= 0)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            platform::Sleep(2);
+        }
+        return true;
+    }
+    static void RunFor(int milliseconds)
+    {
+        RunUntil([] { return false; }, milliseconds);
+    }
+
+    // The commands received from the first one equal to `from` on.
+    std::vector<std::string> CommandsFrom(const std::string& from) const
+    {
+        const std::vector<std::string> all = sim->ReceivedCommands();
+        auto start = std::find(all.begin(), all.end(), from);
+        return {start, all.end()};
+    }
+
+    std::unique_ptr<radiosim::Simulator> sim;
+    std::unique_ptr<radiosim::PortLink> link;
+    std::unique_ptr<TestPanel> panel;
+    std::vector<std::string> boxes;
+};
