@@ -5,6 +5,7 @@
 #include "controls/StaticMeterEx.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
@@ -458,4 +459,18 @@ TEST_F(ConnectionTest, LateAnswerHoldsBackTheNextBlockOnlyUpToItsBound)
     ASSERT_GE(ac, 0);
     EXPECT_GE(ac - sc, 1900) << "the SC poll waits its twenty tries";
     EXPECT_LE(ac - sc, 2900) << "and no longer, though the answer is later still";
+}
+
+TEST_F(ConnectionTest, WatchdogClosingDuringALongOperationLeavesTheWindowUsable)
+{
+    ConnectAndRead();
+    panel->SetBusy(1);
+    ASSERT_TRUE(panel->IsInputRefused());
+    radiosim::Faults silent;
+    silent.silent = true;
+    sim->SetFaults(silent);
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+    EXPECT_FALSE(panel->IsBusy());
+    EXPECT_FALSE(panel->IsInputRefused());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
