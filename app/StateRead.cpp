@@ -358,57 +358,39 @@ int CRadioPanelDlg::CancelModes()
     return 0;
 }
 
-UINT CRadioPanelDlg::GetControlBand()
-{
-    UINT fields[7] = {};
-    BYTE name[10] = {};
-    UINT result = 0;
-    if (m_bSatellite) {
-        platform::PollUntil(
-            [&] {
-                return m_pCadrel->RcvDataSA(&fields[0], &fields[1], &fields[2], &fields[3], &fields[4],
-                           &fields[5], &fields[6], name)
-                    == 1;
-            },
-            kImmediate);
-        result = fields[3];
-    } else {
-        UINT ptt = 0;
-        platform::PollUntil([&] { return m_pCadrel->RcvDataDC(&ptt, &result) == 1; }, kImmediate);
-    }
-    return result;
-}
-
-UINT CRadioPanelDlg::GetPttBand()
-{
-    UINT fields[7] = {};
-    BYTE name[10] = {};
-    UINT result = 0;
-    if (m_bSatellite) {
-        platform::PollUntil(
-            [&] {
-                return m_pCadrel->RcvDataSA(&fields[0], &fields[1], &fields[2], &fields[3], &fields[4],
-                           &fields[5], &fields[6], name)
-                    == 1;
-            },
-            kImmediate);
-        result = fields[2];
-    } else {
-        UINT control = 0;
-        platform::PollUntil([&] { return m_pCadrel->RcvDataDC(&result, &control) == 1; }, kImmediate);
-    }
-    return result;
-}
-
 namespace {
+
+// The seven fields of the stored SA answer; false when none is stored.
+bool StoredSatellite(CCadrel& link, UINT (&f)[7])
+{
+    BYTE name[10] = {};
+    return link.RcvDataSA(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], name) == 1;
+}
+
+// The PTT band and the control band: in satellite mode the SA answer's
+// third and fourth fields, otherwise the DC answer's two fields; up to ten
+// immediate tries, 0 when none is stored.
+std::pair<UINT, UINT> StoredBands(CCadrel& link, bool satellite)
+{
+    UINT ptt = 0, control = 0;
+    if (satellite) {
+        UINT f[7] = {};
+        if (platform::PollUntil([&] { return StoredSatellite(link, f); }, kImmediate)) {
+            ptt = f[2];
+            control = f[3];
+        }
+    } else {
+        platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, kImmediate);
+    }
+    return {ptt, control};
+}
 
 // The receive and transmit VFO codes in satellite mode, from the SA
 // answer's third and fourth fields.
 UINT SatelliteVfo(CCadrel& link, bool transmit)
 {
     UINT f[7] = {};
-    BYTE name[10] = {};
-    if (link.RcvDataSA(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], name) != 1)
+    if (!StoredSatellite(link, f))
         return 0;
     if (f[2] > 1 || f[3] > 1)
         return f[0];
@@ -418,6 +400,16 @@ UINT SatelliteVfo(CCadrel& link, bool transmit)
 }
 
 } // namespace
+
+UINT CRadioPanelDlg::GetControlBand()
+{
+    return StoredBands(*m_pCadrel, m_bSatellite).second;
+}
+
+UINT CRadioPanelDlg::GetPttBand()
+{
+    return StoredBands(*m_pCadrel, m_bSatellite).first;
+}
 
 UINT CRadioPanelDlg::GetRxVfo()
 {

@@ -413,9 +413,10 @@ TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
         EXPECT_FALSE(panel->IsBusy());
         EXPECT_FALSE(panel->IsInputRefused());
         RunFor(200);
+        // The lock sets; queries ("LK;", read-backs) may come and go around them.
         Commands locks;
         for (const std::string& command : sim->ReceivedCommands())
-            if (command.rfind("LK", 0) == 0)
+            if (command.rfind("LK", 0) == 0 && command != "LK;")
                 locks.push_back(command);
         EXPECT_EQ(locks, c.sent) << c.stored;
     }
