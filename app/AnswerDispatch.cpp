@@ -12,6 +12,7 @@
 #include "features/visual_scan/Yaltic.h"
 #include "multiwin/Kavrel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -34,57 +35,57 @@ struct ValueAnswer {
 const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::AI, &CCadrel::RcvDataAI, &CRadioPanelDlg::DispAI, {}},
     {LinkAnswer::AL, &CCadrel::RcvDataAL, nullptr, {KavrelMsgAL}},
-    {LinkAnswer::AN, &CCadrel::RcvDataAN, nullptr, {}},
-    {LinkAnswer::BC, &CCadrel::RcvDataBC, nullptr, {}},
-    {LinkAnswer::BP, &CCadrel::RcvDataBP, nullptr, {}},
-    {LinkAnswer::CA, &CCadrel::RcvDataCA, nullptr, {}},
+    {LinkAnswer::AN, &CCadrel::RcvDataAN, &CRadioPanelDlg::DispAN, {}},
+    {LinkAnswer::BC, &CCadrel::RcvDataBC, &CRadioPanelDlg::DispBC, {}},
+    {LinkAnswer::BP, &CCadrel::RcvDataBP, &CRadioPanelDlg::DispBP, {}},
+    {LinkAnswer::CA, &CCadrel::RcvDataCA, &CRadioPanelDlg::DispCA, {}},
     {LinkAnswer::CG, &CCadrel::RcvDataCG, nullptr, {KavrelMsgCG}},
     {LinkAnswer::CN, &CCadrel::RcvDataCN, nullptr, {KavrelMsgCN}},
-    {LinkAnswer::CT, &CCadrel::RcvDataCT, nullptr, {}},
-    {LinkAnswer::DQ, &CCadrel::RcvDataDQ, nullptr, {}},
-    {LinkAnswer::FR, &CCadrel::RcvDataFR, nullptr, {YalticMsgFR}},
-    {LinkAnswer::FS, &CCadrel::RcvDataFS, nullptr, {}},
-    {LinkAnswer::FT, &CCadrel::RcvDataFT, nullptr, {}},
-    {LinkAnswer::FW, &CCadrel::RcvDataFW, nullptr, {BenvorMsgFW}},
-    {LinkAnswer::GT, &CCadrel::RcvDataGT, nullptr, {KavrelMsgGT}},
-    {LinkAnswer::ID, &CCadrel::RcvDataID, nullptr, {KavrelMsgID}},
+    {LinkAnswer::CT, &CCadrel::RcvDataCT, &CRadioPanelDlg::DispCT, {}},
+    {LinkAnswer::DQ, &CCadrel::RcvDataDQ, &CRadioPanelDlg::DispDQ, {}},
+    {LinkAnswer::FR, &CCadrel::RcvDataFR, &CRadioPanelDlg::DispFR, {YalticMsgFR}},
+    {LinkAnswer::FS, &CCadrel::RcvDataFS, &CRadioPanelDlg::DispFS, {}},
+    {LinkAnswer::FT, &CCadrel::RcvDataFT, &CRadioPanelDlg::DispFT, {}},
+    {LinkAnswer::FW, &CCadrel::RcvDataFW, &CRadioPanelDlg::DispFW, {BenvorMsgFW}},
+    {LinkAnswer::GT, &CCadrel::RcvDataGT, &CRadioPanelDlg::DispGT, {KavrelMsgGT}},
+    {LinkAnswer::ID, &CCadrel::RcvDataID, &CRadioPanelDlg::DispID, {KavrelMsgID}},
     {LinkAnswer::KS, &CCadrel::RcvDataKS, nullptr, {KavrelMsgKS}},
     {LinkAnswer::KY, &CCadrel::RcvDataKY, nullptr, {MorvelMsgKY}},
-    {LinkAnswer::LM, &CCadrel::RcvDataLM, nullptr, {}},
-    {LinkAnswer::LT, &CCadrel::RcvDataLT, nullptr, {}},
+    {LinkAnswer::LM, &CCadrel::RcvDataLM, &CRadioPanelDlg::DispLM, {}},
+    {LinkAnswer::LT, &CCadrel::RcvDataLT, &CRadioPanelDlg::DispLT, {}},
     {LinkAnswer::MG, &CCadrel::RcvDataMG, nullptr, {KavrelMsgMG}},
     {LinkAnswer::ML, &CCadrel::RcvDataML, nullptr, {KavrelMsgML}},
-    {LinkAnswer::NB, &CCadrel::RcvDataNB, nullptr, {}},
+    {LinkAnswer::NB, &CCadrel::RcvDataNB, &CRadioPanelDlg::DispNB, {}},
     {LinkAnswer::NL, &CCadrel::RcvDataNL, nullptr, {KavrelMsgNL}},
-    {LinkAnswer::NR, &CCadrel::RcvDataNR, nullptr, {KavrelMsgNR}},
-    {LinkAnswer::NT, &CCadrel::RcvDataNT, nullptr, {}},
+    {LinkAnswer::NR, &CCadrel::RcvDataNR, &CRadioPanelDlg::DispNR, {KavrelMsgNR}},
+    {LinkAnswer::NT, &CCadrel::RcvDataNT, &CRadioPanelDlg::DispNT, {}},
     {LinkAnswer::OF, &CCadrel::RcvDataOF, nullptr, {KavrelMsgOF}},
     {LinkAnswer::OS, &CCadrel::RcvDataOS, nullptr, {}},
     {LinkAnswer::QC, &CCadrel::RcvDataQC, nullptr, {KavrelMsgQC}},
-    {LinkAnswer::PB, &CCadrel::RcvDataPB, nullptr, {}},
+    {LinkAnswer::PB, &CCadrel::RcvDataPB, &CRadioPanelDlg::DispPB, {}},
     {LinkAnswer::PC, &CCadrel::RcvDataPC, nullptr, {KavrelMsgPC}},
-    {LinkAnswer::PR, &CCadrel::RcvDataPR, nullptr, {}},
+    {LinkAnswer::PR, &CCadrel::RcvDataPR, &CRadioPanelDlg::DispPR, {}},
     {LinkAnswer::PS, &CCadrel::RcvDataPS, &CRadioPanelDlg::DispPS, {MorvelMsgPS, KavrelMsgPS}},
-    {LinkAnswer::RD, &CCadrel::RcvDataRD, nullptr, {}},
-    {LinkAnswer::RU, &CCadrel::RcvDataRU, nullptr, {}},
+    {LinkAnswer::RD, &CCadrel::RcvDataRD, &CRadioPanelDlg::DispRD, {}},
+    {LinkAnswer::RU, &CCadrel::RcvDataRU, &CRadioPanelDlg::DispRD, {}},
     {LinkAnswer::RT, &CCadrel::RcvDataRT, nullptr, {}},
     {LinkAnswer::XT, &CCadrel::RcvDataXT, nullptr, {}},
-    {LinkAnswer::RG, &CCadrel::RcvDataRG, nullptr, {}},
+    {LinkAnswer::RG, &CCadrel::RcvDataRG, &CRadioPanelDlg::DispRG, {}},
     {LinkAnswer::RL, &CCadrel::RcvDataRL, nullptr, {KavrelMsgRL}},
-    {LinkAnswer::SB, &CCadrel::RcvDataSB, nullptr, {}},
-    {LinkAnswer::SC, &CCadrel::RcvDataSC, nullptr, {TraskelMsgSC, YalticMsgSC}},
+    {LinkAnswer::SB, &CCadrel::RcvDataSB, &CRadioPanelDlg::DispSB, {}},
+    {LinkAnswer::SC, &CCadrel::RcvDataSC, &CRadioPanelDlg::DispSC, {TraskelMsgSC, YalticMsgSC}},
     {LinkAnswer::SD, &CCadrel::RcvDataSD, nullptr, {KavrelMsgSD}},
     {LinkAnswer::SH, &CCadrel::RcvDataSH, nullptr, {BenvorMsgSH}},
     {LinkAnswer::SL, &CCadrel::RcvDataSL, nullptr, {BenvorMsgSL}},
-    {LinkAnswer::ST, &CCadrel::RcvDataST, nullptr, {}},
+    {LinkAnswer::ST, &CCadrel::RcvDataST, &CRadioPanelDlg::DispST, {}},
     {LinkAnswer::TN, &CCadrel::RcvDataTN, nullptr, {KavrelMsgTN}},
-    {LinkAnswer::TO, &CCadrel::RcvDataTO, nullptr, {}},
+    {LinkAnswer::TO, &CCadrel::RcvDataTO, &CRadioPanelDlg::DispTO, {}},
     {LinkAnswer::VD, &CCadrel::RcvDataVD, nullptr, {KavrelMsgVD}},
     {LinkAnswer::VG, &CCadrel::RcvDataVG, nullptr, {KavrelMsgVG}},
-    {LinkAnswer::VX, &CCadrel::RcvDataVX, nullptr, {}},
-    {LinkAnswer::SS, &CCadrel::RcvDataSS, nullptr, {}},
-    {LinkAnswer::PM, &CCadrel::RcvDataPM, nullptr, {}},
-    {LinkAnswer::AM, &CCadrel::RcvDataAM, nullptr, {}},
+    {LinkAnswer::VX, &CCadrel::RcvDataVX, &CRadioPanelDlg::DispVX, {}},
+    {LinkAnswer::SS, &CCadrel::RcvDataSS, &CRadioPanelDlg::DispSS, {}},
+    {LinkAnswer::PM, &CCadrel::RcvDataPM, &CRadioPanelDlg::DispPM, {}},
+    {LinkAnswer::AM, &CCadrel::RcvDataAM, &CRadioPanelDlg::DispAM, {}},
     {LinkAnswer::TS, &CCadrel::RcvDataTS, nullptr, {}},
 };
 
@@ -107,16 +108,8 @@ const char* AsText(const BYTE* bytes)
 void CRadioPanelDlg::MapAnswerHandlers()
 {
     for (const ValueAnswer& answer : kValueAnswers) {
-        MapMessage(WM_LINK_ANSWER + answer.notice, [this, &answer](WPARAM, LPARAM) {
-            ResetWatchdog();
-            UINT value = 0;
-            if (((*m_pCadrel).*answer.getter)(&value) != 1)
-                return 0;
-            if (answer.display)
-                (this->*answer.display)(value);
-            for (ValueForward forward : answer.forwards)
-                if (forward)
-                    forward(static_cast<int>(value));
+        MapMessage(WM_LINK_ANSWER + answer.notice, [this, notice = answer.notice](WPARAM, LPARAM) {
+            RunValueAnswer(notice);
             return 0;
         });
     }
@@ -168,39 +161,61 @@ void CRadioPanelDlg::MapAnswerHandlers()
     });
 }
 
+void CRadioPanelDlg::RunValueAnswer(UINT notice)
+{
+    const auto answer = std::find_if(std::begin(kValueAnswers), std::end(kValueAnswers),
+        [notice](const ValueAnswer& row) { return row.notice == notice; });
+    if (answer == std::end(kValueAnswers))
+        return;
+    ResetWatchdog();
+    UINT value = 0;
+    if (((*m_pCadrel).*answer->getter)(&value) != 1)
+        return;
+    if (answer->display)
+        (this->*answer->display)(value);
+    for (ValueForward forward : answer->forwards)
+        if (forward)
+            forward(static_cast<int>(value));
+}
+
 void CRadioPanelDlg::OnAnswerAC()
 {
     ResetWatchdog();
     UINT receiveTuner = 0, transmitTuner = 0, tuning = 0;
-    m_pCadrel->RcvDataAC(&receiveTuner, &transmitTuner, &tuning);
+    if (m_pCadrel->RcvDataAC(&receiveTuner, &transmitTuner, &tuning) == 1)
+        DispAC(receiveTuner, transmitTuner, tuning);
 }
 
 void CRadioPanelDlg::OnAnswerAG(WPARAM receiver)
 {
     ResetWatchdog();
     UINT level = 0;
-    m_pCadrel->RcvDataAG(static_cast<UINT>(receiver), &level);
+    if (m_pCadrel->RcvDataAG(static_cast<UINT>(receiver), &level) == 1)
+        DispAG(static_cast<UINT>(receiver), level);
 }
 
 void CRadioPanelDlg::OnAnswerSQ(WPARAM receiver)
 {
     ResetWatchdog();
     UINT level = 0;
-    m_pCadrel->RcvDataSQ(static_cast<UINT>(receiver), &level);
+    if (m_pCadrel->RcvDataSQ(static_cast<UINT>(receiver), &level) == 1)
+        DispSQ(static_cast<UINT>(receiver), level);
 }
 
 void CRadioPanelDlg::OnAnswerAR(WPARAM receiver)
 {
     ResetWatchdog();
     UINT first = 0, second = 0;
-    m_pCadrel->RcvDataAR(static_cast<UINT>(receiver), &first, &second);
+    if (m_pCadrel->RcvDataAR(static_cast<UINT>(receiver), &first, &second) == 1)
+        DispAR(static_cast<UINT>(receiver), first, second);
 }
 
 void CRadioPanelDlg::OnAnswerBY()
 {
     ResetWatchdog();
     UINT main = 0, sub = 0;
-    m_pCadrel->RcvDataBY(&main, &sub);
+    if (m_pCadrel->RcvDataBY(&main, &sub) == 1)
+        DispBY(main, sub);
 }
 
 void CRadioPanelDlg::OnAnswerCM()
@@ -209,6 +224,7 @@ void CRadioPanelDlg::OnAnswerCM()
     UINT value = 0;
     if (m_pCadrel->RcvDataCM(&value) != 1)
         return;
+    DispCM(value);
     TraskelMsgCM(static_cast<int>(value));
     ZarvicView(nullptr, static_cast<int>(value));
 }
@@ -219,6 +235,7 @@ void CRadioPanelDlg::OnAnswerDC()
     UINT ptt = 0, control = 0;
     if (m_pCadrel->RcvDataDC(&ptt, &control) != 1)
         return;
+    DispDC(ptt, control);
     for (auto forward : {BenvorMsgDC, KavrelMsgDC, YalticMsgDC})
         forward(static_cast<int>(ptt), static_cast<int>(control));
 }
@@ -230,6 +247,7 @@ void CRadioPanelDlg::OnAnswerEX()
     BYTE value[20] = {};
     if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
+    DispEX(menu, sub, p3, p4, AsText(value));
     TraskelMsgEX(menu, sub, p3, p4, AsText(value));
     if (menu == 23)
         KavrelMsgEX(static_cast<int>(menu), static_cast<int>(sub), static_cast<int>(p3), static_cast<int>(p4),
@@ -273,14 +291,16 @@ void CRadioPanelDlg::OnAnswerLK()
 {
     ResetWatchdog();
     UINT kind = 0, second = 0;
-    m_pCadrel->RcvDataLK(&kind, &second);
+    if (m_pCadrel->RcvDataLK(&kind, &second) == 1)
+        DispLK(kind, second);
 }
 
 void CRadioPanelDlg::OnAnswerMC()
 {
     ResetWatchdog();
     UINT bank = 0, channel = 0;
-    m_pCadrel->RcvDataMC(&bank, &channel);
+    if (m_pCadrel->RcvDataMC(&bank, &channel) == 1)
+        DispMC(bank, channel);
 }
 
 void CRadioPanelDlg::OnAnswerMD()
@@ -291,6 +311,7 @@ void CRadioPanelDlg::OnAnswerMD()
     UINT mode = 0;
     if (m_pCadrel->RcvDataMD(&mode) != 1)
         return;
+    DispMD(mode);
     RadioAgcMsgMD(static_cast<int>(mode));
     if (control == ptt)
         KavrelMsgMD(static_cast<int>(mode));
@@ -320,7 +341,11 @@ void CRadioPanelDlg::OnAnswerPair(UINT notice)
                                                  : &CCadrel::RcvDataPL;
     if (((*m_pCadrel).*getter)(&first, &second) != 1)
         return;
-    if (notice == LinkAnswer::PL)
+    if (notice == LinkAnswer::PA)
+        DispPA(first, second);
+    else if (notice == LinkAnswer::RA)
+        DispRA(first, second);
+    else
         KavrelMsgPL(static_cast<int>(first), static_cast<int>(second));
 }
 
@@ -328,7 +353,8 @@ void CRadioPanelDlg::OnAnswerRM()
 {
     ResetWatchdog();
     UINT meterType = 0, reading = 0;
-    m_pCadrel->RcvDataRM(&meterType, &reading);
+    if (m_pCadrel->RcvDataRM(&meterType, &reading) == 1)
+        DispRM(meterType, std::min(reading, 30u));
 }
 
 void CRadioPanelDlg::ResetReceiverMeter(UINT receiver)
@@ -371,6 +397,9 @@ void CRadioPanelDlg::OnAnswerSM(WPARAM index)
     UINT reading = 0;
     if (index > 3 || m_pCadrel->RcvDataSM(static_cast<UINT>(index), &reading) != 1 || !m_bPowerOn)
         return;
+    // The sub receiver's readings run to 15: they are put on the main scale.
+    const bool halfScale = index == 1 || index == 3;
+    DispSM(static_cast<UINT>(index), halfScale ? std::min(reading, 15u) * 2 : std::min(reading, 30u));
 }
 
 void CRadioPanelDlg::OnAnswerTC()
@@ -407,7 +436,8 @@ void CRadioPanelDlg::OnAnswerQR()
 {
     ResetWatchdog();
     UINT on = 0, channel = 0;
-    m_pCadrel->RcvDataQR(&on, &channel);
+    if (m_pCadrel->RcvDataQR(&on, &channel) == 1)
+        DispQR(on, channel);
 }
 
 void CRadioPanelDlg::OnAnswerSU()
@@ -425,14 +455,16 @@ void CRadioPanelDlg::OnAnswerUL()
 {
     ResetWatchdog();
     UINT unlock = 0;
-    m_pCadrel->RcvDataUL(&unlock);
+    if (m_pCadrel->RcvDataUL(&unlock) != 0)
+        DispUL(unlock);
 }
 
 void CRadioPanelDlg::OnAnswerTI()
 {
     ResetWatchdog();
     UINT rate = 0, sta = 0, con = 0;
-    m_pCadrel->RcvDataTI(&rate, &sta, &con);
+    if (m_pCadrel->RcvDataTI(&rate, &sta, &con) == 1)
+        DispTI(rate, sta, con);
 }
 
 void CRadioPanelDlg::OnAnswerPK()

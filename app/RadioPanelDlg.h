@@ -97,6 +97,71 @@ public:
     void DispPS(UINT state);
     void DispAI(UINT mode);
 
+    // Mode, filter and meter displays.
+    static int GetModeName(UINT mode, QString& text);
+    int GetMeterScale(int kind, QString& text, std::int64_t frequency);
+    static int GetMeterCaption(int kind, QString& text);
+    static int GetSwrMeterScale(int kind, QString& text);
+    static int GetSwrMeterCaption(int kind, QString& text);
+    void SetMeterCaptions(int meter, UINT value);
+    void DispMD(UINT mode);
+    void DispFW(UINT width);
+    void DispST(UINT index);
+    void DispSM(UINT index, UINT reading);
+    void DispRM(UINT meterType, UINT reading);
+
+    // Indicator and status displays.
+    void DispAM(UINT value);
+    void DispFS(UINT value);
+    void DispNB(UINT value);
+    void DispLT(UINT value);
+    void DispLK(UINT kind, UINT second);
+    void DispNT(UINT value);
+    void DispAN(UINT antenna);
+    void DispTI(UINT rate, UINT sta, UINT con);
+    void DispGT(UINT value);
+    void DispPM(UINT channel);
+    void DispPR(UINT value);
+    void DispVX(UINT value);
+    void DispPA(UINT main, UINT sub);
+    void DispRA(UINT main, UINT sub);
+    void DispAG(UINT receiver, UINT level);
+    void DispSQ(UINT receiver, UINT level);
+    void DispRG(UINT level);
+    void DispBP(UINT value);
+    void DispID(UINT model);
+    void DispCA(UINT value);
+    void DispLM(UINT value);
+    void DispPB(UINT value);
+    void DispBC(UINT value);
+    void DispCT(UINT value);
+    void DispDQ(UINT value);
+    void DispTO(UINT value);
+    void DispAC(UINT receiveTuner, UINT transmitTuner, UINT tuning);
+    void DispAR(UINT receiver, UINT on, UINT checking);
+    void DispBY(UINT main, UINT sub);
+    void DispCM(UINT value);
+    void DispDC(UINT ptt, UINT control);
+    void DispMC(UINT bank, UINT channel);
+    void DispQR(UINT on, UINT channel);
+    void DispSS(UINT value);
+    void DispRD(UINT value);
+    void DispSC(UINT value);
+    void DispSB(UINT value);
+    void ClearSubDisplay();
+    void DispNR(UINT value);
+
+    // Radio-menu items and the status line.
+    void DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text);
+    void DispUL(UINT value);
+
+    // Owned by the frequency, VFO and memory displays; the indicator and
+    // radio-menu displays call them.
+    void DispExtMark();
+    void DispFR(UINT code);
+    void DispFT(UINT code);
+    void SetMemoryLed();
+
     // Memory channel records.
     void ResetMemoryRecord(int band);
 
@@ -152,6 +217,7 @@ protected:
     void OnAnswerPK();
     void OnAnswerTY();
     void OnAnswerGetterOnly(UINT notice);
+    void RunValueAnswer(UINT notice);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
 
@@ -192,6 +258,35 @@ protected:
     UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
 
+    // Mode, filter and meter displays.
+    UINT m_nBandMode[2] = {};
+    // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
+    // CW/CW-R, FSK/FSK-R.
+    UINT m_nModePair[5] = {};
+    UINT m_nMeterType = 0;
+    UINT m_nMeterValue = 0;
+
+    // Indicator and status displays.
+    BOOL m_bPct = FALSE;
+    BOOL m_bQuickMemory = FALSE;
+    BOOL m_bProcessor = FALSE;
+    BOOL m_bVox = FALSE;
+
+    // Radio-menu items the panel keeps.
+    BOOL m_bTransverter = FALSE;
+    UINT m_nMenu006 = 0;
+    UINT m_nMenu018 = 0;
+    UINT m_nMenu019 = 0;
+    UINT m_nDataFilter = 0; // kept over a state reset
+
+    // Read by the displays above; owned by the VFO, RIT/XIT, keypad and
+    // memory topics.
+    BOOL m_bSplit = FALSE;
+    int m_nRitOffset = 0;
+    BOOL m_bKeypadEntry = FALSE;
+    UINT m_nEntryBand = 0;
+    BOOL m_bMemCleared = FALSE;
+
     // Frame members.
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
@@ -221,6 +316,19 @@ protected:
     std::vector<QPixmap> m_imageListC;
 
 private:
+    // A mark lit with its text on black, or dark: empty on the display colour.
+    void ShowMark(int id, const QString& text, bool lit);
+    // The text of a choice by value; a value without a text changes nothing.
+    void ShowChoice(int id, std::initializer_list<const char*> texts, UINT value);
+    QString ControlText(int id) const;
+    void OnAtBlink();
+    void OnAscBlink(UINT receiver);
+    void SetToneKind(const char* word, UINT value);
+    void SetScrollPos(int id, int position);
+    void SetStatusLine(const QString& text);
+    void RedrawForTransverter();
+    void SetNimbaMode(UINT mode);
+
     void ApplyFrequencyDigits(
         const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blankWhenZero);
 

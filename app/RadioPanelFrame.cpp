@@ -195,8 +195,17 @@ void CRadioPanelDlg::OnTimer(UINT id)
     // repeats.
     KillTimer(id);
     switch (id) {
+    case IDT_AT_BLINK:
+        OnAtBlink();
+        break;
     case IDT_KEEPALIVE:
         KeepAliveTick();
+        break;
+    case IDT_ASC_BLINK_MAIN:
+        OnAscBlink(0);
+        break;
+    case IDT_ASC_BLINK_SUB:
+        OnAscBlink(1);
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +78,23 @@ void CRadioPanelDlg::ResetState()
     m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
     m_nQuickChannel = 10;
     m_nRitBarPos = 1;
+    m_nBandMode[0] = m_nBandMode[1] = 0;
+    std::fill(std::begin(m_nModePair), std::end(m_nModePair), 0u);
+    m_nMeterType = 0;
+    m_nMeterValue = 0;
+    m_bPct = FALSE;
+    m_bQuickMemory = FALSE;
+    m_bProcessor = FALSE;
+    m_bVox = FALSE;
+    m_bTransverter = FALSE;
+    m_nMenu006 = 0;
+    m_nMenu018 = 0;
+    m_nMenu019 = 0;
+    m_bSplit = FALSE;
+    m_nRitOffset = 0;
+    m_bKeypadEntry = FALSE;
+    m_nEntryBand = 0;
+    m_bMemCleared = FALSE;
 }
 
 int CRadioPanelDlg::RefreshAll()

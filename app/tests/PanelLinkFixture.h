@@ -25,7 +25,12 @@ public:
     using CRadioPanelDlg::m_bOnAir;
     using CRadioPanelDlg::m_bPowerOn;
     using CRadioPanelDlg::m_bRefreshDone;
+    using CRadioPanelDlg::m_bSubReceiver;
+    using CRadioPanelDlg::m_MemRecord;
     using CRadioPanelDlg::m_nModelId;
+    using CRadioPanelDlg::m_nModePair;
+    using CRadioPanelDlg::m_nNimbaMode;
+    using CRadioPanelDlg::m_nRxVfo;
     using CRadioPanelDlg::m_nWatchdog;
     using CRadioPanelDlg::m_pCadrel;
     using CRadioPanelDlg::OpenLink;
