@@ -42,9 +42,9 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::CN, &CCadrel::RcvDataCN, nullptr, {KavrelMsgCN}},
     {LinkAnswer::CT, &CCadrel::RcvDataCT, nullptr, {}},
     {LinkAnswer::DQ, &CCadrel::RcvDataDQ, nullptr, {}},
-    {LinkAnswer::FR, &CCadrel::RcvDataFR, nullptr, {YalticMsgFR}},
+    {LinkAnswer::FR, &CCadrel::RcvDataFR, &CRadioPanelDlg::DispFR, {YalticMsgFR}},
     {LinkAnswer::FS, &CCadrel::RcvDataFS, nullptr, {}},
-    {LinkAnswer::FT, &CCadrel::RcvDataFT, nullptr, {}},
+    {LinkAnswer::FT, &CCadrel::RcvDataFT, &CRadioPanelDlg::DispFT, {}},
     {LinkAnswer::FW, &CCadrel::RcvDataFW, nullptr, {BenvorMsgFW}},
     {LinkAnswer::GT, &CCadrel::RcvDataGT, nullptr, {KavrelMsgGT}},
     {LinkAnswer::ID, &CCadrel::RcvDataID, nullptr, {KavrelMsgID}},
@@ -58,8 +58,8 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::NL, &CCadrel::RcvDataNL, nullptr, {KavrelMsgNL}},
     {LinkAnswer::NR, &CCadrel::RcvDataNR, nullptr, {KavrelMsgNR}},
     {LinkAnswer::NT, &CCadrel::RcvDataNT, nullptr, {}},
-    {LinkAnswer::OF, &CCadrel::RcvDataOF, nullptr, {KavrelMsgOF}},
-    {LinkAnswer::OS, &CCadrel::RcvDataOS, nullptr, {}},
+    {LinkAnswer::OF, &CCadrel::RcvDataOF, &CRadioPanelDlg::DispOF, {KavrelMsgOF}},
+    {LinkAnswer::OS, &CCadrel::RcvDataOS, &CRadioPanelDlg::DispOS, {}},
     {LinkAnswer::QC, &CCadrel::RcvDataQC, nullptr, {KavrelMsgQC}},
     {LinkAnswer::PB, &CCadrel::RcvDataPB, nullptr, {}},
     {LinkAnswer::PC, &CCadrel::RcvDataPC, nullptr, {KavrelMsgPC}},
@@ -67,8 +67,8 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::PS, &CCadrel::RcvDataPS, &CRadioPanelDlg::DispPS, {MorvelMsgPS, KavrelMsgPS}},
     {LinkAnswer::RD, &CCadrel::RcvDataRD, nullptr, {}},
     {LinkAnswer::RU, &CCadrel::RcvDataRU, nullptr, {}},
-    {LinkAnswer::RT, &CCadrel::RcvDataRT, nullptr, {}},
-    {LinkAnswer::XT, &CCadrel::RcvDataXT, nullptr, {}},
+    {LinkAnswer::RT, &CCadrel::RcvDataRT, &CRadioPanelDlg::DispRT, {}},
+    {LinkAnswer::XT, &CCadrel::RcvDataXT, &CRadioPanelDlg::DispXT, {}},
     {LinkAnswer::RG, &CCadrel::RcvDataRG, nullptr, {}},
     {LinkAnswer::RL, &CCadrel::RcvDataRL, nullptr, {KavrelMsgRL}},
     {LinkAnswer::SB, &CCadrel::RcvDataSB, nullptr, {}},
@@ -85,7 +85,7 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::SS, &CCadrel::RcvDataSS, nullptr, {}},
     {LinkAnswer::PM, &CCadrel::RcvDataPM, nullptr, {}},
     {LinkAnswer::AM, &CCadrel::RcvDataAM, nullptr, {}},
-    {LinkAnswer::TS, &CCadrel::RcvDataTS, nullptr, {}},
+    {LinkAnswer::TS, &CCadrel::RcvDataTS, &CRadioPanelDlg::DispTS, {}},
 };
 
 // Decimal value of the leading digits of a frequency text.
@@ -247,7 +247,13 @@ void CRadioPanelDlg::OnAnswerFrequency(UINT notice)
                                                 : m_pCadrel->RcvDataFC(text);
     if (stored != 1)
         return;
-    (void)ParseFrequency(text);
+    const std::int64_t hertz = ParseFrequency(text);
+    if (notice == LinkAnswer::FA)
+        DispFA(hertz);
+    else if (notice == LinkAnswer::FB)
+        DispFB(hertz);
+    else
+        DispFC(hertz);
 }
 
 void CRadioPanelDlg::OnAnswerIF(UINT notice)
@@ -256,8 +262,14 @@ void CRadioPanelDlg::OnAnswerIF(UINT notice)
     BYTE text[15] = {};
     UINT f[14] = {};
     const auto getter = notice == LinkAnswer::IF ? &CCadrel::RcvDataIF : &CCadrel::RcvDataOI;
-    ((*m_pCadrel).*getter)(text, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10],
-        &f[11], &f[12], &f[13]);
+    if (((*m_pCadrel).*getter)(text, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9],
+            &f[10], &f[11], &f[12], &f[13])
+        != 1)
+        return;
+    if (notice == LinkAnswer::IF)
+        DispIF(ParseFrequency(text), f);
+    else
+        DispOI(ParseFrequency(text), f);
 }
 
 void CRadioPanelDlg::OnAnswerIS()
@@ -347,6 +359,10 @@ void CRadioPanelDlg::OnAnswerRxTx(UINT notice)
     if ((transmit ? m_pCadrel->RcvDataTX(&receiver) : m_pCadrel->RcvDataRX(&receiver)) != 1)
         return;
     ResetReceiverMeter(receiver);
+    if (transmit)
+        DispTX(receiver);
+    else
+        DispRX(receiver);
     if (transmit) {
         TraskelMsgTX(static_cast<int>(receiver));
         YalticMsgTX(static_cast<int>(receiver));

@@ -57,6 +57,42 @@ public:
     // Frequency displays.
     void DispMainFreq(std::int64_t hertz);
     void DispSubFreq(std::int64_t hertz);
+    void DispRitOffset(int offset);
+    void DispExtMark();
+    void GetDisplayedMainFreq(std::int64_t& hertz);
+    void DispFA(std::int64_t hertz);
+    void DispFB(std::int64_t hertz);
+    void DispFC(std::int64_t hertz);
+
+    // Power and transmit state displays.
+    void DispTX(UINT receiver);
+    void DispRX(UINT receiver);
+    void DispVfoMarks();
+
+    // VFO, split, TF-SET and RIT/XIT displays.
+    void DispFR(UINT code);
+    void DispFT(UINT code);
+    void DispRT(UINT on);
+    void DispXT(UINT on);
+    void DispTS(UINT value);
+    void DispOS(UINT shift);
+    void DispOF(UINT hertz);
+
+    // Composite status displays: frequency, then the fourteen status fields.
+    void DispIF(std::int64_t hertz, const UINT (&fields)[14]);
+    void DispOI(std::int64_t hertz, const UINT (&fields)[14]);
+
+    // Memory LED.
+    void SetMemoryLed();
+
+    // Mode, meter and indicator displays the routines above call.
+    static int GetModeName(UINT mode, QString& text);
+    int GetMeterScale(int kind, QString& text, std::int64_t frequency);
+    static int GetMeterCaption(int kind, QString& text);
+    void SetMeterCaptions(int meter, UINT value);
+    void DispMD(UINT mode);
+    void DispMC(UINT bank, UINT channel);
+    void DispSB(UINT value);
 
     // Connection.
     int OpenLink(int clear);
@@ -192,6 +228,29 @@ protected:
     UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
 
+    // Frequency, transmit, VFO and RIT/XIT displays.
+    // Last VFO A/B code and last non-call code of the main receive, the sub
+    // receive and the transmit VFO, kept for the VFO keys.
+    UINT m_nLastVfoAB[3] = {};
+    UINT m_nLastVfoNoCall[3] = {};
+    UINT m_nOffset[2] = {}; // repeater offset of each band, Hz
+    int m_nRitOffset = 0; // signed Hz
+    BOOL m_bSplit = FALSE;
+
+    // Owned by the mode, meter, indicator and radio-menu displays; read by
+    // the displays above.
+    UINT m_nBandMode[2] = {};
+    BOOL m_bPct = FALSE;
+    BOOL m_bQuickMemory = FALSE;
+    BOOL m_bTransverter = FALSE;
+    UINT m_nMenu018 = 0;
+
+    // Owned by the keypad and memory topics; read by the displays.
+    BOOL m_bKeypadEntry = FALSE;
+    UINT m_nEntryBand = 0;
+    UINT m_nEntryVfo = 0;
+    BOOL m_bMemCleared = FALSE;
+
     // Frame members.
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
@@ -222,7 +281,39 @@ protected:
 
 private:
     void ApplyFrequencyDigits(
-        const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blankWhenZero);
+        const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blank);
+    std::int64_t TransverterOffset(int band, std::int64_t hertz, UINT control);
+    std::int64_t ShiftOffset(int band, UINT control, UINT ptt);
+    bool StoredSatellite(UINT (&fields)[7]);
+    std::int64_t PlusOffset(std::int64_t hertz, bool add) const { return add ? hertz + m_nRitOffset : hertz; }
+    bool KeypadOnSubBand() const { return m_bKeypadEntry && m_nEntryBand == 1 && !m_bMemScroll; }
+    void ShowSatelliteSub(std::int64_t hertz);
+    void DispFrequencyAnswer(int vfo, std::int64_t hertz);
+
+    // Marks and memory channel fields of the displays.
+    enum class VfoPart { Left, Letter, Right };
+    void SetVfoPart(UINT code, VfoPart part, bool shown);
+    void BlankVfoMarks(UINT code);
+    bool VfoPartShown(UINT code, VfoPart part) const;
+    void ShowChannelCells(int band, UINT bank, UINT channel);
+    void BlankChannelFields(int band, bool dot);
+    void SetModeText(int band, const QString& text);
+    void SetModeName(int band, UINT mode);
+    void SetGroupModeText(int band, UINT mode, int group);
+    void SetNameField(int band, const QString& text);
+    void BlankNameUnlessScanning(int band);
+    void ShowRecordName(int band, int record);
+    void RestoreSubAfterOffset();
+    void ShowOnAir(int band, bool on);
+    void ShowReceiveOnSub();
+    void StoreMainStatus(std::int64_t hertz, bool reportedSplit, UINT ptt);
+    void ShowOtherSubStatus(
+        std::int64_t hertz, UINT vfo, UINT scan, UINT bank, UINT channel, UINT mode, bool pttOther);
+    void ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan, UINT split, UINT bank, UINT channel,
+        UINT mode, UINT transmitting, bool pttOther);
+    QString ControlText(int id) const;
+    void ShowMark(int id, const QString& text, bool lit);
+    void ShowSubRecordChannel();
 
     void SetControlText(int id, const QString& text);
     void SetControlTexts(std::initializer_list<int> ids, const QString& text);

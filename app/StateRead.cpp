@@ -77,6 +77,20 @@ void CRadioPanelDlg::ResetState()
     m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
     m_nQuickChannel = 10;
     m_nRitBarPos = 1;
+    for (int i = 0; i < 3; ++i)
+        m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
+    m_nOffset[0] = m_nOffset[1] = 0;
+    m_nRitOffset = 0;
+    m_bSplit = FALSE;
+    m_nBandMode[0] = m_nBandMode[1] = 0;
+    m_bPct = FALSE;
+    m_bQuickMemory = FALSE;
+    m_bTransverter = FALSE;
+    m_nMenu018 = 0;
+    m_bKeypadEntry = FALSE;
+    m_nEntryBand = 0;
+    m_nEntryVfo = 0;
+    m_bMemCleared = FALSE;
 }
 
 int CRadioPanelDlg::RefreshAll()
