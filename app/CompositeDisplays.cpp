@@ -13,18 +13,8 @@ namespace {
 // The status fields by meaning (step and tone number are not shown).
 struct BandStatus {
     explicit BandStatus(const UINT (&f)[14])
-        : offset(static_cast<int>(f[1]))
-        , rit(f[2])
-        , xit(f[3])
-        , bank(f[4])
-        , channel(f[5])
-        , transmitting(f[6])
-        , mode(f[7])
-        , vfo(f[8])
-        , scan(f[9])
-        , split(f[10])
-        , toneKind(f[11])
-        , shift(f[13])
+        : offset(static_cast<int>(f[1])), rit(f[2]), xit(f[3]), bank(f[4]), channel(f[5]), transmitting(f[6]),
+          mode(f[7]), vfo(f[8]), scan(f[9]), split(f[10]), toneKind(f[11]), shift(f[13])
     {
     }
     int offset; // signed Hz
@@ -86,9 +76,9 @@ void CRadioPanelDlg::DispIF(std::int64_t hertz, const UINT (&fields)[14])
             DispMD(s.mode);
     } else {
         StoreMainStatus(hertz, s.split == 1, ptt);
-        const bool add = ((s.rit == 1 && s.transmitting == 0 && !m_bTfSet)
-                             || (s.xit == 1 && s.transmitting == 0 && m_bTfSet)
-                             || (s.xit == 1 && s.transmitting == 1))
+        const bool add
+            = ((s.rit == 1 && s.transmitting == 0 && !m_bTfSet)
+                  || (s.xit == 1 && s.transmitting == 0 && m_bTfSet) || (s.xit == 1 && s.transmitting == 1))
             && m_nNimbaMode != 2;
         if (!m_bMemCleared)
             DispMainFreq(add ? hertz + s.offset : hertz);
@@ -164,8 +154,8 @@ void CRadioPanelDlg::DispOI(std::int64_t hertz, const UINT (&fields)[14])
     if (control == 0)
         ShowOtherSubStatus(hertz, s.vfo, s.scan, s.bank, s.channel, s.mode, ptt != control);
     else
-        ShowOtherMainStatus(hertz, s.vfo, s.scan, s.split, s.bank, s.channel, s.mode, s.transmitting,
-            ptt != control);
+        ShowOtherMainStatus(
+            hertz, s.vfo, s.scan, s.split, s.bank, s.channel, s.mode, s.transmitting, ptt != control);
     const int band = control == 0 ? 1 : 0;
     SetControlText(DisplayId::kToneKind[band], Pick(kToneKinds, s.toneKind));
     SetControlText(DisplayId::kShiftMark[band], Pick(kShiftTexts, s.shift));

@@ -65,8 +65,8 @@ bool CRadioPanelDlg::StoredSatellite(UINT (&fields)[7])
     BYTE name[10] = {};
     return platform::PollUntil(
         [&] {
-            return m_pCadrel->RcvDataSA(&fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5],
-                       &fields[6], name)
+            return m_pCadrel->RcvDataSA(&fields[0], &fields[1], &fields[2], &fields[3], &fields[4],
+                       &fields[5], &fields[6], name)
                 == 1;
         },
         {10, 0, false, false});

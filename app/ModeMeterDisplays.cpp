@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kModeNames[] = {"", " LSB", " USB", " CW", " FM", " AM", " FSK", " CW-R", " TUNE", " FSK-R"};
+constexpr const char* kModeNames[]
+    = {"", " LSB", " USB", " CW", " FM", " AM", " FSK", " CW-R", " TUNE", " FSK-R"};
 
 // The scale, caption and upper bar of the main and of the sub meter.
 struct MeterTexts {
@@ -38,8 +39,8 @@ int CRadioPanelDlg::GetModeName(UINT mode, QString& text)
 int CRadioPanelDlg::GetMeterScale(int kind, QString& text, std::int64_t frequency)
 {
     if (kind == 0)
-        return Chosen(text,
-            m_nModelId == 19 ? "--1--3--5--7--9---20---40---60dB" : "--1---3---5---7---9--20--40-60dB");
+        return Chosen(
+            text, m_nModelId == 19 ? "--1--3--5--7--9---20---40---60dB" : "--1---3---5---7---9--20--40-60dB");
     if (kind != 1)
         return Chosen(text, QString());
     const UINT ptt = GetPttBand();

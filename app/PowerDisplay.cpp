@@ -105,8 +105,7 @@ void CRadioPanelDlg::DispTX(UINT receiver)
         DispMainFreq(PlusOffset(m_nMainFreq, xit));
     } else if (m_nNimbaMode == 0) {
         if (control == 0) {
-            const std::int64_t hertz
-                = PlusOffset(m_nTxVfo == 2 ? m_MemRecord[0].txFreqHz : m_nSubFreq, xit);
+            const std::int64_t hertz = PlusOffset(m_nTxVfo == 2 ? m_MemRecord[0].txFreqHz : m_nSubFreq, xit);
             DispMainFreq(hertz);
             QString scale;
             GetMeterScale(1, scale, hertz);

@@ -151,8 +151,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                     DispRitOffset(m_nRitOffset);
             }
         } else {
-            const bool receivesOnOther
-                = code == 0 ? GetRxVfo() == 1 : m_nRxVfo[0] == 0;
+            const bool receivesOnOther = code == 0 ? GetRxVfo() == 1 : m_nRxVfo[0] == 0;
             startSplit(receivesOnOther ? 2 : other);
             if (m_bPct) {
                 SetVfoPart(code, VfoPart::Letter, true);

@@ -25,7 +25,16 @@ public:
     using CRadioPanelDlg::m_bOnAir;
     using CRadioPanelDlg::m_bPowerOn;
     using CRadioPanelDlg::m_bRefreshDone;
+    using CRadioPanelDlg::m_bSplit;
+    using CRadioPanelDlg::m_bTransverter;
+    using CRadioPanelDlg::m_nMainFreq;
     using CRadioPanelDlg::m_nModelId;
+    using CRadioPanelDlg::m_nOffset;
+    using CRadioPanelDlg::m_nRitOffset;
+    using CRadioPanelDlg::m_nRxVfo;
+    using CRadioPanelDlg::m_nShift;
+    using CRadioPanelDlg::m_nSubFreq;
+    using CRadioPanelDlg::m_nTxVfo;
     using CRadioPanelDlg::m_nWatchdog;
     using CRadioPanelDlg::m_pCadrel;
     using CRadioPanelDlg::OpenLink;
