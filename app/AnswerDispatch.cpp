@@ -59,8 +59,8 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::NL, &CCadrel::RcvDataNL, nullptr, {KavrelMsgNL}},
     {LinkAnswer::NR, &CCadrel::RcvDataNR, &CRadioPanelDlg::DispNR, {KavrelMsgNR}},
     {LinkAnswer::NT, &CCadrel::RcvDataNT, &CRadioPanelDlg::DispNT, {}},
-    {LinkAnswer::OF, &CCadrel::RcvDataOF, nullptr, {KavrelMsgOF}},
-    {LinkAnswer::OS, &CCadrel::RcvDataOS, nullptr, {}},
+    {LinkAnswer::OF, &CCadrel::RcvDataOF, &CRadioPanelDlg::DispOF, {KavrelMsgOF}},
+    {LinkAnswer::OS, &CCadrel::RcvDataOS, &CRadioPanelDlg::DispOS, {}},
     {LinkAnswer::QC, &CCadrel::RcvDataQC, nullptr, {KavrelMsgQC}},
     {LinkAnswer::PB, &CCadrel::RcvDataPB, &CRadioPanelDlg::DispPB, {}},
     {LinkAnswer::PC, &CCadrel::RcvDataPC, nullptr, {KavrelMsgPC}},
@@ -68,8 +68,8 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::PS, &CCadrel::RcvDataPS, &CRadioPanelDlg::DispPS, {MorvelMsgPS, KavrelMsgPS}},
     {LinkAnswer::RD, &CCadrel::RcvDataRD, &CRadioPanelDlg::DispRD, {}},
     {LinkAnswer::RU, &CCadrel::RcvDataRU, &CRadioPanelDlg::DispRD, {}},
-    {LinkAnswer::RT, &CCadrel::RcvDataRT, nullptr, {}},
-    {LinkAnswer::XT, &CCadrel::RcvDataXT, nullptr, {}},
+    {LinkAnswer::RT, &CCadrel::RcvDataRT, &CRadioPanelDlg::DispRT, {}},
+    {LinkAnswer::XT, &CCadrel::RcvDataXT, &CRadioPanelDlg::DispXT, {}},
     {LinkAnswer::RG, &CCadrel::RcvDataRG, &CRadioPanelDlg::DispRG, {}},
     {LinkAnswer::RL, &CCadrel::RcvDataRL, nullptr, {KavrelMsgRL}},
     {LinkAnswer::SB, &CCadrel::RcvDataSB, &CRadioPanelDlg::DispSB, {}},
@@ -86,7 +86,7 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::SS, &CCadrel::RcvDataSS, &CRadioPanelDlg::DispSS, {}},
     {LinkAnswer::PM, &CCadrel::RcvDataPM, &CRadioPanelDlg::DispPM, {}},
     {LinkAnswer::AM, &CCadrel::RcvDataAM, &CRadioPanelDlg::DispAM, {}},
-    {LinkAnswer::TS, &CCadrel::RcvDataTS, nullptr, {}},
+    {LinkAnswer::TS, &CCadrel::RcvDataTS, &CRadioPanelDlg::DispTS, {}},
 };
 
 // Decimal value of the leading digits of a frequency text.
@@ -265,7 +265,13 @@ void CRadioPanelDlg::OnAnswerFrequency(UINT notice)
                                                 : m_pCadrel->RcvDataFC(text);
     if (stored != 1)
         return;
-    (void)ParseFrequency(text);
+    const std::int64_t hertz = ParseFrequency(text);
+    if (notice == LinkAnswer::FA)
+        DispFA(hertz);
+    else if (notice == LinkAnswer::FB)
+        DispFB(hertz);
+    else
+        DispFC(hertz);
 }
 
 void CRadioPanelDlg::OnAnswerIF(UINT notice)
@@ -274,8 +280,14 @@ void CRadioPanelDlg::OnAnswerIF(UINT notice)
     BYTE text[15] = {};
     UINT f[14] = {};
     const auto getter = notice == LinkAnswer::IF ? &CCadrel::RcvDataIF : &CCadrel::RcvDataOI;
-    ((*m_pCadrel).*getter)(text, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10],
-        &f[11], &f[12], &f[13]);
+    if (((*m_pCadrel).*getter)(text, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9],
+            &f[10], &f[11], &f[12], &f[13])
+        != 1)
+        return;
+    if (notice == LinkAnswer::IF)
+        DispIF(ParseFrequency(text), f);
+    else
+        DispOI(ParseFrequency(text), f);
 }
 
 void CRadioPanelDlg::OnAnswerIS()
@@ -373,6 +385,10 @@ void CRadioPanelDlg::OnAnswerRxTx(UINT notice)
     if ((transmit ? m_pCadrel->RcvDataTX(&receiver) : m_pCadrel->RcvDataRX(&receiver)) != 1)
         return;
     ResetReceiverMeter(receiver);
+    if (transmit)
+        DispTX(receiver);
+    else
+        DispRX(receiver);
     if (transmit) {
         TraskelMsgTX(static_cast<int>(receiver));
         YalticMsgTX(static_cast<int>(receiver));

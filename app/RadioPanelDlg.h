@@ -57,6 +57,33 @@ public:
     // Frequency displays.
     void DispMainFreq(std::int64_t hertz);
     void DispSubFreq(std::int64_t hertz);
+    void DispRitOffset(int offset);
+    void DispExtMark();
+    void GetDisplayedMainFreq(std::int64_t& hertz);
+    void DispFA(std::int64_t hertz);
+    void DispFB(std::int64_t hertz);
+    void DispFC(std::int64_t hertz);
+
+    // Power and transmit state displays.
+    void DispTX(UINT receiver);
+    void DispRX(UINT receiver);
+    void DispVfoMarks();
+
+    // VFO, split, TF-SET and RIT/XIT displays.
+    void DispFR(UINT code);
+    void DispFT(UINT code);
+    void DispRT(UINT on);
+    void DispXT(UINT on);
+    void DispTS(UINT value);
+    void DispOS(UINT shift);
+    void DispOF(UINT hertz);
+
+    // Composite status displays: frequency, then the fourteen status fields.
+    void DispIF(std::int64_t hertz, const UINT (&fields)[14]);
+    void DispOI(std::int64_t hertz, const UINT (&fields)[14]);
+
+    // Memory LED.
+    void SetMemoryLed();
 
     // Connection.
     int OpenLink(int clear);
@@ -154,13 +181,6 @@ public:
     // Radio-menu items and the status line.
     void DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text);
     void DispUL(UINT value);
-
-    // Owned by the frequency, VFO and memory displays; the indicator and
-    // radio-menu displays call them.
-    void DispExtMark();
-    void DispFR(UINT code);
-    void DispFT(UINT code);
-    void SetMemoryLed();
 
     // Memory channel records.
     void ResetMemoryRecord(int band);
@@ -279,12 +299,19 @@ protected:
     UINT m_nMenu019 = 0;
     UINT m_nDataFilter = 0; // kept over a state reset
 
-    // Read by the displays above; owned by the VFO, RIT/XIT, keypad and
-    // memory topics.
+    // Frequency, transmit, VFO and RIT/XIT displays.
     BOOL m_bSplit = FALSE;
-    int m_nRitOffset = 0;
+    int m_nRitOffset = 0; // signed Hz
+    UINT m_nOffset[2] = {}; // repeater offset of each band, Hz
+    // Last VFO A/B code and last non-call code of the main receive, the sub
+    // receive and the transmit VFO, kept for the VFO keys.
+    UINT m_nLastVfoAB[3] = {};
+    UINT m_nLastVfoNoCall[3] = {};
+
+    // Owned by the keypad and memory topics; read by the displays.
     BOOL m_bKeypadEntry = FALSE;
     UINT m_nEntryBand = 0;
+    UINT m_nEntryVfo = 0;
     BOOL m_bMemCleared = FALSE;
 
     // Frame members.
@@ -330,7 +357,37 @@ private:
     void SetNimbaMode(UINT mode);
 
     void ApplyFrequencyDigits(
-        const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blankWhenZero);
+        const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blank);
+    std::int64_t TransverterOffset(int band, std::int64_t hertz, UINT control);
+    std::int64_t ShiftOffset(int band, UINT control, UINT ptt);
+    bool StoredSatellite(UINT (&fields)[7]);
+    std::int64_t PlusOffset(std::int64_t hertz, bool add) const { return add ? hertz + m_nRitOffset : hertz; }
+    bool KeypadOnSubBand() const { return m_bKeypadEntry && m_nEntryBand == 1 && !m_bMemScroll; }
+    void ShowSatelliteSub(std::int64_t hertz);
+    void DispFrequencyAnswer(int vfo, std::int64_t hertz);
+
+    // Marks and memory channel fields of the displays.
+    enum class VfoPart { Left, Letter, Right };
+    void SetVfoPart(UINT code, VfoPart part, bool shown);
+    void BlankVfoMarks(UINT code);
+    bool VfoPartShown(UINT code, VfoPart part) const;
+    void ShowChannelCells(int band, UINT bank, UINT channel);
+    void BlankChannelFields(int band, bool dot);
+    void SetModeText(int band, const QString& text);
+    void SetModeName(int band, UINT mode);
+    void SetGroupModeText(int band, UINT mode, int group);
+    void SetNameField(int band, const QString& text);
+    void BlankNameUnlessScanning(int band);
+    void ShowRecordName(int band, int record);
+    void RestoreSubAfterOffset();
+    void ShowOnAir(int band, bool on);
+    void ShowReceiveOnSub();
+    void StoreMainStatus(std::int64_t hertz, bool reportedSplit, UINT ptt);
+    void ShowOtherSubStatus(
+        std::int64_t hertz, UINT vfo, UINT scan, UINT bank, UINT channel, UINT mode, bool pttOther);
+    void ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan, UINT split, UINT bank, UINT channel,
+        UINT mode, UINT transmitting, bool pttOther);
+    void ShowSubRecordChannel();
 
     void SetControlText(int id, const QString& text);
     void SetControlTexts(std::initializer_list<int> ids, const QString& text);

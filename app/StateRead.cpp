@@ -94,6 +94,10 @@ void CRadioPanelDlg::ResetState()
     m_nRitOffset = 0;
     m_bKeypadEntry = FALSE;
     m_nEntryBand = 0;
+    for (int i = 0; i < 3; ++i)
+        m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
+    m_nOffset[0] = m_nOffset[1] = 0;
+    m_nEntryVfo = 0;
     m_bMemCleared = FALSE;
 }
 

@@ -380,10 +380,13 @@ TEST_F(ConnectionTest, OffWhileTransmittingReturnsToReceive)
     panel->m_bOnAir[0] = TRUE;
     sim->ClearTranscript();
     panel->OnLinkOff();
+    // Reporting goes off first, then the radio returns to receive; the
+    // receive display may still ask for the busy state behind them.
     const Commands received = sim->ReceivedCommands();
-    ASSERT_GE(received.size(), 2u);
-    EXPECT_EQ(received[received.size() - 2], "AI0;");
-    EXPECT_EQ(received.back(), "RX;");
+    const auto off = std::find(received.begin(), received.end(), "AI0;");
+    ASSERT_NE(off, received.end());
+    ASSERT_NE(off + 1, received.end());
+    EXPECT_EQ(*(off + 1), "RX;");
 }
 
 TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)

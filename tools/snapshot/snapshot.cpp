@@ -3,14 +3,21 @@
 //
 //   snapshot <window> <file.png>
 //
-// Windows: main (the front panel), about, splash.
+// Windows: main (the front panel, not connected), main-rx, main-tx and
+// main-off (the panel connected to an in-process simulated radio that
+// receives, transmits or is switched off), about, splash.
 #include "app/AboutDlg.h"
 #include "app/PanelPictures.h"
 #include "app/RadioPanelDlg.h"
 #include "app/SplashDlg.h"
+#include "platform/Profile.h"
+#include "platform/Time.h"
+#include "tools/radiosim/PortLink.h"
+#include "tools/radiosim/Simulator.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -28,8 +35,43 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|about|splash FILE.png\n");
+    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash FILE.png\n");
     return 2;
+}
+
+// Runs the window's messages for a while.
+void RunFor(unsigned milliseconds)
+{
+    const unsigned end = platform::GetTickCount() + milliseconds;
+    while (static_cast<int>(end - platform::GetTickCount()) > 0) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        platform::Sleep(2);
+    }
+}
+
+// The panel connected to a simulated radio on port 1, after the full read,
+// with the operator's commands applied at the radio.
+bool SaveConnected(const char* file, std::initializer_list<const char*> operations)
+{
+    radiosim::Simulator radio;
+    radiosim::PortLink port(1, radio.SlavePath());
+    platform::WriteProfileInt("Setting", "PortNo", 1);
+    platform::WriteProfileInt("Setting", "Baud", 9600);
+    CRadioPanelDlg panel(nullptr);
+    panel.CreateModeless();
+    panel.show();
+    panel.OnControlButton();
+    const unsigned end = platform::GetTickCount() + 20000;
+    while (!radio.WaitForCommand("EX0000000;", 0) && static_cast<int>(end - platform::GetTickCount()) > 0)
+        RunFor(50);
+    RunFor(500);
+    for (const char* operation : operations) {
+        radio.Operate(operation);
+        RunFor(500);
+    }
+    const bool saved = Save(panel, file);
+    panel.DestroyWindow();
+    return saved;
 }
 
 } // namespace
@@ -39,6 +81,10 @@ int main(int argc, char** argv)
     if (argc != 3)
         return Usage();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The connected snapshots write the port settings: keep them out of the
+    // user's own profile.
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication application(argc, argv);
     RegisterPanelPictures();
     const char* file = argv[2];
@@ -49,6 +95,9 @@ int main(int argc, char** argv)
                 panel.CreateModeless();
                 return Save(panel, file);
             }},
+        {"main-rx", [file] { return SaveConnected(file, {}); }},
+        {"main-tx", [file] { return SaveConnected(file, {"TX;"}); }},
+        {"main-off", [file] { return SaveConnected(file, {"PS0;"}); }},
         {"about",
             [file] {
                 CAboutDlg about;

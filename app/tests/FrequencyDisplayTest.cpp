@@ -1,0 +1,286 @@
+// The panel follows the simulated radio: answers sent by the radio and the
+// digits, marks, captions and pictures they must leave on the panel. One
+// connected panel serves every case of a test.
+#include "app/tests/PanelLinkFixture.h"
+#include "controls/ButtonEx.h"
+#include "controls/StaticEx.h"
+
+#include <QLineEdit>
+#include <cstdio>
+
+namespace {
+
+constexpr int kMainDigits[11] = {1016, 1015, 1014, 1013, 1012, 1011, 1010, 1009, 1007, 1006, 1005};
+constexpr int kMainSeparators[4] = {1019, 1018, 1017, 1020};
+constexpr int kSubDigits[11] = {1094, 1093, 1092, 1091, 1090, 1089, 1088, 1074, 1053, 1052, 1050};
+constexpr int kSubSeparators[4] = {1087, 1086, 1085, 1104};
+
+// A composite status answer (IF or OI) in the identity-19 layout.
+struct Status {
+    long long hertz = 14'195'000;
+    int offset = 0;
+    int rit = 0, xit = 0, bank = 0, channel = 0, transmitting = 0, mode = 2, vfo = 0, scan = 0, split = 0,
+        toneKind = 0, shift = 0;
+};
+
+std::string StatusAnswer(const char* letters, const Status& s)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%011lld0000%+06d%d%d%d%02d%d%d%d%d%d%d08%d;", letters, s.hertz,
+        s.offset, s.rit, s.xit, s.bank, s.channel, s.transmitting, s.mode, s.vfo, s.scan, s.split, s.toneKind,
+        s.shift);
+    return text;
+}
+
+class FrequencyDisplayTest : public PanelLinkTest {
+protected:
+    void Connect()
+    {
+        Start();
+        panel->OnControlButton();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto c = sim->ReceivedCommands();
+                return std::find(c.begin(), c.end(), "EX0000000;") != c.end();
+            },
+            20000));
+        RunFor(500);
+    }
+
+    QString Text(int id) const
+    {
+        QWidget* w = panel->GetDlgItem(id);
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text();
+        return QString();
+    }
+    std::string Texts(std::initializer_list<int> ids) const
+    {
+        std::string all;
+        for (int id : ids)
+            all += Text(id).toStdString();
+        return all;
+    }
+    template <size_t N> std::string Texts(const int (&ids)[N]) const
+    {
+        std::string all;
+        for (int id : ids)
+            all += Text(id).isEmpty() ? std::string("_") : Text(id).toStdString();
+        return all;
+    }
+    std::string MainDigits() const { return Texts(kMainDigits); }
+    std::string SubDigits() const { return Texts(kSubDigits); }
+
+    // Sends an answer and waits until the panel shows what is expected.
+    bool Shows(const std::function<bool()>& shown, int ms = 3000) { return RunUntil(shown, ms); }
+    void Send(const std::string& answer)
+    {
+        sim->Inject(answer);
+        RunFor(300);
+    }
+    bool Checked(int id) const { return static_cast<QAbstractButton*>(panel->GetDlgItem(id))->isChecked(); }
+};
+
+} // namespace
+
+TEST_F(FrequencyDisplayTest, FrequencyAnswersRenderDigitsAndSeparators)
+{
+    Connect();
+    struct Case {
+        const char* answer;
+        const char* digits; // most significant first
+        const char* separators; // GHz, MHz, kHz, right of 1 Hz
+    };
+    const Case cases[] = {
+        {"FA00014195000;", "   14195000", " .. "},
+        {"FA00000000999;", "        999", "    "},
+        {"FA00000001000;", "       1000", "  . "},
+        {"FA01296000000;", " 1296000000", "... "},
+        {"FA00000000000;", "           ", "... "},
+        {"FA99999999999;", "99999999999", "... "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Send(c.answer);
+        EXPECT_TRUE(Shows([&] { return MainDigits() == c.digits; })) << MainDigits();
+        EXPECT_EQ(Texts(kMainSeparators), c.separators);
+    }
+}
+
+TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
+{
+    Connect();
+    ASSERT_EQ(panel->m_nRxVfo[0], 0u);
+    EXPECT_EQ(MainDigits(), "   14195000");
+    EXPECT_EQ(Texts({1058, 1059, 1060}), "<A");
+    EXPECT_EQ(SubDigits(), "           ") << "the sub receiver is off";
+    EXPECT_EQ(Texts(kSubSeparators), "    ");
+
+    // Receive on VFO B: the main display follows VFO B.
+    sim->Operate("FR1;");
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "    7050000"; })) << MainDigits();
+    EXPECT_EQ(Texts({1061, 1062, 1063}), "<B");
+    EXPECT_EQ(Text(1048).toStdString(), "SPLIT") << "FR alone leaves transmit on A";
+    EXPECT_EQ(Texts({1058, 1059, 1060}), "A>");
+
+    // Transmit on VFO A too: split ends.
+    sim->Operate("FT1;");
+    EXPECT_TRUE(Shows([&] { return Text(1048).isEmpty(); }));
+    EXPECT_FALSE(panel->m_bSplit);
+
+    // Split: transmit on A shows A with ">" and VFO A on the sub display.
+    sim->Operate("FT0;");
+    EXPECT_TRUE(Shows([&] { return SubDigits() == "   14195000"; })) << SubDigits();
+    EXPECT_TRUE(panel->m_bSplit);
+    EXPECT_EQ(Text(1048).toStdString(), "SPLIT");
+    EXPECT_EQ(Texts({1058, 1059, 1060}), "A>");
+    EXPECT_EQ(Texts({1061, 1062, 1063}), "<B");
+    // A new VFO A frequency in split goes to the sub display only.
+    sim->Operate("FA00021074000;");
+    EXPECT_TRUE(Shows([&] { return SubDigits() == "   21074000"; })) << SubDigits();
+    EXPECT_EQ(MainDigits(), "    7050000");
+
+    // Back to VFO A for both: split off, the sub display empties.
+    sim->Operate("FR0;");
+    sim->Operate("FT0;");
+    EXPECT_TRUE(Shows([&] { return !panel->m_bSplit && Text(1048).isEmpty(); }));
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "   21074000"; })) << MainDigits();
+    EXPECT_EQ(SubDigits(), "           ");
+}
+
+TEST_F(FrequencyDisplayTest, TransverterOffsetFromTheProfile)
+{
+    Connect();
+    struct Case {
+        const char* offset;
+        const char* answer;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {"116000000", "FA00028100000;", "  144100000"},
+        {"99999999999", "FA00000000001;", "99999999999"}, // limited to the largest shown
+        {"not a number", "FA00028100000;", "   28100000"},
+    };
+    panel->m_bTransverter = TRUE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        platform::WriteProfileString("Setting", "TransFreqMain", c.offset);
+        Send(c.answer);
+        EXPECT_TRUE(Shows([&] { return MainDigits() == c.digits; })) << MainDigits();
+    }
+    // Transverter off: the radio's own frequency.
+    panel->m_bTransverter = FALSE;
+    Send("FA00028100000;");
+    EXPECT_EQ(MainDigits(), "   28100000");
+}
+
+TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)
+{
+    Connect();
+    sim->Operate("FA00145000000;");
+    sim->Operate("MD4;");
+    sim->Operate("OS1;");
+    ASSERT_TRUE(Shows([&] { return panel->m_nShift[0] == 1 && panel->m_nOffset[0] == 600000; }));
+    EXPECT_EQ(Text(1034).toStdString(), "+");
+    EXPECT_EQ(MainDigits(), "  145000000") << "receiving: no shift";
+
+    // Transmit: ONAIR, power meter, and the shifted frequency.
+    sim->Operate("TX;");
+    EXPECT_TRUE(Shows([&] { return Text(1024) == "ONAIR"; }));
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "  145600000"; })) << MainDigits();
+    EXPECT_EQ(Text(1003).toStdString(), "PWR");
+    EXPECT_TRUE(Text(1022).startsWith("----10----25----50"));
+
+    // Reverse while transmitting: the two cancel.
+    sim->Operate("TS1;");
+    EXPECT_TRUE(Shows([&] { return Text(1036) == "R"; }));
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "  145000000"; })) << MainDigits();
+
+    // Back to receive on reverse: the shift shows.
+    sim->Operate("RX;");
+    EXPECT_TRUE(Shows([&] { return Text(1024).isEmpty(); }));
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "  145600000"; })) << MainDigits();
+    EXPECT_EQ(Text(1003).toStdString(), "S");
+    EXPECT_FALSE(panel->m_bOnAir[0]);
+
+    // Shift 2 subtracts; shift 0 blanks the shift and reverse marks.
+    sim->Operate("OS2;");
+    EXPECT_TRUE(Shows([&] { return Text(1034) == "-"; }));
+    Send("FA00145000000;");
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "  144400000"; })) << MainDigits();
+    sim->Operate("OS0;");
+    EXPECT_TRUE(Shows([&] { return Text(1034).isEmpty() && Text(1036).isEmpty(); }));
+}
+
+TEST_F(FrequencyDisplayTest, PowerOffWhileTransmittingEndsTransmitThenHidesTheMeters)
+{
+    Connect();
+    sim->Operate("TX;");
+    ASSERT_TRUE(Shows([&] { return Text(1024) == "ONAIR"; }));
+    sim->Operate("PS0;");
+    EXPECT_TRUE(Shows([&] { return !panel->IsPowerOn(); }));
+    EXPECT_EQ(Text(1024).toStdString(), "");
+    EXPECT_EQ(Text(1003).toStdString(), "S");
+    for (int id : {1000, 1044, 1001, 1045, 1002})
+        EXPECT_TRUE(panel->GetDlgItem(id)->isHidden()) << id;
+}
+
+TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
+{
+    Connect();
+    // RIT on with an offset: the sub digits show it in kHz.
+    Status s;
+    s.rit = 1;
+    s.offset = -1230;
+    sim->Operate("RT1;");
+    ASSERT_TRUE(Shows([&] { return Checked(1210); }));
+    Send(StatusAnswer("IF", s));
+    EXPECT_TRUE(Shows([&] { return panel->m_nRitOffset == -1230; }));
+    EXPECT_EQ(SubDigits(), "  -01230   ");
+    EXPECT_EQ(Text(1086).toStdString(), ".");
+    EXPECT_EQ(Text(1025).toStdString(), "RIT");
+    EXPECT_EQ(MainDigits(), "   14193770") << "RIT moves the receive frequency";
+
+    // RIT off: the sub display empties again (sub receiver off).
+    sim->Operate("RT0;");
+    EXPECT_TRUE(Shows([&] { return Text(1025).isEmpty() && !Checked(1210); }));
+    EXPECT_TRUE(Shows([&] { return SubDigits() == "           "; })) << SubDigits();
+
+    // IF with split: the SPLIT mark; with transmit: ONAIR.
+    s = Status{};
+    s.split = 1;
+    Send(StatusAnswer("IF", s));
+    EXPECT_TRUE(Shows([&] { return Text(1048) == "SPLIT"; }));
+    s.split = 0;
+    s.transmitting = 1;
+    Send(StatusAnswer("IF", s));
+    EXPECT_TRUE(Shows([&] { return Text(1024) == "ONAIR" && panel->m_bOnAir[0]; }));
+    EXPECT_TRUE(Text(1048).isEmpty());
+    s.transmitting = 0;
+    Send(StatusAnswer("IF", s));
+    EXPECT_TRUE(Shows([&] { return Text(1024) != "ONAIR" && !panel->m_bOnAir[0]; }));
+
+    // OI for the sub band: tone kind and shift mark.
+    Status o;
+    o.toneKind = 2;
+    o.shift = 3;
+    Send(StatusAnswer("OI", o));
+    EXPECT_TRUE(Shows([&] { return Text(1082) == "CTCSS" && Text(1081) == "="; }));
+    EXPECT_EQ(panel->m_nShift[1], 3u);
+
+    // Control band sub: OI describes the main band; scanning on the call
+    // channel shows "M" with "<" and "C" in the rightmost cell.
+    sim->Operate("DC01;");
+    ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1; }));
+    o = Status{};
+    o.scan = 1;
+    o.vfo = 3;
+    o.mode = 4;
+    Send(StatusAnswer("OI", o));
+    EXPECT_TRUE(Shows([&] { return Text(1051) == "C"; }));
+    EXPECT_EQ(Texts({1064, 1065, 1066}), "<M");
+    EXPECT_EQ(Texts({1058, 1059, 1060}), "");
+    EXPECT_EQ(Text(1049).toStdString(), " FM");
+}
