@@ -238,10 +238,11 @@ TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
     ASSERT_TRUE(Shows([&] { return Checked(1210); }));
     Send(StatusAnswer("IF", s));
     EXPECT_TRUE(Shows([&] { return panel->m_nRitOffset == -1230; }));
-    EXPECT_EQ(SubDigits(), "  -01230   ");
+    EXPECT_TRUE(Shows([&] { return SubDigits() == "  -01230   "; })) << SubDigits();
     EXPECT_EQ(Text(1086).toStdString(), ".");
     EXPECT_EQ(Text(1025).toStdString(), "RIT");
-    EXPECT_EQ(MainDigits(), "   14193770") << "RIT moves the receive frequency";
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "   14193770"; }))
+        << "RIT moves the receive frequency: " << MainDigits();
 
     // RIT off: the sub display empties again (sub receiver off).
     sim->Operate("RT0;");
