@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +78,25 @@ void CRadioPanelDlg::ResetState()
     m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
     m_nQuickChannel = 10;
     m_nRitBarPos = 1;
+    // state kept by the answer displays
+    m_bSplit = FALSE;
+    m_bProcessor = FALSE;
+    m_bVox = FALSE;
+    std::fill(std::begin(m_nModePair), std::end(m_nModePair), 0);
+    std::fill(std::begin(m_nLastVfoAB), std::end(m_nLastVfoAB), 0);
+    std::fill(std::begin(m_nLastVfoNoCall), std::end(m_nLastVfoNoCall), 0);
+    m_nMenu006 = 0;
+    m_nDataFilter = 0;
+    m_nRitOffset = 0;
+    m_bKeypadEntry = FALSE;
+    // panel keys (the saved filter values, the hold direction, the held step
+    // and the M. IN hold flag are kept)
+    m_bFuncLit = FALSE;
+    m_bDspMonitor = FALSE;
+    m_bRxMonitor = FALSE;
+    m_nSavedSQ = m_nSavedCT = m_nSavedDQ = 0;
+    m_bHoldUsed = FALSE;
+    m_bTfSetHoldUsed = FALSE;
 }
 
 int CRadioPanelDlg::RefreshAll()
@@ -349,6 +369,10 @@ int CRadioPanelDlg::CancelModes()
     }
     if (m_nPlayState != 0) {
         m_pCadrel->ConnPB("W", 0);
+        return 1;
+    }
+    if (m_bFuncLit) {
+        SetFuncLabels(0);
         return 1;
     }
     if (m_bSatellite) {
