@@ -9,6 +9,7 @@
 #include "controls/Hestor.h"
 #include "platform/Time.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -105,7 +106,11 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && isActiveWindow())
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        if (IsSecondClickOfKey(target, mouse->timestamp()))
+            return TRUE;
+        if (isActiveWindow())
             return OnLeftButtonDown(ControlId(target));
         break;
     }
@@ -122,18 +127,32 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
         break;
     }
     case QEvent::MouseButtonDblClick:
-        // An owner-drawn key takes a double click as one notification, not
-        // as a second click.
-        if (qobject_cast<CCButtonEx*>(target)) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                OnKeyDoubleClick(ControlId(target));
+        // The second press of an owner-drawn key was taken as its double
+        // click already.
+        if (qobject_cast<CCButtonEx*>(target))
             return TRUE;
-        }
         break;
     default:
         break;
     }
     return FALSE;
+}
+
+bool CRadioPanelDlg::IsSecondClickOfKey(QObject* target, quint64 timestamp)
+{
+    // An owner-drawn key takes the second press of a double click as one
+    // double-click notification, not as a second click.
+    if (!qobject_cast<CCButtonEx*>(target)) {
+        m_pLastKeyPress = nullptr;
+        return false;
+    }
+    const bool second = target == m_pLastKeyPress
+        && timestamp - m_nLastKeyPressTime <= static_cast<quint64>(QApplication::doubleClickInterval());
+    m_pLastKeyPress = second ? nullptr : target;
+    m_nLastKeyPressTime = timestamp;
+    if (second)
+        OnKeyDoubleClick(ControlId(target));
+    return second;
 }
 
 BOOL CRadioPanelDlg::OnLeftButtonDown(int id)

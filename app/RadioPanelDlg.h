@@ -200,6 +200,7 @@ protected:
     void WireScrollBars();
     void OnHoldTimer(UINT id);
     void OnKeyDoubleClick(int id);
+    bool IsSecondClickOfKey(QObject* target, quint64 timestamp);
     BOOL OnLeftButtonDown(int id);
     void OnButtonUp();
     void ReleaseMonitors();
@@ -275,6 +276,8 @@ protected:
     BOOL m_bMinHoldUsed = FALSE;
     int m_nHoldDir = 0;
     int m_nStepRepeat = 0;
+    const QObject* m_pLastKeyPress = nullptr;
+    quint64 m_nLastKeyPressTime = 0;
 
     // Frame members.
     QIcon m_hIcon;
