@@ -30,6 +30,28 @@ public:
     using CRadioPanelDlg::m_pCadrel;
     using CRadioPanelDlg::OpenLink;
     using CRadioPanelDlg::SetBusy;
+    // panel keys
+    using CRadioPanelDlg::m_bChannelLoaded;
+    using CRadioPanelDlg::m_bFuncLit;
+    using CRadioPanelDlg::m_bKeypadEntry;
+    using CRadioPanelDlg::m_bMemScroll;
+    using CRadioPanelDlg::m_bProcessor;
+    using CRadioPanelDlg::m_bSatellite;
+    using CRadioPanelDlg::m_bScan;
+    using CRadioPanelDlg::m_bSplit;
+    using CRadioPanelDlg::m_bVox;
+    using CRadioPanelDlg::m_nBank;
+    using CRadioPanelDlg::m_nChannel;
+    using CRadioPanelDlg::m_nLastVfoAB;
+    using CRadioPanelDlg::m_nLastVfoNoCall;
+    using CRadioPanelDlg::m_nMainFreq;
+    using CRadioPanelDlg::m_nMenu006;
+    using CRadioPanelDlg::m_nModePair;
+    using CRadioPanelDlg::m_nNimbaMode;
+    using CRadioPanelDlg::m_nRitBarPos;
+    using CRadioPanelDlg::m_nRitOffset;
+    using CRadioPanelDlg::m_nRxVfo;
+    using CRadioPanelDlg::m_nShift;
 };
 
 class PanelLinkTest : public ::testing::Test {
