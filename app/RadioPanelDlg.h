@@ -3,8 +3,10 @@
 // files: the frame (RadioPanelFrame.cpp), the control set and its styling
 // (PanelControls.cpp), the connection (Connection.cpp), the answer dispatch
 // (AnswerDispatch.cpp), the full state read and cached state
-// (StateRead.cpp), the displays (FrequencyDisplay.cpp, PowerDisplay.cpp)
-// and the side windows (SideWindows.cpp).
+// (StateRead.cpp), the displays (FrequencyDisplay.cpp, PowerDisplay.cpp),
+// the side windows (SideWindows.cpp), the panel keys (PanelKeys.cpp), the
+// VFO selection keys (VfoKeys.cpp) and the raw mouse and scroll-bar input
+// (PanelInput.cpp).
 #include "multiwin/MemoryChannelRecord.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
@@ -24,6 +26,17 @@ class CSplashDlg;
 class QMenuBar;
 class QScrollBar;
 class QString;
+
+// Scroll-bar notification codes, numbered as the window system numbers them.
+enum ScrollCode : UINT {
+    SB_LINELEFT = 0,
+    SB_LINERIGHT = 1,
+    SB_PAGELEFT = 2,
+    SB_PAGERIGHT = 3,
+    SB_THUMBPOSITION = 4,
+    SB_THUMBTRACK = 5,
+    SB_ENDSCROLL = 8,
+};
 
 class CRadioPanelDlg : public platform::CDialog {
 public:
@@ -185,6 +198,32 @@ public:
     // Memory channel records.
     void ResetMemoryRecord(int band);
 
+    // Panel keys: the click handler of a key, check box or radio button by
+    // control id (also run by the Enter key and the menus).
+    void OnPanelKey(int id);
+    // The keys' second-function captions on (1) or off (0).
+    void SetFuncLabels(int on);
+    // The MULTI/CH knob: one step down (-1) or up (+1).
+    void MultiChStep(int step);
+    // The momentary monitors, on while their keys are held.
+    void DspMonitor(int on);
+    void RxMonitor(int on);
+    // The A.S.C. check of the control band on or off (TF-SET held).
+    void ToggleAsc();
+    // One press of "<" (-1), "<<" (-10), ">" (1) or ">>" (10).
+    void StepKey(int step);
+
+    // VFO selection rules.
+    void AEqualsB();
+    void AExchangeB();
+    void SplitRule();
+    void CallRule();
+    void VfoMemoryRule();
+
+    // Scroll bars: code is one of ScrollCode, position the thumb's position.
+    void OnHScroll(UINT code, int position, QScrollBar* bar);
+    BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
+
 protected:
     // Control set and layout.
     int BindControls();
@@ -240,6 +279,21 @@ protected:
     void RunValueAnswer(UINT notice);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
+
+    // Panel keys and raw input.
+    friend struct PanelKeyActions;
+    void WirePanelKeys();
+    void WireScrollBars();
+    void OnHoldTimer(UINT id);
+    void OnKeyDoubleClick(int id);
+    bool IsSecondClickOfKey(QObject* target, quint64 timestamp);
+    BOOL OnLeftButtonDown(int id);
+    void OnButtonUp();
+    void ReleaseMonitors();
+    void ScrollRit(UINT code, QScrollBar* bar);
+    void EndRitScroll(bool fine);
+    // True while the display mark or indicator shows its text.
+    bool ShowsText(int id) const;
 
     // Connection and state read.
     std::unique_ptr<CCadrel> m_pCadrel;
@@ -313,6 +367,27 @@ protected:
     UINT m_nEntryBand = 0;
     UINT m_nEntryVfo = 0;
     BOOL m_bMemCleared = FALSE;
+
+    // Owned by the satellite topic; read by the keys.
+    BOOL m_bSatVfoMode = FALSE;
+
+    // Panel keys: FUNC, the monitors and their saved values, the holds.
+    BOOL m_bFuncLit = FALSE;
+    BOOL m_bDspMonitor = FALSE;
+    BOOL m_bRxMonitor = FALSE;
+    UINT m_nSavedSH = 0;
+    UINT m_nSavedSL = 0;
+    UINT m_nSavedFW = 0;
+    UINT m_nSavedSQ = 0;
+    UINT m_nSavedCT = 0;
+    UINT m_nSavedDQ = 0;
+    BOOL m_bHoldUsed = FALSE;
+    BOOL m_bTfSetHoldUsed = FALSE;
+    BOOL m_bMinHoldUsed = FALSE;
+    int m_nHoldDir = 0;
+    int m_nStepRepeat = 0;
+    const QObject* m_pLastKeyPress = nullptr;
+    quint64 m_nLastKeyPressTime = 0;
 
     // Frame members.
     QIcon m_hIcon;

@@ -207,6 +207,15 @@ void CRadioPanelDlg::OnTimer(UINT id)
     case IDT_ASC_BLINK_SUB:
         OnAscBlink(1);
         break;
+    case IDT_STEP_REPEAT:
+    case IDT_TUNE_REPEAT:
+    case IDT_MULTI_REPEAT:
+    case IDT_BAND_REPEAT:
+    case IDT_TFSET_HOLD_MAIN:
+    case IDT_TFSET_HOLD_SUB:
+    case IDT_MIN_HOLD:
+        OnHoldTimer(id);
+        break;
     default:
         break;
     }

@@ -99,6 +99,14 @@ void CRadioPanelDlg::ResetState()
     m_nOffset[0] = m_nOffset[1] = 0;
     m_nEntryVfo = 0;
     m_bMemCleared = FALSE;
+    // panel keys (the saved filter values, the hold direction, the held step
+    // and the M. IN hold flag are kept)
+    m_bFuncLit = FALSE;
+    m_bDspMonitor = FALSE;
+    m_bRxMonitor = FALSE;
+    m_nSavedSQ = m_nSavedCT = m_nSavedDQ = 0;
+    m_bHoldUsed = FALSE;
+    m_bTfSetHoldUsed = FALSE;
 }
 
 int CRadioPanelDlg::RefreshAll()
@@ -371,6 +379,10 @@ int CRadioPanelDlg::CancelModes()
     }
     if (m_nPlayState != 0) {
         m_pCadrel->ConnPB("W", 0);
+        return 1;
+    }
+    if (m_bFuncLit) {
+        SetFuncLabels(0);
         return 1;
     }
     if (m_bSatellite) {

@@ -305,8 +305,12 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsUserInput(event->type()) || !BelongsToThis(watched))
         return QDialog::eventFilter(watched, event);
-    if (inputRefused_)
+    if (inputRefused_) {
+        // A release still ends what a press started (held keys, holds).
+        if (event->type() == QEvent::MouseButtonRelease)
+            PreTranslateMessage(watched, event);
         return true;
+    }
     SeenInput& seen = LastInput();
     if (seen.IsPropagationOf(watched, event))
         return false;

@@ -70,7 +70,9 @@ public:
     void OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // While refused, the user's keys, clicks and wheel turns do not reach the
-    // window; it is not greyed, and timers and messages go on.
+    // window; it is not greyed, and timers and messages go on. Mouse-button
+    // releases are still shown to PreTranslateMessage, so that what a press
+    // started before the refusal ends with the release.
     void SetInputRefused(bool refused) { inputRefused_ = refused; }
     bool IsInputRefused() const { return inputRefused_; }
 

@@ -43,6 +43,21 @@ public:
     using CRadioPanelDlg::m_pCadrel;
     using CRadioPanelDlg::OpenLink;
     using CRadioPanelDlg::SetBusy;
+    // panel keys
+    using CRadioPanelDlg::m_bChannelLoaded;
+    using CRadioPanelDlg::m_bFuncLit;
+    using CRadioPanelDlg::m_bKeypadEntry;
+    using CRadioPanelDlg::m_bMemScroll;
+    using CRadioPanelDlg::m_bProcessor;
+    using CRadioPanelDlg::m_bSatellite;
+    using CRadioPanelDlg::m_bScan;
+    using CRadioPanelDlg::m_bVox;
+    using CRadioPanelDlg::m_nBank;
+    using CRadioPanelDlg::m_nChannel;
+    using CRadioPanelDlg::m_nLastVfoAB;
+    using CRadioPanelDlg::m_nLastVfoNoCall;
+    using CRadioPanelDlg::m_nMenu006;
+    using CRadioPanelDlg::m_nRitBarPos;
 };
 
 class PanelLinkTest : public ::testing::Test {

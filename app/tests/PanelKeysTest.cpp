@@ -1,0 +1,696 @@
+// The panel's keys against the simulated transceiver: what each click,
+// hold and scroll sends, checked on the exact commands the radio received.
+// Each test connects one panel and runs a table of cases on it; the state a
+// key reads is stored by injecting the radio's answer.
+#include "app/PanelKeyIds.h"
+#include "app/tests/PanelLinkFixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+std::string Join(const Commands& commands)
+{
+    std::string all;
+    for (const std::string& c : commands)
+        all += c + " ";
+    return all;
+}
+
+class PanelKeysTest : public PanelLinkTest {
+protected:
+    void ConnectAndRead(int identity = 19)
+    {
+        radiosim::SimulatorOptions options;
+        options.identity = identity;
+        Start(options);
+        panel->OnControlButton();
+        const std::string last = identity == 19 ? "EX0000000;" : "EX;";
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const Commands all = sim->ReceivedCommands();
+                return std::find(all.begin(), all.end(), last) != all.end();
+            },
+            20000));
+        RunFor(300);
+    }
+
+    // Puts the radio in the state of the answers (where the radio takes
+    // them as settings), stores them in the panel's link as if the radio had
+    // reported them, and waits until the link has taken them in. The radio's
+    // own state must agree: display routines query it again.
+    void Store(const Commands& answers)
+    {
+        std::string bytes;
+        for (const std::string& answer : answers) {
+            sim->Operate(answer);
+            bytes += answer;
+        }
+        sentinel = sentinel % 9 + 1;
+        bytes += "RL0" + std::to_string(sentinel) + ";";
+        sim->Inject(bytes);
+        ASSERT_TRUE(RunUntil([&] {
+            UINT level = 0;
+            return panel->m_pCadrel->RcvDataRL(&level) == 1 && level == sentinel;
+        }));
+    }
+
+    // The commands received since the last clear whose letters are among
+    // `letters`; plain queries ("FT;"), which the display routines send as
+    // answers arrive, only when `queries` is set.
+    Commands Received(const std::vector<std::string>& letters, bool queries = true) const
+    {
+        Commands picked;
+        for (const std::string& c : sim->ReceivedCommands()) {
+            const bool plainQuery = c.size() == 3;
+            if ((queries || !plainQuery)
+                && std::find(letters.begin(), letters.end(), c.substr(0, 2)) != letters.end())
+                picked.push_back(c);
+        }
+        return picked;
+    }
+
+    static std::vector<std::string> LettersOf(const Commands& expected, const std::string& more)
+    {
+        std::vector<std::string> letters;
+        for (const std::string& c : expected)
+            letters.push_back(c.substr(0, 2));
+        for (std::size_t i = 0; i + 1 < more.size(); i += 2)
+            letters.push_back(more.substr(i, 2));
+        return letters;
+    }
+
+    // Runs the action and checks the commands of the expected letters (and
+    // of `more`) that the radio then received.
+    void ExpectSent(const std::function<void()>& action, const Commands& expected, const std::string& more,
+        const std::string& what)
+    {
+        const auto letters = LettersOf(expected, more);
+        const bool queries = std::any_of(
+            expected.begin(), expected.end(), [](const std::string& c) { return c.size() == 3; });
+        sim->ClearTranscript();
+        action();
+        RunUntil([&] { return Received(letters, queries).size() >= expected.size(); }, 3000);
+        RunFor(150);
+        Commands received = Received(letters, queries);
+        // Where the key's own queries are expected, the display routines'
+        // queries that the answers set off may follow them.
+        if (queries && received.size() > expected.size())
+            received.resize(expected.size());
+        EXPECT_EQ(received, expected) << what << "\nreceived: " << Join(sim->ReceivedCommands());
+    }
+
+    void Click(int id) { panel->Control<QAbstractButton>(id)->click(); }
+
+    void ExpectClick(
+        int id, const Commands& expected, const std::string& more = "", const std::string& what = "")
+    {
+        ExpectSent([&] { Click(id); }, expected, more, what.empty() ? std::to_string(id) : what);
+    }
+
+    void SetMark(int id, const char* text) { panel->Control<QLabel>(id)->setText(text); }
+
+    // Makes the window active so that presses start holds.
+    void Activate()
+    {
+        panel->show();
+        panel->activateWindow();
+        ASSERT_TRUE(RunUntil([&] { return panel->isActiveWindow(); }, 3000));
+    }
+
+    // A silent radio takes commands and answers nothing (for less than the
+    // keep-alive's three missed ticks).
+    void Silent(bool on)
+    {
+        radiosim::Faults faults;
+        faults.silent = on;
+        sim->SetFaults(faults);
+    }
+
+    UINT sentinel = 0;
+};
+
+struct ClickCase {
+    Commands stored;
+    int id;
+    Commands expected;
+};
+
+} // namespace
+
+TEST_F(PanelKeysTest, TogglesSendTheOppositeOfTheStoredAnswer)
+{
+    ConnectAndRead();
+    const ClickCase cases[] = {
+        {{"AN1;"}, IDC_ANT, {"AN2;"}},
+        {{"AN2;"}, IDC_ANT, {"AN1;"}},
+        {{"SB0;"}, IDC_SUB, {"SB1;"}},
+        {{"SB1;"}, IDC_SUB, {"SB0;"}},
+        {{"RT0;"}, IDC_RIT, {"RT1;"}},
+        {{"RT1;"}, IDC_RIT, {"RT0;"}},
+        {{"XT0;"}, IDC_XIT, {"XT1;"}},
+        {{"NT1;"}, IDC_NOTCH, {"NT0;"}},
+        {{"NR0;"}, IDC_NR1, {"NR1;"}},
+        {{"NR1;"}, IDC_NR1, {"NR0;"}},
+        {{"NR2;"}, IDC_NR1, {"NR1;"}},
+        {{"NR0;"}, IDC_NR2, {"NR2;"}},
+        {{"NR1;"}, IDC_NR2, {"NR2;"}},
+        {{"NR2;"}, IDC_NR2, {"NR0;"}},
+        {{"BC0;"}, IDC_BEAT_CANCEL, {"BC1;"}},
+        {{"BC2;"}, IDC_BEAT_CANCEL, {"BC0;"}},
+        {{"BC2;"}, IDC_AUTO, {"BC1;"}},
+        {{"BC1;"}, IDC_AUTO, {}},
+        {{"BC1;"}, IDC_MANUAL, {"BC2;"}},
+        {{"AC100;"}, IDC_AT_TUNE, {"AC111;"}},
+        {{"AC011;"}, IDC_AT_TUNE, {"AC000;"}},
+        {{"CM0;"}, IDC_PCT, {"CM1;"}},
+        {{"CM1;"}, IDC_PCT, {"CM0;"}},
+        {{"SC0;"}, IDC_SCAN, {"SC1;"}},
+        {{"SC3;"}, IDC_SCAN, {"SC0;"}},
+        {{"FR0;", "QR10;"}, IDC_QUICK_MR, {"QR00;"}},
+        {{"FR0;", "QR05;"}, IDC_QUICK_MR, {"QR15;"}},
+        {{"FR2;", "QR05;"}, IDC_QUICK_MR, {}},
+        {{"FR2;"}, IDC_MEMORY_TO_VFO, {"SV;"}},
+        {{"FR0;", "QR00;"}, IDC_MEMORY_TO_VFO, {}},
+        {{"FR0;", "QR11;"}, IDC_MEMORY_TO_VFO, {"SV;"}},
+        {{"RT1;"}, IDC_RIT_CLEAR, {"RC;"}},
+        {{"RT0;", "XT0;"}, IDC_RIT_CLEAR, {}},
+    };
+    for (const ClickCase& c : cases) {
+        Store(c.stored);
+        ExpectClick(
+            c.id, c.expected, "ANSBRTXTNTNRBCACCMSCQRSVRC", c.stored.front() + " " + std::to_string(c.id));
+    }
+}
+
+TEST_F(PanelKeysTest, CheckBoxesShowTheStoredStateUntilTheAnswer)
+{
+    ConnectAndRead();
+    // The radio stays silent: the box keeps the stored state.
+    Silent(true);
+    Store({"SB0;", "NR2;", "BC2;"});
+    Click(IDC_SUB);
+    EXPECT_FALSE(panel->Control<QAbstractButton>(IDC_SUB)->isChecked());
+    Click(IDC_NR1);
+    EXPECT_FALSE(panel->Control<QAbstractButton>(IDC_NR1)->isChecked());
+    EXPECT_TRUE(panel->Control<QAbstractButton>(IDC_NR2)->isChecked());
+    panel->Control<QAbstractButton>(IDC_MANUAL)->setChecked(true);
+    Click(IDC_AUTO);
+    EXPECT_TRUE(panel->Control<QAbstractButton>(IDC_MANUAL)->isChecked());
+    Silent(false);
+}
+
+TEST_F(PanelKeysTest, WithNothingStoredAToggleSendsTheQuery)
+{
+    ConnectAndRead();
+    Silent(true);
+    sim->ClearTranscript();
+    // A query clears the answer slot; the silent radio leaves it empty.
+    CCadrel& link = *panel->m_pCadrel;
+    link.ConnAN("R", 0);
+    link.ConnOS("R", 0);
+    link.ConnRM("R", 0);
+    link.ConnAC("R", 0, 0, 0);
+    link.ConnSB("R", 0);
+    link.ConnLK("R", 0, 0);
+    ASSERT_TRUE(sim->WaitForCommand("LK;"));
+    const std::pair<int, std::string> cases[]
+        = {{IDC_ANT, "AN;"}, {IDC_SHIFT, "OS;"}, {IDC_METER, "RM;"}, {IDC_AT_TUNE, "AC;"}, {IDC_SUB, "SB;"}};
+    for (const auto& [id, query] : cases)
+        ExpectClick(id, {query});
+    panel->m_bFuncLit = TRUE;
+    ExpectClick(IDC_ATT, {"LK;"}, "", "F.LK");
+    EXPECT_FALSE(panel->m_bFuncLit);
+    Silent(false);
+}
+
+TEST_F(PanelKeysTest, IndicatorKeysSendWhatTheMarkDoesNotShow)
+{
+    ConnectAndRead();
+    struct Case {
+        int mark;
+        const char* text;
+        Commands dc;
+        int id;
+        Commands expected;
+    };
+    const Case cases[] = {
+        {IDC_MARK_FINE, "", {}, IDC_FINE, {"FS1;"}},
+        {IDC_MARK_FINE, "FINE", {}, IDC_FINE, {"FS0;"}},
+        {IDC_MARK_NB, "", {}, IDC_NB, {"NB1;"}},
+        {IDC_MARK_NB, "NB", {}, IDC_NB, {"NB0;"}},
+        {IDC_MARK_ATT_MAIN, "ATT", {"DC00;"}, IDC_ATT, {"RA00;"}},
+        {IDC_MARK_ATT_SUB, "", {"DC01;"}, IDC_ATT, {"RA01;"}},
+        {IDC_MARK_PRE_MAIN, "", {"DC00;"}, IDC_PRE, {"PA1;"}},
+        {IDC_MARK_PRE_SUB, "PRE", {"DC01;"}, IDC_PRE, {"PA0;"}},
+        {IDC_MARK_TUNER_TX, "", {}, IDC_AT_IN, {"AC010;"}},
+        {IDC_MARK_TUNER_TX, "TX", {}, IDC_AT_IN, {"AC000;"}},
+    };
+    for (const Case& c : cases) {
+        SetMark(c.mark, c.text);
+        if (!c.dc.empty())
+            Store(c.dc);
+        ExpectClick(c.id, c.expected);
+    }
+    Store({"DC00;"});
+    panel->m_bProcessor = TRUE;
+    ExpectClick(IDC_PROC, {"PR0;"});
+    panel->m_bProcessor = FALSE;
+    ExpectClick(IDC_PROC, {"PR1;"});
+    panel->m_bVox = TRUE;
+    ExpectClick(IDC_VOX, {"VX0;"});
+}
+
+TEST_F(PanelKeysTest, ModeKeysFollowTheirCycles)
+{
+    ConnectAndRead();
+    struct Case {
+        const char* mode;
+        std::array<UINT, 5> pairs; // LSB/USB, CW/FSK group, FM/AM, CW/CW-R, FSK/FSK-R
+        int id;
+        Commands expected;
+    };
+    const Case cases[] = {
+        {"MD1;", {}, IDC_LSB_USB, {"MD2;"}},
+        {"MD2;", {}, IDC_LSB_USB, {"MD1;"}},
+        {"MD4;", {1, 0, 0, 0, 0}, IDC_LSB_USB, {"MD2;"}},
+        {"MD4;", {0, 0, 0, 0, 0}, IDC_LSB_USB, {"MD1;"}},
+        {"MD7;", {0, 0, 0, 1, 1}, IDC_CW_FSK, {"MD9;"}},
+        {"MD9;", {0, 1, 0, 1, 1}, IDC_CW_FSK, {"MD7;"}},
+        {"MD3;", {0, 0, 0, 0, 0}, IDC_CW_FSK, {"MD6;"}},
+        {"MD2;", {0, 1, 0, 0, 0}, IDC_CW_FSK, {"MD6;"}},
+        {"MD2;", {0, 0, 0, 1, 0}, IDC_CW_FSK, {"MD7;"}},
+        {"MD4;", {}, IDC_FM_AM, {"MD5;"}},
+        {"MD5;", {}, IDC_FM_AM, {"MD4;"}},
+        {"MD1;", {0, 0, 1, 0, 0}, IDC_FM_AM, {"MD5;"}},
+        {"MD1;", {0, 0, 0, 0, 0}, IDC_FM_AM, {"MD4;"}},
+    };
+    for (const Case& c : cases) {
+        std::copy(c.pairs.begin(), c.pairs.end(), panel->m_nModePair);
+        Store({c.mode});
+        ExpectClick(c.id, c.expected, "", std::string(c.mode) + " key " + std::to_string(c.id));
+    }
+    // In memory scroll mode the mode keys do nothing.
+    panel->m_bMemScroll = TRUE;
+    ExpectClick(IDC_LSB_USB, {}, "MD");
+    panel->m_bMemScroll = FALSE;
+}
+
+TEST_F(PanelKeysTest, SecondFunctionsRunOnceAndEndFunc)
+{
+    ConnectAndRead();
+    auto* ent = panel->Control<QWidget>(IDC_ENT);
+    auto* att = panel->Control<QAbstractButton>(IDC_ATT);
+    Click(IDC_FUNC);
+    ASSERT_TRUE(panel->m_bFuncLit);
+    EXPECT_EQ(att->text(), "F.LK");
+    EXPECT_EQ(panel->Control<QAbstractButton>(IDC_CH2)->text(), "REC 2");
+    EXPECT_FALSE(ent->isEnabled());
+    Click(IDC_FUNC);
+    EXPECT_FALSE(panel->m_bFuncLit);
+    EXPECT_EQ(att->text(), "ATT");
+    EXPECT_TRUE(ent->isEnabled());
+
+    struct Case {
+        Commands stored;
+        int id;
+        Commands expected;
+    };
+    const Case cases[] = {
+        {{"LK00;"}, IDC_ATT, {"LK10;"}},
+        {{"LK11;"}, IDC_ATT, {"LK01;"}},
+        {{"LK21;"}, IDC_ATT, {"LK11;"}},
+        {{"LK10;"}, IDC_PRE, {"LK20;"}},
+        {{"LK21;"}, IDC_PRE, {"LK01;"}},
+        {{"AM0;"}, IDC_LSB_USB, {"AM1;"}},
+        {{"AM1;"}, IDC_LSB_USB, {"AM0;"}},
+        {{"MD3;"}, IDC_CW_FSK, {"MD7;"}},
+        {{"MD9;"}, IDC_CW_FSK, {"MD6;"}},
+        {{"MD1;"}, IDC_CW_FSK, {}},
+        {{"MD4;", "FW0000;"}, IDC_FM_AM, {"FW0001;"}},
+        {{"MD1;", "FW0000;"}, IDC_FM_AM, {}},
+        {{"CA0;"}, IDC_DISP, {"CA1;"}},
+        {{"LT1;"}, IDC_TF_SET, {"LT0;"}},
+        {{"LM0;"}, IDC_CH1, {"LM1;"}},
+        {{"LM1;"}, IDC_CH1, {"LM0;"}},
+        {{"LM1;"}, IDC_CH3, {"LM3;"}},
+        {{"FR0;"}, IDC_CALL, {"CI;"}},
+    };
+    for (const Case& c : cases) {
+        Store(c.stored);
+        panel->SetFuncLabels(1);
+        ExpectClick(c.id, c.expected, "LKAMMDFWCALTLMPBCIFR", c.stored.front());
+        EXPECT_FALSE(panel->m_bFuncLit) << c.stored.front();
+    }
+    ExpectClick(IDC_CH2, {"PB2;"}, "LM");
+}
+
+TEST_F(PanelKeysTest, MeterShiftToneAndTfSetRules)
+{
+    ConnectAndRead();
+    struct Case {
+        Commands stored;
+        std::int64_t frequency;
+        int id;
+        Commands expected;
+    };
+    constexpr std::int64_t hf = 14195000, vhf = 145000000;
+    const Case cases[] = {
+        {{"PR0;", "RM10000;"}, hf, IDC_METER, {"RM3;"}},
+        {{"PR1;", "RM30000;"}, hf, IDC_METER, {"RM2;"}},
+        {{"PR0;", "RM30000;"}, hf, IDC_METER, {"RM1;"}},
+        {{"PR1;", "RM20000;"}, hf, IDC_METER, {"RM1;"}},
+        {{"PR1;", "RM20000;"}, vhf, IDC_METER, {"RM3;"}},
+        {{"PR0;", "RM30000;"}, vhf, IDC_METER, {"RM3;"}},
+        {{"OS0;"}, 0, IDC_SHIFT, {"OS1;"}},
+        {{"OS1;"}, 0, IDC_SHIFT, {"OS2;"}},
+        {{"OS2;"}, 0, IDC_SHIFT, {"OS0;", "OS3;"}},
+        {{"OS3;"}, 0, IDC_SHIFT, {"OS0;"}},
+        {{"MD4;", "TN08;", "TO0;"}, 0, IDC_TONE, {"TO1;"}},
+        {{"MD4;", "TN08;", "TO1;"}, 0, IDC_TONE, {"TO0;"}},
+        {{"MD4;", "TN39;", "TO0;"}, 0, IDC_TONE, {}},
+        {{"MD2;", "TN08;", "TO0;"}, 0, IDC_TONE, {}},
+        {{"MD4;", "CT0;"}, 0, IDC_CTCSS, {"CT1;"}},
+        {{"MD2;", "CT0;"}, 0, IDC_CTCSS, {}},
+        {{"MD4;", "DQ1;"}, 0, IDC_DCS, {"DQ0;"}},
+        {{"MD2;", "TS0;"}, 0, IDC_TF_SET, {"TS1;"}},
+        {{"MD2;", "TS1;"}, 0, IDC_TF_SET, {"TS0;"}},
+        {{"PS1;", "NR0;"}, 0, IDC_SEND, {"TX;"}},
+    };
+    for (const Case& c : cases) {
+        panel->m_nMainFreq = c.frequency;
+        Store(c.stored);
+        ExpectClick(c.id, c.expected, "RMOSTOCTDQTSTXRX", c.stored.back());
+    }
+    panel->m_bOnAir[0] = TRUE;
+    ExpectClick(IDC_SEND, {"RX;"}, "TX");
+    panel->m_bOnAir[0] = FALSE;
+}
+
+TEST_F(PanelKeysTest, StepKeysWithAndWithoutRitXit)
+{
+    ConnectAndRead();
+    struct Case {
+        Commands stored; // RT, XT, DC
+        const char* fine;
+        int id;
+        Commands expected;
+    };
+    const Case cases[] = {
+        {{"RT0;", "XT0;", "DC00;"}, "", IDC_STEP_DOWN, {"RD;"}},
+        {{"RT0;", "XT0;", "DC00;"}, "", IDC_STEP_UP_BIG, {"RU;", "RU;", "RU;", "RU;"}},
+        {{"RT1;", "XT0;", "DC00;"}, "", IDC_STEP_DOWN, {"RD00010;"}},
+        {{"RT1;", "XT0;", "DC00;"}, "", IDC_STEP_DOWN_BIG, {"RD00100;"}},
+        {{"RT0;", "XT1;", "DC00;"}, "FINE", IDC_STEP_UP, {"RU00001;"}},
+        {{"RT1;", "XT0;", "DC00;"}, "FINE", IDC_STEP_UP_BIG, {"RU00010;"}},
+        {{"RT1;", "XT0;", "DC01;"}, "", IDC_STEP_UP, {"RU;"}},
+    };
+    for (const Case& c : cases) {
+        SetMark(IDC_MARK_FINE, c.fine);
+        Store(c.stored);
+        ExpectClick(c.id, c.expected, "RDRU", c.stored.front() + c.fine);
+    }
+    // A running scan steps it by one.
+    Store({"RT1;", "XT0;", "DC00;"});
+    panel->m_bScan[0] = 1;
+    ExpectClick(IDC_STEP_DOWN_BIG, {"RD00001;"});
+    panel->m_bScan[0] = 0;
+    // Satellite mode: "<<" with RIT on and FINE shown steps by one.
+    SetMark(IDC_MARK_FINE, "FINE");
+    panel->m_bSatellite = TRUE;
+    ExpectClick(IDC_STEP_DOWN_BIG, {"RD00001;"});
+    panel->m_bSatellite = FALSE;
+}
+
+TEST_F(PanelKeysTest, HeldKeysRepeatUntilTheRelease)
+{
+    ConnectAndRead();
+    Activate();
+    Store({"RT0;", "XT0;", "DC00;", "FR0;"});
+    struct Case {
+        int id;
+        std::string command; // each repeat
+        int periodMs;
+    };
+    const Case cases[] = {
+        {IDC_TUNE_UP, "UP01;", 100},
+        {IDC_BAND_DOWN, "BD;", 200},
+        {IDC_MULTI_UP, "CH0;", 200},
+        {IDC_STEP_UP, "RU;", 100},
+    };
+    for (const Case& c : cases) {
+        auto* key = panel->Control<QAbstractButton>(c.id);
+        sim->ClearTranscript();
+        const std::int64_t pressed = sim->NowMs();
+        QTest::mousePress(key, Qt::LeftButton);
+        RunFor(1000);
+        const std::int64_t released = sim->NowMs();
+        QTest::mouseRelease(key, Qt::LeftButton);
+        RunFor(600);
+        std::vector<std::int64_t> times;
+        for (const radiosim::ReceivedItem& item : sim->Transcript())
+            if (item.text == c.command)
+                times.push_back(item.timeMs);
+        const long late
+            = std::count_if(times.begin(), times.end(), [&](std::int64_t t) { return t > released + 50; });
+        EXPECT_EQ(late, 0) << c.command << ": nothing more after the release";
+        ASSERT_GE(times.size(), 3u) << c.command;
+        EXPECT_GE(times.front() - pressed, 280) << c.command << ": the first repeat after 300 ms";
+        const auto held = static_cast<int>(released - pressed);
+        EXPECT_LE(static_cast<int>(times.size()), held / c.periodMs + 2) << c.command;
+        if (c.id == IDC_STEP_UP)
+            continue;
+        // A short press leaves the step to the click alone.
+        sim->ClearTranscript();
+        QTest::mouseClick(key, Qt::LeftButton);
+        RunFor(500);
+        const Commands received = sim->ReceivedCommands();
+        EXPECT_EQ(std::count(received.begin(), received.end(), c.command), 1) << c.command;
+    }
+}
+
+TEST_F(PanelKeysTest, TfSetHeldTogglesTheAscCheck)
+{
+    ConnectAndRead();
+    Activate();
+    Store({"DC00;", "AR010;", "MD4;", "OS1;", "TS0;"});
+    ASSERT_TRUE(RunUntil([&] { return panel->m_nShift[0] == 1; }));
+    auto* key = panel->Control<QAbstractButton>(IDC_TF_SET);
+    ExpectSent(
+        [&] {
+            QTest::mousePress(key, Qt::LeftButton);
+            RunFor(1300);
+            QTest::mouseRelease(key, Qt::LeftButton);
+        },
+        {"AR000;"}, "TS", "held TF-SET");
+    // A short press in FM with a shift sets TF-SET; the hold did not.
+    ExpectSent([&] { QTest::mouseClick(key, Qt::LeftButton); }, {"TS1;"}, "AR", "short TF-SET");
+}
+
+TEST_F(PanelKeysTest, BarsSetGainsAndSquelchAtTheEndOfTheScroll)
+{
+    ConnectAndRead();
+    Activate();
+    struct Case {
+        int id;
+        int start;
+        QAbstractSlider::SliderAction action;
+        Commands expected; // at once, then at the release, each set followed by
+                           // the link's own confirming query
+        int position;
+    };
+    const Case cases[] = {
+        {IDC_BAR_AF_MAIN, 100, QAbstractSlider::SliderSingleStepAdd, {"AG0101;", "AG0;", "AG0101;", "AG0;"},
+            101},
+        {IDC_BAR_AF_SUB, 100, QAbstractSlider::SliderSingleStepSub, {"AG1099;", "AG1;", "AG1099;", "AG1;"},
+            99},
+        {IDC_BAR_SQL_MAIN, 10, QAbstractSlider::SliderPageStepSub, {"SQ0005;", "SQ0;"}, 5},
+        {IDC_BAR_SQL_SUB, 3, QAbstractSlider::SliderPageStepSub, {"SQ1000;", "SQ1;"}, 0},
+        {IDC_BAR_RF_GAIN, 253, QAbstractSlider::SliderPageStepAdd, {"RG255;", "RG;"}, 255},
+        {IDC_BAR_BEAT_CANCEL, 60, QAbstractSlider::SliderPageStepAdd, {"BP063;", "BP;"}, 63},
+        // Below the bar's end the line step is refused; the end sends 0.
+        {IDC_BAR_AF_MAIN, 0, QAbstractSlider::SliderSingleStepSub, {"AG0000;", "AG0;"}, 0},
+    };
+    for (const Case& c : cases) {
+        auto* bar = panel->Control<QScrollBar>(c.id);
+        bar->setValue(c.start);
+        ExpectSent(
+            [&] {
+                bar->triggerAction(c.action);
+                QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 2));
+            },
+            c.expected, "AGSQRGBP", std::to_string(c.id));
+        EXPECT_EQ(bar->value(), c.position) << c.id;
+    }
+    // The step bar steps the RIT/XIT offset by one.
+    auto* stepBar = panel->Control<QScrollBar>(IDC_BAR_STEP);
+    stepBar->setValue(5);
+    ExpectSent(
+        [&] { stepBar->triggerAction(QAbstractSlider::SliderSingleStepSub); }, {"RD00001;"}, "RU", "step");
+    EXPECT_EQ(stepBar->value(), 4);
+}
+
+TEST_F(PanelKeysTest, RitBarReleasedAcrossZeroClearsFirst)
+{
+    ConnectAndRead();
+    Store({"RT1;", "DC00;"});
+    SetMark(IDC_MARK_FINE, "");
+    auto* bar = panel->Control<QScrollBar>(IDC_BAR_RIT);
+    panel->m_nRitOffset = -300;
+    bar->setValue(1234);
+    ExpectSent(
+        [&] {
+            panel->OnHScroll(SB_THUMBPOSITION, 1234, bar);
+            panel->OnHScroll(SB_ENDSCROLL, 1234, bar);
+        },
+        {"RC;", "RU01230;"}, "RD", "across zero");
+    // Line steps move the chosen offset by 10 without FINE, by 1 with it.
+    panel->m_nRitOffset = 1230;
+    panel->m_nRitBarPos = 1230;
+    ExpectSent(
+        [&] {
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            panel->OnHScroll(SB_ENDSCROLL, bar->value(), bar);
+        },
+        {"RU00010;"}, "RDRC", "line right");
+    EXPECT_EQ(panel->m_nRitBarPos, 1240);
+}
+
+TEST_F(PanelKeysTest, VfoKeysFromEachVfoAndSplitState)
+{
+    ConnectAndRead();
+    struct Case {
+        Commands stored; // DC, FR, FT
+        BOOL split;
+        UINT menu006;
+        int id;
+        Commands expected;
+    };
+    const Case cases[] = {
+        {{"DC00;", "FR0;", "FT1;"}, TRUE, 0, IDC_A_SLASH_B, {"FR1;", "FT0;"}},
+        {{"DC00;", "FR1;", "FT1;"}, FALSE, 0, IDC_A_SLASH_B, {"FR0;"}},
+        {{"DC00;", "FR2;", "FT2;"}, FALSE, 0, IDC_A_SLASH_B, {}},
+        {{"DC01;", "FR0;", "FT0;"}, FALSE, 0, IDC_A_SLASH_B, {}},
+        {{"DC00;", "FR0;", "FT0;"}, FALSE, 0, IDC_SPLIT, {"FT1;"}},
+        {{"DC00;", "FR1;", "FT1;"}, FALSE, 0, IDC_SPLIT, {"FT0;"}},
+        {{"DC00;", "FR2;", "FT2;"}, FALSE, 0, IDC_SPLIT, {"FT0;"}},
+        {{"DC00;", "FR0;", "FT1;"}, TRUE, 0, IDC_SPLIT, {"FT0;"}},
+        {{"DC00;", "FR1;", "FT0;"}, TRUE, 0, IDC_SPLIT, {"FT1;"}},
+        {{"DC00;", "FR1;", "FT2;"}, TRUE, 1, IDC_SPLIT, {"FT1;"}},
+        {{"DC00;", "FR2;", "FT0;"}, TRUE, 1, IDC_SPLIT, {"FT1;"}},
+        {{"DC00;", "FR2;", "FT2;"}, TRUE, 1, IDC_SPLIT, {"FT0;"}},
+        {{"DC01;", "FR0;", "FT0;"}, FALSE, 0, IDC_SPLIT, {}},
+    };
+    for (const Case& c : cases) {
+        panel->m_bSplit = c.split;
+        panel->m_nMenu006 = c.menu006;
+        Store(c.stored);
+        ExpectClick(c.id, c.expected, "FRFT", c.stored[1] + c.stored[2] + std::to_string(c.id));
+    }
+    // Memory transmit the radio does not take: back to the receive VFO.
+    panel->m_bSplit = TRUE;
+    panel->m_nMenu006 = 1;
+    Silent(true);
+    Store({"DC00;", "FR0;", "FT1;"});
+    ExpectClick(IDC_SPLIT, {"FT2;", "FT0;"}, "FR", "memory transmit refused");
+    Silent(false);
+}
+
+TEST_F(PanelKeysTest, CallAndVfoMemoryGoAndComeBack)
+{
+    ConnectAndRead();
+    struct Case {
+        Commands stored; // DC, FR
+        std::array<UINT, 2> rxVfo; // main, sub as the displays keep them
+        std::array<UINT, 3> lastAB;
+        std::array<UINT, 3> lastNoCall;
+        int id;
+        Commands expected;
+    };
+    const Case cases[] = {
+        {{"DC00;", "FR0;"}, {0, 0}, {}, {}, IDC_CALL, {"FR3;"}},
+        {{"DC00;", "FR3;"}, {3, 0}, {}, {1, 0, 0}, IDC_CALL, {"FR1;", "FT0;"}},
+        {{"DC00;", "FR3;"}, {3, 0}, {}, {1, 0, 1}, IDC_CALL, {"FR1;"}},
+        {{"DC01;", "FR3;"}, {0, 3}, {}, {0, 2, 0}, IDC_CALL, {"FR2;"}},
+        {{"DC00;", "FR0;"}, {0, 0}, {}, {}, IDC_VFO_M, {"FR2;"}},
+        {{"DC01;", "FR2;"}, {0, 2}, {0, 1, 0}, {}, IDC_VFO_M, {"FR1;"}},
+        {{"DC00;", "FR2;"}, {2, 0}, {1, 0, 0}, {}, IDC_VFO_M, {"FR1;", "FT0;", "MD;", "IF;"}},
+        {{"DC00;", "FR3;"}, {3, 0}, {1, 0, 0}, {2, 0, 2}, IDC_VFO_M, {"FR2;", "MD;", "IF;"}},
+    };
+    for (const Case& c : cases) {
+        std::copy(c.rxVfo.begin(), c.rxVfo.end(), panel->m_nRxVfo);
+        std::copy(c.lastAB.begin(), c.lastAB.end(), panel->m_nLastVfoAB);
+        std::copy(c.lastNoCall.begin(), c.lastNoCall.end(), panel->m_nLastVfoNoCall);
+        Store(c.stored);
+        ExpectClick(c.id, c.expected, "FRFTMDIF", c.stored[0] + c.stored[1] + std::to_string(c.id));
+    }
+    // A remembered code out of range is repaired to VFO A.
+    const UINT outOfRange[3] = {7, 0, 0};
+    std::copy(std::begin(outOfRange), std::end(outOfRange), panel->m_nLastVfoNoCall);
+    Store({"DC00;", "FR3;"});
+    ExpectClick(IDC_CALL, {"FR0;"}, "FT");
+    EXPECT_EQ(panel->m_nLastVfoNoCall[0], 0u);
+    // CALL and VFO / M wait while keypad entry is active.
+    panel->m_bKeypadEntry = TRUE;
+    ExpectClick(IDC_CALL, {}, "FRFT");
+    ExpectClick(IDC_VFO_M, {}, "FRFT");
+    panel->m_bKeypadEntry = FALSE;
+}
+
+TEST_F(PanelKeysTest, AEqualsBCopiesTheReceivingVfo)
+{
+    ConnectAndRead();
+    sim->SetFrequency('A', 7050000);
+    sim->SetFrequency('B', 14200000);
+    sim->Operate("MD3;");
+    Store({"DC00;", "FR0;", "FT0;", "MD3;", "FA00007050000;", "FB00014200000;"});
+    ExpectClick(IDC_A_EQUALS_B, {"FR1;", "FB00007050000;", "MD3;", "FR0;"}, "FTFA");
+    EXPECT_EQ(sim->Frequency('B'), 7050000);
+    EXPECT_FALSE(panel->IsBusy());
+    // Not on the sub control band, in satellite mode or during a main scan.
+    Store({"DC01;"});
+    ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "sub");
+    Store({"DC00;"});
+    panel->m_bScan[0] = 1;
+    ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "scan");
+    panel->m_bScan[0] = 0;
+    panel->m_bSatellite = TRUE;
+    ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "satellite");
+    panel->m_bSatellite = FALSE;
+}
+
+TEST_F(PanelKeysTest, OwnerDrawnKeyDoubleClickActsOnce)
+{
+    ConnectAndRead();
+    SetMark(IDC_MARK_FINE, "");
+    // As the window system delivers a double click: press, release, press,
+    // the double-click notice, release, 10 ms apart.
+    quint64 time = 1000000;
+    const auto send = [&time](QWidget* key, QEvent::Type type) {
+        const QPointF at = QRectF(key->rect()).center();
+        const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, key->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        event.setTimestamp(time);
+        if (type != QEvent::MouseButtonPress)
+            time += 10;
+        QApplication::sendEvent(key, &event);
+    };
+    const auto doubleClick = [&](QWidget* key) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                 QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            send(key, type);
+        time += 1000;
+    };
+    ExpectSent([&] { doubleClick(panel->Control<QWidget>(IDC_FINE)); }, {"FS1;"}, "", "owner-drawn key");
+    // A push button takes the second press as a second click.
+    Store({"RT1;"});
+    ExpectSent(
+        [&] { doubleClick(panel->Control<QWidget>(IDC_RIT_CLEAR)); }, {"RC;", "RC;"}, "", "push button");
+}
