@@ -42,9 +42,9 @@ const ValueAnswer kValueAnswers[] = {
     {LinkAnswer::CN, &CCadrel::RcvDataCN, nullptr, {KavrelMsgCN}},
     {LinkAnswer::CT, &CCadrel::RcvDataCT, nullptr, {}},
     {LinkAnswer::DQ, &CCadrel::RcvDataDQ, nullptr, {}},
-    {LinkAnswer::FR, &CCadrel::RcvDataFR, nullptr, {YalticMsgFR}},
+    {LinkAnswer::FR, &CCadrel::RcvDataFR, &CRadioPanelDlg::DispFR, {YalticMsgFR}},
     {LinkAnswer::FS, &CCadrel::RcvDataFS, nullptr, {}},
-    {LinkAnswer::FT, &CCadrel::RcvDataFT, nullptr, {}},
+    {LinkAnswer::FT, &CCadrel::RcvDataFT, &CRadioPanelDlg::DispFT, {}},
     {LinkAnswer::FW, &CCadrel::RcvDataFW, nullptr, {BenvorMsgFW}},
     {LinkAnswer::GT, &CCadrel::RcvDataGT, nullptr, {KavrelMsgGT}},
     {LinkAnswer::ID, &CCadrel::RcvDataID, nullptr, {KavrelMsgID}},
@@ -104,19 +104,29 @@ const char* AsText(const BYTE* bytes)
 
 } // namespace
 
+void CRadioPanelDlg::RunValueAnswer(UINT notice)
+{
+    for (const ValueAnswer& answer : kValueAnswers) {
+        if (answer.notice != notice)
+            continue;
+        ResetWatchdog();
+        UINT value = 0;
+        if (((*m_pCadrel).*answer.getter)(&value) != 1)
+            return;
+        if (answer.display)
+            (this->*answer.display)(value);
+        for (ValueForward forward : answer.forwards)
+            if (forward)
+                forward(static_cast<int>(value));
+        return;
+    }
+}
+
 void CRadioPanelDlg::MapAnswerHandlers()
 {
     for (const ValueAnswer& answer : kValueAnswers) {
-        MapMessage(WM_LINK_ANSWER + answer.notice, [this, &answer](WPARAM, LPARAM) {
-            ResetWatchdog();
-            UINT value = 0;
-            if (((*m_pCadrel).*answer.getter)(&value) != 1)
-                return 0;
-            if (answer.display)
-                (this->*answer.display)(value);
-            for (ValueForward forward : answer.forwards)
-                if (forward)
-                    forward(static_cast<int>(value));
+        MapMessage(WM_LINK_ANSWER + answer.notice, [this, notice = answer.notice](WPARAM, LPARAM) {
+            RunValueAnswer(notice);
             return 0;
         });
     }
@@ -280,7 +290,8 @@ void CRadioPanelDlg::OnAnswerMC()
 {
     ResetWatchdog();
     UINT bank = 0, channel = 0;
-    m_pCadrel->RcvDataMC(&bank, &channel);
+    if (m_pCadrel->RcvDataMC(&bank, &channel) == 1)
+        DispMC(bank, channel);
 }
 
 void CRadioPanelDlg::OnAnswerMD()
@@ -307,8 +318,12 @@ void CRadioPanelDlg::OnAnswerMR(WPARAM part)
          reverse = 0, shift = 0, offset = 0, step = 0, group = 0;
     BYTE frequency[20] = {};
     BYTE name[20] = {};
-    m_pCadrel->RcvDataMR(static_cast<UINT>(part), &bank, &channel, frequency, &mode, &lockout, &toneType,
-        &toneNo, &ctcss, &dcs, &reverse, &shift, &offset, &step, &group, name);
+    if (m_pCadrel->RcvDataMR(static_cast<UINT>(part), &bank, &channel, frequency, &mode, &lockout, &toneType,
+            &toneNo, &ctcss, &dcs, &reverse, &shift, &offset, &step, &group, name)
+        != 1)
+        return;
+    DispMR(static_cast<UINT>(part), bank, channel, ParseFrequency(frequency), mode, lockout, toneType, toneNo,
+        ctcss, dcs, reverse, shift, offset, step, group, AsText(name));
 }
 
 void CRadioPanelDlg::OnAnswerPair(UINT notice)

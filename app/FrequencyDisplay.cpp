@@ -1,7 +1,11 @@
 // The two frequency displays.
+#include "app/DisplayCells.h"
 #include "app/FrequencyDigits.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticEx.h"
+
+#include <QScrollBar>
+#include <cstdio>
 
 namespace {
 
@@ -39,4 +43,38 @@ void CRadioPanelDlg::DispMainFreq(std::int64_t hertz)
 void CRadioPanelDlg::DispSubFreq(std::int64_t hertz)
 {
     ApplyFrequencyDigits(kSubDigits, kSubSeparators, hertz, true);
+}
+
+void CRadioPanelDlg::GetDisplayedMainFreq(std::int64_t& hertz)
+{
+    hertz = 0;
+    for (int i = 10; i >= 0; --i) {
+        const QString digit = Control<CStaticEx>(kMainDigits[i])->text();
+        hertz = hertz * 10 + (!digit.isEmpty() && digit[0].isDigit() ? digit[0].digitValue() : 0);
+    }
+}
+
+void CRadioPanelDlg::DispRitOffset(int offset)
+{
+    DispSubFreq(0);
+    const DisplayCells& sub = DisplayCellsOf(1);
+    if (m_nModelId == 18 || m_nModelId == 19) {
+        SetControlTexts({sub.channel[0], sub.channel[1], sub.channel[2], sub.channelDot, sub.channelLabel,
+                            sub.lockout, sub.modeText},
+            QString());
+        if (!m_bScan[1])
+            SetControlText(sub.nameField, QString());
+    }
+    char text[12];
+    std::snprintf(text, sizeof text, "%+06d", offset);
+    if (text[0] == '+')
+        text[0] = ' ';
+    // Sign at 100 MHz, then the offset in kHz with three decimals.
+    constexpr int kPlaces[6] = {1092, 1091, 1090, 1089, 1088, 1074};
+    for (int i = 0; i < 6; ++i)
+        SetControlText(kPlaces[i], QString(QChar(text[i])));
+    SetControlText(1086, ".");
+    auto* bar = Control<QScrollBar>(1212);
+    if (bar->value() != offset)
+        bar->setValue(offset);
 }

@@ -126,6 +126,7 @@ int CRadioPanelDlg::BindControls()
         m_controls[control.id] = CreateControl(control);
     QObject::connect(
         Control<CButtonEx>(1255), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
+    ConnectMemoryKeys();
     return 1;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -24,6 +25,7 @@ class CSplashDlg;
 class QMenuBar;
 class QScrollBar;
 class QString;
+class QKeyEvent;
 
 class CRadioPanelDlg : public platform::CDialog {
 public:
@@ -100,6 +102,55 @@ public:
     // Memory channel records.
     void ResetMemoryRecord(int band);
 
+    // Displays of other topics that the input, keypad and memory topics call.
+    void DispFR(UINT code);
+    void DispFT(UINT code);
+    void DispMC(UINT bank, UINT channel);
+    void GetDisplayedMainFreq(std::int64_t& hertz);
+    void DispRitOffset(int offset);
+    static int GetModeName(UINT mode, QString& text);
+    void SetMemoryLed();
+
+    // Keyboard, mouse and wheel input.
+    BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
+    BOOL OnMouseWheel(UINT flags, int delta, QPoint point);
+    void ShowDialFrame(int frame);
+    void StepFreqDigit(int display, int n, int up);
+    int GetDigitUnderX(int display, int x) const;
+    int ReadMainDigits(std::int64_t& hertz) const;
+    int ReadSubDigits(std::int64_t& hertz) const;
+    int ReadMemoryChannelDigits(UINT& bank, UINT& channel) const;
+    void ReadChannelCells(UINT band, UINT& bank, UINT& channel) const;
+    QString CellText(int id) const;
+
+    // Keypad entry.
+    int SetKeypadMode(int on);
+    int KeypadDigit(UINT digit);
+    void OnEnt();
+    void OnDecimalPoint();
+    void EnterPmRead(int on);
+    void EnterPmWrite(int on);
+    void EnterVoice(int on);
+    int SelectDtmf(int on);
+
+    // Memory channels.
+    void DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
+        UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset,
+        UINT step, UINT group, const char* name);
+    void BuildMemoryInRecord();
+    void SetMemoryScroll(int on);
+    void OnMemoryIn();
+    void OnClearKey();
+    void ClearMemoryChannel();
+    void OnClearMemoryMenu();
+    void OnLockoutMenu();
+    void OnMemoryInHold();
+    void OnQuickMemoryRecall();
+    void OnQuickMemoryIn();
+    void OnMemoryToVfo();
+    void OpenMemoryEditor();
+    void TakeMemoryEditor();
+
 protected:
     // Control set and layout.
     int BindControls();
@@ -152,6 +203,7 @@ protected:
     void OnAnswerPK();
     void OnAnswerTY();
     void OnAnswerGetterOnly(UINT notice);
+    void RunValueAnswer(UINT notice);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
 
@@ -192,6 +244,42 @@ protected:
     UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
 
+    // Kept by the VFO, RIT/XIT and indicator displays; read by the input,
+    // keypad and memory topics.
+    BOOL m_bSplit = FALSE;
+    int m_nRitOffset = 0;
+    UINT m_nBandMode[2] = {};
+    BOOL m_bQuickMemory = FALSE;
+    // Owned by the panel keys; read by the keypad and memory topics.
+    BOOL m_bFuncLit = FALSE;
+
+    // Keyboard, mouse and wheel input: dial steps counted from mouse moves,
+    // the wheel's turn not yet stepped, and the last digit click.
+    UINT m_nDialCount = 0;
+    int m_nWheelRest = 0;
+    int m_nDigitDisplay = 0;
+    int m_nDigitNo = 0;
+    BOOL m_bDigitUp = FALSE;
+
+    // Keypad entry.
+    BOOL m_bKeypadEntry = FALSE;
+    UINT m_nEntryBand = 0;
+    UINT m_nEntryVfo = 0;
+    int m_nKeypadDigits = 0;
+    BOOL m_bPmRead = FALSE;
+    BOOL m_bPmWrite = FALSE;
+    BOOL m_bDtmfSelect = FALSE;
+
+    // Memory channels.
+    BOOL m_bSplitAtScroll = FALSE;
+    BOOL m_bMemCleared = FALSE;
+    BOOL m_bMemWindowOpen = FALSE;
+    BOOL m_bMinHoldUsed = FALSE;
+    // The channel number each record was read for, -1 when none.
+    int m_nRecordChannel[2] = {-1, -1};
+    // Owned by the satellite topic: the SA answer's name.
+    char m_szSatMemName[10] = {};
+
     // Frame members.
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
@@ -221,6 +309,46 @@ protected:
     std::vector<QPixmap> m_imageListC;
 
 private:
+    // Keyboard, mouse and wheel input.
+    BOOL OnKeyDown(QKeyEvent* key);
+    BOOL OnLeftButtonDown(const QPoint& point);
+    BOOL OnLeftDoubleClick(const QPoint& point);
+    BOOL OnRightButton(const QPoint& point);
+    void OnButtonUp();
+    void OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void DialStep(bool down);
+    void ToggleDialMode();
+    int FrequencyDisplayAt(const QPoint& point) const;
+    bool DigitClick(const QPoint& point, bool up);
+    bool Hits(int id, const QPoint& point) const;
+    void SendFrequency(char vfo, std::int64_t hertz);
+
+    // Keypad entry.
+    void ShowKeypadCaptions(bool on);
+    void KeypadScrollDigit(UINT digit);
+    void KeypadChannelDigit(UINT digit);
+    void KeypadFrequencyDigit(UINT digit);
+    void RestoreEntryDisplay();
+
+    // Memory channels.
+    void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
+        UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
+        UINT offset, UINT step, UINT group, const char* name);
+    void ShowChannelCells(int band, UINT bank, UINT channel, int lockout);
+    void BlankChannelFields(int band);
+    void ShowGroupModeText(int band, UINT mode, UINT group);
+    void ShowName(int band, const char* name);
+    void ShowScrolledChannel(
+        UINT part, std::int64_t hertz, UINT mode, UINT group, const char* name, int modeBand);
+    void DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
+        UINT group, const char* name);
+    void DispSubMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
+        UINT group, const char* name);
+    void WriteRecord(int band, int part, int lockout);
+    bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
+    int ChannelNumber(UINT band) const;
+    void ConnectMemoryKeys();
+
     void ApplyFrequencyDigits(
         const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blankWhenZero);
 

@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QString>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -77,6 +79,24 @@ void CRadioPanelDlg::ResetState()
     m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
     m_nQuickChannel = 10;
     m_nRitBarPos = 1;
+    m_bSplit = FALSE;
+    m_nRitOffset = 0;
+    m_nBandMode[0] = m_nBandMode[1] = 0;
+    m_bQuickMemory = FALSE;
+    m_bFuncLit = FALSE;
+    m_nDialCount = 0;
+    m_nWheelRest = 0;
+    m_bKeypadEntry = FALSE;
+    m_nEntryBand = 0;
+    m_nEntryVfo = 0;
+    m_nKeypadDigits = 0;
+    m_bPmRead = FALSE;
+    m_bPmWrite = FALSE;
+    m_bDtmfSelect = FALSE;
+    m_bSplitAtScroll = FALSE;
+    m_bMemCleared = FALSE;
+    m_bMemWindowOpen = FALSE;
+    std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
 }
 
 int CRadioPanelDlg::RefreshAll()
@@ -330,10 +350,43 @@ void CRadioPanelDlg::ReadOtherBandAN()
 int CRadioPanelDlg::CancelModes()
 {
     UINT control = GetControlBand();
+    if (m_bMemScroll) {
+        const UINT band = control == 1 ? 1 : 0;
+        if (m_nKeypadDigits != 0) {
+            // A half-typed channel number is dropped and the shown one read again.
+            m_nKeypadDigits = 0;
+            m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+            m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
+            return 1;
+        }
+        if (m_bMemWindowOpen)
+            m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
+        m_bMemWindowOpen = FALSE;
+        SetMemoryScroll(0);
+        if (m_bSatellite)
+            m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+        return 1;
+    }
     if (m_nDialMode != 0) {
         m_nDialMode = 0;
-        Control<CStaticEx>(1151)->LoadIconA(PanelPicture::IconDialFirst);
+        ShowDialFrame(0);
         return 0;
+    }
+    if (m_bVoiceEntry) {
+        EnterVoice(0);
+        return 1;
+    }
+    if (m_bPmRead) {
+        EnterPmRead(0);
+        return 1;
+    }
+    if (m_bPmWrite) {
+        EnterPmWrite(0);
+        return 1;
+    }
+    if (m_bDtmfSelect) {
+        SelectDtmf(0);
+        return 1;
     }
     if (m_bTfSet) {
         m_pCadrel->ConnTS("W", 0);
@@ -343,12 +396,20 @@ int CRadioPanelDlg::CancelModes()
         m_pCadrel->ConnSC("W", 0);
         return 1;
     }
+    if (m_bKeypadEntry) {
+        SetKeypadMode(0);
+        return 1;
+    }
     if (m_nRecState != 0) {
         m_pCadrel->ConnLM("W", 0);
         return 1;
     }
     if (m_nPlayState != 0) {
         m_pCadrel->ConnPB("W", 0);
+        return 1;
+    }
+    if (m_bQuickMemory) {
+        OnQuickMemoryRecall();
         return 1;
     }
     if (m_bSatellite) {
