@@ -22,10 +22,22 @@
 class TestPanel : public CRadioPanelDlg {
 public:
     TestPanel() : CRadioPanelDlg(nullptr) { }
+    using CRadioPanelDlg::m_bChannelLoaded;
+    using CRadioPanelDlg::m_bKeypadEntry;
+    using CRadioPanelDlg::m_bMemCleared;
+    using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bOnAir;
     using CRadioPanelDlg::m_bPowerOn;
     using CRadioPanelDlg::m_bRefreshDone;
+    using CRadioPanelDlg::m_MemRecord;
+    using CRadioPanelDlg::m_nBank;
+    using CRadioPanelDlg::m_nChannel;
+    using CRadioPanelDlg::m_nDialMode;
+    using CRadioPanelDlg::m_nMainFreq;
     using CRadioPanelDlg::m_nModelId;
+    using CRadioPanelDlg::m_nRxVfo;
+    using CRadioPanelDlg::m_nSubFreq;
+    using CRadioPanelDlg::m_nTxVfo;
     using CRadioPanelDlg::m_nWatchdog;
     using CRadioPanelDlg::m_pCadrel;
     using CRadioPanelDlg::OpenLink;
