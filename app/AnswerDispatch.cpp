@@ -105,6 +105,24 @@ const char* AsText(const BYTE* bytes)
 
 } // namespace
 
+void CRadioPanelDlg::RunValueAnswer(UINT notice)
+{
+    for (const ValueAnswer& answer : kValueAnswers) {
+        if (answer.notice != notice)
+            continue;
+        ResetWatchdog();
+        UINT value = 0;
+        if (((*m_pCadrel).*answer.getter)(&value) != 1)
+            return;
+        if (answer.display)
+            (this->*answer.display)(value);
+        for (ValueForward forward : answer.forwards)
+            if (forward)
+                forward(static_cast<int>(value));
+        return;
+    }
+}
+
 void CRadioPanelDlg::MapAnswerHandlers()
 {
     for (const ValueAnswer& answer : kValueAnswers) {
@@ -159,23 +177,6 @@ void CRadioPanelDlg::MapAnswerHandlers()
         OnLinkRawData();
         return 0;
     });
-}
-
-void CRadioPanelDlg::RunValueAnswer(UINT notice)
-{
-    const auto answer = std::find_if(std::begin(kValueAnswers), std::end(kValueAnswers),
-        [notice](const ValueAnswer& row) { return row.notice == notice; });
-    if (answer == std::end(kValueAnswers))
-        return;
-    ResetWatchdog();
-    UINT value = 0;
-    if (((*m_pCadrel).*answer->getter)(&value) != 1)
-        return;
-    if (answer->display)
-        (this->*answer->display)(value);
-    for (ValueForward forward : answer->forwards)
-        if (forward)
-            forward(static_cast<int>(value));
 }
 
 void CRadioPanelDlg::OnAnswerAC()
@@ -340,8 +341,12 @@ void CRadioPanelDlg::OnAnswerMR(WPARAM part)
          reverse = 0, shift = 0, offset = 0, step = 0, group = 0;
     BYTE frequency[20] = {};
     BYTE name[20] = {};
-    m_pCadrel->RcvDataMR(static_cast<UINT>(part), &bank, &channel, frequency, &mode, &lockout, &toneType,
-        &toneNo, &ctcss, &dcs, &reverse, &shift, &offset, &step, &group, name);
+    if (m_pCadrel->RcvDataMR(static_cast<UINT>(part), &bank, &channel, frequency, &mode, &lockout, &toneType,
+            &toneNo, &ctcss, &dcs, &reverse, &shift, &offset, &step, &group, name)
+        != 1)
+        return;
+    DispMR(static_cast<UINT>(part), bank, channel, ParseFrequency(frequency), mode, lockout, toneType, toneNo,
+        ctcss, dcs, reverse, shift, offset, step, group, AsText(name));
 }
 
 void CRadioPanelDlg::OnAnswerPair(UINT notice)

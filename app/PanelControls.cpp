@@ -127,6 +127,7 @@ int CRadioPanelDlg::BindControls()
     QObject::connect(
         Control<CButtonEx>(1255), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
     WirePanelKeys();
+    ConnectMemoryKeys();
     return 1;
 }
 

@@ -101,43 +101,6 @@ bool ScrollCodeOf(int action, UINT& code)
 
 } // namespace
 
-BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        if (IsSecondClickOfKey(target, mouse->timestamp()))
-            return TRUE;
-        if (isActiveWindow())
-            return OnLeftButtonDown(ControlId(target));
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto button = static_cast<QMouseEvent*>(event)->button();
-        if (button != Qt::LeftButton && button != Qt::RightButton)
-            break;
-        OnButtonUp();
-        // A click on a bar's arrow or page area ends its scroll on release;
-        // a dragged thumb ends it when the drag is let go.
-        auto* bar = qobject_cast<QScrollBar*>(target);
-        if (bar && button == Qt::LeftButton && !bar->isSliderDown())
-            OnHScroll(SB_ENDSCROLL, bar->value(), bar);
-        break;
-    }
-    case QEvent::MouseButtonDblClick:
-        // The second press of an owner-drawn key was taken as its double
-        // click already.
-        if (qobject_cast<CCButtonEx*>(target))
-            return TRUE;
-        break;
-    default:
-        break;
-    }
-    return FALSE;
-}
-
 bool CRadioPanelDlg::IsSecondClickOfKey(QObject* target, quint64 timestamp)
 {
     // An owner-drawn key takes the second press of a double click as one
@@ -155,8 +118,9 @@ bool CRadioPanelDlg::IsSecondClickOfKey(QObject* target, quint64 timestamp)
     return second;
 }
 
-BOOL CRadioPanelDlg::OnLeftButtonDown(int id)
+BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
 {
+    const int id = ControlId(target);
     const auto startHold = [this](const HoldKey& key) {
         m_bHoldUsed = FALSE;
         m_nHoldDir = key.direction;
@@ -210,7 +174,7 @@ BOOL CRadioPanelDlg::OnLeftButtonDown(int id)
     return FALSE;
 }
 
-void CRadioPanelDlg::OnButtonUp()
+void CRadioPanelDlg::OnHoldKeyUp()
 {
     for (UINT timer : kReleaseKilledTimers)
         KillTimer(timer);

@@ -645,19 +645,6 @@ struct PanelKeyActions {
         Link(d).ConnBC("W", to);
     }
 
-    static void QuickRecall(Self& d)
-    {
-        // On air the key selects a DTMF memory instead.
-        if (d.m_bOnAir[0] || d.m_bOnAir[1] || d.GetRxVfo() == 2)
-            return;
-        CCadrel& link = Link(d);
-        UINT on = 0, channel = 0;
-        if (platform::PollUntil([&] { return link.RcvDataQR(&on, &channel) == 1; }, kImmediate))
-            link.ConnQR("W", Toggled(on, Other::Keep), channel);
-        else
-            link.ConnQR("R", 0, 0);
-    }
-
     static UINT ControlChannelNumber(Self& d)
     {
         const UINT band = d.GetControlBand() == 1 ? 1 : 0;
@@ -766,7 +753,7 @@ const PanelKey kPanelKeys[] = {
     {IDC_BEAT_CANCEL, A::BeatCancel},
     {IDC_AUTO, [](CRadioPanelDlg& d) { A::BeatCancelKind(d, 2, IDC_MANUAL, 1); }},
     {IDC_MANUAL, [](CRadioPanelDlg& d) { A::BeatCancelKind(d, 1, IDC_AUTO, 2); }},
-    {IDC_QUICK_MR, A::QuickRecall},
+    {IDC_QUICK_MR, [](CRadioPanelDlg& d) { d.OnQuickMemoryRecall(); }},
     {IDC_QUICK_MIN, A::QuickStore},
     {IDC_MEMORY_TO_VFO, A::MemoryToVfo},
     {IDC_PCT, A::Pct},

@@ -15,6 +15,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -26,6 +27,7 @@ class CSplashDlg;
 class QMenuBar;
 class QScrollBar;
 class QString;
+class QKeyEvent;
 
 // Scroll-bar notification codes, numbered as the window system numbers them.
 enum ScrollCode : UINT {
@@ -224,6 +226,42 @@ public:
     void OnHScroll(UINT code, int position, QScrollBar* bar);
     BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
 
+    // Keyboard, mouse and wheel input.
+    BOOL OnMouseWheel(UINT flags, int delta, QPoint point);
+    void ShowDialFrame(int frame);
+    void StepFreqDigit(int display, int n, int up);
+    int GetDigitUnderX(int display, int x) const;
+    int ReadMainDigits(std::int64_t& hertz) const;
+    int ReadSubDigits(std::int64_t& hertz) const;
+    int ReadMemoryChannelDigits(UINT& bank, UINT& channel) const;
+    void ReadChannelCells(UINT band, UINT& bank, UINT& channel) const;
+    QString CellText(int id) const;
+
+    // Keypad entry.
+    int SetKeypadMode(int on);
+    int KeypadDigit(UINT digit);
+    void OnEnt();
+    void OnDecimalPoint();
+    void EnterPmRead(int on);
+    void EnterPmWrite(int on);
+    void EnterVoice(int on);
+    int SelectDtmf(int on);
+
+    // Memory channels.
+    void DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
+        UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset,
+        UINT step, UINT group, const char* name);
+    void BuildMemoryInRecord();
+    void SetMemoryScroll(int on);
+    void OnMemoryIn();
+    void OnClearKey();
+    void ClearMemoryChannel();
+    void OnClearMemoryMenu();
+    void OnLockoutMenu();
+    void OnQuickMemoryRecall();
+    void OpenMemoryEditor();
+    void TakeMemoryEditor();
+
 protected:
     // Control set and layout.
     int BindControls();
@@ -287,8 +325,9 @@ protected:
     void OnHoldTimer(UINT id);
     void OnKeyDoubleClick(int id);
     bool IsSecondClickOfKey(QObject* target, quint64 timestamp);
-    BOOL OnLeftButtonDown(int id);
-    void OnButtonUp();
+    // The press of a key that repeats or acts when held (before its click).
+    BOOL OnHoldKeyDown(QObject* target);
+    void OnHoldKeyUp();
     void ReleaseMonitors();
     void ScrollRit(UINT code, QScrollBar* bar);
     void EndRitScroll(bool fine);
@@ -389,6 +428,32 @@ protected:
     const QObject* m_pLastKeyPress = nullptr;
     quint64 m_nLastKeyPressTime = 0;
 
+    // Kept by the VFO, RIT/XIT and indicator displays; read by the input,
+    // keypad and memory topics.
+    // Owned by the panel keys; read by the keypad and memory topics.
+
+    // Keyboard, mouse and wheel input: dial steps counted from mouse moves,
+    // the wheel's turn not yet stepped, and the last digit click.
+    UINT m_nDialCount = 0;
+    int m_nWheelRest = 0;
+    int m_nDigitDisplay = 0;
+    int m_nDigitNo = 0;
+    BOOL m_bDigitUp = FALSE;
+
+    // Keypad entry.
+    int m_nKeypadDigits = 0;
+    BOOL m_bPmRead = FALSE;
+    BOOL m_bPmWrite = FALSE;
+    BOOL m_bDtmfSelect = FALSE;
+
+    // Memory channels.
+    BOOL m_bSplitAtScroll = FALSE;
+    BOOL m_bMemWindowOpen = FALSE;
+    // The channel number each record was read for, -1 when none.
+    int m_nRecordChannel[2] = {-1, -1};
+    // Owned by the satellite topic: the SA answer's name.
+    char m_szSatMemName[10] = {};
+
     // Frame members.
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
@@ -430,6 +495,46 @@ private:
     void SetStatusLine(const QString& text);
     void RedrawForTransverter();
     void SetNimbaMode(UINT mode);
+
+    // Keyboard, mouse and wheel input.
+    BOOL OnKeyDown(QKeyEvent* key);
+    BOOL OnLeftButtonDown(const QPoint& point);
+    BOOL OnLeftDoubleClick(const QPoint& point);
+    BOOL OnRightButton(const QPoint& point);
+    void OnButtonUp(QObject* target, Qt::MouseButton button);
+    void OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void DialStep(bool down);
+    void ToggleDialMode();
+    int FrequencyDisplayAt(const QPoint& point) const;
+    bool DigitClick(const QPoint& point, bool up);
+    bool Hits(int id, const QPoint& point) const;
+    void SendFrequency(char vfo, std::int64_t hertz);
+
+    // Keypad entry.
+    void ShowKeypadCaptions(bool on);
+    void KeypadScrollDigit(UINT digit);
+    void KeypadChannelDigit(UINT digit);
+    void KeypadFrequencyDigit(UINT digit);
+    void RestoreEntryDisplay();
+
+    // Memory channels.
+    void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
+        UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
+        UINT offset, UINT step, UINT group, const char* name);
+    void ShowChannelCells(int band, UINT bank, UINT channel, int lockout);
+    void BlankChannelFields(int band);
+    void ShowGroupModeText(int band, UINT mode, UINT group);
+    void ShowName(int band, const char* name);
+    void ShowScrolledChannel(
+        UINT part, std::int64_t hertz, UINT mode, UINT group, const char* name, int modeBand);
+    void DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
+        UINT group, const char* name);
+    void DispSubMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
+        UINT group, const char* name);
+    void WriteRecord(int band, int part, int lockout);
+    bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
+    int ChannelNumber(UINT band) const;
+    void ConnectMemoryKeys();
 
     void ApplyFrequencyDigits(
         const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blank);

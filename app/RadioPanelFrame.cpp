@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 
 #include <QMenuBar>
+#include <QPoint>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +34,9 @@ constexpr int kHelpMemoryScroll = 10003;
 constexpr int ID_FILE_EXIT = 32771;
 constexpr int ID_LINK_ON = 32772;
 constexpr int ID_LINK_OFF = 32773;
+constexpr int ID_ENTRY = 32792;
+constexpr int ID_LOCKOUT = 32930;
+constexpr int ID_CLEAR_MEMORY = 32927;
 constexpr int ID_REFRESH = 32934;
 constexpr int ID_HELP_INDEX = 32935;
 constexpr int ID_HELP_ABOUT = 32936;
@@ -74,6 +78,11 @@ BOOL CRadioPanelDlg::OnInitDialog()
     setWindowIcon(m_hIcon);
     ResetState();
     m_nWheelMsg = platform::RegisterWindowMessage("MSWHEEL_ROLLMSG");
+    // The registered wheel message carries the wheel's delta in wParam.
+    MapMessage(m_nWheelMsg, [this](WPARAM delta, LPARAM) {
+        OnMouseWheel(0, static_cast<int>(static_cast<std::intptr_t>(delta)), QPoint());
+        return 0;
+    });
     m_nDisplayColor = kDisplayColor;
     m_nTextColor = platform::GetSysColor(COLOR_WINDOWTEXT);
     m_nFaceColor = platform::GetSysColor(COLOR_BTNFACE);
@@ -175,6 +184,16 @@ void CRadioPanelDlg::OnMenuCommand(int id)
     case ID_REFRESH:
         RefreshAll();
         break;
+    case ID_ENTRY:
+        if (!m_bMemScroll)
+            OnEnt();
+        break;
+    case ID_LOCKOUT:
+        OnLockoutMenu();
+        break;
+    case ID_CLEAR_MEMORY:
+        OnClearMemoryMenu();
+        break;
     case ID_HELP_INDEX:
         platform::ShowHelp(this, 0);
         break;
@@ -216,15 +235,14 @@ void CRadioPanelDlg::OnTimer(UINT id)
     case IDT_MIN_HOLD:
         OnHoldTimer(id);
         break;
+    case IDT_CLEAR_MEMORY:
+        ClearMemoryChannel();
+        break;
+    case IDT_DIGIT_REPEAT:
+        StepFreqDigit(m_nDigitDisplay, m_nDigitNo, m_bDigitUp);
+        SetTimer(IDT_DIGIT_REPEAT, 100);
+        break;
     default:
         break;
     }
-}
-
-void CRadioPanelDlg::ResetMemoryRecord(int band)
-{
-    if (band != 0 && band != 1)
-        return;
-    m_MemRecord[band] = MemoryChannelRecord{};
-    m_bChannelLoaded[band] = FALSE;
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QString>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -107,6 +108,16 @@ void CRadioPanelDlg::ResetState()
     m_nSavedSQ = m_nSavedCT = m_nSavedDQ = 0;
     m_bHoldUsed = FALSE;
     m_bTfSetHoldUsed = FALSE;
+    // keyboard, mouse and wheel input, keypad entry and memory channels
+    m_nDialCount = 0;
+    m_nWheelRest = 0;
+    m_nKeypadDigits = 0;
+    m_bPmRead = FALSE;
+    m_bPmWrite = FALSE;
+    m_bDtmfSelect = FALSE;
+    m_bSplitAtScroll = FALSE;
+    m_bMemWindowOpen = FALSE;
+    std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
 }
 
 int CRadioPanelDlg::RefreshAll()
@@ -360,10 +371,43 @@ void CRadioPanelDlg::ReadOtherBandAN()
 int CRadioPanelDlg::CancelModes()
 {
     UINT control = GetControlBand();
+    if (m_bMemScroll) {
+        const UINT band = control == 1 ? 1 : 0;
+        if (m_nKeypadDigits != 0) {
+            // A half-typed channel number is dropped and the shown one read again.
+            m_nKeypadDigits = 0;
+            m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+            m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
+            return 1;
+        }
+        if (m_bMemWindowOpen)
+            m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
+        m_bMemWindowOpen = FALSE;
+        SetMemoryScroll(0);
+        if (m_bSatellite)
+            m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+        return 1;
+    }
     if (m_nDialMode != 0) {
         m_nDialMode = 0;
-        Control<CStaticEx>(1151)->LoadIconA(PanelPicture::IconDialFirst);
+        ShowDialFrame(0);
         return 0;
+    }
+    if (m_bVoiceEntry) {
+        EnterVoice(0);
+        return 1;
+    }
+    if (m_bPmRead) {
+        EnterPmRead(0);
+        return 1;
+    }
+    if (m_bPmWrite) {
+        EnterPmWrite(0);
+        return 1;
+    }
+    if (m_bDtmfSelect) {
+        SelectDtmf(0);
+        return 1;
     }
     if (m_bTfSet) {
         m_pCadrel->ConnTS("W", 0);
@@ -371,6 +415,10 @@ int CRadioPanelDlg::CancelModes()
     }
     if ((m_bScan[0] && control == 0) || (m_bScan[1] && control == 1)) {
         m_pCadrel->ConnSC("W", 0);
+        return 1;
+    }
+    if (m_bKeypadEntry) {
+        SetKeypadMode(0);
         return 1;
     }
     if (m_nRecState != 0) {
@@ -383,6 +431,10 @@ int CRadioPanelDlg::CancelModes()
     }
     if (m_bFuncLit) {
         SetFuncLabels(0);
+        return 1;
+    }
+    if (m_bQuickMemory) {
+        OnQuickMemoryRecall();
         return 1;
     }
     if (m_bSatellite) {

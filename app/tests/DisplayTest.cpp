@@ -500,12 +500,14 @@ TEST_F(DisplayTest, QuickMemoryAndSlowScanChannel)
     sim->Operate("FR2;");
     ASSERT_TRUE(RunUntil([&] { return panel->m_nRxVfo[0] == 2; }));
     sim->ClearTranscript();
-    Deliver("MC295;");
-    EXPECT_TRUE(MenuEnabled(32931));
-    EXPECT_EQ(Count("SS;"), 1);
+    // The radio's own channel changes: the display routines query it again.
+    sim->Operate("MC295;");
+    EXPECT_TRUE(RunUntil([&] { return MenuEnabled(32931); }, 3000));
+    RunFor(300);
+    EXPECT_GE(Count("SS;"), 1);
     EXPECT_GE(Count("MR0295;"), 1);
-    Deliver("MC103;");
-    EXPECT_FALSE(MenuEnabled(32931));
+    sim->Operate("MC103;");
+    EXPECT_TRUE(RunUntil([&] { return !MenuEnabled(32931); }, 3000));
 }
 
 TEST_F(DisplayTest, ScanNamesAndControlBandMarks)

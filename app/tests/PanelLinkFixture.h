@@ -22,6 +22,10 @@
 class TestPanel : public CRadioPanelDlg {
 public:
     TestPanel() : CRadioPanelDlg(nullptr) { }
+    using CRadioPanelDlg::m_bChannelLoaded;
+    using CRadioPanelDlg::m_bKeypadEntry;
+    using CRadioPanelDlg::m_bMemCleared;
+    using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bOnAir;
     using CRadioPanelDlg::m_bPowerOn;
     using CRadioPanelDlg::m_bRefreshDone;
@@ -29,6 +33,9 @@ public:
     using CRadioPanelDlg::m_bSubReceiver;
     using CRadioPanelDlg::m_bTransverter;
     using CRadioPanelDlg::m_MemRecord;
+    using CRadioPanelDlg::m_nBank;
+    using CRadioPanelDlg::m_nChannel;
+    using CRadioPanelDlg::m_nDialMode;
     using CRadioPanelDlg::m_nMainFreq;
     using CRadioPanelDlg::m_nModelId;
     using CRadioPanelDlg::m_nModePair;
@@ -44,16 +51,11 @@ public:
     using CRadioPanelDlg::OpenLink;
     using CRadioPanelDlg::SetBusy;
     // panel keys
-    using CRadioPanelDlg::m_bChannelLoaded;
     using CRadioPanelDlg::m_bFuncLit;
-    using CRadioPanelDlg::m_bKeypadEntry;
-    using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bProcessor;
     using CRadioPanelDlg::m_bSatellite;
     using CRadioPanelDlg::m_bScan;
     using CRadioPanelDlg::m_bVox;
-    using CRadioPanelDlg::m_nBank;
-    using CRadioPanelDlg::m_nChannel;
     using CRadioPanelDlg::m_nLastVfoAB;
     using CRadioPanelDlg::m_nLastVfoNoCall;
     using CRadioPanelDlg::m_nMenu006;

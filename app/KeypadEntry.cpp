@@ -1,0 +1,379 @@
+// Keypad entry: eleven panel keys double as a numeric keypad for typing a
+// frequency, a memory channel number, the channel of memory scroll mode, a
+// programmable-memory, DTMF or voice channel. The typed digits are written
+// straight into the display cells and read back from there.
+#include "app/DisplayCells.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/CCButtonEx.h"
+#include "controls/StaticEx.h"
+
+#include <QString>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+struct KeypadKey {
+    int id;
+    const char* caption;
+    const char* digit;
+};
+
+// The keys in the order they are relabelled: CH1 and CH2 always; CH3, TONE
+// and METER unless voice entry; the rest unless PM entry; DCS last.
+constexpr KeypadKey kKeypadKeys[] = {{1172, "CH1", "1"}, {1173, "CH2", "2"}, {1174, "CH3", "3"},
+    {1152, "TONE", "4"}, {1176, "METER", "5"}, {1178, "CTCSS", "6"}, {1137, "NB", "7"}, {1135, "AGC", "8"},
+    {1134, "FINE", "9"}, {1179, "SHIFT", "0"}, {1133, "DCS", "."}};
+constexpr int kVoiceKeys = 2; // CH1, CH2
+constexpr int kPmKeys = 5; // CH1 to METER
+constexpr int kShiftKey = 9;
+constexpr int kDcsKey = 10;
+
+constexpr int kFuncKey = 1170;
+constexpr int kPmKey = 1155;
+constexpr int kPmInKey = 1254;
+constexpr int kVoiceKey = 1187;
+
+// Digit counts after which a group of the frequency cells ends.
+constexpr int kGroupEnds[] = {1, 4, 7};
+constexpr int kFrequencyDigits = 10;
+
+bool IsDigit(const QString& cell)
+{
+    return !cell.isEmpty() && cell[0].isDigit();
+}
+
+} // namespace
+
+void CRadioPanelDlg::ShowKeypadCaptions(bool on)
+{
+    const COLORREF colour = on ? m_nDisplayColor : m_nFaceColor;
+    int keys = std::size(kKeypadKeys);
+    if (on && m_bVoiceEntry)
+        keys = kVoiceKeys;
+    else if (on && (m_bPmRead || m_bPmWrite))
+        keys = kPmKeys;
+    for (int i = 0; i < keys; ++i) {
+        if (on && i == kDcsKey && m_bMemScroll)
+            break;
+        auto* key = Control<CCButtonEx>(kKeypadKeys[i].id);
+        key->setText(on ? kKeypadKeys[i].digit : kKeypadKeys[i].caption);
+        key->SetBackColor(colour);
+    }
+    if (on && m_bPmRead && !m_bPmWrite) {
+        auto* shift = Control<CCButtonEx>(kKeypadKeys[kShiftKey].id);
+        shift->setText("OFF");
+        shift->SetBackColor(colour);
+    }
+    const bool bold = on && keys == static_cast<int>(std::size(kKeypadKeys)) && !m_bMemScroll;
+    Control<CCButtonEx>(kKeypadKeys[kDcsKey].id)->SetTextBold(bold ? 1 : 0);
+}
+
+int CRadioPanelDlg::SetKeypadMode(int on)
+{
+    if (on) {
+        ShowKeypadCaptions(true);
+        Control<QWidget>(kFuncKey)->setEnabled(false);
+        m_nEntryBand = GetControlBand();
+        if (!m_bMemScroll && !m_bVoiceEntry && !m_bPmRead && !m_bPmWrite && !m_bDtmfSelect) {
+            m_nEntryVfo = GetRxVfo();
+            const DisplayCells& cells = DisplayCellsOf(m_nEntryBand);
+            if (m_nEntryVfo == 2) {
+                SetControlTexts({cells.channel[0], cells.channel[1], cells.channel[2]}, "-");
+                SetControlText(cells.channelLabel, "M.CH");
+            } else {
+                for (int separator : cells.separators)
+                    SetControlText(separator, ".");
+                for (int digit : cells.digits)
+                    SetControlText(digit, "-");
+            }
+        }
+        m_nKeypadDigits = 0;
+        m_bKeypadEntry = TRUE;
+        return 1;
+    }
+    ShowKeypadCaptions(false);
+    Control<QWidget>(kFuncKey)->setEnabled(true);
+    m_bKeypadEntry = FALSE;
+    if (m_bPowerOn)
+        RestoreEntryDisplay();
+    return 1;
+}
+
+void CRadioPanelDlg::RestoreEntryDisplay()
+{
+    const UINT band = m_nEntryBand == 1 ? 1 : 0;
+    if (band == 0)
+        DispMainFreq(IsRitOn() ? m_nMainFreq + m_nRitOffset : m_nMainFreq);
+    else if (m_bSatellite && IsRitXitOn())
+        DispRitOffset(m_nRitOffset);
+    else
+        DispSubFreq(m_nSubFreq);
+    if (m_nEntryVfo == 2)
+        ShowChannelCells(static_cast<int>(band), m_nBank[band], m_nChannel[band], -1);
+}
+
+int CRadioPanelDlg::KeypadDigit(UINT digit)
+{
+    if (!m_bKeypadEntry || digit > 9)
+        return 1;
+    if (m_bSatellite && m_bMemScroll) {
+        SetControlText(DisplayCellsOf(0).channel[2], QString::number(digit));
+    } else if (m_bMemScroll) {
+        KeypadScrollDigit(digit);
+    } else if (m_bVoiceEntry) {
+        if (digit == 1 || digit == 2) {
+            m_pCadrel->ConnVR(digit);
+            EnterVoice(0);
+        }
+    } else if (m_bPmRead) {
+        if (digit <= 5) {
+            m_pCadrel->ConnPM("W", digit);
+            EnterPmRead(0);
+        }
+    } else if (m_bPmWrite) {
+        if (digit >= 1 && digit <= 5) {
+            m_pCadrel->ConnPI(digit);
+            EnterPmWrite(0);
+        }
+    } else if (m_bDtmfSelect) {
+        m_pCadrel->ConnTD(digit);
+        SelectDtmf(0);
+    } else if (m_nEntryVfo == 2) {
+        KeypadChannelDigit(digit);
+    } else {
+        KeypadFrequencyDigit(digit);
+    }
+    return 1;
+}
+
+// The channel of memory scroll mode, always in the main band's cells: after
+// the third digit (or a refused first one) the cells are read back and the
+// channel is asked for; the entry stays open for the next number.
+void CRadioPanelDlg::KeypadScrollDigit(UINT digit)
+{
+    const DisplayCells& cells = DisplayCellsOf(0);
+    if (m_nModelId == 18 && m_nKeypadDigits == 0) {
+        SetControlText(cells.channel[0], "0");
+        m_nKeypadDigits = 1;
+    }
+    const QString typed = QString::number(digit);
+    if (m_nKeypadDigits == 0) {
+        if (digit < 3) {
+            SetControlText(cells.channel[0], typed);
+            SetControlTexts({cells.channel[1], cells.channel[2]}, "-");
+            m_nKeypadDigits = 1;
+        }
+    } else if (m_nKeypadDigits == 1) {
+        SetControlText(cells.channel[1], typed);
+        SetControlText(cells.channel[2], "-");
+        m_nKeypadDigits = 2;
+    } else {
+        SetControlText(cells.channel[2], typed);
+        m_nKeypadDigits = 0;
+    }
+    if (m_nKeypadDigits == 0) {
+        const UINT control = GetControlBand() == 1 ? 1 : 0;
+        UINT bank = 0, channel = 0;
+        ReadMemoryChannelDigits(bank, channel);
+        m_nBank[control] = bank;
+        m_nChannel[control] = channel;
+        m_pCadrel->ConnMR(0, bank, channel);
+        m_pCadrel->ConnMR(1, bank, channel);
+    }
+    SetControlText(cells.channelLabel, "M.CH");
+}
+
+// A memory channel number for the entry band: three digits, then MC.
+void CRadioPanelDlg::KeypadChannelDigit(UINT digit)
+{
+    const UINT band = m_nEntryBand == 1 ? 1 : 0;
+    const DisplayCells& cells = DisplayCellsOf(band);
+    const QString typed = QString::number(digit);
+    if (m_nKeypadDigits == 0) {
+        if (digit >= 3)
+            return;
+        SetControlText(cells.channel[0], typed);
+        SetControlTexts({cells.channel[1], cells.channel[2]}, "-");
+        m_nKeypadDigits = 1;
+    } else if (m_nKeypadDigits == 1) {
+        SetControlText(cells.channel[1], typed);
+        SetControlText(cells.channel[2], "-");
+        m_nKeypadDigits = 2;
+    } else {
+        SetControlText(cells.channel[2], typed);
+        m_nKeypadDigits = 3;
+    }
+    if (m_nKeypadDigits == 3) {
+        UINT bank = 0, channel = 0;
+        ReadChannelCells(band, bank, channel);
+        ShowChannelCells(static_cast<int>(band), m_nBank[band], m_nChannel[band], -1);
+        SetKeypadMode(0);
+        m_pCadrel->ConnMC("W", bank, channel);
+    }
+    SetControlText(DisplayCellsOf(0).channelLabel, "M.CH");
+}
+
+// One digit of a frequency, most significant first. Leading zeros show as
+// blanks; the tenth digit commits the entry, or cancels it when all ten were
+// zero.
+void CRadioPanelDlg::KeypadFrequencyDigit(UINT digit)
+{
+    const DisplayCells& cells = DisplayCellsOf(m_nEntryBand == 1 ? 1 : 0);
+    const int cell = m_nKeypadDigits;
+    if (cell >= kFrequencyDigits)
+        return;
+    bool significantBefore = false;
+    for (int i = 0; i < cell; ++i) {
+        const QString text = CellText(cells.digits[i]);
+        significantBefore = significantBefore || (IsDigit(text) && text != "0");
+    }
+    const bool leadingZero = digit == 0 && !significantBefore;
+    SetControlText(cells.digits[cell], leadingZero ? QString(" ") : QString::number(digit));
+    if (leadingZero) {
+        for (int group = 0; group < 3; ++group) {
+            if (cell == kGroupEnds[group]) {
+                SetControlText(cells.separators[group], " ");
+                Control<QWidget>(cells.digits[cell + 1])->update();
+            }
+        }
+    }
+    m_nKeypadDigits = cell + 1;
+    if (m_nKeypadDigits == kFrequencyDigits) {
+        if (leadingZero)
+            OnClearKey();
+        else
+            OnEnt();
+    }
+}
+
+void CRadioPanelDlg::OnDecimalPoint()
+{
+    if (!m_bKeypadEntry || m_bMemScroll || m_bVoiceEntry || m_bPmRead || m_bPmWrite || m_bDtmfSelect)
+        return;
+    if (GetRxVfo() == 2 || m_nKeypadDigits >= 5)
+        return;
+    const DisplayCells& cells = DisplayCellsOf(m_nEntryBand == 1 ? 1 : 0);
+    int typed = 0;
+    for (int i = 0; i < m_nKeypadDigits; ++i) {
+        const QString text = CellText(cells.digits[i]);
+        typed = typed * 10 + (IsDigit(text) ? text[0].digitValue() : 0);
+    }
+    char megahertz[8];
+    if (typed == 0)
+        std::snprintf(megahertz, sizeof megahertz, "     ");
+    else
+        std::snprintf(megahertz, sizeof megahertz, "%5d", typed);
+    for (int i = 0; i < 5; ++i)
+        SetControlText(cells.digits[i], QString(QChar(megahertz[i])));
+    if (megahertz[1] == ' ')
+        SetControlText(cells.separators[0], " ");
+    if (megahertz[4] == ' ')
+        SetControlText(cells.separators[1], " ");
+    m_nKeypadDigits = 5;
+}
+
+void CRadioPanelDlg::OnEnt()
+{
+    if (!m_bPowerOn || m_nDialMode != 0 || m_bVoiceEntry || m_bPmRead || m_bPmWrite || m_bDtmfSelect
+        || m_bOnAir[0] || m_bOnAir[1])
+        return;
+    if (!m_bKeypadEntry) {
+        const UINT control = GetControlBand() == 1 ? 1 : 0;
+        const bool special = m_bScan[control] == 1 || (m_nNimbaMode != 0 && m_nNimbaMode != 2)
+            || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_bTncMode;
+        if (!special)
+            SetKeypadMode(1);
+        return;
+    }
+    std::int64_t hertz = 0;
+    if (m_nEntryBand == 1)
+        ReadSubDigits(hertz);
+    else
+        ReadMainDigits(hertz);
+    // The entry band's VFO; in satellite mode the arrangement decides which
+    // VFO each band has.
+    char vfo = 0;
+    if (m_bSatellite && m_nSatArrangement <= 1)
+        vfo = (m_nSatArrangement == 1) == (m_nEntryBand == 1) ? 'B' : 'A';
+    else if (m_nEntryBand == 1 && !m_bSatellite)
+        vfo = 'C';
+    else if (!m_bSatellite && m_nEntryVfo <= 1)
+        vfo = m_nEntryVfo == 0 ? 'A' : 'B';
+    if (hertz != 0)
+        SendFrequency(vfo, hertz);
+    SetKeypadMode(0);
+}
+
+void CRadioPanelDlg::EnterPmRead(int on)
+{
+    if (!on) {
+        m_bPmRead = FALSE;
+        SetKeypadMode(0);
+        Control<CCButtonEx>(kPmKey)->SetBackColor(m_nFaceColor);
+        SetControlText(DisplayCellsOf(1).nameField, QString());
+        return;
+    }
+    if (m_bKeypadEntry || m_bFuncLit)
+        return;
+    if (m_bPmWrite) {
+        EnterPmWrite(0);
+        return;
+    }
+    m_bPmRead = TRUE;
+    SetKeypadMode(1);
+    Control<CCButtonEx>(kPmKey)->SetBackColor(m_nDisplayColor);
+    SetControlText(DisplayCellsOf(1).nameField, "Enter Read CH");
+}
+
+void CRadioPanelDlg::EnterPmWrite(int on)
+{
+    if (!on) {
+        m_bPmWrite = FALSE;
+        SetKeypadMode(0);
+        Control<CCButtonEx>(kPmInKey)->SetBackColor(m_nFaceColor);
+        SetControlText(DisplayCellsOf(1).nameField, QString());
+        return;
+    }
+    if (m_bKeypadEntry || m_bFuncLit || m_bPmWrite)
+        return;
+    m_bPmWrite = TRUE;
+    SetKeypadMode(1);
+    Control<CCButtonEx>(kPmInKey)->SetBackColor(m_nDisplayColor);
+    SetControlText(DisplayCellsOf(1).nameField, "Enter Write CH");
+}
+
+void CRadioPanelDlg::EnterVoice(int on)
+{
+    if (!on) {
+        m_bVoiceEntry = FALSE;
+        SetKeypadMode(0);
+        Control<CCButtonEx>(kVoiceKey)->SetBackColor(m_nFaceColor);
+        return;
+    }
+    if (m_bKeypadEntry || m_bFuncLit)
+        return;
+    m_bVoiceEntry = TRUE;
+    SetKeypadMode(1);
+    Control<CCButtonEx>(kVoiceKey)->SetBackColor(m_nDisplayColor);
+}
+
+int CRadioPanelDlg::SelectDtmf(int on)
+{
+    const int nameField = DisplayCellsOf(1).nameField;
+    if (!on) {
+        m_bDtmfSelect = FALSE;
+        SetKeypadMode(0);
+        const bool memory = m_nRxVfo[1] == 2;
+        SetControlText(nameField, memory ? QString(" %1").arg(m_MemRecord[1].name) : QString());
+        return 1;
+    }
+    if (m_bDtmfSelect)
+        return 0;
+    if (m_bKeypadEntry || m_bFuncLit)
+        return 1;
+    m_bDtmfSelect = TRUE;
+    SetKeypadMode(1);
+    SetControlText(nameField, "Select DTMF CH");
+    return 1;
+}

@@ -1,0 +1,239 @@
+// Keypad entry and memory channels against the simulated transceiver: what
+// a keypad sequence sends, and what memory scroll, M. IN, CLR (lockout) and
+// the memory clear write into the radio's memory.
+#include "app/tests/PanelLinkFixture.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+int Count(const Commands& commands, const std::string& command)
+{
+    return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+}
+
+// The commands whose letters are one of the given ones.
+Commands Only(const Commands& commands, std::initializer_list<const char*> letters)
+{
+    Commands kept;
+    for (const std::string& command : commands)
+        for (const char* two : letters)
+            if (command.rfind(two, 0) == 0)
+                kept.push_back(command);
+    return kept;
+}
+
+// Bank 0 channel 12: 14.5 MHz USB, tone 1, CTCSS 1, named.
+const char* const kStoredChannel = "MW00120001450000020001010000000000000000000NAME;";
+
+class MemoryKeypadTest : public PanelLinkTest {
+protected:
+    void ConnectAndRead()
+    {
+        Start();
+        sim->SetFrequency('A', 14'195'000);
+        sim->SetMode(2);
+        panel->OnControlButton();
+        ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "EX0000000;") > 0; }, 20000));
+        RunFor(300);
+        ASSERT_TRUE(panel->IsPowerOn());
+    }
+    void Click(int id)
+    {
+        panel->Control<QAbstractButton>(id)->click();
+        RunFor(50);
+    }
+    // Types a keypad sequence: E is ENT, . the decimal point, digits on the
+    // keyboard.
+    void Type(const std::string& keys)
+    {
+        for (char key : keys) {
+            if (key == 'E')
+                panel->OnEnt();
+            else if (key == '.')
+                QTest::keyClick(panel.get(), Qt::Key_Period);
+            else
+                QTest::keyClick(panel.get(), static_cast<Qt::Key>(Qt::Key_0 + (key - '0')));
+            RunFor(20);
+        }
+    }
+    // Operates the radio and waits until the panel has taken the report.
+    void OperateAndSettle(const std::string& command)
+    {
+        ASSERT_TRUE(sim->Operate(command));
+        RunFor(400);
+    }
+    // The radio's memory channel, as it answers a memory read.
+    std::string Memory(int part, int bank, int channel)
+    {
+        char query[16];
+        std::snprintf(query, sizeof query, "MR%d%d%02d;", part, bank, channel);
+        return sim->Query(query);
+    }
+};
+
+TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
+{
+    ConnectAndRead();
+    struct Case {
+        const char* keys;
+        Commands sent; // frequency sets, in order
+    };
+    const Case cases[] = {
+        {"E14.195E", {"FA00014195000;"}},
+        {"E7100E", {"FA71000000000;"}},
+        {"E.5E", {"FA00000500000;"}},
+        // The tenth digit commits; an eleventh is no longer keypad entry.
+        {"E00014195007", {"FA00014195000;"}},
+        // Ten zeros end the entry without sending.
+        {"E0000000000", {}},
+        // A decimal point after five digits is ignored.
+        {"E00014.1E", {"FA00014100000;"}},
+        // ENT without digits commits nothing.
+        {"EE", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        sim->ClearTranscript();
+        Type(c.keys);
+        RunFor(300);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}), c.sent);
+        EXPECT_FALSE(panel->m_bKeypadEntry);
+        // The next case starts from VFO A again.
+        sim->SetFrequency('A', 14'195'000);
+    }
+}
+
+TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
+{
+    ConnectAndRead();
+    struct Case {
+        std::function<void(CRadioPanelDlg&)> start;
+        const char* keys;
+        Commands sent;
+        bool entryOpen;
+    };
+    const Case cases[] = {
+        {[](CRadioPanelDlg& p) { p.EnterVoice(1); }, "3", {}, true},
+        {[](CRadioPanelDlg&) {}, "2", {"VR2;"}, false},
+        {[](CRadioPanelDlg& p) { p.EnterPmRead(1); }, "6", {}, true},
+        {[](CRadioPanelDlg&) {}, "0", {"PM0;"}, false},
+        {[](CRadioPanelDlg& p) { p.EnterPmWrite(1); }, "03", {"PI3;"}, false},
+        {[](CRadioPanelDlg& p) { p.SelectDtmf(1); }, "7", {"TD07;"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        sim->ClearTranscript();
+        c.start(*panel);
+        Type(c.keys);
+        RunFor(200);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"VR", "PM", "PI", "TD"}), c.sent);
+        EXPECT_EQ(static_cast<bool>(panel->m_bKeypadEntry), c.entryOpen);
+    }
+
+    // On a memory channel ENT takes a channel number: a first digit of 3 or
+    // more is ignored, the third digit sends MC.
+    OperateAndSettle("FR2;");
+    ASSERT_EQ(panel->GetRxVfo(), 2u);
+    sim->ClearTranscript();
+    Type("E3295");
+    RunFor(300);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "FA"}), Commands({"MC295;"}));
+    EXPECT_FALSE(panel->m_bKeypadEntry);
+}
+
+TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
+{
+    ConnectAndRead();
+    // VFO A's frequency and mode as the radio reports them when they change.
+    OperateAndSettle("FA00014196000;");
+    OperateAndSettle("MD3;");
+    Click(1235); // M. IN: memory scroll
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+    sim->ClearTranscript();
+    Type("012");
+    RunFor(300);
+    Commands reads = Only(sim->ReceivedCommands(), {"MR"});
+    EXPECT_EQ(reads, Commands({"MR0012;", "MR1012;"}));
+    // A first digit of 3 is ignored and the shown channel is read again.
+    sim->ClearTranscript();
+    Type("3");
+    RunFor(200);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0012;", "MR1012;"}));
+
+    Click(1235); // M. IN again: the write
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }, 5000));
+    const std::string written = Memory(0, 0, 12);
+    EXPECT_EQ(written.substr(0, 18), "MR0012000141960003") << written;
+    // Lockout 0, no name.
+    EXPECT_EQ(written.substr(18, 1), "0") << written;
+    EXPECT_EQ(Count(sim->ReceivedCommands(), "MW1012" + written.substr(6)), 0);
+}
+
+TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(sim->Operate(kStoredChannel));
+    // Receive and transmit on the memory channel: no split.
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    OperateAndSettle("MC012;");
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }, 3000));
+    const std::string before = Memory(0, 0, 12);
+
+    Click(1171); // CLR: lockout on
+    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) != before; }, 3000));
+    std::string after = Memory(0, 0, 12);
+    EXPECT_EQ(after.substr(18, 1), "1") << after;
+    EXPECT_EQ(after.substr(0, 18), before.substr(0, 18));
+    RunFor(400);
+
+    Click(1171); // CLR again: lockout off
+    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) == before; }, 3000)) << Memory(0, 0, 12);
+
+    // A record that was not read from the channel is never written back.
+    RunFor(400);
+    panel->ResetMemoryRecord(0);
+    sim->ClearTranscript();
+    Click(1171);
+    RunFor(300);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+    EXPECT_EQ(Count(sim->ReceivedCommands(), "MR0012;"), 1);
+    EXPECT_EQ(Memory(0, 0, 12), before);
+}
+
+TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(sim->Operate(kStoredChannel));
+    OperateAndSettle("FR2;");
+    OperateAndSettle("MC012;");
+    const std::string before = Memory(0, 0, 12);
+
+    // Cancel leaves the channel alone.
+    platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
+        boxes.push_back(box.text.toStdString());
+        return IDCANCEL;
+    });
+    panel->OnMenuCommand(32927);
+    RunFor(300);
+    EXPECT_EQ(boxes, std::vector<std::string>({"Clear this Memory?"}));
+    EXPECT_EQ(Memory(0, 0, 12), before);
+
+    platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDOK; });
+    sim->ClearTranscript();
+    panel->OnMenuCommand(32927);
+    RunFor(300);
+    EXPECT_EQ(Memory(0, 0, 12).substr(0, 17), "MR001200000000000");
+    // The CLR rule that follows reads the VFO state again.
+    const Commands after = sim->ReceivedCommands();
+    for (const char* query : {"FR;", "FT;", "IF;", "SB;"})
+        EXPECT_GE(Count(after, query), 1) << query;
+    EXPECT_FALSE(panel->m_bMemCleared);
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// Mouse and wheel input on the shown panel, against the simulated
+// transceiver: digit clicks and holds on the frequency displays, and the
+// dial mode turned by mouse moves and wheel notches.
+#include "app/tests/PanelLinkFixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+Commands Only(const Commands& commands, std::initializer_list<const char*> letters)
+{
+    Commands kept;
+    for (const std::string& command : commands)
+        for (const char* two : letters)
+            if (command.rfind(two, 0) == 0)
+                kept.push_back(command);
+    return kept;
+}
+
+class PanelInputTest : public PanelLinkTest {
+protected:
+    void ConnectAndShow()
+    {
+        Start();
+        panel->OnControlButton();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const Commands all = sim->ReceivedCommands();
+                return std::count(all.begin(), all.end(), "EX0000000;") > 0;
+            },
+            20000));
+        panel->show();
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        RunFor(300);
+        // The state the frequency and VFO displays keep.
+        panel->m_nMainFreq = 14'195'000;
+        panel->m_nSubFreq = 7'050'000;
+        panel->m_nRxVfo[0] = panel->m_nRxVfo[1] = panel->m_nTxVfo = 0;
+    }
+    void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QWidget* target = panel->Panel();
+        QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    void Click(Qt::MouseButton button, QPoint at)
+    {
+        Mouse(QEvent::MouseButtonPress, button, at, button);
+        Mouse(QEvent::MouseButtonRelease, button, at);
+        RunFor(150);
+    }
+    void Wheel(int delta)
+    {
+        QWidget* target = panel->Panel();
+        const QPoint at(200, 300);
+        QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+    // The operator sets VFO A and the sub receiver; the panel follows.
+    void TuneTo(long long main, long long sub)
+    {
+        sim->SetFrequency('A', main);
+        sim->SetFrequency('C', sub);
+        ASSERT_TRUE(RunUntil([&] { return panel->m_nMainFreq == main; }));
+        RunFor(200);
+    }
+    Commands Sent(std::initializer_list<const char*> letters) const
+    {
+        return Only(sim->ReceivedCommands(), letters);
+    }
+};
+
+// Points on the displays: the middle height of the digits.
+constexpr int kMainY = 60;
+constexpr int kSubY = 60;
+
+TEST_F(PanelInputTest, DigitClicksStepTheDigitUnderThePointer)
+{
+    ConnectAndShow();
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        QPoint at;
+        Commands sent;
+    };
+    const Case cases[] = {
+        {"main digit 4 down", Qt::LeftButton, {276, kMainY}, {"FA00014194000;"}},
+        {"main digit 4 up", Qt::RightButton, {276, kMainY}, {"FA00014196000;"}},
+        {"main gap between digits 7 and 6", Qt::LeftButton, {223, kMainY}, {}},
+        {"main digits 11 and 10 touch: digit 10", Qt::RightButton, {134, kMainY}, {"FA01014195000;"}},
+        {"main digit 1 up", Qt::RightButton, {340, kMainY}, {"FA00014195001;"}},
+        {"below the main display", Qt::LeftButton, {276, 100}, {}},
+        {"sub digit 3 up", Qt::RightButton, {662, kSubY}, {"FC00007050100;"}},
+        {"sub digit 7 down", Qt::LeftButton, {580, kSubY}, {"FC00006050000;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TuneTo(14195000, 7050000);
+        sim->ClearTranscript();
+        Click(c.button, c.at);
+        EXPECT_EQ(Sent({"FA", "FB", "FC"}), c.sent);
+    }
+
+    // On a memory channel the display is not stepped.
+    panel->m_nRxVfo[0] = 2;
+    sim->ClearTranscript();
+    Click(Qt::LeftButton, {276, kMainY});
+    EXPECT_TRUE(Sent({"FA", "FB"}).empty());
+    TuneTo(14195000, 7050000);
+    panel->m_nRxVfo[0] = 1;
+    sim->ClearTranscript();
+    Click(Qt::LeftButton, {276, kMainY});
+    EXPECT_EQ(Sent({"FA", "FB"}), Commands({"FB00014194000;"}));
+}
+
+TEST_F(PanelInputTest, HeldDigitRepeatsUntilTheRelease)
+{
+    ConnectAndShow();
+    sim->ClearTranscript();
+    const QPoint digit4(276, kMainY);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, digit4, Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([&] { return Sent({"FA"}).size() >= 4; }, 5000));
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, digit4);
+    RunFor(100);
+    const std::size_t atRelease = Sent({"FA"}).size();
+    RunFor(500);
+    EXPECT_EQ(Sent({"FA"}).size(), atRelease);
+    // Each repeat steps down from the frequency the radio last reported.
+    const Commands steps = Sent({"FA"});
+    EXPECT_EQ(steps.front(), "FA00014194000;");
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LE(steps[i], steps[i - 1]);
+    EXPECT_LT(steps.back(), steps.front());
+}
+
+TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
+{
+    ConnectAndShow();
+    const QPoint dial(414, 296);
+    Click(Qt::LeftButton, dial);
+    ASSERT_EQ(panel->m_nDialMode, 1);
+
+    // Dial wait 5: ten moves with the left button held are two steps down.
+    sim->ClearTranscript();
+    for (int move = 0; move < 10; ++move)
+        Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);
+    RunFor(200);
+    EXPECT_EQ(Sent({"DN", "UP"}), Commands({"DN01;", "DN01;"}));
+    EXPECT_EQ(panel->m_nDialMode, 7);
+    // Moves without a button count but do not step.
+    sim->ClearTranscript();
+    for (int move = 0; move < 5; ++move)
+        Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300});
+    for (int move = 0; move < 5; ++move)
+        Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::RightButton);
+    RunFor(200);
+    EXPECT_EQ(Sent({"DN", "UP"}), Commands({"UP01;"}));
+    EXPECT_EQ(panel->m_nDialMode, 8);
+
+    // The wheel: one step per full notch, small deltas adding up.
+    struct Case {
+        std::vector<int> deltas;
+        Commands sent;
+    };
+    const Case cases[] = {
+        {{120}, {"UP01;"}},
+        {{-120}, {"DN01;"}},
+        {{30, 30, 30}, {}},
+        {{30}, {"UP01;"}},
+        {{240}, {"UP01;", "UP01;"}},
+        {{60, -60, -60}, {"DN01;"}},
+    };
+    for (const Case& c : cases) {
+        sim->ClearTranscript();
+        for (int delta : c.deltas)
+            Wheel(delta);
+        RunFor(200);
+        EXPECT_EQ(Sent({"DN", "UP"}), c.sent) << c.deltas.front();
+    }
+
+    // A double click anywhere leaves dial mode; the wheel then steps nothing.
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {600, 300}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {600, 300});
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, {600, 300}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {600, 300});
+    EXPECT_EQ(panel->m_nDialMode, 0);
+    sim->ClearTranscript();
+    Wheel(120);
+    RunFor(200);
+    EXPECT_TRUE(Sent({"DN", "UP"}).empty());
+}
+
+TEST_F(PanelInputTest, DialWaitOfZeroStepsOnEveryMove)
+{
+    ConnectAndShow();
+    platform::WriteProfileInt("Setting", "DialWait", 0);
+    Click(Qt::LeftButton, {414, 296});
+    ASSERT_EQ(panel->m_nDialMode, 1);
+    sim->ClearTranscript();
+    for (int move = 0; move < 3; ++move)
+        Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);
+    RunFor(200);
+    EXPECT_EQ(Sent({"DN"}).size(), 3u);
+}
+
+} // namespace
