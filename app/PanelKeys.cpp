@@ -673,6 +673,25 @@ struct PanelKeyActions {
             Link(d).ConnSV();
     }
 
+    // Voice and PM entry on or off.
+    static void Voice(Self& d)
+    {
+        if (d.m_bPowerOn)
+            d.EnterVoice(d.m_bVoiceEntry ? 0 : 1);
+    }
+
+    static void PmRead(Self& d)
+    {
+        if (d.m_bPowerOn && !d.m_bSatellite && !d.m_bScan[0] && !d.m_bScan[1] && !d.m_bPmWrite)
+            d.EnterPmRead(d.m_bPmRead ? 0 : 1);
+    }
+
+    static void PmWrite(Self& d)
+    {
+        if (d.m_bPowerOn && !d.m_bScan[0] && !d.m_bScan[1])
+            d.EnterPmWrite(d.m_bPmWrite ? 0 : 1);
+    }
+
     static void Pct(Self& d)
     {
         if (d.m_bPowerOn)
@@ -761,7 +780,16 @@ const PanelKey kPanelKeys[] = {
     {IDC_STEP_DOWN_BIG, [](CRadioPanelDlg& d) { d.StepKey(-10); }},
     {IDC_STEP_UP, [](CRadioPanelDlg& d) { d.StepKey(1); }},
     {IDC_STEP_UP_BIG, [](CRadioPanelDlg& d) { d.StepKey(10); }},
+    {IDC_VOICE, A::Voice},
+    {IDC_PM, A::PmRead},
+    {IDC_PM_IN, A::PmWrite},
 };
+
+// While keypad entry is active these keys type their digit ("." for DCS)
+// instead of their own function.
+constexpr std::pair<int, char> kKeypadKeys[]
+    = {{IDC_SHIFT, '0'}, {IDC_CH1, '1'}, {IDC_CH2, '2'}, {IDC_CH3, '3'}, {IDC_TONE, '4'}, {IDC_METER, '5'},
+        {IDC_CTCSS, '6'}, {IDC_NB, '7'}, {IDC_AGC, '8'}, {IDC_FINE, '9'}, {IDC_DCS, '.'}};
 
 // The keys that are keypad digits and take a fast second press as a second
 // digit.
@@ -778,6 +806,17 @@ bool CRadioPanelDlg::ShowsText(int id) const
 
 void CRadioPanelDlg::OnPanelKey(int id)
 {
+    if (m_bKeypadEntry) {
+        for (const auto& [key, digit] : kKeypadKeys) {
+            if (key != id)
+                continue;
+            if (digit == '.')
+                OnDecimalPoint();
+            else
+                KeypadDigit(static_cast<UINT>(digit - '0'));
+            return;
+        }
+    }
     for (const PanelKey& key : kPanelKeys) {
         if (key.id == id) {
             key.action(*this);

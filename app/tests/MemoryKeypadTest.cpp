@@ -108,6 +108,21 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
     }
 }
 
+TEST_F(MemoryKeypadTest, PanelKeysTypeTheirDigitsDuringEntry)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    // ENT, then CH1 "1", TONE "4", DCS ".", CH1 "1", FINE "9", METER "5", ENT.
+    for (int id : {1180, 1172, 1152, 1133, 1172, 1134, 1176, 1180}) {
+        panel->Control<QAbstractButton>(id)->click();
+        RunFor(20);
+    }
+    RunFor(300);
+    EXPECT_EQ(
+        Only(sim->ReceivedCommands(), {"FA", "PB", "TO", "DQ", "FS", "RM"}), Commands({"FA00014195000;"}));
+    EXPECT_FALSE(panel->m_bKeypadEntry);
+}
+
 TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
 {
     ConnectAndRead();
