@@ -25,6 +25,8 @@ constexpr int kDialPicture = 1151;
 constexpr int kPowerKey = 1157;
 constexpr int kClearKey = 1171;
 constexpr int kQuickMemoryIn = 1231;
+constexpr int kRxMonitorKey = 1188;
+constexpr int kDspMonitorKey = 1189;
 constexpr int kMainNameField = 1146;
 constexpr int kSubNameField = 1148;
 constexpr int kMainAfMinLabel = 1117;
@@ -201,6 +203,12 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return OnKeyDown(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            ReleaseMonitors();
+        return FALSE;
+    }
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) {
             if (IsSecondClickOfKey(target, mouse->timestamp()))
@@ -256,6 +264,13 @@ BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)
     case Qt::Key_Escape:
         OnClearKey();
         return TRUE;
+    case Qt::Key_Space:
+        // Space works the monitor key that has the focus.
+        if (QApplication::focusWidget() == Control<QWidget>(kRxMonitorKey) && !m_bRxMonitor)
+            RxMonitor(1);
+        else if (QApplication::focusWidget() == Control<QWidget>(kDspMonitorKey) && !m_bDspMonitor)
+            DspMonitor(1);
+        return FALSE;
     case Qt::Key_F5:
         RefreshAll();
         return FALSE;

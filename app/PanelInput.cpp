@@ -7,6 +7,7 @@
 #include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/Hestor.h"
+#include "platform/Dialog.h"
 #include "platform/Time.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@ constexpr UINT kMultiRepeatMs = 200;
 constexpr UINT kBandRepeatMs = 200;
 constexpr UINT kHoldMs = 1000;
 constexpr UINT kProgramScanChannels = 290;
+constexpr UINT kModeFm = 4;
+// The tone number of the 1750 Hz burst, after the 38 CTCSS tones.
+constexpr UINT kToneBurst = 39;
 
 // A key held down repeats through its timer in the held direction.
 struct HoldKey {
@@ -160,6 +164,17 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
             m_bTfSetHoldUsed = FALSE;
         }
         break;
+    case IDC_TONE: {
+        // In FM with the 1750 Hz burst chosen, TONE sends the burst while held.
+        UINT tone = 0;
+        if (m_bPowerOn && GetMode() == kModeFm
+            && platform::PollUntil([&] { return m_pCadrel->RcvDataTN(&tone) == 1; }, {10, 0, false, false})
+            && tone == kToneBurst) {
+            m_bToneBurst = TRUE;
+            m_pCadrel->ConnTO("W", 2);
+        }
+        break;
+    }
     case IDC_QUICK_MIN: {
         const UINT band = GetControlBand() == 1 ? 1 : 0;
         if (GetRxVfo() == 2 && m_nBank[band] * 100 + m_nChannel[band] >= kProgramScanChannels) {
@@ -180,6 +195,10 @@ void CRadioPanelDlg::OnHoldKeyUp()
         KillTimer(timer);
     m_nHoldDir = 0;
     ReleaseMonitors();
+    if (m_bToneBurst) {
+        m_pCadrel->ConnTO("W", 3);
+        m_bToneBurst = FALSE;
+    }
 }
 
 void CRadioPanelDlg::ReleaseMonitors()

@@ -423,6 +423,7 @@ protected:
     BOOL m_bHoldUsed = FALSE;
     BOOL m_bTfSetHoldUsed = FALSE;
     BOOL m_bMinHoldUsed = FALSE;
+    BOOL m_bToneBurst = FALSE; // TONE held with the tone burst on
     int m_nHoldDir = 0;
     int m_nStepRepeat = 0;
     const QObject* m_pLastKeyPress = nullptr;

@@ -108,6 +108,7 @@ void CRadioPanelDlg::ResetState()
     m_nSavedSQ = m_nSavedCT = m_nSavedDQ = 0;
     m_bHoldUsed = FALSE;
     m_bTfSetHoldUsed = FALSE;
+    m_bToneBurst = FALSE;
     // keyboard, mouse and wheel input, keypad entry and memory channels
     m_nDialCount = 0;
     m_nWheelRest = 0;

@@ -694,3 +694,18 @@ TEST_F(PanelKeysTest, OwnerDrawnKeyDoubleClickActsOnce)
     ExpectSent(
         [&] { doubleClick(panel->Control<QWidget>(IDC_RIT_CLEAR)); }, {"RC;", "RC;"}, "", "push button");
 }
+
+TEST_F(PanelKeysTest, ToneHeldInFmSendsTheBurstUntilTheRelease)
+{
+    ConnectAndRead();
+    Activate();
+    Store({"MD4;", "TN39;"});
+    auto* key = panel->Control<QAbstractButton>(IDC_TONE);
+    sim->ClearTranscript();
+    QTest::mousePress(key, Qt::LeftButton);
+    EXPECT_TRUE(RunUntil([&] { return sim->WaitForCommand("TO2;", 0); }, 2000));
+    QTest::mouseRelease(key, Qt::LeftButton);
+    EXPECT_TRUE(RunUntil([&] { return sim->WaitForCommand("TO3;", 0); }, 2000));
+    const Commands sent = sim->ReceivedCommands();
+    EXPECT_LT(std::find(sent.begin(), sent.end(), "TO2;"), std::find(sent.begin(), sent.end(), "TO3;"));
+}
