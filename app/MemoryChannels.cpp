@@ -504,6 +504,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
         SetControlText(sub.nameField, "M.SCR MODE");
         Control<QWidget>(kEntKey)->setEnabled(false);
         SetKeypadMode(1);
+        SetMemoryScrollMenus(true);
         return;
     }
     m_bMemScroll = FALSE;
@@ -531,7 +532,20 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     }
     if (!m_bSubReceiver)
         m_pCadrel->ConnMD("R", 0);
+    SetMemoryScrollMenus(false);
     SetMemoryLed();
+}
+
+void CRadioPanelDlg::SetMemoryScrollMenus(bool scrolling)
+{
+    // M. CH Up, M. CH Down and M. Name serve memory scroll only; LockOut and
+    // Clear Memory act on the memory channel shown outside it.
+    for (int id : {32901, 32902, 32814})
+        EnableMenuItem(id, scrolling);
+    if (GetRxVfo() == 2) {
+        for (int id : {32930, 32927})
+            EnableMenuItem(id, !scrolling);
+    }
 }
 
 // ---- CLR, lockout and channel clear

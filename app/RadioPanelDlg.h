@@ -253,6 +253,7 @@ public:
         UINT step, UINT group, const char* name);
     void BuildMemoryInRecord();
     void SetMemoryScroll(int on);
+    void SetMemoryScrollMenus(bool scrolling);
     void OnMemoryIn();
     void OnClearKey();
     void ClearMemoryChannel();

@@ -4,6 +4,8 @@
 #include "app/tests/PanelLinkFixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 
@@ -169,6 +171,10 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
     OperateAndSettle("MD3;");
     Click(1235); // M. IN: memory scroll
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+    const auto menuEnabled
+        = [&](int id) { return panel->MenuBar()->findChild<QAction*>(QString::number(id))->isEnabled(); };
+    EXPECT_TRUE(menuEnabled(32901)); // M. CH Up while scrolling
+    EXPECT_TRUE(menuEnabled(32814)); // M. Name
     sim->ClearTranscript();
     Type("012");
     RunFor(300);
@@ -182,6 +188,8 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
 
     Click(1235); // M. IN again: the write
     ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }, 5000));
+    EXPECT_FALSE(menuEnabled(32901));
+    EXPECT_FALSE(menuEnabled(32814));
     const std::string written = Memory(0, 0, 12);
     EXPECT_EQ(written.substr(0, 18), "MR0012000141960003") << written;
     // Lockout 0, no name.
