@@ -305,13 +305,20 @@ void CRadioPanelDlg::OnEnt()
     SetKeypadMode(0);
 }
 
+// A PM entry's key lit in the display colour with its prompt in the sub
+// name field (prompt given), or both cleared (nullptr).
+void CRadioPanelDlg::ShowPmEntry(int key, const char* prompt)
+{
+    SetKeypadMode(prompt ? 1 : 0);
+    Control<CCButtonEx>(key)->SetBackColor(prompt ? m_nDisplayColor : m_nFaceColor);
+    SetControlText(DisplayCellsOf(1).nameField, prompt ? QString(prompt) : QString());
+}
+
 void CRadioPanelDlg::EnterPmRead(int on)
 {
     if (!on) {
         m_bPmRead = FALSE;
-        SetKeypadMode(0);
-        Control<CCButtonEx>(kPmKey)->SetBackColor(m_nFaceColor);
-        SetControlText(DisplayCellsOf(1).nameField, QString());
+        ShowPmEntry(kPmKey, nullptr);
         return;
     }
     if (m_bKeypadEntry || m_bFuncLit)
@@ -321,26 +328,20 @@ void CRadioPanelDlg::EnterPmRead(int on)
         return;
     }
     m_bPmRead = TRUE;
-    SetKeypadMode(1);
-    Control<CCButtonEx>(kPmKey)->SetBackColor(m_nDisplayColor);
-    SetControlText(DisplayCellsOf(1).nameField, "Enter Read CH");
+    ShowPmEntry(kPmKey, "Enter Read CH");
 }
 
 void CRadioPanelDlg::EnterPmWrite(int on)
 {
     if (!on) {
         m_bPmWrite = FALSE;
-        SetKeypadMode(0);
-        Control<CCButtonEx>(kPmInKey)->SetBackColor(m_nFaceColor);
-        SetControlText(DisplayCellsOf(1).nameField, QString());
+        ShowPmEntry(kPmInKey, nullptr);
         return;
     }
     if (m_bKeypadEntry || m_bFuncLit || m_bPmWrite)
         return;
     m_bPmWrite = TRUE;
-    SetKeypadMode(1);
-    Control<CCButtonEx>(kPmInKey)->SetBackColor(m_nDisplayColor);
-    SetControlText(DisplayCellsOf(1).nameField, "Enter Write CH");
+    ShowPmEntry(kPmInKey, "Enter Write CH");
 }
 
 void CRadioPanelDlg::EnterVoice(int on)

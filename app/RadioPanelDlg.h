@@ -244,6 +244,7 @@ public:
     void OnDecimalPoint();
     void EnterPmRead(int on);
     void EnterPmWrite(int on);
+    void ShowPmEntry(int key, const char* prompt);
     void EnterVoice(int on);
     int SelectDtmf(int on);
 
