@@ -202,6 +202,8 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
     const QPoint point = mouse ? m_pPanel->mapFromGlobal(mouse->globalPosition().toPoint()) : QPoint();
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (SwapScrollBarKeys(target, static_cast<QKeyEvent*>(event)))
+            return TRUE;
         return OnKeyDown(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -246,6 +248,38 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
     default:
         return FALSE;
     }
+}
+
+// The panel's horizontal bars take Up and Page Up as moves to the right:
+// the key goes to the bar as Down or Page Down, and the other way round.
+bool CRadioPanelDlg::SwapScrollBarKeys(QObject* target, QKeyEvent* key)
+{
+    static bool swapping = false;
+    auto* bar = qobject_cast<QScrollBar*>(target);
+    if (swapping || !bar || !bar->hasFocus())
+        return false;
+    Qt::Key swapped;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        swapped = Qt::Key_Down;
+        break;
+    case Qt::Key_Down:
+        swapped = Qt::Key_Up;
+        break;
+    case Qt::Key_PageUp:
+        swapped = Qt::Key_PageDown;
+        break;
+    case Qt::Key_PageDown:
+        swapped = Qt::Key_PageUp;
+        break;
+    default:
+        return false;
+    }
+    QKeyEvent changed(key->type(), swapped, key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    swapping = true;
+    QApplication::sendEvent(bar, &changed);
+    swapping = false;
+    return true;
 }
 
 BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)

@@ -228,6 +228,7 @@ public:
 
     // Keyboard, mouse and wheel input.
     BOOL OnMouseWheel(UINT flags, int delta, QPoint point);
+    bool SwapScrollBarKeys(QObject* target, QKeyEvent* key);
     void ShowDialFrame(int frame);
     void StepFreqDigit(int display, int n, int up);
     int GetDigitUnderX(int display, int x) const;

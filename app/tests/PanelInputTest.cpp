@@ -213,3 +213,24 @@ TEST_F(PanelInputTest, DialWaitOfZeroStepsOnEveryMove)
 }
 
 } // namespace
+
+TEST_F(PanelInputTest, UpAndPageUpMoveAFocusedBarRight)
+{
+    ConnectAndShow();
+    auto* bar = panel->Control<QScrollBar>(1224); // main AF gain
+    bar->setFocus();
+    struct Case {
+        Qt::Key key;
+        int change;
+    };
+    for (const Case& c :
+        {Case{Qt::Key_Up, 1}, Case{Qt::Key_PageUp, 1}, Case{Qt::Key_Down, -1}, Case{Qt::Key_PageDown, -1}}) {
+        bar->setValue(100);
+        QTest::keyClick(bar, c.key);
+        EXPECT_EQ(bar->value() > 100 ? 1
+                : bar->value() < 100 ? -1
+                                     : 0,
+            c.change)
+            << c.key << " " << bar->value();
+    }
+}
