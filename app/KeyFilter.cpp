@@ -46,13 +46,6 @@ int DigitOf(const QString& text)
 
 } // namespace
 
-QString CRadioPanelDlg::CellText(int id) const
-{
-    if (auto* label = Control<QLabel>(id))
-        return label->text();
-    return QString();
-}
-
 bool CRadioPanelDlg::Hits(int id, const QPoint& point) const
 {
     const auto* position = Control<CPositionRecord>(id);
@@ -93,7 +86,7 @@ std::int64_t ReadDigits(const CRadioPanelDlg& panel, const DisplayCells& cells)
 {
     std::int64_t hertz = 0;
     for (int id : cells.digits)
-        hertz = hertz * 10 + DigitOf(panel.CellText(id));
+        hertz = hertz * 10 + DigitOf(panel.ControlText(id));
     return hertz;
 }
 
@@ -114,9 +107,9 @@ int CRadioPanelDlg::ReadSubDigits(std::int64_t& hertz) const
 void CRadioPanelDlg::ReadChannelCells(UINT band, UINT& bank, UINT& channel) const
 {
     const DisplayCells& cells = DisplayCellsOf(band);
-    bank = static_cast<UINT>(DigitOf(CellText(cells.channel[0])));
+    bank = static_cast<UINT>(DigitOf(ControlText(cells.channel[0])));
     channel
-        = static_cast<UINT>(DigitOf(CellText(cells.channel[1])) * 10 + DigitOf(CellText(cells.channel[2])));
+        = static_cast<UINT>(DigitOf(ControlText(cells.channel[1])) * 10 + DigitOf(ControlText(cells.channel[2])));
 }
 
 int CRadioPanelDlg::ReadMemoryChannelDigits(UINT& bank, UINT& channel) const

@@ -225,7 +225,7 @@ void CRadioPanelDlg::KeypadFrequencyDigit(UINT digit)
         return;
     bool significantBefore = false;
     for (int i = 0; i < cell; ++i) {
-        const QString text = CellText(cells.digits[i]);
+        const QString text = ControlText(cells.digits[i]);
         significantBefore = significantBefore || (IsDigit(text) && text != "0");
     }
     const bool leadingZero = digit == 0 && !significantBefore;
@@ -256,7 +256,7 @@ void CRadioPanelDlg::OnDecimalPoint()
     const DisplayCells& cells = DisplayCellsOf(m_nEntryBand == 1 ? 1 : 0);
     int typed = 0;
     for (int i = 0; i < m_nKeypadDigits; ++i) {
-        const QString text = CellText(cells.digits[i]);
+        const QString text = ControlText(cells.digits[i]);
         typed = typed * 10 + (IsDigit(text) ? text[0].digitValue() : 0);
     }
     char megahertz[8];

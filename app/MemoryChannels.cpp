@@ -262,7 +262,7 @@ void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t
         return;
     if (ptt == 0 && m_nTxVfo == 2)
         m_nSubFreq = hertz;
-    const bool vfoTransmits = !CellText(kVfoMarks[0][2]).isEmpty() || !CellText(kVfoMarks[1][2]).isEmpty();
+    const bool vfoTransmits = !ControlText(kVfoMarks[0][2]).isEmpty() || !ControlText(kVfoMarks[1][2]).isEmpty();
     if (vfoTransmits || m_bMemCleared) {
         if (rx != 2 && rx != 3 && m_nTxVfo == 2 && m_bOnAir[0])
             ShowChannelCells(0, bank, channel, -1);
@@ -411,7 +411,7 @@ void CRadioPanelDlg::BuildMemoryInRecord()
 
     record.rxMode = stored(&CCadrel::RcvDataMD);
     record.lockout = 0;
-    const QString tone = CellText(band == 0 ? 1035 : 1082);
+    const QString tone = ControlText(band == 0 ? 1035 : 1082);
     record.toneType = tone == "TONE" ? 1 : tone == "CTCSS" ? 2 : tone == "DCS" ? 3 : 0;
     record.toneNo = stored(&CCadrel::RcvDataTN);
     record.ctcssNo = stored(&CCadrel::RcvDataCN);

@@ -66,6 +66,8 @@ public:
         const auto found = m_controls.find(id);
         return found == m_controls.end() ? nullptr : dynamic_cast<T*>(found->second);
     }
+    // The text a control shows (labels, edits, buttons); empty for others.
+    QString ControlText(int id) const;
     void OnMenuCommand(int id);
     void DestroySideWindows();
 
@@ -236,7 +238,6 @@ public:
     int ReadSubDigits(std::int64_t& hertz) const;
     int ReadMemoryChannelDigits(UINT& bank, UINT& channel) const;
     void ReadChannelCells(UINT band, UINT& bank, UINT& channel) const;
-    QString CellText(int id) const;
 
     // Keypad entry.
     int SetKeypadMode(int on);
@@ -491,7 +492,6 @@ private:
     void ShowMark(int id, const QString& text, bool lit);
     // The text of a choice by value; a value without a text changes nothing.
     void ShowChoice(int id, std::initializer_list<const char*> texts, UINT value);
-    QString ControlText(int id) const;
     void OnAtBlink();
     void OnAscBlink(UINT receiver);
     void SetToneKind(const char* word, UINT value);
