@@ -147,6 +147,28 @@ int CRadioPanelDlg::KeypadDigit(UINT digit)
     return 1;
 }
 
+// Types one digit of a three-digit channel number into the channel cells,
+// showing the digits still to come as "-"; a first digit above 2 (no such
+// bank) is refused. Returns how many digits are typed, 0 when refused.
+int CRadioPanelDlg::TypeChannelCell(const DisplayCells& cells, UINT digit)
+{
+    const QString typed = QString::number(digit);
+    if (m_nKeypadDigits == 0) {
+        if (digit >= 3)
+            return 0;
+        SetControlText(cells.channel[0], typed);
+        SetControlTexts({cells.channel[1], cells.channel[2]}, "-");
+        return 1;
+    }
+    if (m_nKeypadDigits == 1) {
+        SetControlText(cells.channel[1], typed);
+        SetControlText(cells.channel[2], "-");
+        return 2;
+    }
+    SetControlText(cells.channel[2], typed);
+    return 3;
+}
+
 // The channel of memory scroll mode, always in the main band's cells: after
 // the third digit (or a refused first one) the cells are read back and the
 // channel is asked for; the entry stays open for the next number.
@@ -157,21 +179,8 @@ void CRadioPanelDlg::KeypadScrollDigit(UINT digit)
         SetControlText(cells.channel[0], "0");
         m_nKeypadDigits = 1;
     }
-    const QString typed = QString::number(digit);
-    if (m_nKeypadDigits == 0) {
-        if (digit < 3) {
-            SetControlText(cells.channel[0], typed);
-            SetControlTexts({cells.channel[1], cells.channel[2]}, "-");
-            m_nKeypadDigits = 1;
-        }
-    } else if (m_nKeypadDigits == 1) {
-        SetControlText(cells.channel[1], typed);
-        SetControlText(cells.channel[2], "-");
-        m_nKeypadDigits = 2;
-    } else {
-        SetControlText(cells.channel[2], typed);
-        m_nKeypadDigits = 0;
-    }
+    // A refused first digit and a third digit alike end the number.
+    m_nKeypadDigits = TypeChannelCell(cells, digit) % 3;
     if (m_nKeypadDigits == 0) {
         const UINT control = GetControlBand() == 1 ? 1 : 0;
         UINT bank = 0, channel = 0;
@@ -189,21 +198,10 @@ void CRadioPanelDlg::KeypadChannelDigit(UINT digit)
 {
     const UINT band = m_nEntryBand == 1 ? 1 : 0;
     const DisplayCells& cells = DisplayCellsOf(band);
-    const QString typed = QString::number(digit);
-    if (m_nKeypadDigits == 0) {
-        if (digit >= 3)
-            return;
-        SetControlText(cells.channel[0], typed);
-        SetControlTexts({cells.channel[1], cells.channel[2]}, "-");
-        m_nKeypadDigits = 1;
-    } else if (m_nKeypadDigits == 1) {
-        SetControlText(cells.channel[1], typed);
-        SetControlText(cells.channel[2], "-");
-        m_nKeypadDigits = 2;
-    } else {
-        SetControlText(cells.channel[2], typed);
-        m_nKeypadDigits = 3;
-    }
+    const int typed = TypeChannelCell(cells, digit);
+    if (typed == 0)
+        return;
+    m_nKeypadDigits = typed;
     if (m_nKeypadDigits == 3) {
         UINT bank = 0, channel = 0;
         ReadChannelCells(band, bank, channel);

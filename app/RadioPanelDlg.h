@@ -24,6 +24,7 @@
 #include <vector>
 
 class CSplashDlg;
+struct DisplayCells;
 class QMenuBar;
 class QScrollBar;
 class QString;
@@ -518,6 +519,7 @@ private:
     void ShowKeypadCaptions(bool on);
     void KeypadScrollDigit(UINT digit);
     void KeypadChannelDigit(UINT digit);
+    int TypeChannelCell(const DisplayCells& cells, UINT digit);
     void KeypadFrequencyDigit(UINT digit);
     void RestoreEntryDisplay();
 

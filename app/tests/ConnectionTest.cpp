@@ -12,8 +12,6 @@
 
 namespace {
 
-using Commands = std::vector<std::string>;
-
 // True when `expected` appears in `actual` in order (other commands may lie
 // between: keep-alive queries, the busy bracket's lock, a nested re-read).
 ::testing::AssertionResult InOrder(const Commands& actual, const Commands& expected)
@@ -31,11 +29,6 @@ using Commands = std::vector<std::string>;
         ++at;
     }
     return ::testing::AssertionSuccess();
-}
-
-int Count(const Commands& commands, const std::string& command)
-{
-    return static_cast<int>(std::count(commands.begin(), commands.end(), command));
 }
 
 // The full read of a model-3 radio (identity 19), after the power answer.
@@ -209,10 +202,7 @@ protected:
         radiosim::SimulatorOptions options;
         options.identity = identity;
         Start(options);
-        panel->OnControlButton();
-        const std::string last = identity == 19 ? "EX0000000;" : "EX;";
-        ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), last) > 0; }, 20000));
-        RunFor(200);
+        ConnectAndWaitForRead(200);
     }
     bool MenuEnabled(int id) const
     {

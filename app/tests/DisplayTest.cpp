@@ -39,14 +39,7 @@ protected:
         radiosim::SimulatorOptions options;
         options.still = true;
         Start(options);
-        panel->OnControlButton();
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                const auto all = sim->ReceivedCommands();
-                return std::count(all.begin(), all.end(), "EX0000000;") > 0;
-            },
-            20000));
-        RunFor(300);
+        ConnectAndWaitForRead(300);
     }
 
     QString Text(int id) const

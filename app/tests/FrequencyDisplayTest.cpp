@@ -37,14 +37,7 @@ protected:
     void Connect()
     {
         Start();
-        panel->OnControlButton();
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                const auto c = sim->ReceivedCommands();
-                return std::find(c.begin(), c.end(), "EX0000000;") != c.end();
-            },
-            20000));
-        RunFor(500);
+        ConnectAndWaitForRead(500);
     }
 
     QString Text(int id) const

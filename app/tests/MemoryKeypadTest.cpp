@@ -11,24 +11,6 @@
 
 namespace {
 
-using Commands = std::vector<std::string>;
-
-int Count(const Commands& commands, const std::string& command)
-{
-    return static_cast<int>(std::count(commands.begin(), commands.end(), command));
-}
-
-// The commands whose letters are one of the given ones.
-Commands Only(const Commands& commands, std::initializer_list<const char*> letters)
-{
-    Commands kept;
-    for (const std::string& command : commands)
-        for (const char* two : letters)
-            if (command.rfind(two, 0) == 0)
-                kept.push_back(command);
-    return kept;
-}
-
 // Bank 0 channel 12: 14.5 MHz USB, tone 1, CTCSS 1, named.
 const char* const kStoredChannel = "MW00120001450000020001010000000000000000000NAME;";
 
@@ -39,9 +21,7 @@ protected:
         Start();
         sim->SetFrequency('A', 14'195'000);
         sim->SetMode(2);
-        panel->OnControlButton();
-        ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "EX0000000;") > 0; }, 20000));
-        RunFor(300);
+        ConnectAndWaitForRead(300);
         ASSERT_TRUE(panel->IsPowerOn());
     }
     void Click(int id)

@@ -12,30 +12,12 @@
 
 namespace {
 
-using Commands = std::vector<std::string>;
-
-Commands Only(const Commands& commands, std::initializer_list<const char*> letters)
-{
-    Commands kept;
-    for (const std::string& command : commands)
-        for (const char* two : letters)
-            if (command.rfind(two, 0) == 0)
-                kept.push_back(command);
-    return kept;
-}
-
 class PanelInputTest : public PanelLinkTest {
 protected:
     void ConnectAndShow()
     {
         Start();
-        panel->OnControlButton();
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                const Commands all = sim->ReceivedCommands();
-                return std::count(all.begin(), all.end(), "EX0000000;") > 0;
-            },
-            20000));
+        ConnectAndWaitForRead(0);
         panel->show();
         panel->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Commands = std::vector<std::string>;
-
 std::string Join(const Commands& commands)
 {
     std::string all;
@@ -31,15 +29,7 @@ protected:
         radiosim::SimulatorOptions options;
         options.identity = identity;
         Start(options);
-        panel->OnControlButton();
-        const std::string last = identity == 19 ? "EX0000000;" : "EX;";
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                const Commands all = sim->ReceivedCommands();
-                return std::find(all.begin(), all.end(), last) != all.end();
-            },
-            20000));
-        RunFor(300);
+        ConnectAndWaitForRead(300);
     }
 
     // Puts the radio in the state of the answers (where the radio takes

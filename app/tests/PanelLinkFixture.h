@@ -13,10 +13,31 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+using Commands = std::vector<std::string>;
+
+inline int Count(const Commands& commands, const std::string& command)
+{
+    return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+}
+
+// The commands whose letters are one of the given ones.
+inline Commands Only(const Commands& commands, std::initializer_list<const char*> letters)
+{
+    Commands kept;
+    for (const std::string& command : commands)
+        for (const char* two : letters)
+            if (command.rfind(two, 0) == 0)
+                kept.push_back(command);
+    return kept;
+}
 
 // Opens the panel's state to the tests.
 class TestPanel : public CRadioPanelDlg {
@@ -77,6 +98,7 @@ protected:
     // Starts the simulator as port 1 at the baud rate, and the panel.
     void Start(radiosim::SimulatorOptions options = {}, int baud = 9600)
     {
+        identity = options.identity;
         sim = std::make_unique<radiosim::Simulator>(options);
         link = std::make_unique<radiosim::PortLink>(1, sim->SlavePath());
         platform::WriteProfileInt("Setting", "PortNo", 1);
@@ -87,6 +109,16 @@ protected:
         });
         panel = std::make_unique<TestPanel>();
         panel->CreateModeless();
+    }
+
+    // Presses CONTROL and waits until the full read has sent its last query,
+    // then lets the answers settle for `settleMs`.
+    void ConnectAndWaitForRead(int settleMs)
+    {
+        panel->OnControlButton();
+        const std::string last = identity == 18 ? "EX;" : "EX0000000;";
+        ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), last) > 0; }, 20000));
+        RunFor(settleMs);
     }
 
     // Runs the window's messages and timers until the condition holds or the
@@ -119,4 +151,5 @@ protected:
     std::unique_ptr<radiosim::PortLink> link;
     std::unique_ptr<TestPanel> panel;
     std::vector<std::string> boxes;
+    std::optional<int> identity;
 };
