@@ -83,7 +83,8 @@ public:
 
         connect(contents, &QHelpContentWidget::linkActivated, m_page, [this](const QUrl& url) { m_page->setSource(url); });
         connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::MarkInContents);
-        connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, &HelpWindow::MarkInContents);
+        connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
+                [this] { MarkInContents(m_page->source()); });
     }
 
     const QString& HelpFile() const { return m_helpFile; }
@@ -100,11 +101,11 @@ public:
     }
 
 private:
-    // Highlights the shown page in the table of contents, once it is read.
-    void MarkInContents()
+    // Highlights the page in the table of contents, once the contents are read.
+    void MarkInContents(const QUrl& page)
     {
         QHelpContentWidget* contents = m_engine->contentWidget();
-        const QModelIndex entry = contents->indexOf(m_page->source());
+        const QModelIndex entry = contents->indexOf(page);
         if (entry.isValid())
             contents->setCurrentIndex(entry);
     }

@@ -11,6 +11,7 @@
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeView>
 
@@ -121,7 +122,6 @@ TEST_F(HelpTest, OneHelpWindowServesEveryRequestUntilClosed)
     QWidget* first = HelpWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_FALSE(first->findChild<QTreeView*>("helpContents") == nullptr);
     first->close(); // the user closes it: it is shown again on the next F1
     platform::ShowHelp(nullptr, 39019);
     platform::ShowHelpContents(nullptr);
@@ -131,6 +131,17 @@ TEST_F(HelpTest, OneHelpWindowServesEveryRequestUntilClosed)
     platform::CloseHelp();
     EXPECT_EQ(HelpWindowCount(), 0);
     platform::CloseHelp(); // nothing left to close
+}
+
+TEST_F(HelpTest, ContentsBesideThePageMarkTheShownTopic)
+{
+    platform::ShowHelp(nullptr, 39019);
+    auto* contents = HelpWindow()->findChild<QTreeView*>("helpContents");
+    ASSERT_NE(contents, nullptr);
+    // The contents are read in the background; the shown topic is marked once they are there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contents->currentIndex().data().toString() == "Visual Scan"; }, 30000));
+    platform::ShowHelp(nullptr, 1006);
+    EXPECT_EQ(contents->currentIndex().data().toString(), "Not connected");
 }
 
 TEST_F(HelpTest, MissingFileIsNamedWithItsFullPathInTheProgramFolder)
