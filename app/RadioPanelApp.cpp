@@ -34,7 +34,7 @@ int CRadioPanelApp::InitInstance()
 
     QCoreApplication::setOrganizationName("VORNATH");
     QCoreApplication::setApplicationName("ORVANE-5");
-    m_strHelpFilePath = "ORVANE5.chm";
+    m_strHelpFilePath = "ORVANE5.qch";
     platform::SetHelpFilePath(m_strHelpFilePath);
 
     CRadioPanelDlg dialog(nullptr);

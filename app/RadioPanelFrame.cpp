@@ -124,6 +124,7 @@ BOOL CRadioPanelDlg::DestroyWindow()
     m_pCadrel.reset();
     delete m_pSplashDlg;
     m_pSplashDlg = nullptr;
+    platform::CloseHelp();
     if (platform::GetMainWindow() == m_pPanel)
         platform::SetMainWindow(nullptr);
     return CDialog::DestroyWindow();
@@ -195,7 +196,7 @@ void CRadioPanelDlg::OnMenuCommand(int id)
         OnClearMemoryMenu();
         break;
     case ID_HELP_INDEX:
-        platform::ShowHelp(this, 0);
+        platform::ShowHelpContents(this);
         break;
     case ID_HELP_ABOUT: {
         CAboutDlg about;

@@ -1,22 +1,13 @@
 #include "platform/Application.h"
 
-#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace platform {
 namespace {
-
-QString& HelpPath()
-{
-    static QString path;
-    return path;
-}
 
 QRect DesktopRect()
 {
@@ -25,27 +16,6 @@ QRect DesktopRect()
 }
 
 } // namespace
-
-void SetHelpFilePath(const QString& path)
-{
-    HelpPath() = path;
-}
-
-QString HelpFilePath()
-{
-    return HelpPath();
-}
-
-bool ShowHelp(QWidget* owner, int /*contextId*/)
-{
-    const QString fullPath = QDir::current().absoluteFilePath(HelpFilePath());
-    if (!QFileInfo(fullPath).isFile()) {
-        MessageBox(owner, QString("File does not exist.\n%1").arg(fullPath), QString(), MB_OK);
-        return false;
-    }
-    // The help viewer itself is not part of this program yet.
-    return true;
-}
 
 void SaveWindowPosition(const QWidget* window, const QString& key)
 {

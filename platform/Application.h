@@ -1,21 +1,29 @@
 #pragma once
 // What every window of the program takes from the application: the help
-// file and the saved window positions (the main window: MainWindow.h).
+// file and its window, and the saved window positions (the main window: MainWindow.h).
 #include <QString>
 
 class QWidget;
 
 namespace platform {
 
-// The help file as the application names it ("ORVANE5.chm"), resolved
-// against the current folder when help is opened.
+// The help file as the application names it ("ORVANE5.qch"). A bare name is
+// looked up in the program's own folder, never in the current folder.
 void SetHelpFilePath(const QString& path);
 QString HelpFilePath();
+// The help file's full path, as the missing-file message names it.
+QString HelpFileFullPath();
 
 // F1: when the help file is missing, the message box "File does not
-// exist.\n<full path>" (OK only); otherwise the help file at the context id
-// (0: its table of contents). Returns true when the file exists.
+// exist.\n<full path>" (OK only); otherwise the program's help window at the
+// topic of the context id, or at the table of contents when the id has no
+// topic. One help window serves every request. Returns true when the file
+// exists.
 bool ShowHelp(QWidget* owner, int contextId);
+// Help > Index: the same, at the table of contents.
+bool ShowHelpContents(QWidget* owner);
+// Closes the help window, if one is open (the main window's teardown).
+void CloseHelp();
 
 // Window positions: profile section "WindowPos", text "%05d%05d" of the
 // window's top and left in screen pixels (negative values written as 0).

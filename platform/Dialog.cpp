@@ -152,6 +152,11 @@ INT_PTR CDialog::DoModal()
     }
     if (destroyed_)
         return IDCANCEL;
+    // The dialog refuses input to its owner (its parent chain) only, as the
+    // window system does with a modal dialog's owner. Qt's own default for a
+    // modal run would block every other window of the program: the side
+    // windows and the help window beside a modal main window.
+    setWindowModality(Qt::WindowModal);
     return exec();
 }
 

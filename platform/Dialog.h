@@ -27,6 +27,8 @@ public:
     HWND GetSafeHwnd() const { return hwnd_; }
 
     // Modal: runs OnInitDialog, then the dialog's own loop until EndDialog.
+    // Input to the dialog's parent chain is refused meanwhile; other top-level
+    // windows stay usable.
     INT_PTR DoModal();
     // Modeless: runs OnInitDialog and leaves the window hidden until shown.
     BOOL CreateModeless();

@@ -14,7 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <memory>
@@ -36,7 +36,7 @@ class PanelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        platform::SetHelpFilePath("ORVANE5.chm");
+        platform::SetHelpFilePath("ORVANE5-missing.qch");
         panel = new TestPanel;
         panel->CreateModeless();
     }
@@ -286,7 +286,7 @@ TEST_F(PanelTest, F1WithoutTheHelpFileNamesItsPath)
     });
     panel->OnHelpInfo();
     platform::SetMessageBoxAnswerer({});
-    EXPECT_EQ(shown.text, "File does not exist.\n" + QDir::currentPath() + "/ORVANE5.chm");
+    EXPECT_EQ(shown.text, "File does not exist.\n" + QCoreApplication::applicationDirPath() + "/ORVANE5-missing.qch");
 }
 
 TEST(PanelPositionTest, SavedPositionIsRestoredAndSavedBack)

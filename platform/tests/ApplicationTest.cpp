@@ -1,11 +1,8 @@
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -50,17 +47,4 @@ TEST(WindowPositionTest, SavesTopThenLeftWithNegativeAsZero)
     window.move(-15, 60);
     SaveWindowPosition(&window, "Main");
     EXPECT_EQ(GetProfileString("WindowPos", "Main"), "0006000000");
-}
-
-TEST(HelpTest, MissingHelpFileNamesItsFullPath)
-{
-    MessageBoxRequest shown;
-    int boxes = 0;
-    SetMessageBoxAnswerer([&](const MessageBoxRequest& r) { shown = r; ++boxes; return IDOK; });
-    SetHelpFilePath("ORVANE5-missing.chm");
-    EXPECT_FALSE(ShowHelp(nullptr, 1006));
-    ASSERT_EQ(boxes, 1);
-    EXPECT_EQ(shown.text, "File does not exist.\n" + QDir::currentPath() + "/ORVANE5-missing.chm");
-    EXPECT_EQ(shown.flags & 0xF, MB_OK);
-    SetMessageBoxAnswerer({});
 }

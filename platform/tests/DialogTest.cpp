@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <thread>
 
 using namespace platform;
@@ -196,6 +197,45 @@ TEST(DialogTest, ModalDialogEndsWithItsResult)
         }
     } modal;
     EXPECT_EQ(modal.DoModal(), IDOK);
+}
+
+TEST(DialogTest, ModalDialogRefusesInputToItsOwnerOnly)
+{
+    for (const bool owned : {false, true}) {
+        QPushButton owner("owner");
+        QPushButton other("other");
+        int ownerClicks = 0;
+        int otherClicks = 0;
+        QObject::connect(&owner, &QPushButton::clicked, [&] { ++ownerClicks; });
+        QObject::connect(&other, &QPushButton::clicked, [&] { ++otherClicks; });
+        for (QPushButton* window : {&owner, &other}) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        class Modal : public CDialog {
+        public:
+            Modal(QWidget* parent, std::function<void()> whileRunning)
+                : CDialog(100, parent), whileRunning_(std::move(whileRunning)) { }
+            BOOL OnInitDialog() override
+            {
+                QTimer::singleShot(0, this, [this] {
+                    whileRunning_();
+                    CDialog::OnOK();
+                });
+                return TRUE;
+            }
+
+        private:
+            std::function<void()> whileRunning_;
+        } modal(owned ? &owner : nullptr, [&] {
+            // Clicks as the window system delivers them, so a blocked window refuses them.
+            for (QPushButton* window : {&owner, &other})
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, window->rect().center());
+        });
+        EXPECT_EQ(modal.DoModal(), IDOK);
+        EXPECT_EQ(ownerClicks, owned ? 0 : 1) << owned;
+        EXPECT_EQ(otherClicks, 1) << owned;
+    }
 }
 
 TEST(MessageBoxTest, AnswererSeesTheBoxAndPicksTheButton)

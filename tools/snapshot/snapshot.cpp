@@ -5,11 +5,13 @@
 //
 // Windows: main (the front panel, not connected), main-rx, main-tx and
 // main-off (the panel connected to an in-process simulated radio that
-// receives, transmits or is switched off), about, splash.
+// receives, transmits or is switched off), about, splash, help (the help
+// window at the MULTI window's topic).
 #include "app/AboutDlg.h"
 #include "app/PanelPictures.h"
 #include "app/RadioPanelDlg.h"
 #include "app/SplashDlg.h"
+#include "platform/Application.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 #include "tools/radiosim/PortLink.h"
@@ -26,6 +28,9 @@
 
 namespace {
 
+// The help topic the help snapshot shows: the MULTI window's.
+constexpr int kMultiHelpContext = 39012;
+
 bool Save(QWidget& window, const char* file)
 {
     window.show();
@@ -35,7 +40,7 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash FILE.png\n");
+    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help FILE.png\n");
     return 2;
 }
 
@@ -109,6 +114,19 @@ int main(int argc, char** argv)
                 CSplashDlg splash(nullptr);
                 splash.Create(nullptr);
                 return Save(splash, file);
+            }},
+        {"help",
+            [file] {
+                platform::SetHelpFilePath("ORVANE5.qch");
+                platform::ShowHelp(nullptr, kMultiHelpContext);
+                QWidget* help = nullptr;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    help = window->objectName() == "helpWindow" ? window : help;
+                // The contents are read in the background: let them arrive.
+                RunFor(1000);
+                const bool saved = help && Save(*help, file);
+                platform::CloseHelp();
+                return saved;
             }},
     };
     const auto found = windows.find(argv[1]);
