@@ -51,8 +51,10 @@ ScrollNotifier::ScrollNotifier(QAbstractSlider* slider, Handler handler)
 
 void ScrollNotifier::OnAction(int action)
 {
+    // Only what the user does counts: a move the program makes (also one a
+    // handler makes while it is told of an action) is no notice.
     UINT code = 0;
-    if (!CodeOf(action, code))
+    if (notifying_ || !(inUserEvent_ || mouseDown_) || !CodeOf(action, code))
         return;
     (mouseDown_ ? mouseActed_ : keyActed_) = true;
     Notify(code);
@@ -60,20 +62,33 @@ void ScrollNotifier::OnAction(int action)
 
 void ScrollNotifier::Notify(UINT code)
 {
-    if (handler_)
-        handler_(code, slider_->sliderPosition());
+    if (!handler_)
+        return;
+    notifying_ = true;
+    handler_(code, slider_->sliderPosition());
+    notifying_ = false;
+}
+
+bool ScrollNotifier::Forward(QEvent* event)
+{
+    // QObject::event is public; the slider handles the event here, inside
+    // the user's action. An event it ignores goes on as usual (the slider
+    // ignores it again and its parents get it).
+    inUserEvent_ = true;
+    static_cast<QObject*>(slider_)->event(event);
+    inUserEvent_ = false;
+    return event->isAccepted();
 }
 
 bool ScrollNotifier::ForwardThenEnd(QEvent* event, bool& acted)
 {
-    // QObject::event is public; the slider's own handling runs here so that
-    // its release (and the thumb position it reports) comes before the end.
-    static_cast<QObject*>(slider_)->event(event);
+    // The slider's release (and the thumb position it reports) comes first.
+    const bool accepted = Forward(event);
     if (acted) {
         acted = false;
         Notify(SB_ENDSCROLL);
     }
-    return true;
+    return accepted;
 }
 
 void ScrollNotifier::EndPending()
@@ -94,7 +109,10 @@ bool ScrollNotifier::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             mouseDown_ = true;
-        return false;
+        return Forward(event);
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+        return Forward(event);
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;

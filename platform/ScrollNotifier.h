@@ -53,6 +53,7 @@ protected:
 private:
     void OnAction(int action);
     void Notify(UINT code);
+    bool Forward(QEvent* event);
     // Lets the slider handle the event first, then ends what it finished.
     bool ForwardThenEnd(QEvent* event, bool& acted);
     void EndPending();
@@ -62,6 +63,8 @@ private:
     bool mouseDown_ = false;
     bool mouseActed_ = false;
     bool keyActed_ = false;
+    bool inUserEvent_ = false;
+    bool notifying_ = false;
 };
 
 } // namespace platform
