@@ -4,6 +4,7 @@
 #include "platform/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QPalette>
 
 namespace platform {
 namespace {
@@ -23,6 +24,10 @@ CSideWindow::CSideWindow(const SideWindowSpec& spec, QWidget* parent) : CDialog(
     // A caption, no system menu and no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString::fromLatin1(spec.caption));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BTNFACE)));
+    setPalette(face);
+    setAutoFillBackground(true);
     SetClientSize(ClientSizeOf(spec.outerSize).width(), ClientSizeOf(spec.outerSize).height());
 }
 
