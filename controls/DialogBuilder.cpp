@@ -37,7 +37,8 @@ DWORD StyleOf(const ControlSpec& spec)
 template <class T> T* Make(const ControlSpec& spec, QWidget* parent)
 {
     auto* control = new T;
-    control->Create(QString::fromLatin1(spec.caption), StyleOf(spec), spec.rect, parent, static_cast<UINT>(spec.id));
+    control->Create(
+        QString::fromLatin1(spec.caption), StyleOf(spec), spec.rect, parent, static_cast<UINT>(spec.id));
     return control;
 }
 

@@ -34,12 +34,14 @@ int DigitOfKey(int key)
 
 } // namespace
 
-CFrequencyBox::CFrequencyBox(QWidget* window, FrequencyBoxOptions options, std::function<void(std::int64_t)> changed)
+CFrequencyBox::CFrequencyBox(
+    QWidget* window, FrequencyBoxOptions options, std::function<void(std::int64_t)> changed)
     : QObject(window), window_(window), options_(std::move(options)), changed_(std::move(changed))
 {
     connect(&repeat_, &QTimer::timeout, this, &CFrequencyBox::OnRepeat);
     if (auto* enter = qobject_cast<QAbstractButton*>(Item(options_.enterButtonId)))
-        connect(enter, &QAbstractButton::clicked, this, [this] { entering_ ? EndEntry(true) : StartEntry(); });
+        connect(
+            enter, &QAbstractButton::clicked, this, [this] { entering_ ? EndEntry(true) : StartEntry(); });
     window->installEventFilter(this);
     qApp->installEventFilter(this);
     Show(0);
@@ -83,7 +85,8 @@ void CFrequencyBox::Show(std::int64_t hertz)
         const int digit = kDigits - 1 - position;
         if (firstSignificant < 0 && digits[position] != '0')
             firstSignificant = digit;
-        SetCellText(options_.digitIds[digit], firstSignificant < 0 ? QString(" ") : QString(digits[position]));
+        SetCellText(
+            options_.digitIds[digit], firstSignificant < 0 ? QString(" ") : QString(digits[position]));
     }
     for (int dot = 0; dot < 3; ++dot) {
         const bool blank = firstSignificant >= 0 && firstSignificant < kDigitAboveDot[dot];
@@ -95,7 +98,8 @@ void CFrequencyBox::ShowEntry()
 {
     for (int position = 0; position < kDigits; ++position) {
         const int digit = kDigits - 1 - position;
-        SetCellText(options_.digitIds[digit], position < typed_.size() ? QString(typed_[position]) : QString("-"));
+        SetCellText(
+            options_.digitIds[digit], position < typed_.size() ? QString(typed_[position]) : QString("-"));
     }
     for (int id : options_.dotIds)
         SetCellText(id, ".");
@@ -209,7 +213,8 @@ void CFrequencyBox::DialStep(bool down)
 {
     const std::int64_t step = options_.dialStep ? options_.dialStep() : 0;
     Take(frequency_ + (down ? -step : step));
-    dialFrame_ = down ? (dialFrame_ <= 1 ? kDialFrames : dialFrame_ - 1) : (dialFrame_ >= kDialFrames ? 1 : dialFrame_ + 1);
+    dialFrame_ = down ? (dialFrame_ <= 1 ? kDialFrames : dialFrame_ - 1)
+                      : (dialFrame_ >= kDialFrames ? 1 : dialFrame_ + 1);
     ShowDialFrame();
 }
 

@@ -9,7 +9,8 @@ QString FromText(const char* text, int maxChars)
 {
     if (!text || maxChars <= 0)
         return QString();
-    return QString::fromLatin1(text, static_cast<qsizetype>(strnlen(text, static_cast<std::size_t>(maxChars))));
+    return QString::fromLatin1(
+        text, static_cast<qsizetype>(strnlen(text, static_cast<std::size_t>(maxChars))));
 }
 
 void CopyOut(const QString& name, char* field, int maxChars)

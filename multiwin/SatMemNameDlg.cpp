@@ -12,7 +12,10 @@ const platform::SideWindowSpec kSpec
     = {IDD_SATMEMNAME, "Satellite Memory Name", QSize(287, 88), "Smn", kSmnHelpContext};
 
 const ControlSpec kControls[] = {
-    {.id = IDC_SMN_LABEL, .kind = ControlKind::Text, .caption = "Memory &Name", .rect = {26, 9, 84, 18},
+    {.id = IDC_SMN_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "Memory &Name",
+        .rect = {26, 9, 84, 18},
         .font = {.height = 16, .bold = true}},
     {.id = IDC_SMN_NAME, .kind = ControlKind::Edit, .rect = {74, 28, 107, 21}},
     {.id = IDOK, .kind = ControlKind::DefaultButton, .caption = "&OK", .rect = {206, 7, 65, 21}},
@@ -82,8 +85,8 @@ void CSatMemNameDlg::ReadStoredName()
     BYTE name[kAnswerNameBytes + 1] = {};
     const bool stored = platform::PollUntil(
         [&] {
-            return m_pCadrel->RcvDataSA(
-                       &values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6], name)
+            return m_pCadrel->RcvDataSA(&values[0], &values[1], &values[2], &values[3], &values[4],
+                       &values[5], &values[6], name)
                 == 1;
         },
         kStoredNamePoll);

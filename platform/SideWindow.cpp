@@ -19,7 +19,8 @@ QSize ClientSizeOf(const QSize& outerSize)
     return QSize(outerSize.width() - kFrameWidth, outerSize.height() - kFrameHeight);
 }
 
-CSideWindow::CSideWindow(const SideWindowSpec& spec, QWidget* parent) : CDialog(spec.templateId, parent), spec_(spec)
+CSideWindow::CSideWindow(const SideWindowSpec& spec, QWidget* parent)
+    : CDialog(spec.templateId, parent), spec_(spec)
 {
     // A caption, no system menu and no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -62,7 +63,8 @@ void CSideWindow::ConnectCloseButtons()
 {
     const auto connectButton = [this](int id, void (CSideWindow::*handler)()) {
         if (auto* button = Item<QAbstractButton>(id))
-            QObject::connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+            QObject::connect(
+                button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
     connectButton(IDOK, &CSideWindow::OnOK);
     connectButton(IDCANCEL, &CSideWindow::OnCancel);

@@ -1,8 +1,8 @@
 // Windows made from control tables: each kind becomes its control under its
 // id, at its rectangle, in its start state, with the row's font, colours and
 // picture; PlaceControls puts moved controls back.
-#include "ControlTesting.h"
 #include "controls/DialogBuilder.h"
+#include "ControlTesting.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -69,8 +69,14 @@ TEST_F(DialogBuilderTest, RowsStyleTheirControlsAndPlacingRestoresThem)
         return picture;
     });
     const ControlSpec table[] = {
-        {.id = 20, .kind = ControlKind::Text, .caption = "Big", .rect = {0, 0, 80, 20}, .style = WS_DISABLED,
-            .font = {.height = 16, .bold = true, .face = "Arial"}, .fore = RGB(255, 0, 0), .back = RGB(0, 0, 0)},
+        {.id = 20,
+            .kind = ControlKind::Text,
+            .caption = "Big",
+            .rect = {0, 0, 80, 20},
+            .style = WS_DISABLED,
+            .font = {.height = 16, .bold = true, .face = "Arial"},
+            .fore = RGB(255, 0, 0),
+            .back = RGB(0, 0, 0)},
         {.id = 21, .kind = ControlKind::Picture, .rect = {0, 30, 8, 8}, .picture = kPicture},
     };
     QWidget window;

@@ -1,7 +1,7 @@
 // The frequency box on a small window: display, digit stepping and its
 // limits, the held repeat and what stops it, dial mode and keypad entry.
-#include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
+#include "controls/DialogBuilder.h"
 #include "platform/Profile.h"
 
 #include <QLabel>
@@ -22,7 +22,9 @@ std::vector<ControlSpec> Table()
 {
     std::vector<ControlSpec> table;
     for (int digit = 0; digit < CFrequencyBox::kDigits; ++digit)
-        table.push_back({.id = kFirstDigit + digit, .kind = ControlKind::Text, .rect = {10 + (10 - digit) * 14, 10, 12, 20}});
+        table.push_back({.id = kFirstDigit + digit,
+            .kind = ControlKind::Text,
+            .rect = {10 + (10 - digit) * 14, 10, 12, 20}});
     for (int dot = 0; dot < 3; ++dot)
         table.push_back({.id = kFirstDot + dot, .kind = ControlKind::Text, .rect = {0, 40 + dot * 10, 8, 8}});
     table.push_back({.id = kDial, .kind = ControlKind::Picture, .rect = {200, 40, 32, 32}});
@@ -41,7 +43,8 @@ protected:
         options.enterButtonId = kEnter;
         const std::vector<ControlSpec> table = Table();
         MakeControls(table, &window_);
-        box_ = new CFrequencyBox(&window_, std::move(options), [this](std::int64_t hz) { changes_.push_back(hz); });
+        box_ = new CFrequencyBox(
+            &window_, std::move(options), [this](std::int64_t hz) { changes_.push_back(hz); });
         window_.resize(260, 90);
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));

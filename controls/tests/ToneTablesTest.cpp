@@ -8,7 +8,8 @@
 TEST(ToneTablesTest, TonesAndCodesAscendWithoutRepeats)
 {
     EXPECT_TRUE(std::is_sorted(tones::kCtcssTenths.begin(), tones::kCtcssTenths.end()));
-    EXPECT_EQ(std::adjacent_find(tones::kCtcssTenths.begin(), tones::kCtcssTenths.end()), tones::kCtcssTenths.end());
+    EXPECT_EQ(std::adjacent_find(tones::kCtcssTenths.begin(), tones::kCtcssTenths.end()),
+        tones::kCtcssTenths.end());
     EXPECT_TRUE(std::is_sorted(tones::kDcsCodes.begin(), tones::kDcsCodes.end()));
     EXPECT_EQ(std::adjacent_find(tones::kDcsCodes.begin(), tones::kDcsCodes.end()), tones::kDcsCodes.end());
     // DCS codes are octal: no digit 8 or 9.

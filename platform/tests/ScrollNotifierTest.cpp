@@ -68,11 +68,14 @@ protected:
 TEST_F(ScrollNotifierTest, ScrollBarActionsEndWithTheEndCode)
 {
     Make(new QScrollBar(Qt::Horizontal));
-    QTest::mouseClick(slider_, Qt::LeftButton, {}, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine).center());
+    QTest::mouseClick(
+        slider_, Qt::LeftButton, {}, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine).center());
     EXPECT_EQ(Take(), (Codes{SB_LINERIGHT, SB_ENDSCROLL}));
-    QTest::mouseClick(slider_, Qt::LeftButton, {}, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubLine).center());
+    QTest::mouseClick(
+        slider_, Qt::LeftButton, {}, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubLine).center());
     EXPECT_EQ(Take(), (Codes{SB_LINELEFT, SB_ENDSCROLL}));
-    QTest::mouseClick(slider_, Qt::LeftButton, {}, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddPage).center());
+    QTest::mouseClick(
+        slider_, Qt::LeftButton, {}, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddPage).center());
     EXPECT_EQ(Take(), (Codes{SB_PAGERIGHT, SB_ENDSCROLL}));
     const int before = slider_->value();
     QTest::keyClick(slider_, Qt::Key_Right);

@@ -67,8 +67,8 @@ public:
     explicit EnterWindow(EnterKey rule) : CSideWindow(kSpec, nullptr)
     {
         SetEnterKey(rule);
-        for (auto [id, widget] : {std::pair<int, QWidget*>{10, new QPushButton("B")}, {11, new QCheckBox("C")},
-                 {12, new QLineEdit}})
+        for (auto [id, widget] : {std::pair<int, QWidget*>{10, new QPushButton("B")},
+                 {11, new QCheckBox("C")}, {12, new QLineEdit}})
             AddItem(id, widget);
         QObject::connect(Item<QPushButton>(10), &QPushButton::clicked, [this] { ++clicks; });
     }
