@@ -19,6 +19,7 @@
 
 #include <QSize>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -114,5 +115,7 @@ public:
 private:
     T* window_ = nullptr;
 };
+static_assert(std::is_trivially_destructible_v<SideWindowSlot<CSideWindow>>,
+    "a slot must not destroy its window when the library is unloaded");
 
 } // namespace platform

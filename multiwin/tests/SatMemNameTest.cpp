@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -94,6 +95,15 @@ TEST_F(SatMemNameTest, ViewShowsTheStoredNameAtTheFixedSize)
     EXPECT_EQ(Window()->minimumSize(), Window()->maximumSize());
     EXPECT_EQ(NameEdit()->text(), "SAT1");
     EXPECT_EQ(Name(), "SAT1");
+
+    // A second View while shown makes no second window.
+    QDialog* first = Window();
+    RadioSmnView(nullptr);
+    EXPECT_EQ(Window(), first);
+    const auto windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                  [](QWidget* w) { return w->windowTitle() == "Satellite Memory Name"; }),
+        1);
 }
 
 TEST_F(SatMemNameTest, HiddenWindowIsShownAgainAsItWasAndDestroyedOnce)
