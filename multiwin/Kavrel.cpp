@@ -1,5 +1,8 @@
 #include "multiwin/Kavrel.h"
 
+#include "multiwin/SatMemNameDlg.h"
+#include "platform/SideWindow.h"
+
 #include <cstring>
 
 class CAgcTimeDlg;
@@ -8,23 +11,25 @@ class CMemoryDlg;
 class CMultiDlg;
 class CSetupDlg;
 class CScanGroupDlg;
-class CSatMemNameDlg;
 
 namespace {
 
-// One pointer per window, empty while that window does not exist. The windows
-// are not built yet, so the View functions create nothing and every function
-// below behaves as for a closed window.
-CAgcTimeDlg* g_pAgcTimeDlg = nullptr;
-CMemoryGroupDlg* g_pMemoryGroupDlg = nullptr;
-CMemoryDlg* g_pMemoryDlg = nullptr;
-CMultiDlg* g_pMultiDlg = nullptr;
-CSetupDlg* g_pSetupDlg = nullptr;
-CScanGroupDlg* g_pScanGroupDlg = nullptr;
-CSatMemNameDlg* g_pSatMemNameDlg = nullptr;
+using platform::SideWindowSlot;
 
-// The band code last handed over while the MULTI window was closed; a new
-// MULTI window starts from it.
+// One slot per window, empty while that window does not exist. The slots
+// are destroyed by the program (its side windows close with the main
+// window), never when the library is unloaded. Windows whose classes are not
+// built yet cannot be created: their functions act as for a closed window.
+SideWindowSlot<CAgcTimeDlg> g_agcTime;
+SideWindowSlot<CMemoryGroupDlg> g_memoryGroup;
+SideWindowSlot<CMemoryDlg> g_memory;
+SideWindowSlot<CMultiDlg> g_multi;
+SideWindowSlot<CSetupDlg> g_setup;
+SideWindowSlot<CScanGroupDlg> g_scanGroup;
+SideWindowSlot<CSatMemNameDlg> g_satMemName;
+
+// The band code of the frequency last on show; a new MULTI window starts
+// from it.
 int g_nBandCode = 0;
 
 template <class... T> void ZeroAll(T*... outputs)
@@ -34,8 +39,7 @@ template <class... T> void ZeroAll(T*... outputs)
 
 } // namespace
 
-// Window lifetime. Nothing can be created yet; Destroy has nothing to do
-// while its window does not exist.
+// Window lifetime.
 
 void KavrelView(QWidget* /*parent*/, int /*mode*/)
 {
@@ -43,7 +47,7 @@ void KavrelView(QWidget* /*parent*/, int /*mode*/)
 
 void KavrelDestroy()
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
@@ -53,7 +57,7 @@ void RadioMchView(QWidget* /*parent*/)
 
 void RadioMchDestroy()
 {
-    if (g_pMemoryDlg == nullptr)
+    if (!g_memory.Get())
         return;
 }
 
@@ -63,7 +67,7 @@ void RadioMgrView(QWidget* /*parent*/)
 
 void RadioMgrDestroy()
 {
-    if (g_pMemoryGroupDlg == nullptr)
+    if (!g_memoryGroup.Get())
         return;
 }
 
@@ -73,18 +77,18 @@ void RadioSgrView(QWidget* /*parent*/)
 
 void RadioSgrDestroy()
 {
-    if (g_pScanGroupDlg == nullptr)
+    if (!g_scanGroup.Get())
         return;
 }
 
-void RadioSmnView(QWidget* /*parent*/)
+void RadioSmnView(QWidget* parent)
 {
+    g_satMemName.View(parent);
 }
 
 void RadioSmnDestroy()
 {
-    if (g_pSatMemNameDlg == nullptr)
-        return;
+    g_satMemName.Destroy();
 }
 
 void RadioAgcView(QWidget* /*parent*/)
@@ -93,7 +97,7 @@ void RadioAgcView(QWidget* /*parent*/)
 
 void RadioAgcDestroy()
 {
-    if (g_pAgcTimeDlg == nullptr)
+    if (!g_agcTime.Get())
         return;
 }
 
@@ -103,7 +107,7 @@ void FennicView(QWidget* /*parent*/)
 
 void FennicDestroy()
 {
-    if (g_pSetupDlg == nullptr)
+    if (!g_setup.Get())
         return;
 }
 
@@ -111,179 +115,180 @@ void FennicDestroy()
 
 void KavrelMsgAL(int /*level*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgCG(int /*level*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgCN(int /*ctcssNo*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgEX(int /*menu*/, int /*p2*/, int /*p3*/, int /*p4*/, const char* /*value*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgID(int /*identity*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgKS(int /*wordsPerMinute*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgMD(int /*mode*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgMG(int /*gain*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgML(int /*level*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgNL(int /*level*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgNR(int /*noiseReduction*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgOF(int /*offsetHz*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgPC(int /*watts*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgPL(int /*inputLevel*/, int /*outputLevel*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgQC(int /*dcsCode*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgRL(int /*level*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgSD(int /*delayMs*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgTN(int /*toneNo*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgVD(int /*delayMs*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
 void KavrelMsgVG(int /*gain*/)
 {
-    if (g_pMultiDlg == nullptr)
+    if (!g_multi.Get())
         return;
 }
 
+// The code is remembered even while the window is open, so that a MULTI
+// window made again later starts from the latest band.
 void KavrelFreqChg(int bandCode)
 {
-    if (g_pMultiDlg == nullptr)
-        g_nBandCode = bandCode;
+    g_nBandCode = bandCode;
 }
 
 // Answers and values for the other windows.
 
 void KavrelMsgDC(int /*pttBand*/, int /*controlBand*/)
 {
-    if (g_pMemoryGroupDlg == nullptr && g_pScanGroupDlg == nullptr)
+    if (!g_memoryGroup.Get() && !g_scanGroup.Get())
         return;
 }
 
 void KavrelMsgMU(int /*g0*/, int /*g1*/, int /*g2*/, int /*g3*/, int /*g4*/, int /*g5*/, int /*g6*/,
     int /*g7*/, int /*g8*/, int /*g9*/)
 {
-    if (g_pMemoryGroupDlg == nullptr)
+    if (!g_memoryGroup.Get())
         return;
 }
 
 void KavrelMsgSU(int /*scanType*/, int /*g0*/, int /*g1*/, int /*g2*/, int /*g3*/, int /*g4*/, int /*g5*/,
     int /*g6*/, int /*g7*/, int /*g8*/, int /*g9*/)
 {
-    if (g_pScanGroupDlg == nullptr)
+    if (!g_scanGroup.Get())
         return;
 }
 
 void KavrelMsgGT(int /*timeConstant*/)
 {
-    if (g_pAgcTimeDlg == nullptr)
+    if (!g_agcTime.Get())
         return;
 }
 
 void RadioAgcMsgMD(int /*mode*/)
 {
-    if (g_pAgcTimeDlg == nullptr)
+    if (!g_agcTime.Get())
         return;
 }
 
-void KavrelSetSmn(const char* /*name*/)
+void KavrelSetSmn(const char* name)
 {
-    if (g_pSatMemNameDlg == nullptr)
-        return;
+    if (CSatMemNameDlg* window = g_satMemName.Get())
+        window->SetName(name);
 }
 
-void KavrelGetSmn(char* /*buffer*/)
+void KavrelGetSmn(char* buffer)
 {
-    if (g_pSatMemNameDlg == nullptr)
-        return;
+    if (CSatMemNameDlg* window = g_satMemName.Get())
+        window->GetName(buffer);
 }
 
 void KavrelMsgPS(int /*powerState*/)
 {
-    if (g_pSetupDlg == nullptr)
+    if (!g_setup.Get())
         return;
 }
 
@@ -291,7 +296,7 @@ void KavrelSetMemVal(std::int64_t /*rxFreqHz*/, int /*rxMode*/, int /*rxStep*/, 
     int /*txMode*/, int /*txStep*/, int /*offset*/, int /*shift*/, int /*reverse*/, int /*toneNo*/,
     int /*ctcssNo*/, int /*dcsCode*/, int /*toneType*/, int /*group*/, const char* /*name*/, int /*lockout*/)
 {
-    if (g_pMemoryDlg == nullptr)
+    if (!g_memory.Get())
         return;
 }
 
@@ -302,6 +307,6 @@ void KavrelGetMemVal(std::int64_t* rxFreqHz, int* rxMode, int* rxStep, std::int6
     ZeroAll(rxFreqHz, rxMode, rxStep, txFreqHz, txMode, txStep, offset, shift, reverse, toneNo, ctcssNo,
         dcsCode, toneType, group, lockout);
     std::memset(name, 0, 4);
-    if (g_pMemoryDlg == nullptr)
+    if (!g_memory.Get())
         return;
 }

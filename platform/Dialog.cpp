@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
 #include <atomic>
@@ -83,6 +84,13 @@ bool IsUserInput(QEvent::Type type)
     default:
         return false;
     }
+}
+
+// Check boxes and radio buttons take Enter as the OK command, as push
+// buttons do not.
+bool IsPushButton(const QAbstractButton* button)
+{
+    return !button->isCheckable() || qobject_cast<const QPushButton*>(button);
 }
 
 bool IsAncestor(const QObject* ancestor, const QObject* object)
@@ -275,10 +283,7 @@ void CDialog::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
-            button->click();
-        else
-            OnOK();
+        OnEnter();
         break;
     case Qt::Key_Escape:
         OnCancel();
@@ -291,6 +296,26 @@ void CDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void CDialog::OnEnter()
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && IsPushButton(button))
+        button->click();
+    else if (enterKey_ == EnterKey::OkCommand)
+        OnOK();
+}
+
+void CDialog::SetInputRefused(bool refused)
+{
+    inputRefused_ = refused;
+    if (!refused)
+        return;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (!IsPopupOfThis(popup))
+            break;
+        popup->close();
+    }
 }
 
 void CDialog::closeEvent(QCloseEvent* event)
@@ -306,8 +331,24 @@ bool CDialog::BelongsToThis(QObject* object) const
     return widget && widget->window() == this;
 }
 
+// A popup menu is a window of its own; it belongs to the window it was
+// opened from (its parent chain leads there).
+bool CDialog::IsPopupOfThis(QObject* object) const
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    QWidget* popup = widget ? widget->window() : nullptr;
+    while (popup && popup != this && popup->windowType() == Qt::Popup) {
+        QWidget* opener = popup->parentWidget();
+        popup = opener ? opener->window() : nullptr;
+    }
+    return popup == this && widget->window() != this;
+}
+
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // Menus keep their own keys and clicks; only a refusal stops them.
+    if (IsUserInput(event->type()) && IsPopupOfThis(watched))
+        return inputRefused_ ? true : QDialog::eventFilter(watched, event);
     if (!IsUserInput(event->type()) || !BelongsToThis(watched))
         return QDialog::eventFilter(watched, event);
     if (inputRefused_) {

@@ -50,6 +50,13 @@ public:
     // are delivered; TRUE swallows the event.
     virtual BOOL PreTranslateMessage(QObject* /*target*/, QEvent* /*event*/) { return FALSE; }
 
+    // What Enter does. A focused push button is always clicked (once: the
+    // window, not Qt's default-button logic, handles Enter). Elsewhere Enter
+    // is the OK command (OnOK), or, for a window that dispatches by focus,
+    // nothing.
+    enum class EnterKey { OkCommand, FocusedButtonOnly };
+    void SetEnterKey(EnterKey rule) { enterKey_ = rule; }
+
     // Controls by numeric id.
     void AddItem(int id, QWidget* control);
     QWidget* GetDlgItem(int id) const;
@@ -75,7 +82,9 @@ public:
     // window; it is not greyed, and timers and messages go on. Mouse-button
     // releases are still shown to PreTranslateMessage, so that what a press
     // started before the refusal ends with the release.
-    void SetInputRefused(bool refused) { inputRefused_ = refused; }
+    // Popup menus opened from the window are refused with it, and one that
+    // is open when the refusal starts is closed.
+    void SetInputRefused(bool refused);
     bool IsInputRefused() const { return inputRefused_; }
 
 protected:
@@ -87,9 +96,12 @@ protected:
 
 private:
     bool BelongsToThis(QObject* object) const;
+    bool IsPopupOfThis(QObject* object) const;
+    void OnEnter();
     bool initialised_ = false;
     bool destroyed_ = false;
     bool inputRefused_ = false;
+    EnterKey enterKey_ = EnterKey::OkCommand;
     int templateId_;
     HWND hwnd_ = 0;
     std::map<UINT, QTimer*> timers_;

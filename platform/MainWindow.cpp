@@ -1,5 +1,7 @@
 #include "platform/MainWindow.h"
 
+#include "platform/Dialog.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QVariant>
@@ -27,6 +29,29 @@ void SetMainWindow(QWidget* window)
 QWidget* GetMainWindow()
 {
     return MainWindow();
+}
+
+HWND GetMainWindowHandle()
+{
+    // The main window may be the client area of a dialog: the handle is the
+    // dialog's.
+    QWidget* window = MainWindow();
+    const auto* dialog = window ? dynamic_cast<const CDialog*>(window->window()) : nullptr;
+    return dialog ? dialog->GetSafeHwnd() : 0;
+}
+
+bool PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND handle = GetMainWindowHandle();
+    return handle != 0 && PostMessage(handle, message, wParam, lParam);
+}
+
+void ActivateMainWindow()
+{
+    if (QWidget* window = MainWindow()) {
+        window->window()->raise();
+        window->window()->activateWindow();
+    }
 }
 
 void SetWindowFont(QWidget* window, const LOGFONT& font)

@@ -16,6 +16,12 @@ namespace platform {
 void SetMainWindow(QWidget* window);
 QWidget* GetMainWindow();
 
+// For side windows: the main window's handle (0 while there is none), a
+// message posted to it, and the main window made the active window.
+HWND GetMainWindowHandle();
+bool PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
+void ActivateMainWindow();
+
 // Gives the window the Qt font made from the record and keeps the record.
 void SetWindowFont(QWidget* window, const LOGFONT& font);
 // False when the window is null or was never given a font record.

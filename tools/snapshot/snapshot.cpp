@@ -6,12 +6,15 @@
 // Windows: main (the front panel, not connected), main-rx, main-tx and
 // main-off (the panel connected to an in-process simulated radio that
 // receives, transmits or is switched off), about, splash, help (the help
-// window at the MULTI window's topic).
+// window at the MULTI window's topic), satname (the satellite memory name
+// window with a name).
 #include "app/AboutDlg.h"
 #include "app/PanelPictures.h"
 #include "app/RadioPanelDlg.h"
 #include "app/SplashDlg.h"
+#include "multiwin/SatMemNameDlg.h"
 #include "platform/Application.h"
+#include "platform/MainWindow.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 #include "tools/radiosim/PortLink.h"
@@ -40,7 +43,7 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help FILE.png\n");
+    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname FILE.png\n");
     return 2;
 }
 
@@ -108,6 +111,20 @@ int main(int argc, char** argv)
                 CAboutDlg about;
                 about.CreateModeless();
                 return Save(about, file);
+            }},
+        {"satname",
+            [file] {
+                // The panel's font, which side windows take from the main window.
+                QWidget main;
+                LOGFONT font;
+                font.lfHeight = 13;
+                platform::SetFaceName(font, "Times New Roman");
+                platform::SetWindowFont(&main, font);
+                platform::SetMainWindow(&main);
+                CSatMemNameDlg window(nullptr);
+                window.Create();
+                window.SetName("AO-7");
+                return Save(window, file);
             }},
         {"splash",
             [file] {

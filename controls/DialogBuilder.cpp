@@ -1,0 +1,154 @@
+#include "controls/DialogBuilder.h"
+
+#include "controls/Hestor.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace {
+
+DWORD KindStyle(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+        return WS_TABSTOP | BS_PUSHBUTTON;
+    case ControlKind::DefaultButton:
+        return WS_TABSTOP | BS_DEFPUSHBUTTON;
+    case ControlKind::CheckBox:
+        return WS_TABSTOP | BS_AUTOCHECKBOX;
+    case ControlKind::RadioButton:
+        return BS_AUTORADIOBUTTON;
+    case ControlKind::Key:
+        return WS_TABSTOP | BS_OWNERDRAW;
+    case ControlKind::Edit:
+        return WS_TABSTOP;
+    default:
+        return 0;
+    }
+}
+
+DWORD StyleOf(const ControlSpec& spec)
+{
+    return KindStyle(spec.kind) | spec.style | (spec.hidden ? 0 : WS_VISIBLE);
+}
+
+template <class T> T* Make(const ControlSpec& spec, QWidget* parent)
+{
+    auto* control = new T;
+    control->Create(
+        QString::fromLatin1(spec.caption), StyleOf(spec), spec.rect, parent, static_cast<UINT>(spec.id));
+    return control;
+}
+
+// The framework's own controls, which have no Create of their own.
+QWidget* MakePlain(QWidget* control, const ControlSpec& spec, QWidget* parent)
+{
+    hestor::PlaceControl(control, parent, static_cast<UINT>(spec.id), spec.rect, StyleOf(spec));
+    return control;
+}
+
+QWidget* MakeSlider(const ControlSpec& spec, QWidget* parent)
+{
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setTickPosition(QSlider::NoTicks);
+    return MakePlain(slider, spec, parent);
+}
+
+QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Button:
+    case ControlKind::DefaultButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::PictureButton:
+        return Make<CButtonEx>(spec, parent);
+    case ControlKind::Key:
+        return Make<CCButtonEx>(spec, parent);
+    case ControlKind::Text:
+    case ControlKind::Picture:
+        return Make<CStaticEx>(spec, parent);
+    case ControlKind::Edit:
+        return Make<CEditEx>(spec, parent);
+    case ControlKind::Lamp:
+        return Make<CStaticLEDEx>(spec, parent);
+    case ControlKind::Meter:
+        return Make<CStaticMeterEx>(spec, parent);
+    case ControlKind::Frame:
+        return Make<CStaticFrameEx>(spec, parent);
+    case ControlKind::ScrollBar:
+        return MakePlain(new QScrollBar(Qt::Horizontal), spec, parent);
+    case ControlKind::Slider:
+        return MakeSlider(spec, parent);
+    case ControlKind::ComboBox:
+        return MakePlain(new QComboBox, spec, parent);
+    }
+    return nullptr;
+}
+
+void ApplyFont(CStyledControl& styled, const ControlFont& font)
+{
+    if (font.height)
+        styled.SetTextSize(font.height);
+    if (font.bold)
+        styled.SetTextBold(1);
+    if (font.italic)
+        styled.SetTextItalic(1);
+    if (font.face)
+        styled.SetCharType(font.face);
+}
+
+void ApplyStyling(QWidget* control, const ControlSpec& spec)
+{
+    auto* styled = dynamic_cast<CStyledControl*>(control);
+    if (!styled)
+        return;
+    ApplyFont(*styled, spec.font);
+    if (spec.fore != kDefaultColour)
+        styled->SetForeColor(spec.fore);
+    if (spec.back != kDefaultColour)
+        styled->SetBackColor(spec.back);
+}
+
+void ApplyPicture(QWidget* control, int picture)
+{
+    if (picture == 0)
+        return;
+    if (auto* button = dynamic_cast<CButtonEx*>(control))
+        button->LoadIconA(static_cast<UINT>(picture));
+    else if (auto* meter = dynamic_cast<CStaticMeterEx*>(control))
+        meter->LoadIconA(static_cast<UINT>(picture));
+    else if (auto* label = dynamic_cast<CStaticEx*>(control))
+        label->LoadIconA(static_cast<UINT>(picture));
+}
+
+} // namespace
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
+{
+    QWidget* control = MakeByKind(spec, parent);
+    if (control) {
+        ApplyStyling(control, spec);
+        ApplyPicture(control, spec.picture);
+    }
+    return control;
+}
+
+std::map<int, QWidget*> MakeControls(std::span<const ControlSpec> table, QWidget* parent)
+{
+    std::map<int, QWidget*> controls;
+    for (const ControlSpec& spec : table)
+        controls[spec.id] = MakeControl(spec, parent);
+    return controls;
+}
+
+void PlaceControls(std::span<const ControlSpec> table, const std::map<int, QWidget*>& controls)
+{
+    for (const ControlSpec& spec : table) {
+        const auto found = controls.find(spec.id);
+        if (found != controls.end() && found->second)
+            found->second->setGeometry(spec.rect);
+    }
+}

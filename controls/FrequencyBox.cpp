@@ -1,0 +1,319 @@
+#include "controls/FrequencyBox.h"
+
+#include "controls/StaticEx.h"
+#include "platform/Profile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace {
+
+constexpr int kDialFrames = 8;
+// The digit just above each dot (1 kHz, 1 MHz, 1 GHz).
+constexpr int kDigitAboveDot[3] = {3, 6, 9};
+// The 1 MHz digit: "." right-aligns what was typed as the MHz part.
+constexpr int kMegahertzDigits = 5;
+constexpr int kDialWaitDefault = 5;
+
+std::int64_t PowerOfTen(int exponent)
+{
+    std::int64_t value = 1;
+    for (int i = 0; i < exponent; ++i)
+        value *= 10;
+    return value;
+}
+
+int DigitOfKey(int key)
+{
+    return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
+}
+
+} // namespace
+
+CFrequencyBox::CFrequencyBox(
+    QWidget* window, FrequencyBoxOptions options, std::function<void(std::int64_t)> changed)
+    : QObject(window), window_(window), options_(std::move(options)), changed_(std::move(changed))
+{
+    connect(&repeat_, &QTimer::timeout, this, &CFrequencyBox::OnRepeat);
+    if (auto* enter = qobject_cast<QAbstractButton*>(Item(options_.enterButtonId)))
+        connect(
+            enter, &QAbstractButton::clicked, this, [this] { entering_ ? EndEntry(true) : StartEntry(); });
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    Show(0);
+}
+
+CFrequencyBox::~CFrequencyBox()
+{
+    repeat_.stop();
+}
+
+QWidget* CFrequencyBox::Item(int id) const
+{
+    return id && window_ ? window_->findChild<QWidget*>(QString::number(id)) : nullptr;
+}
+
+void CFrequencyBox::SetCellText(int id, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(Item(id)))
+        label->setText(text);
+}
+
+void CFrequencyBox::SetFrequency(std::int64_t hertz)
+{
+    frequency_ = std::clamp<std::int64_t>(hertz, 0, kLargest);
+    if (!entering_)
+        Show(frequency_);
+}
+
+void CFrequencyBox::SetActive(bool active)
+{
+    active_ = active;
+    if (!active)
+        StopRepeat();
+}
+
+void CFrequencyBox::Show(std::int64_t hertz)
+{
+    const QString digits = QString::number(hertz).rightJustified(kDigits, '0');
+    int firstSignificant = -1;
+    for (int position = 0; position < kDigits; ++position) {
+        const int digit = kDigits - 1 - position;
+        if (firstSignificant < 0 && digits[position] != '0')
+            firstSignificant = digit;
+        SetCellText(
+            options_.digitIds[digit], firstSignificant < 0 ? QString(" ") : QString(digits[position]));
+    }
+    for (int dot = 0; dot < 3; ++dot) {
+        const bool blank = firstSignificant >= 0 && firstSignificant < kDigitAboveDot[dot];
+        SetCellText(options_.dotIds[dot], blank ? " " : ".");
+    }
+}
+
+void CFrequencyBox::ShowEntry()
+{
+    for (int position = 0; position < kDigits; ++position) {
+        const int digit = kDigits - 1 - position;
+        SetCellText(
+            options_.digitIds[digit], position < typed_.size() ? QString(typed_[position]) : QString("-"));
+    }
+    for (int id : options_.dotIds)
+        SetCellText(id, ".");
+}
+
+int CFrequencyBox::DigitAt(const QPoint& point) const
+{
+    for (int digit = 0; digit < kDigits; ++digit) {
+        const QWidget* cell = Item(options_.digitIds[digit]);
+        if (!cell || !window_)
+            continue;
+        const QRect area(cell->mapTo(window_, QPoint(0, 0)), cell->size());
+        // Edges included, as the cells' recorded rectangles count them.
+        if (point.x() >= area.left() && point.x() <= area.left() + area.width() && point.y() >= area.top()
+            && point.y() <= area.top() + area.height())
+            return digit;
+    }
+    return -1;
+}
+
+bool CFrequencyBox::Take(std::int64_t candidate)
+{
+    if (candidate < options_.minimum) {
+        if (!options_.clampBelowMinimum)
+            return false;
+        candidate = options_.minimum;
+    }
+    candidate = std::min(candidate, std::min(options_.maximum, kLargest));
+    if (candidate == frequency_ || (options_.accepts && !options_.accepts(candidate)))
+        return false;
+    SetFrequency(candidate);
+    if (changed_)
+        changed_(frequency_);
+    return true;
+}
+
+void CFrequencyBox::StepDigit(int digit, bool up)
+{
+    if (digit < 0 || digit >= kDigits)
+        return;
+    const std::int64_t step = PowerOfTen(digit);
+    Take(frequency_ + (up ? step : -step));
+}
+
+void CFrequencyBox::StopRepeat()
+{
+    repeat_.stop();
+    heldDigit_ = -1;
+}
+
+void CFrequencyBox::OnRepeat()
+{
+    repeat_.setInterval(static_cast<int>(options_.repeatMs));
+    if (heldDigit_ >= 0)
+        StepDigit(heldDigit_, heldUp_);
+}
+
+bool CFrequencyBox::OnPress(QObject* watched, Qt::MouseButton button)
+{
+    if (watched == Item(options_.dialPictureId)) {
+        if (button == Qt::LeftButton && !entering_)
+            ToggleDial();
+        return true;
+    }
+    // While dialling or typing, clicks on the digits do nothing.
+    if (entering_ || IsDialing() || (button != Qt::LeftButton && button != Qt::RightButton))
+        return IsDialing();
+    const auto* cell = static_cast<QWidget*>(watched);
+    const int digit = DigitAt(cell->mapTo(window_, QPoint(0, 0)));
+    if (digit < 0)
+        return false;
+    heldDigit_ = digit;
+    heldUp_ = button == Qt::RightButton;
+    StepDigit(digit, heldUp_);
+    repeat_.start(static_cast<int>(options_.firstRepeatMs));
+    return true;
+}
+
+void CFrequencyBox::ToggleDial()
+{
+    StopRepeat();
+    if (IsDialing()) {
+        dialFrame_ = 0;
+    } else {
+        dialFrame_ = 1;
+        // A wait of 0 or less would never step: one move is the least.
+        dialWait_ = std::max(platform::GetProfileInt("Setting", "DialWait", kDialWaitDefault), 1);
+        dialCount_ = 0;
+    }
+    ShowDialFrame();
+}
+
+void CFrequencyBox::ShowDialFrame()
+{
+    if (auto* picture = dynamic_cast<CStaticEx*>(Item(options_.dialPictureId)))
+        picture->LoadIconA(static_cast<UINT>(options_.dialPictures[static_cast<std::size_t>(dialFrame_)]));
+}
+
+void CFrequencyBox::OnDialMove(Qt::MouseButtons buttons)
+{
+    if (++dialCount_ < dialWait_)
+        return;
+    dialCount_ = 0;
+    if (buttons == Qt::LeftButton)
+        DialStep(true);
+    else if (buttons == Qt::RightButton)
+        DialStep(false);
+}
+
+void CFrequencyBox::DialStep(bool down)
+{
+    const std::int64_t step = options_.dialStep ? options_.dialStep() : 0;
+    Take(frequency_ + (down ? -step : step));
+    dialFrame_ = down ? (dialFrame_ <= 1 ? kDialFrames : dialFrame_ - 1)
+                      : (dialFrame_ >= kDialFrames ? 1 : dialFrame_ + 1);
+    ShowDialFrame();
+}
+
+void CFrequencyBox::StartEntry()
+{
+    if (!active_ || entering_)
+        return;
+    StopRepeat();
+    if (IsDialing())
+        ToggleDial();
+    entering_ = true;
+    typed_.clear();
+    ShowEntry();
+}
+
+void CFrequencyBox::EndEntry(bool commit)
+{
+    if (!entering_)
+        return;
+    entering_ = false;
+    const std::int64_t typed = typed_.leftJustified(kDigits, '0').toLongLong();
+    typed_.clear();
+    if (!(commit && typed != 0 && Take(typed)))
+        Show(frequency_);
+}
+
+void CFrequencyBox::TypeDigit(int digit)
+{
+    if (!entering_ || digit < 0 || digit > 9)
+        return;
+    typed_ += QChar('0' + digit);
+    if (typed_.size() == kDigits)
+        EndEntry(true);
+    else
+        ShowEntry();
+}
+
+void CFrequencyBox::TypePoint()
+{
+    if (!entering_ || typed_.size() >= kMegahertzDigits)
+        return;
+    typed_ = typed_.rightJustified(kMegahertzDigits, '0');
+    ShowEntry();
+}
+
+bool CFrequencyBox::OnKey(int key)
+{
+    if (!entering_)
+        return false;
+    if (const int digit = DigitOfKey(key); digit >= 0)
+        TypeDigit(digit);
+    else if (key == Qt::Key_Period)
+        TypePoint();
+    else if (key == Qt::Key_Escape)
+        EndEntry(options_.escapeKeepsEntry);
+    else
+        return false;
+    return true;
+}
+
+bool CFrequencyBox::IsOwnControl(const QObject* object) const
+{
+    if (object == Item(options_.dialPictureId))
+        return true;
+    return std::any_of(
+        options_.digitIds.begin(), options_.digitIds.end(), [&](int id) { return Item(id) == object; });
+}
+
+bool CFrequencyBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // A hold ends when the window goes away or loses the focus.
+    if (watched == window_ && (event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate)) {
+        StopRepeat();
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!active_ || !widget || !window_ || widget->window() != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // The box's own cells and picture are watched themselves as well.
+        return IsOwnControl(watched) && OnPress(watched, static_cast<QMouseEvent*>(event)->button());
+    case QEvent::MouseButtonRelease:
+        StopRepeat();
+        return false;
+    case QEvent::MouseMove: {
+        // Qt hands a move the widget ignores on to its parents as a new
+        // event: count each move once.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const bool seen = move->timestamp() == lastMoveTime_ && move->globalPosition() == lastMovePosition_;
+        lastMoveTime_ = move->timestamp();
+        lastMovePosition_ = move->globalPosition();
+        if (IsDialing() && !seen)
+            OnDialMove(move->buttons());
+        return false;
+    }
+    case QEvent::KeyPress:
+        return OnKey(static_cast<QKeyEvent*>(event)->key());
+    default:
+        return false;
+    }
+}

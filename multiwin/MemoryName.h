@@ -1,0 +1,14 @@
+#pragma once
+// Memory names as the windows exchange them with the main program: C texts
+// in fixed fields, Latin-1 (the radio's own texts).
+#include <QString>
+
+namespace memory_name {
+
+// The text of a name argument: a null pointer reads as empty, and no more
+// than maxChars characters are read.
+QString FromText(const char* text, int maxChars);
+// Copies at most maxChars characters and a terminating zero into the field.
+void CopyOut(const QString& name, char* field, int maxChars);
+
+} // namespace memory_name

@@ -1,0 +1,150 @@
+#include "multiwin/SatMemNameDlg.h"
+
+#include "controls/DialogBuilder.h"
+#include "controls/EditEx.h"
+#include "multiwin/MemoryName.h"
+#include "multiwin/SatMemNameIds.h"
+#include "platform/MainWindow.h"
+
+namespace {
+
+const platform::SideWindowSpec kSpec
+    = {IDD_SATMEMNAME, "Satellite Memory Name", QSize(287, 88), "Smn", kSmnHelpContext};
+
+const ControlSpec kControls[] = {
+    {.id = IDC_SMN_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "Memory &Name",
+        .rect = {26, 9, 84, 18},
+        .font = {.height = 16, .bold = true}},
+    {.id = IDC_SMN_NAME, .kind = ControlKind::Edit, .rect = {74, 28, 107, 21}},
+    {.id = IDOK, .kind = ControlKind::DefaultButton, .caption = "&OK", .rect = {206, 7, 65, 21}},
+    {.id = IDCANCEL, .kind = ControlKind::Button, .caption = "&Cancel", .rect = {206, 33, 65, 21}},
+};
+
+// The stored satellite answer is read up to ten times, 100 ms apart.
+constexpr platform::PollOptions kStoredNamePoll = {.tries = 10, .pauseMs = 100};
+// Field bytes of the satellite answer's name.
+constexpr std::size_t kAnswerNameBytes = 10;
+// Market types whose names may use the characters up to 0xFF.
+constexpr UINT kFirstWideMarket = 5;
+constexpr UINT kLastWideMarket = 9;
+constexpr int kBufferChars = 9;
+
+} // namespace
+
+CSatMemNameDlg::CSatMemNameDlg(QWidget* parent) : CSideWindow(kSpec, parent)
+{
+}
+
+BOOL CSatMemNameDlg::OnInitDialog()
+{
+    CSideWindow::OnInitDialog();
+    ApplyMainWindowFont();
+    m_pCadrel = std::make_unique<CCadrel>();
+    m_name.clear();
+    BindControls();
+    m_pName->setMaxLength(kNameChars);
+    ReadStoredName();
+    ResetOrgItemPos();
+    return TRUE;
+}
+
+BOOL CSatMemNameDlg::DestroyWindow()
+{
+    m_pCadrel.reset();
+    DeleteBindedControls();
+    return CSideWindow::DestroyWindow();
+}
+
+void CSatMemNameDlg::BindControls()
+{
+    m_controls = MakeControls(kControls, this);
+    m_pName = Item<CEditEx>(IDC_SMN_NAME);
+    QObject::connect(m_pName, &QLineEdit::textChanged, this, [this] { OnChangeName(); });
+    ConnectCloseButtons();
+}
+
+void CSatMemNameDlg::DeleteBindedControls()
+{
+    m_pName = nullptr;
+    for (auto& [id, control] : m_controls)
+        delete control;
+    m_controls.clear();
+}
+
+void CSatMemNameDlg::ResetOrgItemPos()
+{
+    PlaceControls(kControls, m_controls);
+    ResetWindowPos();
+}
+
+void CSatMemNameDlg::ReadStoredName()
+{
+    UINT values[7] = {};
+    BYTE name[kAnswerNameBytes + 1] = {};
+    const bool stored = platform::PollUntil(
+        [&] {
+            return m_pCadrel->RcvDataSA(&values[0], &values[1], &values[2], &values[3], &values[4],
+                       &values[5], &values[6], name)
+                == 1;
+        },
+        kStoredNamePoll);
+    if (stored)
+        SetName(reinterpret_cast<const char*>(name));
+}
+
+void CSatMemNameDlg::SetName(const char* name)
+{
+    if (!m_pName)
+        return;
+    // The edit holds what the radio takes; a longer name is cut to it.
+    m_pName->setText(memory_name::FromText(name, kNameChars));
+    m_pName->setFocus();
+    m_pName->end(false);
+}
+
+void CSatMemNameDlg::GetName(char* buffer) const
+{
+    memory_name::CopyOut(m_pName ? m_pName->text() : QString(), buffer, kBufferChars);
+}
+
+bool CSatMemNameDlg::IsAllowed(const QString& text) const
+{
+    const UINT market = m_pCadrel ? m_pCadrel->GetType() : 0;
+    const char32_t highest = market >= kFirstWideMarket && market <= kLastWideMarket ? 0xFF : 0x7F;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || c > highest || c == ';')
+            return false;
+    }
+    return true;
+}
+
+void CSatMemNameDlg::OnChangeName()
+{
+    const QString text = m_pName->text().left(kBufferChars);
+    if (text == m_name)
+        return;
+    if (IsAllowed(text)) {
+        m_name = text;
+        return;
+    }
+    m_pName->setText(m_name);
+    m_pName->end(false);
+}
+
+void CSatMemNameDlg::OnOK()
+{
+    CloseWith(1);
+}
+
+void CSatMemNameDlg::OnCancel()
+{
+    CloseWith(0);
+}
+
+void CSatMemNameDlg::CloseWith(WPARAM result)
+{
+    platform::PostToMainWindow(WM_SATNAME_CLOSED, result, 0);
+    HideToMainWindow();
+}

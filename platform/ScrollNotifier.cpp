@@ -1,0 +1,138 @@
+#include "platform/ScrollNotifier.h"
+
+#include <QAbstractSlider>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace platform {
+namespace {
+
+bool CodeOf(int action, UINT& code)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        code = SB_LINELEFT;
+        return true;
+    case QAbstractSlider::SliderSingleStepAdd:
+        code = SB_LINERIGHT;
+        return true;
+    case QAbstractSlider::SliderPageStepSub:
+        code = SB_PAGELEFT;
+        return true;
+    case QAbstractSlider::SliderPageStepAdd:
+        code = SB_PAGERIGHT;
+        return true;
+    case QAbstractSlider::SliderMove:
+        code = SB_THUMBTRACK;
+        return true;
+    case QAbstractSlider::SliderToMinimum:
+        code = SB_LEFT;
+        return true;
+    case QAbstractSlider::SliderToMaximum:
+        code = SB_RIGHT;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ScrollNotifier::ScrollNotifier(QAbstractSlider* slider, Handler handler)
+    : QObject(slider), slider_(slider), handler_(std::move(handler))
+{
+    connect(slider, &QAbstractSlider::actionTriggered, this, &ScrollNotifier::OnAction);
+    connect(slider, &QAbstractSlider::sliderReleased, this, [this] {
+        mouseActed_ = true;
+        Notify(SB_THUMBPOSITION);
+    });
+    slider->installEventFilter(this);
+}
+
+void ScrollNotifier::OnAction(int action)
+{
+    // Only what the user does counts: a move the program makes (also one a
+    // handler makes while it is told of an action) is no notice.
+    UINT code = 0;
+    if (notifying_ || !(inUserEvent_ || mouseDown_) || !CodeOf(action, code))
+        return;
+    (mouseDown_ ? mouseActed_ : keyActed_) = true;
+    Notify(code);
+}
+
+void ScrollNotifier::Notify(UINT code)
+{
+    if (!handler_)
+        return;
+    notifying_ = true;
+    handler_(code, slider_->sliderPosition());
+    notifying_ = false;
+}
+
+bool ScrollNotifier::Forward(QEvent* event)
+{
+    // QObject::event is public; the slider handles the event here, inside
+    // the user's action. An event it ignores goes on as usual (the slider
+    // ignores it again and its parents get it).
+    inUserEvent_ = true;
+    static_cast<QObject*>(slider_)->event(event);
+    inUserEvent_ = false;
+    return event->isAccepted();
+}
+
+bool ScrollNotifier::ForwardThenEnd(QEvent* event, bool& acted)
+{
+    // The slider's release (and the thumb position it reports) comes first.
+    const bool accepted = Forward(event);
+    if (acted) {
+        acted = false;
+        Notify(SB_ENDSCROLL);
+    }
+    return accepted;
+}
+
+void ScrollNotifier::EndPending()
+{
+    mouseDown_ = false;
+    if (mouseActed_ || keyActed_) {
+        mouseActed_ = keyActed_ = false;
+        Notify(SB_ENDSCROLL);
+    }
+}
+
+bool ScrollNotifier::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != slider_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            mouseDown_ = true;
+        return Forward(event);
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+        return Forward(event);
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        mouseDown_ = false;
+        return ForwardThenEnd(event, mouseActed_);
+    case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            return false;
+        return ForwardThenEnd(event, keyActed_);
+    case QEvent::Wheel:
+        return ForwardThenEnd(event, keyActed_);
+    case QEvent::Hide:
+    case QEvent::FocusOut:
+        // A release the slider never sees (window hidden or left mid-drag)
+        // still ends the action.
+        EndPending();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace platform

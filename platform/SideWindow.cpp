@@ -1,0 +1,87 @@
+#include "platform/SideWindow.h"
+
+#include "platform/Application.h"
+#include "platform/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QPalette>
+
+namespace platform {
+namespace {
+
+constexpr int kFrameWidth = 6; // two 3-pixel borders
+constexpr int kFrameHeight = 25; // two borders and the 19-pixel caption
+
+} // namespace
+
+QSize ClientSizeOf(const QSize& outerSize)
+{
+    return QSize(outerSize.width() - kFrameWidth, outerSize.height() - kFrameHeight);
+}
+
+CSideWindow::CSideWindow(const SideWindowSpec& spec, QWidget* parent)
+    : CDialog(spec.templateId, parent), spec_(spec)
+{
+    // A caption, no system menu and no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString::fromLatin1(spec.caption));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BTNFACE)));
+    setPalette(face);
+    setAutoFillBackground(true);
+    SetClientSize(ClientSizeOf(spec.outerSize).width(), ClientSizeOf(spec.outerSize).height());
+}
+
+BOOL CSideWindow::DestroyWindow()
+{
+    if (!IsDestroyed())
+        SaveWindowPosition(this, QString::fromLatin1(spec_.positionKey));
+    return CDialog::DestroyWindow();
+}
+
+BOOL CSideWindow::OnHelpInfo()
+{
+    ShowHelp(this, spec_.helpContextId);
+    return TRUE;
+}
+
+void CSideWindow::ShowAgain()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void CSideWindow::ApplyMainWindowFont()
+{
+    LOGFONT font;
+    if (GetWindowFont(GetMainWindow(), font))
+        SetWindowFont(this, font);
+}
+
+void CSideWindow::ConnectCloseButtons()
+{
+    const auto connectButton = [this](int id, void (CSideWindow::*handler)()) {
+        if (auto* button = Item<QAbstractButton>(id))
+            QObject::connect(
+                button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    connectButton(IDOK, &CSideWindow::OnOK);
+    connectButton(IDCANCEL, &CSideWindow::OnCancel);
+    connectButton(IDC_CLOSE, &CSideWindow::OnOK);
+}
+
+void CSideWindow::ResetWindowPos()
+{
+    const QSize client = ClientSizeOf(spec_.outerSize);
+    SetClientSize(client.width(), client.height());
+    RestoreWindowPosition(this, QString::fromLatin1(spec_.positionKey));
+}
+
+void CSideWindow::HideToMainWindow()
+{
+    ActivateMainWindow();
+    hide();
+}
+
+} // namespace platform
