@@ -10,6 +10,7 @@
 #include "multiwin/MemoryChannelRecord.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
+#include "platform/TerminationSignals.h"
 
 #include "link/Cadrel.h"
 
@@ -463,6 +464,8 @@ protected:
     // Frame members.
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
+    // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
+    std::unique_ptr<platform::TerminationSignals> m_pTermination;
     UINT m_nWheelMsg = 0;
     COLORREF m_nDisplayColor = 0;
     COLORREF m_nTextColor = 0;

@@ -109,6 +109,12 @@ BOOL CRadioPanelDlg::OnInitDialog()
         platform::Sleep(100);
     }
     m_pSplashDlg->DestroyWindow();
+    // Only the shown window's loop can be ended; once it is closing, a
+    // signal has nothing left to do.
+    m_pTermination = std::make_unique<platform::TerminationSignals>([this] {
+        if (isVisible())
+            OnMenuCommand(ID_FILE_EXIT);
+    });
     return TRUE;
 }
 
@@ -126,6 +132,7 @@ BOOL CRadioPanelDlg::DestroyWindow()
     m_pSplashDlg = nullptr;
     if (platform::GetMainWindow() == m_pPanel)
         platform::SetMainWindow(nullptr);
+    m_pTermination.reset();
     return CDialog::DestroyWindow();
 }
 
