@@ -141,6 +141,10 @@ public:
 
     // Displays.
     void DispPS(UINT state);
+    // Dark, the display panel lies over its cells, so that the whole display
+    // area shows the panel's black; lit, it lies under them in the display
+    // colour. The cells keep their texts and colours either way.
+    void ShowDisplayDark(bool dark);
     void DispAI(UINT mode);
 
     // Mode, filter and meter displays.
