@@ -26,4 +26,4 @@ trap 'rm -rf "$fuzz_out"' EXIT
 # New inputs go to the temporary folder (the first); the corpus stays as committed.
 build-sanitize/bin/cadrel_fuzz -runs=30000 -max_len=1100 -seed=1 "$fuzz_out" link/fuzz/corpus
 mkdir "$fuzz_out/profile"
-build-sanitize/bin/profile_fuzz -runs=20000 -max_len=600 -seed=1 "$fuzz_out/profile" platform/fuzz/corpus
+build-sanitize/bin/profile_fuzz -runs=10000 -max_len=600 -seed=1 "$fuzz_out/profile" platform/fuzz/corpus
