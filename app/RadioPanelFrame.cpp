@@ -109,11 +109,13 @@ BOOL CRadioPanelDlg::OnInitDialog()
         platform::Sleep(100);
     }
     m_pSplashDlg->DestroyWindow();
-    // Only the shown window's loop can be ended; once it is closing, a
-    // signal has nothing left to do.
+    // Only the shown window's loop can be ended, after any box open above
+    // it; once it is closing, a signal has nothing left to do.
     m_pTermination = std::make_unique<platform::TerminationSignals>([this] {
-        if (isVisible())
-            OnMenuCommand(ID_FILE_EXIT);
+        if (!isVisible())
+            return;
+        platform::CloseModalWindowsAbove(this);
+        OnMenuCommand(ID_FILE_EXIT);
     });
     return TRUE;
 }

@@ -1,6 +1,8 @@
 #include "platform/TerminationSignals.h"
 
+#include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -24,6 +26,15 @@ void OnSignal(int)
 }
 
 } // namespace
+
+void CloseModalWindowsAbove(const QWidget* window)
+{
+    for (QWidget* top = QApplication::activeModalWidget(); top && top != window;
+         top = QApplication::activeModalWidget()) {
+        if (!top->close())
+            return;
+    }
+}
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal))
 {
