@@ -1,6 +1,7 @@
 #include "platform/IniText.h"
 
 #include <QStringEncoder>
+#include <utility>
 #include <vector>
 
 namespace platform::ini {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <utility>
 #include <unistd.h>
 
 namespace platform {
