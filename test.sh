@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test with CTest: first the normal build,
 # then the link and platform libraries again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the link's parser fuzz target over its
-# committed corpus for a bounded number of inputs.
+# UndefinedBehaviorSanitizer, and the fuzz targets of the link's parser and
+# the profile's INI text over their committed corpora for a bounded number of
+# inputs.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-deps.sh
@@ -24,3 +25,5 @@ fuzz_out=$(mktemp -d)
 trap 'rm -rf "$fuzz_out"' EXIT
 # New inputs go to the temporary folder (the first); the corpus stays as committed.
 build-sanitize/bin/cadrel_fuzz -runs=30000 -max_len=1100 -seed=1 "$fuzz_out" link/fuzz/corpus
+mkdir "$fuzz_out/profile"
+build-sanitize/bin/profile_fuzz -runs=10000 -max_len=600 -seed=1 "$fuzz_out/profile" platform/fuzz/corpus

@@ -172,7 +172,8 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
         if (auto* styled = Control<CStyledControl>(id))
             styled->SetForeColor(colour);
     };
-    background(kDisplayPanel, kBlack);
+    // Until a radio says it is on, the display is dark.
+    ShowDisplayDark(true);
     for (const PanelControl& control : PanelControls()) {
         const bool inDisplay = control.id != kDisplayPanel && display.contains(control.rect);
         if (inDisplay)
@@ -292,6 +293,8 @@ void CRadioPanelDlg::InitPictures()
     Control<CStaticEx>(1151)->LoadIconA(IconDialFirst);
     Control<CButtonEx>(1004)->setChecked(true);
     SetControlTexts({1101, 1153, 1036, 1083, 1103, 1035, 1034, 1025, 1026}, QString());
+    // No radio has told its antenna yet: the antenna mark starts dark.
+    DispAN(0);
 }
 
 void CRadioPanelDlg::SetControlText(int id, const QString& text)

@@ -42,7 +42,7 @@ void CRadioPanelDlg::DispPS(UINT state)
         KillTimer(IDT_ASC_BLINK_SUB);
         KillTimer(IDT_AT_BLINK);
         DispatchPendingMessages();
-        Control<CStaticEx>(IDC_DISPLAY_PANEL)->SetBackColor(0);
+        ShowDisplayDark(true);
         return;
     }
     if (state > 3)
@@ -52,7 +52,7 @@ void CRadioPanelDlg::DispPS(UINT state)
             Control<QWidget>(id)->show();
         m_bPowerOn = TRUE;
         showPowerPicture(true);
-        Control<CStaticEx>(IDC_DISPLAY_PANEL)->SetBackColor(m_nDisplayColor);
+        ShowDisplayDark(false);
         Control<CStaticEx>(IDC_STATUS_LINE)->setText(QString());
         m_pCadrel->ConnKY("R", nullptr);
         repaint();
@@ -67,6 +67,18 @@ void CRadioPanelDlg::DispPS(UINT state)
         else if (state == 3)
             Control<CStaticEx>(IDC_STATUS_LINE)->setText(" NIMBA : COMMAND ");
     }
+}
+
+void CRadioPanelDlg::ShowDisplayDark(bool dark)
+{
+    auto* panel = Control<CStaticEx>(IDC_DISPLAY_PANEL);
+    // The panel never takes a click: the cells below it keep theirs.
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    panel->SetBackColor(dark ? 0 : m_nDisplayColor);
+    if (dark)
+        panel->raise();
+    else
+        panel->lower();
 }
 
 void CRadioPanelDlg::DispAI(UINT mode)

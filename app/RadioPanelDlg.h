@@ -10,6 +10,7 @@
 #include "multiwin/MemoryChannelRecord.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
+#include "platform/TerminationSignals.h"
 
 #include "link/Cadrel.h"
 
@@ -140,6 +141,10 @@ public:
 
     // Displays.
     void DispPS(UINT state);
+    // Dark, the display panel lies over its cells, so that the whole display
+    // area shows the panel's black; lit, it lies under them in the display
+    // colour. The cells keep their texts and colours either way.
+    void ShowDisplayDark(bool dark);
     void DispAI(UINT mode);
 
     // Mode, filter and meter displays.
@@ -463,6 +468,8 @@ protected:
     // Frame members.
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
+    // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
+    std::unique_ptr<platform::TerminationSignals> m_pTermination;
     UINT m_nWheelMsg = 0;
     COLORREF m_nDisplayColor = 0;
     COLORREF m_nTextColor = 0;

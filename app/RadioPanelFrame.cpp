@@ -109,6 +109,14 @@ BOOL CRadioPanelDlg::OnInitDialog()
         platform::Sleep(100);
     }
     m_pSplashDlg->DestroyWindow();
+    // Only the shown window's loop can be ended, after any box open above
+    // it; once it is closing, a signal has nothing left to do.
+    m_pTermination = std::make_unique<platform::TerminationSignals>([this] {
+        if (!isVisible())
+            return;
+        platform::CloseModalWindowsAbove(this);
+        OnMenuCommand(ID_FILE_EXIT);
+    });
     return TRUE;
 }
 
@@ -127,6 +135,7 @@ BOOL CRadioPanelDlg::DestroyWindow()
     platform::CloseHelp();
     if (platform::GetMainWindow() == m_pPanel)
         platform::SetMainWindow(nullptr);
+    m_pTermination.reset();
     return CDialog::DestroyWindow();
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMarkSize = 13;
 constexpr int kMarkToText = 4;
+// The default push button's dark line around its frame.
+constexpr int kDefaultLine = 1;
 constexpr const char* kRadioGroupProperty = "hestor.radioGroup";
 
 } // namespace
@@ -59,11 +61,19 @@ void CButtonEx::LoadIconA(UINT id)
     repaint();
 }
 
+int CButtonEx::CaptionRoom() const
+{
+    const DWORD kind = m_dwStyle & BS_TYPEMASK;
+    if ((kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON) && !(m_dwStyle & BS_PUSHLIKE))
+        return width() - kMarkSize - kMarkToText;
+    return width() - 2 * (hestor::kPushFrameWidth + (kind == BS_DEFPUSHBUTTON ? kDefaultLine : 0));
+}
+
 void CButtonEx::paintEvent(QPaintEvent*)
 {
     CapturePosition(this, platform::GetMainWindow());
     QPainter painter(this);
-    painter.setFont(m_font);
+    painter.setFont(CaptionFont(text()));
     const DWORD kind = m_dwStyle & BS_TYPEMASK;
     const bool pushLike = (m_dwStyle & BS_PUSHLIKE) != 0;
     if (kind == BS_AUTOCHECKBOX && !pushLike)

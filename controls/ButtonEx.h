@@ -22,6 +22,10 @@ public:
     // Shows the picture registered under the id instead of the caption.
     void LoadIconA(UINT id);
 
+    // A push button's face inside its frame; a check box's or radio button's
+    // width beside its mark.
+    int CaptionRoom() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -23,6 +23,11 @@ int CCButtonEx::SetBackColor(COLORREF colour)
     return Redraw();
 }
 
+int CCButtonEx::CaptionRoom() const
+{
+    return width() - 2 * hestor::kPushFrameWidth;
+}
+
 void CCButtonEx::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -39,7 +44,7 @@ void CCButtonEx::DrawItem(QPainter& painter, bool selected, bool disabled, bool 
     m_rcFace = r;
     const QString caption = text();
     if (!caption.isEmpty()) {
-        painter.setFont(m_font);
+        painter.setFont(CaptionFont(caption));
         const QSize size = painter.fontMetrics().size(hestor::kCaptionFlags, caption);
         // Truncated halves: an odd remainder leaves the caption half a pixel
         // toward the top left.

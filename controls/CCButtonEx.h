@@ -16,6 +16,9 @@ public:
     // Face colour only; no brush is made.
     int SetBackColor(COLORREF colour) override;
 
+    // The face inside the push frame.
+    int CaptionRoom() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Paints frame, face, caption and focus mark; selected is the pushed

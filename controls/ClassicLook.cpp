@@ -2,11 +2,15 @@
 
 #include "platform/Graphics.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
 namespace hestor {
 namespace {
+
+// Captions are condensed at most to this share of their width (percent).
+constexpr int kNarrowestStretch = 60;
 
 // Two lines of an edge: top and left in one colour, bottom and right in
 // another, along the outside of the rectangle.
@@ -39,7 +43,7 @@ QRect DrawPushFrame(QPainter& painter, const QRect& rect, bool pushed)
         DrawTwoEdges(painter, rect, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_3DLIGHT);
     else
         DrawTwoEdges(painter, rect, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_BTNSHADOW);
-    return rect.adjusted(2, 2, -2, -2);
+    return rect.adjusted(kPushFrameWidth, kPushFrameWidth, -kPushFrameWidth, -kPushFrameWidth);
 }
 
 QRect DrawSunkenEdge(QPainter& painter, const QRect& rect)
@@ -129,6 +133,21 @@ void DrawStateText(
         painter.setPen(colour);
     }
     painter.drawText(rect, flags, text);
+}
+
+QFont FittedFont(const QFont& font, const QString& caption, int width)
+{
+    const auto needed = [&caption](const QFont& f) { return QFontMetrics(f).size(kCaptionFlags, caption).width(); };
+    const int natural = needed(font);
+    if (natural <= width || width <= 0)
+        return font;
+    QFont fitted(font);
+    for (int stretch = std::min(99, 100 * width / natural); stretch >= kNarrowestStretch; --stretch) {
+        fitted.setStretch(stretch);
+        if (needed(fitted) <= width)
+            break;
+    }
+    return fitted;
 }
 
 void DrawCentredPicture(QPainter& painter, const QRect& rect, const QPixmap& picture)

@@ -19,6 +19,9 @@ constexpr int kCaptionFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
 
 QColor SysColor(int index);
 
+// The push-button frame's width on each side.
+constexpr int kPushFrameWidth = 2;
+
 // The push-button frame, raised or pushed, around a button-face middle;
 // returns the face inside the frame.
 QRect DrawPushFrame(QPainter& painter, const QRect& rect, bool pushed);
@@ -36,6 +39,11 @@ void DrawRadioMark(QPainter& painter, const QRect& box, bool checked, bool enabl
 // the highlight colour one pixel down and right, then in the shadow colour.
 void DrawStateText(QPainter& painter, const QRect& rect, int flags, const QString& text, const QColor& colour,
     bool disabled);
+
+// The font for a one-line caption in `width` pixels: the font itself when the
+// caption fits, else the font condensed (narrower letters, same height and
+// weight) just enough for it to fit.
+QFont FittedFont(const QFont& font, const QString& caption, int width);
 
 // A picture centred in a rectangle.
 void DrawCentredPicture(QPainter& painter, const QRect& rect, const QPixmap& picture);

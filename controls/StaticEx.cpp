@@ -2,6 +2,7 @@
 
 #include "controls/ClassicLook.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 CStaticEx::CStaticEx(QWidget* parent) : QLabel(parent), CStyledControl(this, COLOR_BTNFACE)
@@ -43,6 +44,11 @@ int CStaticEx::TextFlags() const
     return flags;
 }
 
+int CStaticEx::CaptionRoom() const
+{
+    return height() < 2 * QFontMetrics(m_font).lineSpacing() ? width() : 0;
+}
+
 void CStaticEx::paintEvent(QPaintEvent*)
 {
     CapturePosition(this, parentWidget());
@@ -56,6 +62,6 @@ void CStaticEx::paintEvent(QPaintEvent*)
             painter.drawPixmap(0, 0, picture);
         return;
     }
-    painter.setFont(m_font);
+    painter.setFont(CaptionFont(text()));
     hestor::DrawStateText(painter, rect(), TextFlags(), text(), platform::ToQColor(m_crFore), !isEnabled());
 }

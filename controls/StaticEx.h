@@ -16,6 +16,9 @@ public:
     // Shows the picture registered under the id.
     void LoadIconA(UINT id);
 
+    // A text control one line high gives its caption its whole width.
+    int CaptionRoom() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -22,11 +22,16 @@ BOOL CStaticFrameEx::Create(const QString& caption, DWORD style, const QRect& re
     return hestor::PlaceControl(this, parent, id, rect, style);
 }
 
+int CStaticFrameEx::CaptionRoom() const
+{
+    return width() - 2 * (kCaptionIndent + kCaptionGap);
+}
+
 void CStaticFrameEx::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(m_font);
     const QString caption = title();
+    painter.setFont(CaptionFont(caption));
     const int lineHeight = painter.fontMetrics().height();
     // The frame line runs through the middle of the caption's line.
     const int top = caption.isEmpty() ? 0 : lineHeight / 2;

@@ -11,6 +11,9 @@ public:
 
     BOOL Create(const QString& caption, DWORD style, const QRect& rect, QWidget* parent, UINT id);
 
+    // The frame's width less the caption's indent on either side.
+    int CaptionRoom() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "controls/StyledControl.h"
 
+#include "controls/ClassicLook.h"
 #include "platform/MainWindow.h"
 
 #include <QWidget>
@@ -49,6 +50,12 @@ int CStyledControl::SetCharType(const char* face)
 {
     platform::SetFaceName(m_logFont, face);
     return FontChanged();
+}
+
+QFont CStyledControl::CaptionFont(const QString& caption) const
+{
+    const int room = CaptionRoom();
+    return room > 0 ? hestor::FittedFont(m_font, caption, room) : m_font;
 }
 
 int CStyledControl::SetForeColor(COLORREF colour)

@@ -31,6 +31,13 @@ public:
     // A new background brush, then a redraw.
     virtual int SetBackColor(COLORREF colour);
 
+    // The font the control draws `caption` with: its own font, condensed
+    // just enough for a one-line caption to fit the room the control gives it.
+    QFont CaptionFont(const QString& caption) const;
+    // The width the control gives a one-line caption; 0 for a control whose
+    // text may take several lines.
+    virtual int CaptionRoom() const { return 0; }
+
 protected:
     // window is the control itself; startColour a system colour index.
     CStyledControl(QWidget* window, int startColour);

@@ -1,13 +1,20 @@
 #include "platform/Profile.h"
 
+#include "platform/IniText.h"
+
 #include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
-#include <memory>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
+
+constexpr mode_t kNewFileMode = 0644;
 
 std::mutex& ProfileMutex()
 {
@@ -15,52 +22,77 @@ std::mutex& ProfileMutex()
     return mutex;
 }
 
-// One settings object for the process: QSettings re-reads the file when it
-// changes on disk and writes through on sync.
-QSettings& Settings()
+QString ProfilePath()
 {
-    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, "VORNATH", "ORVANE-5");
-    return settings;
+    return ConfigFolder() + "/VORNATH/ORVANE-5.ini";
 }
 
-QString Key(const QString& section, const QString& entry)
+// A missing or unreadable file reads as empty: every value takes its default.
+QByteArray ReadProfile()
 {
-    return section + '/' + entry;
+    QFile file(ProfilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A file that could not be parsed counts as absent.
-bool Readable(QSettings& settings)
+bool WriteAll(int fd, const QByteArray& bytes)
 {
-    return settings.status() != QSettings::FormatError;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Replaces the file at `path` (through a link, the file it names) with
+// `bytes`: written to a temporary file in the same folder, flushed to disk,
+// then renamed over the old one, so that a crash at any moment leaves either
+// the old text or the new one.
+bool ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QByteArray temporary = QFile::encodeName(target + ".XXXXXX");
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    struct stat old {};
+    const mode_t mode = ::stat(QFile::encodeName(target).constData(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
 }
 
 } // namespace
 
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
 {
-    std::lock_guard lock(ProfileMutex());
-    QSettings& settings = Settings();
-    if (!Readable(settings))
-        return defaultValue;
-    const QVariant value = settings.value(Key(section, entry));
     bool ok = false;
-    const int number = value.toString().trimmed().toInt(&ok);
+    const int number = GetProfileString(section, entry).trimmed().toInt(&ok);
     return ok ? number : defaultValue;
 }
 
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue)
 {
     std::lock_guard lock(ProfileMutex());
-    QSettings& settings = Settings();
-    if (!Readable(settings))
-        return defaultValue;
-    const QVariant value = settings.value(Key(section, entry));
-    if (!value.isValid())
-        return defaultValue;
-    // A value written as a list (a comma in a hand-edited file) reads as text.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(',');
-    return value.toString();
+    return ini::Value(ReadProfile(), section, entry).value_or(defaultValue);
 }
 
 bool WriteProfileInt(const QString& section, const QString& entry, int value)
@@ -71,10 +103,9 @@ bool WriteProfileInt(const QString& section, const QString& entry, int value)
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
     std::lock_guard lock(ProfileMutex());
-    QSettings& settings = Settings();
-    settings.setValue(Key(section, entry), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const QByteArray old = ReadProfile();
+    const QByteArray changed = ini::WithValue(old, section, entry, value);
+    return (changed == old && QFile::exists(ProfilePath())) || ReplaceFile(ProfilePath(), changed);
 }
 
 QString ConfigFolder()

@@ -1,7 +1,9 @@
 #pragma once
 // Per-user profile values: the file VORNATH/ORVANE-5.ini in the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config), sections as INI
-// groups. A missing or malformed file gives the defaults.
+// groups (IniText.h). A missing file, a damaged entry and a value that is
+// no number where a number is asked for give the defaults. A write changes
+// only its own entry and replaces the file safely.
 #include <QString>
 
 namespace platform {

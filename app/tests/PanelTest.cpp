@@ -115,8 +115,9 @@ TEST_F(PanelTest, ControlsSitAtTheirRectanglesWithTheirCaptions)
         {1050, "CStaticEx", " ", {696, 42, 19, 32}},
         {1022, "CStaticEx", "--1--3--5--7--9---20---40---60dB", {50, 76, 158, 14}},
         {1023, "CStaticEx", "     1.5     2    3", {50, 104, 125, 14}},
-        {1072, "CStaticEx", "ANT", {311, 116, 29, 14}},
-        {1073, "CStaticEx", "1", {341, 116, 14, 14}},
+        // The antenna mark stays dark until a radio tells its antenna.
+        {1072, "CStaticEx", "", {311, 116, 29, 14}},
+        {1073, "CStaticEx", "", {341, 116, 14, 14}},
         {1000, "CStaticMeterEx", nullptr, {50, 90, 66, 14}},
         {1044, "CStaticMeterEx", nullptr, {116, 90, 77, 14}},
         {1002, "CStaticMeterEx", nullptr, {50, 116, 146, 14}},
@@ -198,12 +199,13 @@ TEST_F(PanelTest, DisplayColoursAndFonts)
     EXPECT_EQ(panel->Control<QScrollBar>(1221)->maximum(), 63);
     EXPECT_EQ(panel->Control<QScrollBar>(1244)->minimum(), 1);
     EXPECT_EQ(panel->Control<QScrollBar>(1224)->maximum(), 255);
-    // Rendered colours: the display cells in the display colour, the panel
-    // behind them black.
+    // Rendered colours: with no radio on, the black panel lies over its
+    // cells, which keep the display colour for when it lights.
     const QImage image = panel->Panel()->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(12, 5)), QColor(Qt::black));
-    EXPECT_EQ(QColor(image.pixel(120, 60)), QColor(255, 192, 128)); // inside main digit 1016
-    EXPECT_EQ(QColor(image.pixel(342, 117)), QColor(Qt::black)); // the "1" mark 1073
+    EXPECT_EQ(QColor(image.pixel(120, 60)), QColor(Qt::black)); // inside main digit 1016
+    EXPECT_EQ(QColor(image.pixel(342, 117)), QColor(Qt::black)); // the mark 1073
+    EXPECT_EQ(panel->GetDlgItem(1016)->grab().toImage().pixelColor(6, 20), QColor(255, 192, 128));
     // The main digits are 41-pixel Arial bold italic.
     const QFont digit = panel->GetDlgItem(1016)->font();
     EXPECT_EQ(digit.family(), "Liberation Sans");

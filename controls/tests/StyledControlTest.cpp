@@ -1,4 +1,5 @@
 #include "ControlTesting.h"
+#include "controls/ClassicLook.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -318,3 +319,46 @@ TEST_F(MainWindowFixture, PicturesByResourceId)
 }
 
 } // namespace
+
+// A one-line caption wider than its room is condensed to fit, at its height
+// and weight; a caption that fits keeps the font as it is.
+TEST(CaptionFitting, TooWideCaptionsAreCondensedAndOthersKeptAsTheyAre)
+{
+    QFont font("Liberation Serif");
+    font.setPixelSize(14);
+    font.setBold(true);
+    const QString caption = "A.LOCK";
+    const int natural = QFontMetrics(font).horizontalAdvance(caption);
+    for (const int room : {natural + 10, natural, natural - 1, natural * 3 / 4}) {
+        SCOPED_TRACE(room);
+        const QFont fitted = hestor::FittedFont(font, caption, room);
+        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), room);
+        EXPECT_EQ(fitted.pixelSize(), font.pixelSize());
+        EXPECT_EQ(fitted.weight(), font.weight());
+        if (room >= natural) {
+            EXPECT_EQ(fitted, font);
+        } else {
+            EXPECT_GE(fitted.stretch(), 100 * room / natural - 5); // no narrower than it needs
+        }
+    }
+}
+
+// A text control one line high gives its caption its width; a taller one
+// lets its text wrap and keeps its font.
+TEST_F(MainWindowFixture, OnlyAOneLineTextControlFitsItsCaption)
+{
+    for (const int height : {14, 40}) {
+        SCOPED_TRACE(height);
+        CStaticEx text;
+        ASSERT_TRUE(text.Create("A.LOCK", WS_VISIBLE, QRect(0, 0, 44, height), mainWindow.get(), 1067));
+        text.SetTextSize(15);
+        text.SetTextBold(1);
+        EXPECT_EQ(text.CaptionRoom(), height == 14 ? 44 : 0);
+        const int drawn = QFontMetrics(text.CaptionFont(text.text())).horizontalAdvance(text.text());
+        if (height == 14) {
+            EXPECT_LE(drawn, 44);
+        } else {
+            EXPECT_EQ(text.CaptionFont(text.text()), text.font());
+        }
+    }
+}

@@ -4,8 +4,39 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 using namespace platform;
+
+namespace {
+
+QString ProfilePath()
+{
+    return ConfigFolder() + "/VORNATH/ORVANE-5.ini";
+}
+
+QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(PROFILE_FIXTURES "/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 TEST(ProfileTest, ValuesRoundTripThroughTheIniFile)
 {
@@ -22,7 +53,7 @@ TEST(ProfileTest, ValuesRoundTripThroughTheIniFile)
     EXPECT_EQ(GetProfileString("KeyMem", "Mem1"), "CQ CQ de, test ; \"quoted\" = x");
     EXPECT_EQ(GetProfileString("File Path", "Keying Log File Path"), "/home/op/logs");
 
-    EXPECT_TRUE(QFile::exists(ConfigFolder() + "/VORNATH/ORVANE-5.ini"));
+    EXPECT_TRUE(QFile::exists(ProfilePath()));
 }
 
 TEST(ProfileTest, TextThatIsNoNumberGivesTheDefault)
@@ -35,13 +66,100 @@ TEST(ProfileTest, TextThatIsNoNumberGivesTheDefault)
 
 TEST(ProfileTest, MalformedFileGivesDefaults)
 {
-    QDir().mkpath(ConfigFolder() + "/VORNATH");
-    QFile file(ConfigFolder() + "/VORNATH/ORVANE-5.ini");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     static const char garbage[] = "\x00\xff[Setting\nPortNo=\x01\x02\n[[[\n=\n===\nBaud\n";
-    file.write(garbage, sizeof garbage - 1);
-    file.close();
+    WriteFile(ProfilePath(), QByteArray(garbage, sizeof garbage - 1));
     EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 1);
     EXPECT_EQ(GetProfileInt("Setting", "Baud", 9600), 9600);
     EXPECT_EQ(GetProfileString("WindowPos", "Main", "none"), "none");
+}
+
+TEST(ProfileTest, ReadsTheValuesQSettingsWrote)
+{
+    WriteFile(ProfilePath(), Fixture("written-by-qsettings.ini"));
+    const struct {
+        const char* section;
+        const char* entry;
+        QString value;
+    } cases[] = {
+        {"Setting", "PortNo", "3"},
+        {"Setting", "TransFreqMain", "00000000000"},
+        {"WindowPos", "Main", "0010000200"},
+        {"KeyMem", "Mem1", "CQ CQ de, test ; \"quoted\" = x"},
+        {"KeyMem", "Mem2", " leading and trailing "},
+        {"KeyMem", "Mem3", "@home"},
+        {"KeyMem", "Mem4", QString::fromUtf8("tab\there, line\nend, back\\slash, \xc3\xbc\xe2\x82\xac")},
+        {"KeyMem", "Mem5", QString("\x01" "A")},
+        {"KeyMem", "Mem6", ""},
+        {"File Path", "Keying Log File Path", "/home/op/logs"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetProfileString(c.section, c.entry, "absent"), c.value) << c.section << "/" << c.entry;
+}
+
+// A damaged line costs only its own entry, and a write changes only the
+// bytes of the entry written (or adds its line) however damaged the rest is.
+TEST(ProfileTest, AWriteChangesOnlyItsEntryInADamagedFile)
+{
+    const struct {
+        const char* fixture;
+        const char* section;
+        const char* entry;
+        const char* value;
+        QByteArray before; // the fixture's bytes that change
+        QByteArray after;
+    } cases[] = {
+        {"damaged.ini", "WindowPos", "Main", "0010000200", "Main=0000000000\n", "Main=0010000200\n"},
+        {"damaged.ini", "Setting", "DialWait", "7", "Baud=4800\n", "Baud=4800\nDialWait=7\n"},
+        {"damaged.ini", "KeyMem", "Mem1", "73 de DL1ABC", "Mem1=\"CQ CQ de DL1ABC\n", "Mem1=73 de DL1ABC\n"},
+        {"damaged.ini", "Memory Group", "Last", "5", "/home/op/logs\n",
+            "/home/op/logs\n\n[Memory%20Group]\nLast=5\n"},
+        {"crlf-unterminated.ini", "Setting", "Baud", " 9600", "Baud=4800", "Baud=\" 9600\""},
+        {"crlf-unterminated.ini", "Setting", "DialWait", "7", "Baud=4800", "Baud=4800\r\nDialWait=7\r\n"},
+        {"crlf-unterminated.ini", "WindowPos", "Main", "0010000200", "Baud=4800",
+            "Baud=4800\r\n\r\n[WindowPos]\r\nMain=0010000200\r\n"},
+        {"written-by-qsettings.ini", "KeyMem", "Mem3", "@@", "Mem3=@@home\n", "Mem3=@@@\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.section + "/" + c.entry);
+        const QByteArray fixture = Fixture(c.fixture);
+        ASSERT_EQ(fixture.count(c.before), 1);
+        WriteFile(ProfilePath(), fixture);
+        EXPECT_TRUE(WriteProfileString(c.section, c.entry, c.value));
+        EXPECT_EQ(ReadFile(ProfilePath()), QByteArray(fixture).replace(c.before, c.after));
+        EXPECT_EQ(GetProfileString(c.section, c.entry), c.value);
+    }
+}
+
+TEST(ProfileTest, ADamagedLineLeavesTheLaterSectionsReadable)
+{
+    WriteFile(ProfilePath(), Fixture("damaged.ini"));
+    EXPECT_EQ(GetProfileString("KeyMem", "Mem1"), "CQ CQ de DL1ABC");
+    EXPECT_EQ(GetProfileString("KeyMem", "Mem2"), "73");
+    EXPECT_EQ(GetProfileString("WindowPos", "Main"), "0000000000");
+    EXPECT_EQ(GetProfileString("File Path", "Keying Log File Path"), "/home/op/logs");
+    EXPECT_EQ(GetProfileInt("Setting", "Baud", 9600), 4800);
+}
+
+// The file is replaced whole by a rename: the folder keeps no temporary file,
+// the file keeps its permissions, and a linked profile stays a link.
+TEST(ProfileTest, AWriteReplacesTheFileAndKeepsItsModeAndLink)
+{
+    const QString real = ConfigFolder() + "/elsewhere/profile.ini";
+    WriteFile(real, Fixture("damaged.ini"));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0600), 0);
+    QDir().mkpath(ConfigFolder() + "/VORNATH");
+    QFile::remove(ProfilePath());
+    ASSERT_TRUE(QFile::link(real, ProfilePath()));
+
+    EXPECT_TRUE(WriteProfileString("WindowPos", "Main", "0010000200"));
+
+    EXPECT_TRUE(QFileInfo(ProfilePath()).isSymLink());
+    EXPECT_EQ(GetProfileString("WindowPos", "Main"), "0010000200");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(ConfigFolder() + "/elsewhere").entryList(QDir::Files | QDir::Hidden),
+        QStringList{"profile.ini"});
+    EXPECT_EQ(QDir(ConfigFolder() + "/VORNATH").entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList{"ORVANE-5.ini"});
 }

@@ -457,6 +457,9 @@ std::string Radio::StatusAnswer(const std::string& letters, int band)
 
 void Radio::SetRitOffset(long long offset)
 {
+    // The model without a status answer has no offset to show or report.
+    if (LayoutOf("IF").fields.empty())
+        return;
     const long long limit = LayoutOf("IF").fields.at(2).max;
     offset = std::clamp(offset, -limit, limit);
     if (offset == ritOffset_)
@@ -644,7 +647,9 @@ int Radio::MeterReading(int index)
     return std::clamp(level, 0, top);
 }
 
-// "TX;" and "RX;" switch the PTT band; the dual-band model answers with the band.
+// "TX;" puts the PTT band on the air, "RX;" ends transmitting. Both are set
+// commands: nothing answers them; the dual-band model reports a real change
+// with the band while automatic reporting is on.
 void Radio::DoTransmit(const std::string& letters, const std::string& body)
 {
     if (!body.empty()) {
@@ -652,15 +657,12 @@ void Radio::DoTransmit(const std::string& letters, const std::string& body)
         return;
     }
     const bool transmit = letters == "TX";
-    const int band = transmit || txBand_ < 0 ? PttBand() : txBand_;
-    txBand_ = transmit ? band : -1;
-    if (family_ != 3)
+    const int band = transmit ? PttBand() : txBand_;
+    if (band < 0 || band == (transmit ? txBand_ : -1))
         return;
-    const std::string text = letters + std::to_string(band) + ";";
-    if (source_ == Source::Line)
-        Answer(text);
-    else
-        Report(text);
+    txBand_ = transmit ? band : -1;
+    if (family_ == 3)
+        Report(letters + std::to_string(band) + ";");
 }
 
 std::string Radio::SatelliteName(long long channel)
@@ -704,10 +706,8 @@ void Radio::DoReset(const std::string& letters, const std::string& body)
         return;
     }
     for (const char* vfo : {"FA", "FB", "FC", "MD", "FR", "FT", "RT", "XT"}) {
-        if (LayoutOf(vfo).fields.empty())
-            continue;
-        store_.erase(vfo);
-        ReportCommand(vfo);
+        if (!LayoutOf(vfo).fields.empty())
+            Store(vfo, {}, LayoutOf(vfo).Defaults());
     }
 }
 
@@ -842,10 +842,15 @@ void Radio::DoSteps(const std::string& letters, const std::string& body)
 }
 
 // RD and RU step the scan speed while scanning, else the RIT/XIT offset. On
-// the dual-band model a bare "RD;" is one step and, while scanning, is
-// answered with the new speed; the value form is reported like any set.
+// the dual-band model a bare "RD;" or "RU;" while scanning is the query of the
+// scan speed; otherwise it is one step. A step is reported like any set.
 void Radio::DoRitScan(const std::string& letters, const std::string& body)
 {
+    const bool scanning = family_ == 3 && Num("SC", 0) != 0;
+    if (scanning && body.empty()) {
+        Answer(AnswerText(letters));
+        return;
+    }
     long long steps = 1;
     if (!body.empty()) {
         const auto count = family_ == 3 ? LayoutOf(letters).Parse(body) : std::nullopt;
@@ -856,17 +861,16 @@ void Radio::DoRitScan(const std::string& letters, const std::string& body)
         steps = (*count)[0].number;
     }
     const long long sign = letters == "RU" ? 1 : -1;
-    if (family_ != 3 || Num("SC", 0) == 0) {
+    if (!scanning) {
         SetRitOffset(ritOffset_ + sign * steps * kRitStepHz);
         return;
     }
     const long long speed = std::clamp<long long>(Num("RD", 0) + sign * steps, kScanSpeedMin, kScanSpeedMax);
+    if (speed == Num("RD", 0))
+        return;
     SetNum("RD", 0, speed);
     SetNum("RU", 0, speed);
-    if (body.empty())
-        Answer(AnswerText(letters));
-    else
-        Report(AnswerText(letters));
+    Report(AnswerText(letters));
 }
 
 void Radio::DoBandStep(const std::string& letters, const std::string& body)

@@ -71,8 +71,8 @@ TEST(RadioMeters, PowerMeterReadsOnlyWhileTransmitting)
     Radio radio(RadioOptions{19, true});
     radio.SetPowerMeterLevel(17);
     EXPECT_EQ(radio.Query("RM;", 0), "RM10000;");
-    EXPECT_EQ(Joined(radio.Receive("RM3;TX;RM;", 0)), "TX0;RM30017;");
-    EXPECT_EQ(Joined(radio.Receive("RX;RM;", 0)), "RX0;RM30000;");
+    EXPECT_EQ(Joined(radio.Receive("RM3;TX;RM;", 0)), "RM30017;");
+    EXPECT_EQ(Joined(radio.Receive("RX;RM;", 0)), "RM30000;");
 }
 
 TEST(RadioKeyer, BufferFillsAndEmptiesAtTheKeyingSpeed)
@@ -102,9 +102,10 @@ TEST(RadioSteps, ScanSpeedWhileScanningElseTheRitOffset)
         "0000"
         "+00000"
         "00000020000080;");
-    EXPECT_EQ(Joined(radio.Receive("SC1;RD;", 0)), "SC1;RD00004;");
-    EXPECT_EQ(Joined(radio.Receive("RU00009;", 0)), "RU00009;");
-    EXPECT_EQ(radio.Query("RD;", 0), "RD00008;");
+    // While scanning, a bare "RD;" asks for the speed and changes nothing.
+    EXPECT_EQ(Joined(radio.Receive("SC1;RD;RD;", 0)), "SC1;RD00005;RD00005;");
+    EXPECT_EQ(Joined(radio.Receive("RD00002;RU00009;RU00001;", 0)), "RD00003;RU00009;");
+    EXPECT_EQ(radio.Query("RD;", 0), "RD00009;");
 }
 
 TEST(RadioSteps, TuningFollowsTheControlBandAndMode)
@@ -127,9 +128,9 @@ TEST(RadioMemory, CallWriteAndMemoryToVfo)
 TEST(RadioReset, VfoResetAndFullReset)
 {
     Radio radio(RadioOptions{19, true});
-    radio.Receive("FA00007000000;MD3;AG0050;EX00000002;AI2;", 0);
-    EXPECT_EQ(
-        Joined(radio.Receive("SR1;", 0)), "FA00014195000;FB00007050000;FC00145000000;MD2;FR0;FT0;RT0;XT0;");
+    radio.Receive("FA00007000000;FB00014000000;MD3;AG0050;EX00000002;AI2;", 0);
+    // Only what the reset changed is reported.
+    EXPECT_EQ(Joined(radio.Receive("SR1;", 0)), "FA00014195000;FB00007050000;MD2;");
     EXPECT_EQ(radio.Query("AG0;", 0), "AG0050;");
     EXPECT_EQ(Joined(radio.Receive("SR2;", 0)), "");
     EXPECT_EQ(radio.Query("AG0;", 0), "AG0100;");
@@ -173,6 +174,75 @@ TEST(RadioModels, OlderModelLayouts)
     Radio radio(RadioOptions{15, true});
     EXPECT_EQ(Joined(radio.Receive("ID;PC005;PC010;PC;PL255000;PL;NT1;NT;IF;", 0)),
         "ID015;?;PC010;PL255000;NT1;?;");
+    // No status answer carries a RIT offset on this model: the steps change nothing.
+    EXPECT_EQ(Joined(radio.Receive("AI2;RU;RC;FA;", 0)), "AI2;FA00014195000;");
+}
+
+// A set command is never answered: with automatic reporting off the radio
+// stays silent; with it on (AI2) it reports what really changed, once.
+TEST(RadioSets, NoAnswerToASetOnlyReportsOfRealChanges)
+{
+    const struct {
+        int identity;
+        const char* setup;
+        const char* command;
+        const char* report; // with automatic reporting on
+        bool changesAgain; // sent again, it changes the state again
+    } cases[] = {
+        {19, "", "TX;", "TX0;", false},
+        {19, "DC11;", "TX;", "TX1;", false},
+        {19, "TX;", "RX;", "RX0;", false},
+        {19, "", "RX;", "", false},
+        {19, "", "FA00007000000;", "FA00007000000;", false},
+        {19, "", "MD3;", "MD3;", false},
+        {19, "", "AG1050;", "AG1050;", false},
+        {19, "", "EX01200005;", "EX01200005;", false},
+        {19, "", "PS0;", "PS0;", false},
+        {19, "FA00007000000;", "SR1;", "FA00014195000;", false},
+        {19, "", "RC;", "", false},
+        {19, "", "UP;", "FA00014196000;", true},
+        {19, "", "CH1;", "FA00014194000;", true},
+        {19, "", "BU;", "FA00018068000;", true},
+        {19, "SC1;", "RU00002;", "RU00007;", true},
+        {19, "SC1;", "RU00009;", "RU00009;", false}, // the top speed
+        {18, "", "TX;", "", false},
+        {18, "", "FA00007000000;", "FA00007000000;", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.setup) + c.command + " on identity " + std::to_string(c.identity));
+        Radio quiet(RadioOptions{c.identity, true});
+        Radio reporting(RadioOptions{c.identity, true});
+        quiet.Receive(c.setup, 0);
+        reporting.Receive(std::string("AI2;") + c.setup, 0);
+        EXPECT_EQ(Joined(quiet.Receive(c.command, 0)), "");
+        EXPECT_EQ(Joined(reporting.Receive(c.command, 0)), c.report);
+        if (!c.changesAgain) {
+            EXPECT_EQ(Joined(reporting.Receive(c.command, 0)), "");
+        }
+    }
+}
+
+// Every set form of the table on every model, with automatic reporting off:
+// the radio acts or refuses ("?;") but never answers.
+TEST(RadioSets, NoSetFormOfTheTableIsAnswered)
+{
+    for (const int identity : {19, 18, 15}) {
+        const int family = radiosim::FamilyOfIdentity(identity);
+        for (const auto& [letters, spec] : radiosim::Commands()) {
+            const radiosim::Layout* layout = spec.LayoutFor(family);
+            if (!spec.SetAllowed(family))
+                continue;
+            const radiosim::Record values = layout->Defaults();
+            const std::string command = letters + layout->Format(values) + ";";
+            // A set text that is also the query's is answered as the query.
+            if (spec.query && command == letters + layout->FormatRange(values, layout->QueryFieldCount()) + ";")
+                continue;
+            SCOPED_TRACE(command + " on identity " + std::to_string(identity));
+            Radio radio(RadioOptions{identity, true});
+            const std::string answer = Joined(radio.Receive(command, 0));
+            EXPECT_TRUE(answer.empty() || answer == "?;") << answer;
+        }
+    }
 }
 
 } // namespace
