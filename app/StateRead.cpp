@@ -486,6 +486,16 @@ UINT SatelliteVfo(CCadrel& link, bool transmit)
     return (sameBands != transmit) ? 1 : 0;
 }
 
+// The stored FR or FT answer; up to ten tries 100 ms apart while its query
+// is still unanswered (without one asked for, no answer is coming).
+UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*))
+{
+    UINT vfo = 0;
+    platform::PollUntil(
+        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, {10, 100, false, false});
+    return vfo;
+}
+
 } // namespace
 
 UINT CRadioPanelDlg::GetControlBand()
@@ -502,18 +512,14 @@ UINT CRadioPanelDlg::GetRxVfo()
 {
     if (m_bSatellite)
         return SatelliteVfo(*m_pCadrel, false);
-    UINT vfo = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataFR(&vfo) == 1; }, {10, 100, false, false});
-    return vfo;
+    return StoredVfo(*m_pCadrel, "FR", &CCadrel::RcvDataFR);
 }
 
 UINT CRadioPanelDlg::GetTxVfo()
 {
     if (m_bSatellite)
         return SatelliteVfo(*m_pCadrel, true);
-    UINT vfo = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataFT(&vfo) == 1; }, {10, 100, false, false});
-    return vfo;
+    return StoredVfo(*m_pCadrel, "FT", &CCadrel::RcvDataFT);
 }
 
 UINT CRadioPanelDlg::GetMode()

@@ -2,6 +2,7 @@
 // closing, against scripted radio bytes on a pseudo-terminal.
 #include "LinkTestSupport.h"
 
+#include "platform/Arrival.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
 
@@ -315,3 +316,16 @@ TEST_F(OpenLink, HungUpLineDoesNotSpin)
 }
 
 } // namespace
+
+TEST_F(OpenLink, StoringAnAnswerWakesAWaitingThread)
+{
+    radio.Send("MD3;");
+    // A waiter that reads the count before it looks at the store is woken
+    // for every answer stored after it looked.
+    for (;;) {
+        const std::uint64_t seen = platform::ArrivalCount();
+        if (Mode(link) == 3)
+            break;
+        ASSERT_TRUE(platform::WaitForArrival(seen, std::chrono::seconds(60))) << "stored without a wake-up";
+    }
+}
