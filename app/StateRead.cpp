@@ -153,6 +153,15 @@ int CRadioPanelDlg::RefreshAll()
     if (m_nModelId == 19) {
         link.ConnTY();
         platform::Sleep(100);
+        // The radio-menu read decides on the flag the TY handler keeps: the
+        // handler runs on the stored answer before it.
+        poll([&] {
+            UINT bits[9] = {};
+            return link.RcvDataTY(
+                       &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &bits[8])
+                == 1;
+        });
+        OnAnswerTY();
         ReadRadioMenu();
         SetBusy(1);
         repeater = m_nRepeaterMode;
