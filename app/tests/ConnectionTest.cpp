@@ -469,3 +469,18 @@ TEST_F(ConnectionTest, WatchdogClosingDuringALongOperationLeavesTheWindowUsable)
     EXPECT_FALSE(panel->IsInputRefused());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(ConnectionTest, ReconnectStartsFromWhatTheRadioSaysNow)
+{
+    ConnectAndRead();
+    const Commands first = Only(sim->ReceivedCommands(), {"LK"});
+    // The radio's panel is locked differently when the link comes back.
+    sim->Operate("LK10;");
+    panel->OnLinkOff();
+    ASSERT_FALSE(panel->IsLinkOpen());
+    sim->Operate("LK00;");
+    sim->ClearTranscript();
+    ConnectAndWaitForRead(200);
+    // Nothing of the lock answer the first connection stored is sent back.
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"LK"}), first);
+}
