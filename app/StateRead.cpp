@@ -123,6 +123,13 @@ void CRadioPanelDlg::ResetState()
 
 int CRadioPanelDlg::RefreshAll()
 {
+    int result = 0;
+    m_fullRead.Run([&] { result = ReadFullState(); });
+    return result;
+}
+
+int CRadioPanelDlg::ReadFullState()
+{
     if (!m_bPowerOn || m_bTncMode) {
         SetBusy(0);
         return 0;
@@ -319,6 +326,11 @@ void CRadioPanelDlg::ClearSpecialModes()
 
 void CRadioPanelDlg::ReadRadioMenu()
 {
+    m_radioMenuRead.Run([this] { ReadRadioMenuItems(); });
+}
+
+void CRadioPanelDlg::ReadRadioMenuItems()
+{
     CCadrel& link = *m_pCadrel;
     const UINT marketType = link.GetType();
     UINT shown[4] = {};
@@ -356,6 +368,11 @@ void CRadioPanelDlg::ReadRadioMenu()
 }
 
 void CRadioPanelDlg::ReadOtherBandAN()
+{
+    m_otherBandRead.Run([this] { ReadOtherBandAntenna(); });
+}
+
+void CRadioPanelDlg::ReadOtherBandAntenna()
 {
     CCadrel& link = *m_pCadrel;
     UINT ptt = 0, control = 0;

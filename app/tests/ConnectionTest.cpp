@@ -484,3 +484,20 @@ TEST_F(ConnectionTest, ReconnectStartsFromWhatTheRadioSaysNow)
     // Nothing of the lock answer the first connection stored is sent back.
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"LK"}), first);
 }
+
+TEST_F(ConnectionTest, ABurstOfMenuBankAnswersRereadsTheMenuOnceMore)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    std::string burst;
+    for (int i = 0; i < 30; ++i)
+        burst += "MF0;";
+    sim->Inject(burst);
+    // The first answer's re-read dispatches the other 29: they ask for one
+    // more re-read after it, not one each inside it.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "EX0620500;") >= 2; }));
+    EXPECT_EQ(Count(sim->ReceivedCommands(), "EX0620500;"), 2);
+    const int rereadQueries = 16 + 1; // the panel's items and the shown item again
+    EXPECT_LE(static_cast<int>(Only(sim->ReceivedCommands(), {"EX"}).size()), 2 * rereadQueries);
+    EXPECT_FALSE(panel->IsBusy());
+}
