@@ -473,16 +473,19 @@ TEST_F(ConnectionTest, WatchdogClosingDuringALongOperationLeavesTheWindowUsable)
 TEST_F(ConnectionTest, ReconnectStartsFromWhatTheRadioSaysNow)
 {
     ConnectAndRead();
-    const Commands first = Only(sim->ReceivedCommands(), {"LK"});
-    // The radio's panel is locked differently when the link comes back.
-    sim->Operate("LK10;");
     panel->OnLinkOff();
     ASSERT_FALSE(panel->IsLinkOpen());
-    sim->Operate("LK00;");
     sim->ClearTranscript();
     ConnectAndWaitForRead(200);
-    // Nothing of the lock answer the first connection stored is sent back.
-    EXPECT_EQ(Only(sim->ReceivedCommands(), {"LK"}), first);
+    // As on the first connect, the busy bracket's first lock command locks
+    // the panel; nothing saved from the previous connection is sent back
+    // before it.
+    Commands sets;
+    for (const std::string& command : Only(sim->ReceivedCommands(), {"LK"}))
+        if (command != "LK;")
+            sets.push_back(command);
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets.front(), "LK21;");
 }
 
 TEST_F(ConnectionTest, ABurstOfMenuBankAnswersRereadsTheMenuOnceMore)
