@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test with CTest: first the normal build,
-# then the link and platform libraries again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets of the link's parser and
-# the profile's INI text over their committed corpora for a bounded number of
-# inputs.
+# Builds everything and runs every test with CTest: first the normal build;
+# then everything again with AddressSanitizer and UndefinedBehaviorSanitizer
+# (every library, program and test, the GUI tests offscreen included); then
+# the code with threads (platform, link, simulator) and their tests with
+# ThreadSanitizer; and the fuzz targets of the link's parser and the
+# profile's INI text over their committed corpora for a bounded number of
+# inputs. The sanitizer builds leave out the benchmarks and the snapshot tool.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-deps.sh
 
 jobs=$(nproc)
+# The tests mostly wait for the simulated radio's answers, not the processor.
+test_jobs=$((jobs * 2))
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+ctest --test-dir build -j "$test_jobs" --output-on-failure --timeout 300
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 300
+  ctest --test-dir build-sanitize -j "$test_jobs" --output-on-failure --timeout 300
+
+CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_TSAN=ON >/dev/null
+cmake --build build-tsan -j "$jobs"
+TSAN_OPTIONS=second_deadlock_stack=1 \
+  ctest --test-dir build-tsan -j "$test_jobs" --output-on-failure --timeout 300
 
 fuzz_out=$(mktemp -d)
 trap 'rm -rf "$fuzz_out"' EXIT

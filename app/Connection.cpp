@@ -193,7 +193,9 @@ void CRadioPanelDlg::SetBusy(int on)
     if (on == 1 && !m_bBusy) {
         m_bBusy = TRUE;
         UINT lock[2] = {0, 0};
-        if (m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
+        // A lock answer stored while the link is closed is the previous
+        // connection's: this radio has said nothing yet.
+        if (m_bLinkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
             m_nSavedLock[0] = lock[0];
             m_nSavedLock[1] = lock[1];
             if (!(lock[0] == 2 && lock[1] == 1) && lock[0] <= 2) {

@@ -8,6 +8,7 @@
 // VFO selection keys (VfoKeys.cpp) and the raw mouse and scroll-bar input
 // (PanelInput.cpp).
 #include "multiwin/MemoryChannelRecord.h"
+#include "platform/CoalescedRun.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "platform/TerminationSignals.h"
@@ -124,6 +125,9 @@ public:
     void ClearSpecialModes();
     int CancelModes();
     void ReadOtherBandAN();
+    int ReadFullState();
+    void ReadRadioMenuItems();
+    void ReadOtherBandAntenna();
     UINT GetControlBand();
     UINT GetPttBand();
     UINT GetRxVfo();
@@ -354,6 +358,11 @@ protected:
     BOOL m_bTncMode = FALSE;
     BOOL m_bRefreshDone = FALSE;
     BOOL m_bClosing = FALSE;
+    // Reads that dispatch messages while they run: asked for again by a
+    // handler they dispatched, they run once more afterwards, not nested.
+    platform::CoalescedRun m_fullRead;
+    platform::CoalescedRun m_radioMenuRead;
+    platform::CoalescedRun m_otherBandRead;
 
     // Panel state the displays keep (main, sub where paired).
     std::int64_t m_nMainFreq = 0;

@@ -89,6 +89,9 @@ BOOL CRadioPanelDlg::OnInitDialog()
     QPalette face = m_pPanel->palette();
     face.setColor(QPalette::Window, platform::ToQColor(m_nFaceColor));
     m_pPanel->setPalette(face);
+    // The displays cleared below ask the link for the bands, so the link
+    // object (which opens nothing yet) comes first.
+    m_pCadrel = std::make_unique<CCadrel>();
     BindControls();
     InitScrollRanges();
     ClearDisplay();
@@ -101,7 +104,6 @@ BOOL CRadioPanelDlg::OnInitDialog()
     ResetMemoryRecord(0);
     ResetMemoryRecord(1);
     InitPictures();
-    m_pCadrel = std::make_unique<CCadrel>();
     ResetOrgItemPos();
     // The splash stays about three seconds more.
     for (int pause = 0; pause < kSplashPauses; ++pause) {

@@ -123,6 +123,13 @@ void CRadioPanelDlg::ResetState()
 
 int CRadioPanelDlg::RefreshAll()
 {
+    int result = 0;
+    m_fullRead.Run([&] { result = ReadFullState(); });
+    return result;
+}
+
+int CRadioPanelDlg::ReadFullState()
+{
     if (!m_bPowerOn || m_bTncMode) {
         SetBusy(0);
         return 0;
@@ -153,6 +160,15 @@ int CRadioPanelDlg::RefreshAll()
     if (m_nModelId == 19) {
         link.ConnTY();
         platform::Sleep(100);
+        // The radio-menu read decides on the flag the TY handler keeps: the
+        // handler runs on the stored answer before it.
+        poll([&] {
+            UINT bits[9] = {};
+            return link.RcvDataTY(
+                       &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &bits[8])
+                == 1;
+        });
+        OnAnswerTY();
         ReadRadioMenu();
         SetBusy(1);
         repeater = m_nRepeaterMode;
@@ -310,6 +326,11 @@ void CRadioPanelDlg::ClearSpecialModes()
 
 void CRadioPanelDlg::ReadRadioMenu()
 {
+    m_radioMenuRead.Run([this] { ReadRadioMenuItems(); });
+}
+
+void CRadioPanelDlg::ReadRadioMenuItems()
+{
     CCadrel& link = *m_pCadrel;
     const UINT marketType = link.GetType();
     UINT shown[4] = {};
@@ -347,6 +368,11 @@ void CRadioPanelDlg::ReadRadioMenu()
 }
 
 void CRadioPanelDlg::ReadOtherBandAN()
+{
+    m_otherBandRead.Run([this] { ReadOtherBandAntenna(); });
+}
+
+void CRadioPanelDlg::ReadOtherBandAntenna()
 {
     CCadrel& link = *m_pCadrel;
     UINT ptt = 0, control = 0;
@@ -486,6 +512,16 @@ UINT SatelliteVfo(CCadrel& link, bool transmit)
     return (sameBands != transmit) ? 1 : 0;
 }
 
+// The stored FR or FT answer; up to ten tries 100 ms apart while its query
+// is still unanswered (without one asked for, no answer is coming).
+UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*))
+{
+    UINT vfo = 0;
+    platform::PollUntil(
+        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, {10, 100, false, false});
+    return vfo;
+}
+
 } // namespace
 
 UINT CRadioPanelDlg::GetControlBand()
@@ -502,18 +538,14 @@ UINT CRadioPanelDlg::GetRxVfo()
 {
     if (m_bSatellite)
         return SatelliteVfo(*m_pCadrel, false);
-    UINT vfo = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataFR(&vfo) == 1; }, {10, 100, false, false});
-    return vfo;
+    return StoredVfo(*m_pCadrel, "FR", &CCadrel::RcvDataFR);
 }
 
 UINT CRadioPanelDlg::GetTxVfo()
 {
     if (m_bSatellite)
         return SatelliteVfo(*m_pCadrel, true);
-    UINT vfo = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataFT(&vfo) == 1; }, {10, 100, false, false});
-    return vfo;
+    return StoredVfo(*m_pCadrel, "FT", &CCadrel::RcvDataFT);
 }
 
 UINT CRadioPanelDlg::GetMode()

@@ -44,6 +44,11 @@ public:
     // (2); frequency 0 takes the stored FA, FB or FC frequency.
     UINT GetRcvBand(UINT which, std::int64_t frequency);
 
+    // 1 while a query of the command (for commands with several entries:
+    // of the receiver, meter or part `index`) has gone out and its answer
+    // has not been stored since; a polled getter waits only for such one.
+    int AwaitsAnswer(const char* letters, UINT index);
+
     // Takes the waiting terminal text (text must hold 1024 bytes) and empties it.
     int RcvDataDirect(BYTE* text);
 

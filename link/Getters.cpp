@@ -55,6 +55,14 @@ void ClearText(BYTE* text)
 
 } // namespace
 
+int CCadrel::AwaitsAnswer(const char* letters, UINT index)
+{
+    LinkState& link = State();
+    std::lock_guard lock(link.storeMutex);
+    const AnswerEntry* entry = link.Entry(CommandIndex(letters), index);
+    return entry != nullptr && entry->awaited ? 1 : 0;
+}
+
 int CCadrel::RcvDataDirect(BYTE* text)
 {
     LinkState& link = State();

@@ -30,6 +30,7 @@ namespace cadrel {
 struct AnswerEntry {
     bool received = false;
     bool announced = false; // once-flag: a notice was posted and the getter has not run since
+    bool awaited = false; // a query went out and its answer has not been stored since
     std::array<std::int32_t, kNumberSlots> numbers{};
     std::array<std::array<char, kTextFieldBytes + 1>, kTextSlots> texts{};
 };

@@ -3,6 +3,7 @@
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
 
+#include "platform/Arrival.h"
 #include "platform/MessageQueue.h"
 
 #include <algorithm>
@@ -172,6 +173,7 @@ void StoreAnswer(LinkState& link, std::string_view answer)
     for (const Field& field : layout->fields)
         StoreField(*entry, field, fields);
     entry->received = true;
+    entry->awaited = false;
     ApplyLinkEffects(link, *command, *entry, answer, model);
 }
 
@@ -284,6 +286,8 @@ void CCadrel::ConstituteData(const BYTE* text, void* status)
         StoreAnswer(link, reinterpret_cast<const char*>(answer));
         WinMsgSend(answer, status);
     }
+    // Stored and announced: a polled wait may go on now.
+    platform::SignalArrival();
 }
 
 long CCadrel::WinMsgSend(const BYTE* answer, void* status)
@@ -316,4 +320,5 @@ void CCadrel::DirectDataIO(const BYTE* text, void* status)
     }
     if (announce)
         platform::PostMessage(link.status.window, WM_LINK_RAWDATA, 0, 0);
+    platform::SignalArrival();
 }

@@ -169,16 +169,34 @@ std::optional<std::string> Format(std::string_view pattern, Args args)
 // Empties the answer slot a query is about to refill: for commands with
 // several entries only the one the first argument names (none when it names
 // no entry). Once-flags stay: their notices are still owed to the getter.
-void ClearSlot(const Command& command, Args args)
+// The entry a query fills: for commands with several entries the one the
+// first argument names (null when it names none). storeMutex must be held.
+AnswerEntry* QueriedEntry(LinkState& link, const Command& command, Args args)
 {
     if (command.entries == 0)
-        return;
-    LinkState& link = State();
+        return nullptr;
     const std::size_t row = static_cast<std::size_t>(&command - Commands().data());
     const std::size_t index = command.entries > 1 && !args.empty() ? args[0].number : 0;
+    return link.Entry(row, index);
+}
+
+// Empties the answer slot a query is about to refill. Once-flags stay:
+// their notices are still owed to the getter.
+void ClearSlot(const Command& command, Args args)
+{
+    LinkState& link = State();
     std::lock_guard lock(link.storeMutex);
-    if (AnswerEntry* entry = link.Entry(row, index))
-        *entry = AnswerEntry{false, entry->announced, {}, {}};
+    if (AnswerEntry* entry = QueriedEntry(link, command, args))
+        *entry = AnswerEntry{false, entry->announced, entry->awaited, {}, {}};
+}
+
+// Notes that a query went out, so a getter knows an answer can come.
+void MarkAwaited(const Command& command, Args args)
+{
+    LinkState& link = State();
+    std::lock_guard lock(link.storeMutex);
+    if (AnswerEntry* entry = QueriedEntry(link, command, args))
+        entry->awaited = true;
 }
 
 // The scan state the radio last reported, 0 = not scanning.
@@ -225,6 +243,8 @@ int Send(const Command& command, Way way, Args args)
     if (query && (form->flags & kKeepSlot) == 0)
         ClearSlot(command, args);
     const int result = link.WriteCommand(text->data(), text->size()) ? 1 : 0;
+    if (query && result == 1)
+        MarkAwaited(command, args);
     if (!query && model == 3)
         ReadBack(command, args);
     return result;

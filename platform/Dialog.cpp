@@ -1,6 +1,6 @@
 #include "platform/Dialog.h"
 
-#include "platform/Time.h"
+#include "platform/Arrival.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 
 namespace platform {
 namespace {
@@ -380,21 +382,35 @@ void DispatchPendingMessages(int maxCount)
 
 bool PollUntil(const std::function<bool()>& arrived, const PollOptions& options)
 {
-    const auto pause = [&options] {
-        if (options.pump)
+    if (options.pauseMs == 0) {
+        for (int attempt = 0; attempt < options.tries; ++attempt) {
+            if (options.pump && options.pauseFirst)
+                DispatchPendingMessages();
+            if (arrived())
+                return true;
+            if (options.pump && !options.pauseFirst)
+                DispatchPendingMessages();
+        }
+        return false;
+    }
+    // The pauses together are the wait's bound; a pause ends early when an
+    // answer is stored, so the wait ends as soon as its answer is there.
+    using Clock = std::chrono::steady_clock;
+    const auto pause = std::chrono::milliseconds(options.pauseMs);
+    const auto deadline = Clock::now() + pause * options.tries;
+    for (int asked = 1;; ++asked) {
+        const std::uint64_t seen = ArrivalCount();
+        if (options.pump && options.pauseFirst)
             DispatchPendingMessages();
-        if (options.pauseMs)
-            Sleep(options.pauseMs);
-    };
-    for (int attempt = 0; attempt < options.tries; ++attempt) {
-        if (options.pauseFirst)
-            pause();
         if (arrived())
             return true;
-        if (!options.pauseFirst)
-            pause();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (asked >= options.tries && left.count() <= 0)
+            return false;
+        if (options.pump && !options.pauseFirst)
+            DispatchPendingMessages();
+        WaitForArrival(seen, std::clamp(left, std::chrono::milliseconds(0), pause));
     }
-    return false;
 }
 
 void BeginWaitCursor()

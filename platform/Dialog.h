@@ -113,10 +113,13 @@ private:
 // the bound holds exactly for the system's own messages.
 void DispatchPendingMessages(int maxCount = 100);
 
-// A polled wait: asks `arrived` up to `tries` times and stops at the first
-// true. Between tries it dispatches pending messages (when `pump`) and then
-// sleeps `pauseMs` (when not 0). With `pauseFirst` the pause comes before
-// every try, else after every try that failed. True when it arrived.
+// A polled wait: asks `arrived` and stops at the first true. Without a
+// pause it asks up to `tries` times. With one, `tries` pauses of `pauseMs`
+// are its bound: it asks at least `tries` times and gives up only when that
+// time has passed, but a pause ends early when an answer is stored
+// (platform/Arrival.h), so the wait ends as soon as its answer is there.
+// With `pump` it dispatches pending messages before each pause, or with
+// `pauseFirst` before each ask. True when it arrived.
 struct PollOptions {
     int tries = 10;
     unsigned pauseMs = 0;

@@ -51,6 +51,7 @@ const Commands kFullRead19 = {
     "EX0440000;",
     "EX0460000;",
     "EX0500100;",
+    "EX0610100;",
     "EX0610500;",
     "EX0620500;",
     "CM;",
@@ -467,4 +468,39 @@ TEST_F(ConnectionTest, WatchdogClosingDuringALongOperationLeavesTheWindowUsable)
     EXPECT_FALSE(panel->IsBusy());
     EXPECT_FALSE(panel->IsInputRefused());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ConnectionTest, ReconnectStartsFromWhatTheRadioSaysNow)
+{
+    ConnectAndRead();
+    panel->OnLinkOff();
+    ASSERT_FALSE(panel->IsLinkOpen());
+    sim->ClearTranscript();
+    ConnectAndWaitForRead(200);
+    // As on the first connect, the busy bracket's first lock command locks
+    // the panel; nothing saved from the previous connection is sent back
+    // before it.
+    Commands sets;
+    for (const std::string& command : Only(sim->ReceivedCommands(), {"LK"}))
+        if (command != "LK;")
+            sets.push_back(command);
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets.front(), "LK21;");
+}
+
+TEST_F(ConnectionTest, ABurstOfMenuBankAnswersRereadsTheMenuOnceMore)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    std::string burst;
+    for (int i = 0; i < 30; ++i)
+        burst += "MF0;";
+    sim->Inject(burst);
+    // The first answer's re-read dispatches the other 29: they ask for one
+    // more re-read after it, not one each inside it.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "EX0620500;") >= 2; }));
+    EXPECT_EQ(Count(sim->ReceivedCommands(), "EX0620500;"), 2);
+    const int rereadQueries = 16 + 1; // the panel's items and the shown item again
+    EXPECT_LE(static_cast<int>(Only(sim->ReceivedCommands(), {"EX"}).size()), 2 * rereadQueries);
+    EXPECT_FALSE(panel->IsBusy());
 }

@@ -2,6 +2,7 @@
 // closing, against scripted radio bytes on a pseudo-terminal.
 #include "LinkTestSupport.h"
 
+#include "platform/Arrival.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
 
@@ -47,7 +48,7 @@ protected:
     Recorder window;
 };
 
-TEST(HandshakeTest, SendsSemicolonThenTheIdentityQueryAfterAPause)
+TEST(HandshakeTest, SendsSemicolonThenTheIdentityQueryAfterThePauses)
 {
     ScriptedRadio radio;
     radio.Answer("ID;", "ID019;");
@@ -57,7 +58,9 @@ TEST(HandshakeTest, SendsSemicolonThenTheIdentityQueryAfterAPause)
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].first, ";");
     EXPECT_EQ(commands[1].first, "ID;");
-    EXPECT_GE(commands[1].second - commands[0].second, 90.0) << "100 ms pass between the two";
+    // The radio's clock starts before the open; a loaded machine only reads
+    // later, so the lower bound holds however late the radio's reader runs.
+    EXPECT_GE(commands[1].second, 300.0) << "the identity query follows three pauses of 100 ms";
     EXPECT_EQ(cadrel::State().model, 3);
     UINT unlock = 9;
     EXPECT_EQ(link.RcvDataUL(&unlock), 1) << "no unlock until the radio reports one";
@@ -315,3 +318,16 @@ TEST_F(OpenLink, HungUpLineDoesNotSpin)
 }
 
 } // namespace
+
+TEST_F(OpenLink, StoringAnAnswerWakesAWaitingThread)
+{
+    radio.Send("MD3;");
+    // A waiter that reads the count before it looks at the store is woken
+    // for every answer stored after it looked.
+    for (;;) {
+        const std::uint64_t seen = platform::ArrivalCount();
+        if (Mode(link) == 3)
+            break;
+        ASSERT_TRUE(platform::WaitForArrival(seen, std::chrono::seconds(60))) << "stored without a wake-up";
+    }
+}

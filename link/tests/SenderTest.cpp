@@ -484,3 +484,34 @@ TEST(SenderTest, CommandsFromSeveralThreadsNeverMix)
 }
 
 } // namespace
+
+TEST(SenderTest, AQueryIsAwaitedUntilItsAnswerIsStored)
+{
+    SenderFixture f;
+    ASSERT_TRUE(f.opened);
+    CCadrel& l = f.link;
+    struct Case {
+        int model;
+        std::function<int(CCadrel&)> call;
+        const char* letters;
+        UINT index;
+        int awaited;
+    };
+    const Case cases[] = {
+        {3, CALL(ConnFT("R", 0)), "FT", 0, 1},
+        {3, CALL(ConnFT("W", 1)), "FT", 0, 0}, // a set asks for nothing
+        {3, CALL(ConnAG("R", 1, 0)), "AG", 1, 1},
+        {3, CALL(ConnAG("R", 1, 0)), "AG", 0, 0}, // the other receiver's entry
+        {2, CALL(ConnXT("R", 0)), "XT", 0, 0}, // the model has no such query: nothing went out
+    };
+    for (const Case& c : cases) {
+        Probe::Reset(c.model);
+        EXPECT_EQ(l.AwaitsAnswer(c.letters, c.index), 0);
+        f.Run(c.call);
+        EXPECT_EQ(l.AwaitsAnswer(c.letters, c.index), c.awaited) << c.letters;
+    }
+    Probe::Reset(3);
+    f.Run(CALL(ConnFR("R", 0)));
+    Probe::Feed("FR1;");
+    EXPECT_EQ(l.AwaitsAnswer("FR", 0), 0) << "the answer came";
+}

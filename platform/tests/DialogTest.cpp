@@ -1,4 +1,5 @@
 #include "platform/Dialog.h"
+#include "platform/Arrival.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -341,7 +344,12 @@ TEST(PollTest, StopsAtTheFirstArrivalAndKeepsItsBound)
         int asked = 0;
         const bool result = PollUntil([&] { return ++asked == c.arrivesOnTry; }, c.options);
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(asked, c.asked);
+        // A paused wait that never arrives asks at least its tries, and
+        // more when its pauses ran short of their time.
+        if (c.options.pauseMs == 0 || c.result)
+            EXPECT_EQ(asked, c.asked);
+        else
+            EXPECT_GE(asked, c.asked);
     }
 }
 
@@ -352,4 +360,38 @@ TEST(PollTest, PumpingWaitDeliversMessagesBetweenTries)
     PostMessage(dialog.GetSafeHwnd(), 0x1014, 7, 0);
     const bool arrived = PollUntil([&] { return !dialog.messages.empty(); }, {5, 1, true, false});
     EXPECT_TRUE(arrived);
+}
+
+TEST(PollTest, AnArrivalEndsThePauseAtOnce)
+{
+    // One try and a minute's pause: without the wake-up it would answer
+    // false a minute later.
+    std::atomic<bool> stored{false};
+    std::thread store([&] {
+        stored = true;
+        SignalArrival();
+    });
+    const bool arrived = PollUntil([&] { return stored.load(); }, {1, 60000, false, false});
+    store.join();
+    EXPECT_TRUE(arrived);
+}
+
+TEST(PollTest, UnrelatedArrivalsDoNotShortenTheBound)
+{
+    std::atomic<bool> stop{false};
+    std::thread noise([&] {
+        while (!stop) {
+            SignalArrival();
+            std::this_thread::yield();
+        }
+    });
+    int asked = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const bool arrived = PollUntil([&] { return ++asked == 0; }, {5, 20, false, false});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    stop = true;
+    noise.join();
+    EXPECT_FALSE(arrived);
+    EXPECT_GE(asked, 5);
+    EXPECT_GE(waited, std::chrono::milliseconds(100)) << "five pauses of 20 ms";
 }
