@@ -7,6 +7,8 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -471,7 +473,8 @@ TEST(SimulatorLine, FaultsShapeWhatIsWritten)
 
 TEST(SimulatorLine, TranscriptAndLogHoldEveryCommandWithItsTime)
 {
-    const std::string logPath = ::testing::TempDir() + "radiosim_transcript.log";
+    // One file per process: other builds' runs of this test may share the folder.
+    const std::string logPath = ::testing::TempDir() + "radiosim_transcript_" + std::to_string(getpid()) + ".log";
     std::remove(logPath.c_str());
     SimulatorOptions options = Model(19);
     options.logPath = logPath;
@@ -497,6 +500,7 @@ TEST(SimulatorLine, TranscriptAndLogHoldEveryCommandWithItsTime)
     text << log.rdbuf();
     EXPECT_NE(text.str().find("< TC 1;"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("> ID019;"), std::string::npos) << text.str();
+    std::remove(logPath.c_str());
 }
 
 } // namespace
