@@ -1,12 +1,13 @@
 #pragma once
-// The front-panel window. Its members are grouped by topic over several
-// files: the frame (RadioPanelFrame.cpp), the control set and its styling
-// (PanelControls.cpp), the connection (Connection.cpp), the answer dispatch
-// (AnswerDispatch.cpp), the full state read and cached state
-// (StateRead.cpp), the displays (FrequencyDisplay.cpp, PowerDisplay.cpp),
-// the side windows (SideWindows.cpp), the panel keys (PanelKeys.cpp), the
-// VFO selection keys (VfoKeys.cpp) and the raw mouse and scroll-bar input
-// (PanelInput.cpp).
+// The front-panel window. Its members are defined by topic, one folder of
+// app/ per topic; each section below names the file that owns it:
+//   frame/       the window itself, its control set, layout and pictures
+//   connection/  the link to the radio and the full state read
+//   dispatch/    the answers of the radio, handed to the displays
+//   displays/    what the panel shows for each answer
+//   keys/        the panel keys, the keypad and raw keyboard and mouse input
+//   memory/      the memory channels
+//   menus/       the menu bar, the About box and the side windows
 #include "multiwin/MemoryChannelRecord.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
@@ -43,6 +44,7 @@ enum ScrollCode : UINT {
 
 class CRadioPanelDlg : public platform::CDialog {
 public:
+    // The window itself (frame/RadioPanelFrame.cpp).
     explicit CRadioPanelDlg(QWidget* parent);
     ~CRadioPanelDlg() override;
 
@@ -70,9 +72,10 @@ public:
     // The text a control shows (labels, edits, buttons); empty for others.
     QString ControlText(int id) const;
     void OnMenuCommand(int id);
+    // The side windows (menus/SideWindows.cpp).
     void DestroySideWindows();
 
-    // Frequency displays.
+    // Frequency displays (displays/FrequencyDisplay.cpp).
     void DispMainFreq(std::int64_t hertz);
     void DispSubFreq(std::int64_t hertz);
     void DispRitOffset(int offset);
@@ -82,12 +85,12 @@ public:
     void DispFB(std::int64_t hertz);
     void DispFC(std::int64_t hertz);
 
-    // Power and transmit state displays.
+    // Power and transmit state displays (displays/PowerDisplay.cpp).
     void DispTX(UINT receiver);
     void DispRX(UINT receiver);
     void DispVfoMarks();
 
-    // VFO, split, TF-SET and RIT/XIT displays.
+    // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
     void DispFR(UINT code);
     void DispFT(UINT code);
     void DispRT(UINT on);
@@ -96,14 +99,15 @@ public:
     void DispOS(UINT shift);
     void DispOF(UINT hertz);
 
-    // Composite status displays: frequency, then the fourteen status fields.
+    // Composite status displays: frequency, then the fourteen status fields
+    // (displays/CompositeDisplays.cpp).
     void DispIF(std::int64_t hertz, const UINT (&fields)[14]);
     void DispOI(std::int64_t hertz, const UINT (&fields)[14]);
 
-    // Memory LED.
+    // Memory LED (displays/MemoryLed.cpp).
     void SetMemoryLed();
 
-    // Connection.
+    // Connection (connection/Connection.cpp).
     int OpenLink(int clear);
     void OnLinkOn();
     int OnLinkOff();
@@ -117,7 +121,7 @@ public:
     bool IsPowerOn() const { return m_bPowerOn; }
     UINT ModelId() const { return m_nModelId; }
 
-    // Full state read and cached state.
+    // Full state read and cached state (connection/StateRead.cpp).
     int RefreshAll();
     void ReadRadioMenu();
     void ClearSpecialModes();
@@ -138,11 +142,11 @@ public:
     int GetModeClass();
     int GetChannelStep();
 
-    // Displays.
+    // Power and auto-information displays (displays/PowerDisplay.cpp).
     void DispPS(UINT state);
     void DispAI(UINT mode);
 
-    // Mode, filter and meter displays.
+    // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
     static int GetModeName(UINT mode, QString& text);
     int GetMeterScale(int kind, QString& text, std::int64_t frequency);
     static int GetMeterCaption(int kind, QString& text);
@@ -155,7 +159,9 @@ public:
     void DispSM(UINT index, UINT reading);
     void DispRM(UINT meterType, UINT reading);
 
-    // Indicator and status displays.
+    // Indicator displays (displays/IndicatorDisplays.cpp) and band status
+    // displays (displays/BandStatusDisplays.cpp: DC, MC, QR, SS, RD, SC, SB,
+    // ClearSubDisplay).
     void DispAM(UINT value);
     void DispFS(UINT value);
     void DispNB(UINT value);
@@ -196,14 +202,14 @@ public:
     void ClearSubDisplay();
     void DispNR(UINT value);
 
-    // Radio-menu items and the status line.
+    // Radio-menu items and the status line (displays/RadioMenuDisplay.cpp).
     void DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text);
     void DispUL(UINT value);
 
-    // Memory channel records.
+    // Memory channel records (memory/MemoryChannels.cpp).
     void ResetMemoryRecord(int band);
 
-    // Panel keys: the click handler of a key, check box or radio button by
+    // Panel keys (keys/PanelKeys.cpp): the click handler of a key, check box or radio button by
     // control id (also run by the Enter key and the menus).
     void OnPanelKey(int id);
     // The keys' second-function captions on (1) or off (0).
@@ -218,18 +224,19 @@ public:
     // One press of "<" (-1), "<<" (-10), ">" (1) or ">>" (10).
     void StepKey(int step);
 
-    // VFO selection rules.
+    // VFO selection rules (keys/VfoKeys.cpp).
     void AEqualsB();
     void AExchangeB();
     void SplitRule();
     void CallRule();
     void VfoMemoryRule();
 
-    // Scroll bars: code is one of ScrollCode, position the thumb's position.
+    // Scroll bars (keys/PanelInput.cpp): code is one of ScrollCode, position
+    // the thumb's position.
     void OnHScroll(UINT code, int position, QScrollBar* bar);
     BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
 
-    // Keyboard, mouse and wheel input.
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp).
     BOOL OnMouseWheel(UINT flags, int delta, QPoint point);
     bool SwapScrollBarKeys(QObject* target, QKeyEvent* key);
     void ShowDialFrame(int frame);
@@ -240,7 +247,7 @@ public:
     int ReadMemoryChannelDigits(UINT& bank, UINT& channel) const;
     void ReadChannelCells(UINT band, UINT& bank, UINT& channel) const;
 
-    // Keypad entry.
+    // Keypad entry (keys/KeypadEntry.cpp).
     int SetKeypadMode(int on);
     int KeypadDigit(UINT digit);
     void OnEnt();
@@ -251,7 +258,7 @@ public:
     void EnterVoice(int on);
     int SelectDtmf(int on);
 
-    // Memory channels.
+    // Memory channels (memory/MemoryChannels.cpp).
     void DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
         UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset,
         UINT step, UINT group, const char* name);
@@ -268,7 +275,7 @@ public:
     void TakeMemoryEditor();
 
 protected:
-    // Control set and layout.
+    // Control set and layout (frame/PanelControls.cpp).
     int BindControls();
     void DeleteBindedControls();
     void InitDialogFont();
@@ -280,15 +287,16 @@ protected:
     void ResetOrgItemPos();
     void ResetWindowPos();
 
-    void ResetState();
-    void MapAnswerHandlers();
+    void ResetState(); // connection/StateRead.cpp
+    void MapAnswerHandlers(); // dispatch/AnswerDispatch.cpp
+    // Connection (connection/Connection.cpp).
     void KeepAliveTick();
     void EndBusyLook();
     void SetLinkMenus(bool open);
     void EnableMenuItem(int id, bool enabled);
     void ShowControlPicture(bool linkOpen);
 
-    // Answer handlers that do more than fetch one value.
+    // Answer handlers that do more than fetch one value (dispatch/AnswerDispatch.cpp).
     void OnAnswerAC();
     void OnAnswerAG(WPARAM receiver);
     void OnAnswerBY();
@@ -323,7 +331,7 @@ protected:
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
 
-    // Panel keys and raw input.
+    // Panel keys (keys/PanelKeys.cpp) and raw input (keys/PanelInput.cpp).
     friend struct PanelKeyActions;
     void WirePanelKeys();
     void WireScrollBars();
@@ -501,7 +509,7 @@ private:
     void RedrawForTransverter();
     void SetNimbaMode(UINT mode);
 
-    // Keyboard, mouse and wheel input.
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp).
     BOOL OnKeyDown(QKeyEvent* key);
     BOOL OnLeftButtonDown(const QPoint& point);
     BOOL OnLeftDoubleClick(const QPoint& point);
@@ -515,7 +523,7 @@ private:
     bool Hits(int id, const QPoint& point) const;
     void SendFrequency(char vfo, std::int64_t hertz);
 
-    // Keypad entry.
+    // Keypad entry (keys/KeypadEntry.cpp).
     void ShowKeypadCaptions(bool on);
     void KeypadScrollDigit(UINT digit);
     void KeypadChannelDigit(UINT digit);
@@ -523,7 +531,7 @@ private:
     void KeypadFrequencyDigit(UINT digit);
     void RestoreEntryDisplay();
 
-    // Memory channels.
+    // Memory channels (memory/MemoryChannels.cpp).
     void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
         UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
         UINT offset, UINT step, UINT group, const char* name);
@@ -552,7 +560,7 @@ private:
     void ShowSatelliteSub(std::int64_t hertz);
     void DispFrequencyAnswer(int vfo, std::int64_t hertz);
 
-    // Marks and memory channel fields of the displays.
+    // Marks and memory channel fields of the displays (displays/DisplayMarks.cpp).
     enum class VfoPart { Left, Letter, Right };
     void SetVfoPart(UINT code, VfoPart part, bool shown);
     void BlankVfoMarks(UINT code);

@@ -2,7 +2,7 @@
 // hold and scroll sends, checked on the exact commands the radio received.
 // Each test connects one panel and runs a table of cases on it; the state a
 // key reads is stored by injecting the radio's answer.
-#include "app/PanelKeyIds.h"
+#include "app/keys/PanelKeyIds.h"
 #include "app/tests/PanelLinkFixture.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 // The front panel as it starts: its controls, layout, menu, help topics and
 // the small windows around it.
-#include "app/AboutDlg.h"
-#include "app/PanelLayout.h"
-#include "app/PanelMenu.h"
 #include "app/RadioPanelDlg.h"
-#include "app/SplashDlg.h"
+#include "app/frame/PanelLayout.h"
+#include "app/frame/SplashDlg.h"
+#include "app/menus/AboutDlg.h"
+#include "app/menus/PanelMenu.h"
 #include "controls/Hestor.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"

@@ -6,10 +6,10 @@
 // Windows: main (the front panel, not connected), main-rx, main-tx and
 // main-off (the panel connected to an in-process simulated radio that
 // receives, transmits or is switched off), about, splash.
-#include "app/AboutDlg.h"
-#include "app/PanelPictures.h"
 #include "app/RadioPanelDlg.h"
-#include "app/SplashDlg.h"
+#include "app/frame/PanelPictures.h"
+#include "app/frame/SplashDlg.h"
+#include "app/menus/AboutDlg.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 #include "tools/radiosim/PortLink.h"

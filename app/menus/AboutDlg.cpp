@@ -1,6 +1,6 @@
-#include "app/AboutDlg.h"
+#include "app/menus/AboutDlg.h"
 
-#include "app/PanelPictures.h"
+#include "app/frame/PanelPictures.h"
 #include "controls/ButtonEx.h"
 #include "controls/ControlStyles.h"
 #include "controls/StaticEx.h"

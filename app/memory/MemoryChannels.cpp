@@ -3,10 +3,10 @@
 // channel, then write the current VFO into it), the lockout toggle and the
 // channel clear of CLR, the quick-memory keys and the exchange with the
 // memory channel editor.
-#include "app/DisplayCells.h"
-#include "app/LinkAnswers.h"
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/dispatch/LinkAnswers.h"
+#include "app/displays/DisplayCells.h"
+#include "app/frame/PanelTimers.h"
 #include "multiwin/Kavrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"

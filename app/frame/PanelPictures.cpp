@@ -1,4 +1,4 @@
-#include "app/PanelPictures.h"
+#include "app/frame/PanelPictures.h"
 
 #include "platform/Graphics.h"
 

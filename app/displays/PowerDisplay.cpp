@@ -2,9 +2,9 @@
 // meters, power on lights it again and reads the whole radio state; transmit
 // turns a band's ONAIR field on, switches its meter to power, moves the VFO
 // arrows and may show the transmit frequency; receive reverses this.
-#include "app/DisplayControls.h"
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayControls.h"
+#include "app/frame/PanelTimers.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"

@@ -1,8 +1,8 @@
 // The two answers that carry a band's whole status in one line: IF for the
 // control band resynchronises its frequency, RIT/XIT, memory channel, split,
 // scanning mode and transmit state; OI keeps the other band's display current.
-#include "app/DisplayControls.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayControls.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 

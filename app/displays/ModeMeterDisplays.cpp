@@ -1,7 +1,7 @@
 // Mode texts, the step list, and the three meters with their scales and
 // captions.
-#include "app/LinkAnswers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/dispatch/LinkAnswers.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
 

@@ -1,6 +1,6 @@
-#include "app/SplashDlg.h"
+#include "app/frame/SplashDlg.h"
 
-#include "app/PanelPictures.h"
+#include "app/frame/PanelPictures.h"
 #include "controls/ControlStyles.h"
 #include "controls/StaticEx.h"
 

@@ -1,6 +1,6 @@
 // The memory LED: lit while the panel works on a memory channel.
-#include "app/DisplayControls.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayControls.h"
 #include "controls/StaticLEDEx.h"
 
 void CRadioPanelDlg::SetMemoryLed()

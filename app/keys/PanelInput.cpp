@@ -3,9 +3,9 @@
 // monitors, the double-click of the owner-drawn keys, the release that ends
 // every hold, the hold timers, and the scroll bars for gains, squelch, beat
 // cancel and RIT/XIT.
-#include "app/PanelKeyIds.h"
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelTimers.h"
+#include "app/keys/PanelKeyIds.h"
 #include "controls/Hestor.h"
 #include "platform/Dialog.h"
 #include "platform/Time.h"

@@ -1,4 +1,4 @@
-#include "app/PanelMenu.h"
+#include "app/menus/PanelMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // The status of each band: PTT and control band, memory channel, quick
 // memory, scans and the sub receiver.
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelTimers.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"

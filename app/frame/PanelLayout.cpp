@@ -1,4 +1,4 @@
-#include "app/PanelLayout.h"
+#include "app/frame/PanelLayout.h"
 
 #include <algorithm>
 #include <array>

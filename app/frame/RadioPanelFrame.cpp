@@ -1,11 +1,11 @@
 // The front-panel window itself: start-up order, teardown, close, help,
 // saved position, menu and timers.
-#include "app/AboutDlg.h"
-#include "app/PanelMenu.h"
-#include "app/PanelPictures.h"
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
-#include "app/SplashDlg.h"
+#include "app/frame/PanelPictures.h"
+#include "app/frame/PanelTimers.h"
+#include "app/frame/SplashDlg.h"
+#include "app/menus/AboutDlg.h"
+#include "app/menus/PanelMenu.h"
 #include "controls/StaticLEDEx.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"

@@ -1,8 +1,8 @@
 // The small pieces the frequency, VFO and transmit displays write: the VFO
 // letters with their arrows, the memory channel cells, the mode texts and the
 // channel name fields.
-#include "app/DisplayControls.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayControls.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
 

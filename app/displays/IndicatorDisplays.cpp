@@ -1,8 +1,8 @@
 // The small indicators, lamps, check boxes and level bars of the display
 // area, each following one answer of the radio, and the blinking tuner and
 // A.S.C. marks.
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelTimers.h"
 #include "controls/ButtonEx.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"

@@ -2,9 +2,9 @@
 // each sends and when, the second functions a key takes while FUNC is lit,
 // the momentary DSP and RX monitors and the MULTI/CH knob step. A key only
 // sends; the panel shows the new state when the radio reports it.
-#include "app/PanelKeyIds.h"
-#include "app/PanelLayout.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelLayout.h"
+#include "app/keys/PanelKeyIds.h"
 #include "controls/Hestor.h"
 #include "platform/Time.h"
 

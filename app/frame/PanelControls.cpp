@@ -1,9 +1,9 @@
 // The front panel's control set: making every control from the layout
 // table, its colours, fonts and pictures, the cleared display, and the
 // fixed layout.
-#include "app/PanelLayout.h"
-#include "app/PanelPictures.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelLayout.h"
+#include "app/frame/PanelPictures.h"
 #include "controls/Hestor.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"

@@ -1,7 +1,7 @@
 // The connection to the transceiver: opening and closing the link, the
 // identity check, the keep-alive and its watchdog, and the busy bracket.
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelTimers.h"
 #include "controls/StaticLEDEx.h"
 #include "features/keying/Morvel.h"
 #include "features/terminal/Quindle.h"

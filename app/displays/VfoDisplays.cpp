@@ -1,7 +1,7 @@
 // Which VFO receives and which transmits, split, TF-SET, the repeater shift
 // and offset, and RIT/XIT with what their offset covers on the sub display.
-#include "app/DisplayControls.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayControls.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 

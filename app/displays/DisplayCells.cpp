@@ -1,4 +1,4 @@
-#include "app/DisplayCells.h"
+#include "app/displays/DisplayCells.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Every answer notification of the link: fetch the fields with the
 // command's getter, hand them to the display routine and forward them to the
 // side windows that show the same value, in that order.
-#include "app/LinkAnswers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/dispatch/LinkAnswers.h"
 #include "controls/StaticMeterEx.h"
 #include "external/zarvic/Zarvic.h"
 #include "features/keying/Morvel.h"

@@ -2,9 +2,9 @@
 // leading zeros, the band notice to the MULTI window, the RIT/XIT offset on
 // the sub digits, the "EXT" mark, and the routing of the VFO A, VFO B and
 // sub-receiver frequency answers to one display or the other.
-#include "app/DisplayControls.h"
-#include "app/FrequencyDigits.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayControls.h"
+#include "app/displays/FrequencyDigits.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
 #include "multiwin/Kavrel.h"

@@ -2,8 +2,8 @@
 // frequency, a memory channel number, the channel of memory scroll mode, a
 // programmable-memory, DTMF or voice channel. The typed digits are written
 // straight into the display cells and read back from there.
-#include "app/DisplayCells.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayCells.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"
 

@@ -2,10 +2,10 @@
 // control gets it: the typed keypad digits, Esc as CLR, dial mode (mouse
 // movement or the wheel turns the tuning dial), tuning by clicking a
 // frequency digit, and the press-and-hold of CLR and M. IN.
-#include "app/DisplayCells.h"
-#include "app/PanelPictures.h"
-#include "app/PanelTimers.h"
 #include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayCells.h"
+#include "app/frame/PanelPictures.h"
+#include "app/frame/PanelTimers.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"
 #include "platform/Profile.h"

@@ -1,7 +1,7 @@
 // The full state read, the radio-menu re-read, leaving pending modes, and
 // the cached-state getters the panel reads instead of the answer store.
-#include "app/PanelPictures.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelPictures.h"
 #include "controls/StaticEx.h"
 #include "features/radio_menu/Traskel.h"
 #include "multiwin/Kavrel.h"
