@@ -103,6 +103,13 @@ void DispatchPendingMessages(int maxCount = 100);
 // true. Between tries it dispatches pending messages (when `pump`) and then
 // sleeps `pauseMs` (when not 0). With `pauseFirst` the pause comes before
 // every try, else after every try that failed. True when it arrived.
+//
+// What a caller may rely on after a wait with `pump`: only what it reads
+// again. Every queued message is delivered inside such a wait, so any answer
+// handler, timer or key of the window may run in it: the window's state and
+// displays may have changed, the link may have been closed, and values the
+// caller copied before the wait may be out of date. A wait without `pump`
+// delivers nothing and leaves the window's state as it was.
 struct PollOptions {
     int tries = 10;
     unsigned pauseMs = 0;
