@@ -26,6 +26,7 @@
 
 class CSplashDlg;
 struct DisplayCells;
+struct SatelliteAnswer;
 class QMenuBar;
 class QScrollBar;
 class QString;
@@ -75,6 +76,10 @@ public:
     // The side windows (menus/SideWindows.cpp).
     void DestroySideWindows();
 
+    // The display routines: each shows one answer of the radio. Those marked
+    // "sends" also send commands (re-reads and follow-up settings), so the
+    // radio may answer again while or after they run.
+
     // Frequency displays (displays/FrequencyDisplay.cpp).
     void DispMainFreq(std::int64_t hertz);
     void DispSubFreq(std::int64_t hertz);
@@ -86,23 +91,23 @@ public:
     void DispFC(std::int64_t hertz);
 
     // Power and transmit state displays (displays/PowerDisplay.cpp).
-    void DispTX(UINT receiver);
-    void DispRX(UINT receiver);
+    void DispTX(UINT receiver); // sends
+    void DispRX(UINT receiver); // sends
     void DispVfoMarks();
 
     // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
-    void DispFR(UINT code);
-    void DispFT(UINT code);
-    void DispRT(UINT on);
-    void DispXT(UINT on);
+    void DispFR(UINT code); // sends
+    void DispFT(UINT code); // sends
+    void DispRT(UINT on); // sends
+    void DispXT(UINT on); // sends
     void DispTS(UINT value);
-    void DispOS(UINT shift);
+    void DispOS(UINT shift); // sends
     void DispOF(UINT hertz);
 
     // Composite status displays: frequency, then the fourteen status fields
     // (displays/CompositeDisplays.cpp).
-    void DispIF(std::int64_t hertz, const UINT (&fields)[14]);
-    void DispOI(std::int64_t hertz, const UINT (&fields)[14]);
+    void DispIF(std::int64_t hertz, const UINT (&fields)[14]); // sends
+    void DispOI(std::int64_t hertz, const UINT (&fields)[14]); // sends
 
     // Memory LED (displays/MemoryLed.cpp).
     void SetMemoryLed();
@@ -143,8 +148,8 @@ public:
     int GetChannelStep();
 
     // Power and auto-information displays (displays/PowerDisplay.cpp).
-    void DispPS(UINT state);
-    void DispAI(UINT mode);
+    void DispPS(UINT state); // sends
+    void DispAI(UINT mode); // sends
 
     // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
     static int GetModeName(UINT mode, QString& text);
@@ -191,20 +196,20 @@ public:
     void DispAC(UINT receiveTuner, UINT transmitTuner, UINT tuning);
     void DispAR(UINT receiver, UINT on, UINT checking);
     void DispBY(UINT main, UINT sub);
-    void DispCM(UINT value);
-    void DispDC(UINT ptt, UINT control);
-    void DispMC(UINT bank, UINT channel);
-    void DispQR(UINT on, UINT channel);
+    void DispCM(UINT value); // sends
+    void DispDC(UINT ptt, UINT control); // sends
+    void DispMC(UINT bank, UINT channel); // sends
+    void DispQR(UINT on, UINT channel); // sends
     void DispSS(UINT value);
     void DispRD(UINT value);
-    void DispSC(UINT value);
-    void DispSB(UINT value);
+    void DispSC(UINT value); // sends
+    void DispSB(UINT value); // sends
     void ClearSubDisplay();
     void DispNR(UINT value);
 
     // Radio-menu items and the status line (displays/RadioMenuDisplay.cpp).
-    void DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text);
-    void DispUL(UINT value);
+    void DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text); // sends
+    void DispUL(UINT value); // sends
 
     // Memory channel records (memory/MemoryChannels.cpp).
     void ResetMemoryRecord(int band);
@@ -296,38 +301,31 @@ protected:
     void EnableMenuItem(int id, bool enabled);
     void ShowControlPicture(bool linkOpen);
 
-    // Answer handlers that do more than fetch one value (dispatch/AnswerDispatch.cpp).
-    void OnAnswerAC();
-    void OnAnswerAG(WPARAM receiver);
-    void OnAnswerBY();
+    // Answer handlers that do more than relay the answer (dispatch/AnswerDispatch.cpp).
     void OnAnswerCM();
-    void OnAnswerDC();
     void OnAnswerEX();
-    void OnAnswerFrequency(UINT notice);
-    void OnAnswerIF(UINT notice);
+    using FrequencyGetter = int (CCadrel::*)(BYTE*);
+    using FrequencyDisplay = void (CRadioPanelDlg::*)(std::int64_t);
+    void OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display);
+    using StatusGetter = int (CCadrel::*)(BYTE*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*,
+        UINT*, UINT*, UINT*, UINT*, UINT*, UINT*);
+    using StatusDisplay = void (CRadioPanelDlg::*)(std::int64_t, const UINT (&)[14]);
+    void OnAnswerStatus(StatusGetter getter, StatusDisplay display);
     void OnAnswerIS();
-    void OnAnswerLK();
-    void OnAnswerMC();
     void OnAnswerMD();
     void OnAnswerMR(WPARAM part);
-    void OnAnswerPair(UINT notice);
     void OnAnswerRM();
-    void OnAnswerRxTx(UINT notice);
+    void OnAnswerRxTx(bool transmit);
     void OnAnswerSA();
     void OnAnswerSM(WPARAM index);
-    void OnAnswerSQ(WPARAM receiver);
     void OnAnswerTC();
-    void OnAnswerAR(WPARAM receiver);
     void OnAnswerMF();
-    void OnAnswerMU();
-    void OnAnswerQR();
-    void OnAnswerSU();
     void OnAnswerUL();
-    void OnAnswerTI();
     void OnAnswerPK();
     void OnAnswerTY();
-    void OnAnswerGetterOnly(UINT notice);
-    void RunValueAnswer(UINT notice);
+    void OnAnswerGetterOnly(const char* letters);
+    // Runs the relay of a stored answer again, as if it had just arrived.
+    void RelayAnswer(const char* letters);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
 
@@ -347,7 +345,9 @@ protected:
     // True while the display mark or indicator shows its text.
     bool ShowsText(int id) const;
 
-    // Connection and state read.
+    // State. Each group names the files that write it.
+
+    // Connection and state read (connection/).
     std::unique_ptr<CCadrel> m_pCadrel;
     UINT m_nBaud = 0;
     UINT m_nWatchdog = 0;
@@ -358,7 +358,7 @@ protected:
     BOOL m_bRefreshDone = FALSE;
     BOOL m_bClosing = FALSE;
 
-    // Panel state the displays keep (main, sub where paired).
+    // Panel state the displays keep (main, sub where paired) (displays/).
     std::int64_t m_nMainFreq = 0;
     std::int64_t m_nSubFreq = 0;
     UINT m_nRxVfo[2] = {};
@@ -384,7 +384,7 @@ protected:
     UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
 
-    // Mode, filter and meter displays.
+    // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
     UINT m_nBandMode[2] = {};
     // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
     // CW/CW-R, FSK/FSK-R.
@@ -392,20 +392,20 @@ protected:
     UINT m_nMeterType = 0;
     UINT m_nMeterValue = 0;
 
-    // Indicator and status displays.
+    // Indicator and status displays (displays/IndicatorDisplays.cpp).
     BOOL m_bPct = FALSE;
     BOOL m_bQuickMemory = FALSE;
     BOOL m_bProcessor = FALSE;
     BOOL m_bVox = FALSE;
 
-    // Radio-menu items the panel keeps.
+    // Radio-menu items the panel keeps (displays/RadioMenuDisplay.cpp).
     BOOL m_bTransverter = FALSE;
     UINT m_nMenu006 = 0;
     UINT m_nMenu018 = 0;
     UINT m_nMenu019 = 0;
     UINT m_nDataFilter = 0; // kept over a state reset
 
-    // Frequency, transmit, VFO and RIT/XIT displays.
+    // Frequency, transmit, VFO and RIT/XIT displays (displays/).
     BOOL m_bSplit = FALSE;
     int m_nRitOffset = 0; // signed Hz
     UINT m_nOffset[2] = {}; // repeater offset of each band, Hz
@@ -414,7 +414,8 @@ protected:
     UINT m_nLastVfoAB[3] = {};
     UINT m_nLastVfoNoCall[3] = {};
 
-    // Owned by the keypad and memory topics; read by the displays.
+    // Owned by the keypad and memory topics (keys/KeypadEntry.cpp,
+    // memory/MemoryChannels.cpp); read by the displays.
     BOOL m_bKeypadEntry = FALSE;
     UINT m_nEntryBand = 0;
     UINT m_nEntryVfo = 0;
@@ -423,7 +424,8 @@ protected:
     // Owned by the satellite topic; read by the keys.
     BOOL m_bSatVfoMode = FALSE;
 
-    // Panel keys: FUNC, the monitors and their saved values, the holds.
+    // Panel keys (keys/PanelKeys.cpp, keys/PanelInput.cpp): FUNC, the monitors and their saved values, the
+    // holds.
     BOOL m_bFuncLit = FALSE;
     BOOL m_bDspMonitor = FALSE;
     BOOL m_bRxMonitor = FALSE;
@@ -442,11 +444,7 @@ protected:
     const QObject* m_pLastKeyPress = nullptr;
     quint64 m_nLastKeyPressTime = 0;
 
-    // Kept by the VFO, RIT/XIT and indicator displays; read by the input,
-    // keypad and memory topics.
-    // Owned by the panel keys; read by the keypad and memory topics.
-
-    // Keyboard, mouse and wheel input: dial steps counted from mouse moves,
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp): dial steps counted from mouse moves,
     // the wheel's turn not yet stepped, and the last digit click.
     UINT m_nDialCount = 0;
     int m_nWheelRest = 0;
@@ -454,13 +452,13 @@ protected:
     int m_nDigitNo = 0;
     BOOL m_bDigitUp = FALSE;
 
-    // Keypad entry.
+    // Keypad entry (keys/KeypadEntry.cpp).
     int m_nKeypadDigits = 0;
     BOOL m_bPmRead = FALSE;
     BOOL m_bPmWrite = FALSE;
     BOOL m_bDtmfSelect = FALSE;
 
-    // Memory channels.
+    // Memory channels (memory/MemoryChannels.cpp).
     BOOL m_bSplitAtScroll = FALSE;
     BOOL m_bMemWindowOpen = FALSE;
     // The channel number each record was read for, -1 when none.
@@ -468,7 +466,7 @@ protected:
     // Owned by the satellite topic: the SA answer's name.
     char m_szSatMemName[10] = {};
 
-    // Frame members.
+    // The window (frame/).
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
     UINT m_nWheelMsg = 0;
@@ -535,8 +533,8 @@ private:
     void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
         UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
         UINT offset, UINT step, UINT group, const char* name);
+    // The channel cells and "M.CH"; the lockout text too unless lockout is -1.
     void ShowChannelCells(int band, UINT bank, UINT channel, int lockout);
-    void BlankChannelFields(int band);
     void ShowGroupModeText(int band, UINT mode, UINT group);
     void ShowName(int band, const char* name);
     void ShowScrolledChannel(
@@ -554,7 +552,8 @@ private:
         const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blank);
     std::int64_t TransverterOffset(int band, std::int64_t hertz, UINT control);
     std::int64_t ShiftOffset(int band, UINT control, UINT ptt);
-    bool StoredSatellite(UINT (&fields)[7]);
+    // The stored SA answer, up to ten immediate tries; false when none.
+    bool StoredSatellite(SatelliteAnswer& sa);
     std::int64_t PlusOffset(std::int64_t hertz, bool add) const { return add ? hertz + m_nRitOffset : hertz; }
     bool KeypadOnSubBand() const { return m_bKeypadEntry && m_nEntryBand == 1 && !m_bMemScroll; }
     void ShowSatelliteSub(std::int64_t hertz);
@@ -565,7 +564,7 @@ private:
     void SetVfoPart(UINT code, VfoPart part, bool shown);
     void BlankVfoMarks(UINT code);
     bool VfoPartShown(UINT code, VfoPart part) const;
-    void ShowChannelCells(int band, UINT bank, UINT channel);
+    // Blanks the channel cells, "M.CH", the lockout text and, with dot, the dot.
     void BlankChannelFields(int band, bool dot);
     void SetModeText(int band, const QString& text);
     void SetModeName(int band, UINT mode);

@@ -1,7 +1,7 @@
 // The connection to the transceiver: opening and closing the link, the
 // identity check, the keep-alive and its watchdog, and the busy bracket.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
-#include "app/frame/PanelTimers.h"
 #include "controls/StaticLEDEx.h"
 #include "features/keying/Morvel.h"
 #include "features/terminal/Quindle.h"
@@ -14,11 +14,6 @@
 #include <QMenuBar>
 
 namespace {
-constexpr int ID_LINK_ON = 32772;
-constexpr int ID_LINK_OFF = 32773;
-constexpr int ID_REFRESH = 32934;
-constexpr int IDC_LINK_LAMP = 1214;
-constexpr int IDC_CONTROL = 1255;
 // The saved lock's first field when no lock answer was stored.
 constexpr UINT kNothingSaved = 10;
 constexpr UINT kKeepAliveMs = 1000;

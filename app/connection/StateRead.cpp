@@ -1,5 +1,7 @@
 // The full state read, the radio-menu re-read, leaving pending modes, and
 // the cached-state getters the panel reads instead of the answer store.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "controls/StaticEx.h"
@@ -447,13 +449,6 @@ int CRadioPanelDlg::CancelModes()
 
 namespace {
 
-// The seven fields of the stored SA answer; false when none is stored.
-bool StoredSatellite(CCadrel& link, UINT (&f)[7])
-{
-    BYTE name[10] = {};
-    return link.RcvDataSA(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], name) == 1;
-}
-
 // The PTT band and the control band: in satellite mode the SA answer's
 // third and fourth fields, otherwise the DC answer's two fields; up to ten
 // immediate tries, 0 when none is stored.
@@ -461,10 +456,10 @@ std::pair<UINT, UINT> StoredBands(CCadrel& link, bool satellite)
 {
     UINT ptt = 0, control = 0;
     if (satellite) {
-        UINT f[7] = {};
-        if (platform::PollUntil([&] { return StoredSatellite(link, f); }, kImmediate)) {
-            ptt = f[2];
-            control = f[3];
+        SatelliteAnswer sa;
+        if (platform::PollUntil([&] { return ReadSatellite(link, sa); }, kImmediate)) {
+            ptt = sa.pttBand;
+            control = sa.controlBand;
         }
     } else {
         platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, kImmediate);
@@ -476,12 +471,12 @@ std::pair<UINT, UINT> StoredBands(CCadrel& link, bool satellite)
 // answer's third and fourth fields.
 UINT SatelliteVfo(CCadrel& link, bool transmit)
 {
-    UINT f[7] = {};
-    if (!StoredSatellite(link, f))
+    SatelliteAnswer sa;
+    if (!ReadSatellite(link, sa))
         return 0;
-    if (f[2] > 1 || f[3] > 1)
-        return f[0];
-    const bool sameBands = f[2] == f[3];
+    if (sa.pttBand > 1 || sa.controlBand > 1)
+        return sa.on;
+    const bool sameBands = sa.pttBand == sa.controlBand;
     // Equal fields: receive on VFO B, transmit on VFO A; unequal: the reverse.
     return (sameBands != transmit) ? 1 : 0;
 }
@@ -575,7 +570,7 @@ int CRadioPanelDlg::GetModeClass()
     switch (mode) {
     case 0:
         m_pCadrel->ConnMD("R", 0);
-        return Control<QComboBox>(1198)->count() == 4 ? 1 : 2;
+        return Control<QComboBox>(IDC_STEP_LIST)->count() == 4 ? 1 : 2;
     case 1:
     case 2:
     case 3:
@@ -603,7 +598,7 @@ int CRadioPanelDlg::GetChannelStep()
 {
     static const int kSsbSteps[] = {1000, 2500, 5000, 10000};
     static const int kFmAmSteps[] = {5000, 6250, 10000, 12500, 15000, 20000, 25000, 30000, 50000, 100000};
-    const int index = Control<QComboBox>(1198)->currentIndex();
+    const int index = Control<QComboBox>(IDC_STEP_LIST)->currentIndex();
     const auto pick = [index](const auto& steps) {
         return index >= 0 && index < static_cast<int>(std::size(steps)) ? steps[index] : 0;
     };

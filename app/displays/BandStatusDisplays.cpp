@@ -1,7 +1,8 @@
 // The status of each band: PTT and control band, memory channel, quick
 // memory, scans and the sub receiver.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
-#include "app/frame/PanelTimers.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
@@ -12,39 +13,11 @@
 
 namespace {
 
-constexpr int IDC_MAIN_PTT = 1029;
-constexpr int IDC_SUB_PTT = 1076;
-constexpr int IDC_MAIN_CTRL = 1030;
-constexpr int IDC_SUB_CTRL = 1077;
-constexpr int IDC_MAIN_NAME = 1146;
-constexpr int IDC_SUB_NAME = 1148;
-constexpr int IDC_MAIN_TNC = 1032;
-constexpr int IDC_SUB_TNC = 1079;
-constexpr int IDC_SUB_CHECK = 1144;
-constexpr int IDC_SCAN_STEP_BAR = 1244;
-constexpr int IDC_FAST_DOWN = 1260;
-constexpr int IDC_FAST_UP = 1262;
-
 // Main memory channel cells from the left, lock-out text.
-constexpr int IDC_MAIN_CH_HIGH = 1055;
-constexpr int IDC_MAIN_CH_TENS = 1054;
-constexpr int IDC_MAIN_CH_UNITS = 1051;
-constexpr int IDC_MAIN_LOCKOUT = 1257;
 // Sub memory channel cells from the left, dot, "M.CH" label, lock-out text.
-constexpr int IDC_SUB_CH_HIGH = 1097;
-constexpr int IDC_SUB_CH_TENS = 1096;
-constexpr int IDC_SUB_CH_UNITS = 1095;
-constexpr int IDC_SUB_CH_DOT = 1098;
-constexpr int IDC_SUB_CH_LABEL = 1099;
-constexpr int IDC_SUB_LOCKOUT = 1258;
 
 // Menu items: Memory > M. CH > Up and Down, Scan > Scan Speed > Up and
 // Down, Scan > Slow Scan Freq.
-constexpr int ID_MCH_UP = 32901;
-constexpr int ID_MCH_DOWN = 32902;
-constexpr int ID_SCAN_SPEED_UP = 32920;
-constexpr int ID_SCAN_SPEED_DOWN = 32924;
-constexpr int ID_SLOW_SCAN_FREQ = 32931;
 
 // The first channel of the program-scan range pairs.
 constexpr UINT kFirstRangeChannel = 290;
@@ -102,14 +75,14 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
         SetControlText(IDC_MAIN_CTRL, QString());
         SetControlText(IDC_SUB_CTRL, "CTRL");
         // The sub band cannot transmit from the main band's VFO marks.
-        if (!ControlText(1060).isEmpty()) {
-            SetControlTexts({1059, 1060}, QString());
-        } else if (!ControlText(1063).isEmpty()) {
-            SetControlTexts({1062, 1063}, QString());
-        } else if (!ControlText(1066).isEmpty()) {
-            if (ControlText(1064).isEmpty())
-                SetControlText(1065, QString());
-            SetControlText(1066, QString());
+        if (!ControlText(IDC_VFO_A_RIGHT).isEmpty()) {
+            SetControlTexts({IDC_VFO_A_LETTER, IDC_VFO_A_RIGHT}, QString());
+        } else if (!ControlText(IDC_VFO_B_RIGHT).isEmpty()) {
+            SetControlTexts({IDC_VFO_B_LETTER, IDC_VFO_B_RIGHT}, QString());
+        } else if (!ControlText(IDC_VFO_M_RIGHT).isEmpty()) {
+            if (ControlText(IDC_VFO_M_LEFT).isEmpty())
+                SetControlText(IDC_VFO_M_LETTER, QString());
+            SetControlText(IDC_VFO_M_RIGHT, QString());
         }
     }
     m_pCadrel->ConnAR("R", control, 0, 0);
@@ -117,7 +90,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
         if (m_nRxVfo[1] > 3 || m_nRxVfo[1] == m_nRxVfo[0])
             m_pCadrel->ConnFR("R", 0);
         if (m_nRxVfo[1] != 2) {
-            SetControlTexts({IDC_SUB_CH_HIGH, IDC_SUB_CH_TENS, IDC_SUB_CH_LABEL, IDC_SUB_LOCKOUT}, QString());
+            SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_LABEL, IDC_SUB_LOCKOUT}, QString());
             if (m_nRxVfo[1] != 3)
                 SetControlText(IDC_SUB_CH_UNITS, QString());
         }
@@ -141,7 +114,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
 
 void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
 {
-    if (m_nModelId == 18)
+    if (m_nModelId == kIdentityBasic)
         bank = 0;
     const UINT control = GetControlBand();
     if (control > 1)
@@ -158,7 +131,7 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
     if (!onMemory)
         return;
     const bool rangePair = bank * 100 + channel >= kFirstRangeChannel;
-    EnableMenuItem(ID_SLOW_SCAN_FREQ, rangePair);
+    EnableMenuItem(ID_SCAN_SLOW_SCAN_FREQ, rangePair);
     if (rangePair && changed && control == 0)
         m_pCadrel->ConnSS("R", 0);
 }
@@ -168,23 +141,23 @@ void CRadioPanelDlg::DispQR(UINT on, UINT channel)
     if (on == 0) {
         m_nQuickChannel = kNoQuickChannel;
         if (m_nRxVfo[0] != 2) {
-            SetControlTexts({IDC_MAIN_CH_HIGH, IDC_MAIN_CH_TENS}, QString());
+            SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
             if (m_nRxVfo[0] != 3)
                 SetControlText(IDC_MAIN_CH_UNITS, QString());
         }
         Control<CStaticEx>(IDC_MAIN_CH_UNITS)->SetTextSize(27);
         SetControlText(IDC_MAIN_LOCKOUT, QString());
-        EnableMenuItem(ID_MCH_UP, false);
-        EnableMenuItem(ID_MCH_DOWN, false);
+        EnableMenuItem(ID_MEMORY_M_CH_UP, false);
+        EnableMenuItem(ID_MEMORY_M_CH_DOWN, false);
         m_bQuickMemory = FALSE;
     } else if (on == 1) {
         m_bQuickMemory = TRUE;
-        SetControlText(IDC_MAIN_CH_HIGH, QString());
+        SetControlText(IDC_MAIN_CH_BANK, QString());
         SetControlText(IDC_MAIN_CH_TENS, QString::number(channel));
         SetControlText(IDC_MAIN_CH_UNITS, "_");
         Control<CStaticEx>(IDC_MAIN_CH_UNITS)->SetTextSize(23);
-        EnableMenuItem(ID_MCH_UP, true);
-        EnableMenuItem(ID_MCH_DOWN, true);
+        EnableMenuItem(ID_MEMORY_M_CH_UP, true);
+        EnableMenuItem(ID_MEMORY_M_CH_DOWN, true);
         if (channel != m_nQuickChannel) {
             m_nQuickChannel = channel;
             platform::Sleep(200);
@@ -201,7 +174,7 @@ void CRadioPanelDlg::DispSS(UINT value)
 {
     const bool slowScanChannel = m_nRxVfo[0] == 2 && m_nBank[0] == 2 && m_nChannel[0] >= 90;
     const bool shown = value == 1 && (slowScanChannel || m_bScan[0] == 1);
-    SetControlText(1147, shown ? "*" : "");
+    SetControlText(IDC_MAIN_ASTERISK, shown ? "*" : "");
 }
 
 void CRadioPanelDlg::DispRD(UINT value)
@@ -213,7 +186,7 @@ void CRadioPanelDlg::DispRD(UINT value)
     QString text = QString::fromLatin1(ScanName(state));
     if (HasScanSpeed(state)) {
         text = WithSpeed(ScanName(state), value);
-        SetScrollPos(IDC_SCAN_STEP_BAR, static_cast<int>(value));
+        SetScrollPos(IDC_BAR_STEP, static_cast<int>(value));
     }
     SetControlText(control == 0 ? IDC_MAIN_NAME : IDC_SUB_NAME, text);
 }
@@ -221,15 +194,15 @@ void CRadioPanelDlg::DispRD(UINT value)
 void CRadioPanelDlg::DispSC(UINT value)
 {
     const UINT control = GetControlBand();
-    if (m_nModelId == 18) {
+    if (m_nModelId == kIdentityBasic) {
         SetControlText(IDC_SUB_NAME, value == 1 ? "SCAN" : "");
-        Control<QWidget>(IDC_FAST_DOWN)->setEnabled(value != 1);
-        Control<QWidget>(IDC_FAST_UP)->setEnabled(value != 1);
-    } else if (m_nModelId == 19) {
+        Control<QWidget>(IDC_STEP_DOWN_BIG)->setEnabled(value != 1);
+        Control<QWidget>(IDC_STEP_UP_BIG)->setEnabled(value != 1);
+    } else if (m_nModelId == kIdentityFull) {
         QString text = QString::fromLatin1(ScanName(value));
         UINT speed = 0;
         if (HasScanSpeed(value)
-            && platform::PollUntil([&] { return m_pCadrel->RcvDataRD(&speed) == 1; }, {10, 0, false, false}))
+            && platform::PollUntil([&] { return m_pCadrel->RcvDataRD(&speed) == 1; }, Poll::kStored))
             text = WithSpeed(ScanName(value), speed);
         if (m_nNimbaMode == 0) {
             if (control == 1) {
@@ -245,16 +218,16 @@ void CRadioPanelDlg::DispSC(UINT value)
             }
         }
         if (value == 0) {
-            EnableMenuItem(ID_SCAN_SPEED_UP, false);
-            EnableMenuItem(ID_SCAN_SPEED_DOWN, false);
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, false);
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, false);
         } else if (value <= 3) {
             if (value != 3)
                 m_pCadrel->ConnRD("R", 0);
-            EnableMenuItem(ID_SCAN_SPEED_UP, true);
-            EnableMenuItem(ID_SCAN_SPEED_DOWN, true);
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, true);
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, true);
         }
-        Control<QWidget>(IDC_FAST_DOWN)->setEnabled(value == 0);
-        Control<QWidget>(IDC_FAST_UP)->setEnabled(value == 0);
+        Control<QWidget>(IDC_STEP_DOWN_BIG)->setEnabled(value == 0);
+        Control<QWidget>(IDC_STEP_UP_BIG)->setEnabled(value == 0);
     } else {
         return;
     }
@@ -267,7 +240,7 @@ void CRadioPanelDlg::DispSB(UINT value)
     if (value == 0) {
         KillTimer(IDT_ASC_BLINK_SUB);
         ClearSubDisplay();
-        Control<CButtonEx>(IDC_SUB_CHECK)->setChecked(false);
+        Control<CButtonEx>(IDC_SUB)->setChecked(false);
         if (!IsRitOn() && !IsXitOn() && !m_bSplit && !m_bSatellite)
             DispSubFreq(0);
         m_bSubReceiver = FALSE;
@@ -286,22 +259,24 @@ void CRadioPanelDlg::DispSB(UINT value)
         m_pCadrel->ConnPA("R", 0);
         m_pCadrel->ConnRA("R", 0);
     }
-    Control<CButtonEx>(IDC_SUB_CHECK)->setChecked(true);
+    Control<CButtonEx>(IDC_SUB)->setChecked(true);
 }
 
 void CRadioPanelDlg::ClearSubDisplay()
 {
     if (!m_bSplit || m_nTxVfo != 2)
-        SetControlTexts({IDC_SUB_CH_HIGH, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS, IDC_SUB_CH_DOT, IDC_SUB_LOCKOUT,
+        SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS, IDC_SUB_CH_DOT, IDC_SUB_LOCKOUT,
                             IDC_SUB_CH_LABEL},
             QString());
-    SetControlTexts({1106, 1107}, QString());
-    for (int id : {1001, 1045}) {
+    SetControlTexts({IDC_SUB_METER_SCALE, IDC_SUB_S_LABEL}, QString());
+    for (int id : {IDC_SUB_METER, IDC_SUB_METER_OVER}) {
         auto* bar = Control<CStaticMeterEx>(id);
         bar->ResetMeter();
         bar->ViewMeter(0);
     }
-    SetControlTexts({1079, 1078, 1080, 1082, 1084, 1081, 1083, 1149}, QString());
+    SetControlTexts({IDC_SUB_TNC, IDC_SUB_ATT, IDC_SUB_PRE, IDC_SUB_TONE, IDC_SUB_NR, IDC_SUB_SHIFT,
+                        IDC_SUB_REVERSE, IDC_SUB_ASTERISK},
+        QString());
     if (!m_bMemScroll)
-        SetControlTexts({1105, IDC_SUB_NAME}, QString());
+        SetControlTexts({IDC_SUB_MODE, IDC_SUB_NAME}, QString());
 }

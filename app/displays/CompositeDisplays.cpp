@@ -1,8 +1,8 @@
 // The two answers that carry a band's whole status in one line: IF for the
 // control band resynchronises its frequency, RIT/XIT, memory channel, split,
 // scanning mode and transmit state; OI keeps the other band's display current.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
-#include "app/displays/DisplayControls.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 
@@ -44,9 +44,9 @@ void CRadioPanelDlg::DispIF(std::int64_t hertz, const UINT (&fields)[14])
             m_nRitBarPos = s.offset;
     };
     const auto syncChecks = [&] {
-        if (Control<CButtonEx>(DisplayId::kRitCheck)->isChecked() != (s.rit == 1))
+        if (Control<CButtonEx>(IDC_RIT)->isChecked() != (s.rit == 1))
             DispRT(s.rit);
-        if (Control<CButtonEx>(DisplayId::kXitCheck)->isChecked() != (s.xit == 1))
+        if (Control<CButtonEx>(IDC_XIT)->isChecked() != (s.xit == 1))
             DispXT(s.xit);
     };
 
@@ -54,7 +54,7 @@ void CRadioPanelDlg::DispIF(std::int64_t hertz, const UINT (&fields)[14])
         // Only the transmit state follows.
     } else if (m_bSatellite) {
         if (s.offset != m_nRitOffset)
-            Control<QScrollBar>(DisplayId::kRitBar)->setValue(s.offset);
+            Control<QScrollBar>(IDC_BAR_RIT)->setValue(s.offset);
         takeOffset();
         const bool rit = IsRitOn();
         const bool xit = IsXitOn();
@@ -95,11 +95,11 @@ void CRadioPanelDlg::DispIF(std::int64_t hertz, const UINT (&fields)[14])
                 DispSubFreq(0);
                 SetModeText(1, QString());
             }
-            SetControlText(DisplayId::kSplit, QString());
+            SetControlText(IDC_MARK_SPLIT, QString());
             m_bSplit = FALSE;
         } else if (s.split == 1) {
             m_bSplit = TRUE;
-            SetControlText(DisplayId::kSplit, "SPLIT");
+            SetControlText(IDC_MARK_SPLIT, "SPLIT");
             if (m_nRxVfo[0] == 2)
                 m_pCadrel->ConnMR(1, s.bank, s.channel);
             else if (m_nRxVfo[0] == 3)
@@ -237,7 +237,7 @@ void CRadioPanelDlg::ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan
     if (transmitting == 0)
         m_nRxVfo[0] = vfo;
     if (scan != 0) {
-        SetControlText(DisplayId::kSplit, split == 1 ? "SPLIT" : "");
+        SetControlText(IDC_MARK_SPLIT, split == 1 ? "SPLIT" : "");
         if (vfo == 2) {
             m_nBank[0] = bank;
             m_nChannel[0] = channel;

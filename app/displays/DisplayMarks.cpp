@@ -1,8 +1,8 @@
 // The small pieces the frequency, VFO and transmit displays write: the VFO
 // letters with their arrows, the memory channel cells, the mode texts and the
 // channel name fields.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
-#include "app/displays/DisplayControls.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
 
@@ -52,15 +52,6 @@ void CRadioPanelDlg::BlankVfoMarks(UINT code)
 {
     for (VfoPart part : {VfoPart::Left, VfoPart::Letter, VfoPart::Right})
         SetVfoPart(code, part, false);
-}
-
-void CRadioPanelDlg::ShowChannelCells(int band, UINT bank, UINT channel)
-{
-    const QString number = QString::asprintf("%u%02u", bank, channel);
-    for (int i = 0; i < 3; ++i)
-        SetControlText(DisplayId::kChannelCells[band][i], number.mid(i, 1));
-    SetControlText(DisplayId::kChannelLabel[band], "M.CH");
-    SetControlText(DisplayId::kLockout[band], QString());
 }
 
 void CRadioPanelDlg::BlankChannelFields(int band, bool dot)

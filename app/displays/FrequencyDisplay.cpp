@@ -2,8 +2,9 @@
 // leading zeros, the band notice to the MULTI window, the RIT/XIT offset on
 // the sub digits, the "EXT" mark, and the routing of the VFO A, VFO B and
 // sub-receiver frequency answers to one display or the other.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
-#include "app/displays/DisplayControls.h"
 #include "app/displays/FrequencyDigits.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
@@ -16,10 +17,14 @@ namespace {
 
 // Digits from 1 Hz up to 10 GHz, and the separators from the one right of
 // the 1 Hz digit to the GHz one.
-constexpr int kMainDigits[11] = {1005, 1006, 1007, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016};
-constexpr int kMainSeparators[4] = {1020, 1017, 1018, 1019};
-constexpr int kSubDigits[11] = {1050, 1052, 1053, 1074, 1088, 1089, 1090, 1091, 1092, 1093, 1094};
-constexpr int kSubSeparators[4] = {1104, 1085, 1086, 1087};
+constexpr int kMainDigits[11] = {IDC_MAIN_DIGIT_0, IDC_MAIN_DIGIT_1, IDC_MAIN_DIGIT_2, IDC_MAIN_DIGIT_3,
+    IDC_MAIN_DIGIT_4, IDC_MAIN_DIGIT_5, IDC_MAIN_DIGIT_6, IDC_MAIN_DIGIT_7, IDC_MAIN_DIGIT_8,
+    IDC_MAIN_DIGIT_9, IDC_MAIN_DIGIT_10};
+constexpr int kMainSeparators[4] = {IDC_MAIN_DOT_HZ, IDC_MAIN_DOT_KHZ, IDC_MAIN_DOT_MHZ, IDC_MAIN_DOT_GHZ};
+constexpr int kSubDigits[11]
+    = {IDC_SUB_DIGIT_0, IDC_SUB_DIGIT_1, IDC_SUB_DIGIT_2, IDC_SUB_DIGIT_3, IDC_SUB_DIGIT_4, IDC_SUB_DIGIT_5,
+        IDC_SUB_DIGIT_6, IDC_SUB_DIGIT_7, IDC_SUB_DIGIT_8, IDC_SUB_DIGIT_9, IDC_SUB_DIGIT_10};
+constexpr int kSubSeparators[4] = {IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ};
 
 constexpr std::int64_t kMaxShown = 99'999'999'999;
 constexpr std::int64_t kExtLimit = 30'000'000;
@@ -60,16 +65,9 @@ void CRadioPanelDlg::ApplyFrequencyDigits(
         Control<CStaticEx>(digitIds[i])->setText(QString::fromStdString(shown.digits[i]));
 }
 
-bool CRadioPanelDlg::StoredSatellite(UINT (&fields)[7])
+bool CRadioPanelDlg::StoredSatellite(SatelliteAnswer& sa)
 {
-    BYTE name[10] = {};
-    return platform::PollUntil(
-        [&] {
-            return m_pCadrel->RcvDataSA(&fields[0], &fields[1], &fields[2], &fields[3], &fields[4],
-                       &fields[5], &fields[6], name)
-                == 1;
-        },
-        {10, 0, false, false});
+    return platform::PollUntil([&] { return ReadSatellite(*m_pCadrel, sa); }, Poll::kStored);
 }
 
 std::int64_t CRadioPanelDlg::TransverterOffset(int band, std::int64_t hertz, UINT control)
@@ -78,11 +76,11 @@ std::int64_t CRadioPanelDlg::TransverterOffset(int band, std::int64_t hertz, UIN
         return 0;
     std::int64_t offset = 0;
     if (m_bSatellite) {
-        UINT sa[7] = {};
+        SatelliteAnswer sa;
         if (StoredSatellite(sa)) {
             // The downlink shows on the main display and the uplink on the
             // sub display, or the reverse when the satellite bands are swapped.
-            const bool swapped = sa[2] == 1;
+            const bool swapped = sa.pttBand == 1;
             offset = ProfileHertz((band == 0) == swapped ? "TransFreqDown" : "TransFreqUp");
         }
     } else if (band == 0) {
@@ -160,7 +158,7 @@ void CRadioPanelDlg::DispSubFreq(std::int64_t hertz)
 void CRadioPanelDlg::DispRitOffset(int offset)
 {
     DispSubFreq(0);
-    if (m_nModelId == 18 || m_nModelId == 19) {
+    if (m_nModelId == kIdentityBasic || m_nModelId == kIdentityFull) {
         BlankChannelFields(1, true);
         SetModeText(1, QString());
         BlankNameUnlessScanning(1);
@@ -170,11 +168,12 @@ void CRadioPanelDlg::DispRitOffset(int offset)
     QString text = QString::asprintf("%+06d", offset);
     if (text.startsWith('+'))
         text[0] = ' ';
-    static constexpr int kCells[6] = {1092, 1091, 1090, 1089, 1088, 1074};
+    static constexpr int kCells[6] = {
+        IDC_SUB_DIGIT_8, IDC_SUB_DIGIT_7, IDC_SUB_DIGIT_6, IDC_SUB_DIGIT_5, IDC_SUB_DIGIT_4, IDC_SUB_DIGIT_3};
     for (int i = 0; i < 6; ++i)
         Control<CStaticEx>(kCells[i])->setText(text.mid(i, 1));
-    Control<CStaticEx>(1086)->setText(".");
-    auto* bar = Control<QScrollBar>(DisplayId::kRitBar);
+    Control<CStaticEx>(IDC_SUB_DOT_MHZ)->setText(".");
+    auto* bar = Control<QScrollBar>(IDC_BAR_RIT);
     if (bar->value() != offset)
         bar->setValue(offset);
 }
@@ -184,7 +183,7 @@ void CRadioPanelDlg::DispExtMark()
     if (m_bOnAir[0] || m_bMemScroll)
         return;
     const bool ext = m_nMenu018 == 1 && m_nMainFreq < kExtLimit;
-    auto* mark = Control<CStaticEx>(DisplayId::kExtMark);
+    auto* mark = Control<CStaticEx>(IDC_MARK_EXT);
     mark->setText(ext ? "EXT" : "");
     mark->SetBackColor(ext ? 0 : m_nDisplayColor);
 }

@@ -1,8 +1,9 @@
 // The small indicators, lamps, check boxes and level bars of the display
 // area, each following one answer of the radio, and the blinking tuner and
 // A.S.C. marks.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
-#include "app/frame/PanelTimers.h"
 #include "controls/ButtonEx.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"
@@ -18,26 +19,12 @@ namespace {
 constexpr COLORREF kBlack = 0x00000000;
 constexpr COLORREF kLampOn = 0x0000FF00;
 
-constexpr int IDC_RX_MARK = 1068;
-constexpr int IDC_AT_MARK = 1069;
-constexpr int IDC_TX_MARK = 1070;
-constexpr int IDC_MAIN_REVERSE = 1036;
-constexpr int IDC_SUB_REVERSE = 1083;
-constexpr int IDC_MAIN_BUSY = 1024;
-constexpr int IDC_SUB_BUSY = 1100;
-constexpr int IDC_MAIN_NAME = 1146;
-constexpr int IDC_MAIN_TONE = 1035;
-constexpr int IDC_SUB_TONE = 1082;
-
 constexpr UINT kAtBlinkFirstMs = 500;
 constexpr UINT kAtBlinkMs = 700;
 constexpr UINT kAscBlinkMs = 250;
 const char* const kAscMark = "[R]";
 
 // Menu DSP > N.R.: N.R. 1, N.R. 2 and OFF.
-constexpr int ID_NR1 = 32889;
-constexpr int ID_NR2 = 32890;
-constexpr int ID_NR_OFF = 32891;
 
 } // namespace
 
@@ -73,68 +60,68 @@ void CRadioPanelDlg::SetScrollPos(int id, int position)
 
 void CRadioPanelDlg::DispAM(UINT value)
 {
-    ShowChoice(1028, {"", "AUTO"}, value);
+    ShowChoice(IDC_MARK_AUTO, {"", "AUTO"}, value);
 }
 
 void CRadioPanelDlg::DispFS(UINT value)
 {
-    ShowChoice(1041, {"", "FINE"}, value);
+    ShowChoice(IDC_MARK_FINE, {"", "FINE"}, value);
 }
 
 void CRadioPanelDlg::DispNB(UINT value)
 {
-    ShowChoice(1039, {"", "NB"}, value);
+    ShowChoice(IDC_MARK_NB, {"", "NB"}, value);
 }
 
 void CRadioPanelDlg::DispLT(UINT value)
 {
-    SetControlText(1027, value == 1 ? "ALT" : "");
+    SetControlText(IDC_MARK_ALT, value == 1 ? "ALT" : "");
 }
 
 void CRadioPanelDlg::DispLK(UINT kind, UINT)
 {
-    ShowChoice(1067, {"", "F.LOCK", "A.LOCK"}, kind);
+    ShowChoice(IDC_MARK_LOCK, {"", "F.LOCK", "A.LOCK"}, kind);
 }
 
 void CRadioPanelDlg::DispNT(UINT value)
 {
     if (value > 1)
         return;
-    SetControlText(1040, value ? "A.NOTCH" : "");
-    Control<CButtonEx>(1219)->setChecked(value == 1);
+    SetControlText(IDC_MARK_NOTCH, value ? "A.NOTCH" : "");
+    Control<CButtonEx>(IDC_NOTCH)->setChecked(value == 1);
 }
 
 void CRadioPanelDlg::DispAN(UINT antenna)
 {
-    ShowMark(1072, "ANT", antenna != 0);
-    ShowMark(1073, QString::number(antenna), antenna != 0);
+    ShowMark(IDC_MARK_ANT, "ANT", antenna != 0);
+    ShowMark(IDC_MARK_ANT_NUMBER, QString::number(antenna), antenna != 0);
 }
 
 void CRadioPanelDlg::DispTI(UINT rate, UINT sta, UINT con)
 {
-    SetControlText(1108, rate == 1 ? "9.6k" : "");
-    SetControlText(1109, sta == 1 ? "STA" : "");
-    SetControlText(1110, con == 1 ? "CON" : "");
+    SetControlText(IDC_MARK_DCD, rate == 1 ? "9.6k" : "");
+    SetControlText(IDC_MARK_STA, sta == 1 ? "STA" : "");
+    SetControlText(IDC_MARK_CON, con == 1 ? "CON" : "");
 }
 
 void CRadioPanelDlg::DispGT(UINT value)
 {
-    if (m_nModelId == 18)
-        SetControlText(1037, value == 2 ? "FAST" : "");
-    else if (m_nModelId == 19)
-        SetControlText(1037, value != 0 ? "AGC" : "");
+    if (m_nModelId == kIdentityBasic)
+        SetControlText(IDC_MARK_AGC, value == 2 ? "FAST" : "");
+    else if (m_nModelId == kIdentityFull)
+        SetControlText(IDC_MARK_AGC, value != 0 ? "AGC" : "");
 }
 
 void CRadioPanelDlg::DispPM(UINT channel)
 {
-    Control<CCButtonEx>(1155)->setText(channel == 0 ? QString("PM") : QString("PM %1").arg(channel));
+    Control<CCButtonEx>(IDC_PM)->setText(channel == 0 ? QString("PM") : QString("PM %1").arg(channel));
 }
 
 void CRadioPanelDlg::DispPR(UINT value)
 {
     if (value > 1)
         return;
-    Control<CStaticEx>(1143)->SetBackColor(value ? kLampOn : kBlack);
+    Control<CStaticEx>(IDC_PROC_LAMP)->SetBackColor(value ? kLampOn : kBlack);
     m_bProcessor = value;
 }
 
@@ -142,44 +129,44 @@ void CRadioPanelDlg::DispVX(UINT value)
 {
     if (value > 1)
         return;
-    Control<CStaticEx>(1241)->SetBackColor(value ? kLampOn : kBlack);
+    Control<CStaticEx>(IDC_VOX_LAMP)->SetBackColor(value ? kLampOn : kBlack);
     m_bVox = value;
 }
 
 void CRadioPanelDlg::DispPA(UINT main, UINT sub)
 {
-    ShowChoice(1033, {"", "PRE"}, main);
+    ShowChoice(IDC_MAIN_PRE, {"", "PRE"}, main);
     if (sub == 0 || (sub == 1 && m_bSubReceiver))
-        ShowChoice(1080, {"", "PRE"}, sub);
+        ShowChoice(IDC_SUB_PRE, {"", "PRE"}, sub);
 }
 
 void CRadioPanelDlg::DispRA(UINT main, UINT sub)
 {
-    ShowChoice(1031, {"", "ATT"}, main);
+    ShowChoice(IDC_MAIN_ATT, {"", "ATT"}, main);
     if (sub == 0 || (sub == 1 && m_bSubReceiver))
-        ShowChoice(1078, {"", "ATT"}, sub);
+        ShowChoice(IDC_SUB_ATT, {"", "ATT"}, sub);
 }
 
 void CRadioPanelDlg::DispAG(UINT receiver, UINT level)
 {
     if (receiver <= 1)
-        SetScrollPos(receiver == 0 ? 1224 : 1227, static_cast<int>(level));
+        SetScrollPos(receiver == 0 ? IDC_BAR_AF_MAIN : IDC_BAR_AF_SUB, static_cast<int>(level));
 }
 
 void CRadioPanelDlg::DispSQ(UINT receiver, UINT level)
 {
     if (receiver <= 1)
-        SetScrollPos(receiver == 0 ? 1225 : 1228, static_cast<int>(level));
+        SetScrollPos(receiver == 0 ? IDC_BAR_SQL_MAIN : IDC_BAR_SQL_SUB, static_cast<int>(level));
 }
 
 void CRadioPanelDlg::DispRG(UINT level)
 {
-    SetScrollPos(1223, static_cast<int>(level));
+    SetScrollPos(IDC_BAR_RF_GAIN, static_cast<int>(level));
 }
 
 void CRadioPanelDlg::DispBP(UINT value)
 {
-    SetScrollPos(1221, static_cast<int>(value));
+    SetScrollPos(IDC_BAR_BEAT_CANCEL, static_cast<int>(value));
 }
 
 void CRadioPanelDlg::DispID(UINT model)
@@ -219,11 +206,11 @@ void CRadioPanelDlg::DispBC(UINT value)
 {
     if (value > 2)
         return;
-    ShowChoice(1038, {"", "B.C.", "M.B.C."}, value);
-    Control<CButtonEx>(1220)->setChecked(value != 0);
+    ShowChoice(IDC_MARK_MBC, {"", "B.C.", "M.B.C."}, value);
+    Control<CButtonEx>(IDC_BEAT_CANCEL)->setChecked(value != 0);
     if (value != 0) {
-        Control<CButtonEx>(1004)->setChecked(value == 1);
-        Control<CButtonEx>(1021)->setChecked(value == 2);
+        Control<CButtonEx>(IDC_AUTO)->setChecked(value == 1);
+        Control<CButtonEx>(IDC_MANUAL)->setChecked(value == 2);
     }
 }
 
@@ -256,14 +243,14 @@ void CRadioPanelDlg::DispTO(UINT value)
 void CRadioPanelDlg::DispAC(UINT receiveTuner, UINT transmitTuner, UINT tuning)
 {
     KillTimer(IDT_AT_BLINK);
-    ShowMark(IDC_RX_MARK, "RX", receiveTuner == 1);
-    ShowMark(IDC_TX_MARK, "TX", transmitTuner == 1);
+    ShowMark(IDC_MARK_TUNER_RX, "RX", receiveTuner == 1);
+    ShowMark(IDC_MARK_TUNER_TX, "TX", transmitTuner == 1);
     switch (tuning) {
     case 0:
-        SetControlText(IDC_AT_MARK, receiveTuner == 1 || transmitTuner == 1 ? "AT" : "");
+        SetControlText(IDC_MARK_TUNER, receiveTuner == 1 || transmitTuner == 1 ? "AT" : "");
         break;
     case 1:
-        SetControlText(IDC_AT_MARK, "AT");
+        SetControlText(IDC_MARK_TUNER, "AT");
         SetTimer(IDT_AT_BLINK, kAtBlinkFirstMs);
         break;
     case 2:
@@ -271,7 +258,7 @@ void CRadioPanelDlg::DispAC(UINT receiveTuner, UINT transmitTuner, UINT tuning)
             this, "AT TUNE was failed.", "ORVANE-5", platform::MB_OK | platform::MB_ICONWARNING);
         break;
     default:
-        SetControlText(IDC_AT_MARK, QString());
+        SetControlText(IDC_MARK_TUNER, QString());
         break;
     }
 }
@@ -281,9 +268,9 @@ void CRadioPanelDlg::OnAtBlink()
     UINT receiveTuner = 0, transmitTuner = 0, tuning = 0;
     if (m_pCadrel->RcvDataAC(&receiveTuner, &transmitTuner, &tuning) == 1) {
         if (receiveTuner == 1)
-            ShowMark(IDC_RX_MARK, "RX", ControlText(IDC_RX_MARK).isEmpty());
+            ShowMark(IDC_MARK_TUNER_RX, "RX", ControlText(IDC_MARK_TUNER_RX).isEmpty());
         if (transmitTuner == 1)
-            ShowMark(IDC_TX_MARK, "TX", ControlText(IDC_TX_MARK).isEmpty());
+            ShowMark(IDC_MARK_TUNER_TX, "TX", ControlText(IDC_MARK_TUNER_TX).isEmpty());
     }
     SetTimer(IDT_AT_BLINK, kAtBlinkMs);
 }
@@ -297,8 +284,7 @@ void CRadioPanelDlg::DispAR(UINT receiver, UINT on, UINT checking)
     // The reverse mark is shared with the repeater reverse of TS: A.S.C.
     // going off leaves an "R" that TS set.
     UINT reverse = 0;
-    const platform::PollOptions poll
-        = sub ? platform::PollOptions{10, 100, false, false} : platform::PollOptions{10, 0, false, false};
+    const platform::PollOptions& poll = sub ? Poll::kStoredPaced : Poll::kStored;
     if (platform::PollUntil([&] { return m_pCadrel->RcvDataTS(&reverse) == 1; }, poll)
         && (on == 1 || (on == 0 && reverse == 0)))
         SetControlText(sub ? IDC_SUB_REVERSE : IDC_MAIN_REVERSE, text);
@@ -319,9 +305,9 @@ void CRadioPanelDlg::OnAscBlink(UINT receiver)
 void CRadioPanelDlg::DispBY(UINT main, UINT sub)
 {
     if (main <= 1 && !m_bOnAir[0])
-        ShowMark(IDC_MAIN_BUSY, "BUSY", main == 1);
+        ShowMark(IDC_MAIN_ON_AIR, "BUSY", main == 1);
     if (sub <= 1 && !m_bOnAir[1])
-        ShowMark(IDC_SUB_BUSY, "BUSY", sub == 1);
+        ShowMark(IDC_SUB_ON_AIR, "BUSY", sub == 1);
 }
 
 void CRadioPanelDlg::DispCM(UINT value)
@@ -338,23 +324,23 @@ void CRadioPanelDlg::DispCM(UINT value)
             m_pCadrel->ConnOI();
         YalticScanStop();
     }
-    SetControlText(1047, text);
+    SetControlText(IDC_MARK_PCT, text);
 }
 
 void CRadioPanelDlg::DispNR(UINT value)
 {
     if (value > 2)
         return;
-    Control<CButtonEx>(1217)->setChecked(value == 1);
-    Control<CButtonEx>(1218)->setChecked(value == 2);
+    Control<CButtonEx>(IDC_NR1)->setChecked(value == 1);
+    Control<CButtonEx>(IDC_NR2)->setChecked(value == 2);
     if (m_nNimbaMode == 2) {
         // Only the next state of the cycle off, N.R. 1, N.R. 2 is offered.
-        Control<QWidget>(1217)->setEnabled(value == 0);
-        Control<QWidget>(1218)->setEnabled(value != 0);
-        EnableMenuItem(ID_NR1, value == 0);
-        EnableMenuItem(ID_NR2, value == 1);
-        EnableMenuItem(ID_NR_OFF, value == 2);
+        Control<QWidget>(IDC_NR1)->setEnabled(value == 0);
+        Control<QWidget>(IDC_NR2)->setEnabled(value != 0);
+        EnableMenuItem(ID_DSP_NR1, value == 0);
+        EnableMenuItem(ID_DSP_NR2, value == 1);
+        EnableMenuItem(ID_DSP_NR_OFF, value == 2);
     }
     const bool main = m_bSatellite || GetControlBand() == 0;
-    ShowChoice(main ? 1042 : 1084, {"", "N.R. 1", "N.R. 2"}, value);
+    ShowChoice(main ? IDC_MAIN_NR : IDC_SUB_NR, {"", "N.R. 1", "N.R. 2"}, value);
 }

@@ -1,7 +1,8 @@
 // Mode texts, the step list, and the three meters with their scales and
 // captions.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
-#include "app/dispatch/LinkAnswers.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
 
@@ -12,26 +13,18 @@
 
 namespace {
 
-constexpr int IDC_MAIN_MODE = 1049;
-constexpr int IDC_SUB_MODE = 1105;
-constexpr int IDC_STEP_LIST = 1198;
-constexpr int IDC_THIRD_METER = 1002;
-constexpr int IDC_THIRD_SCALE = 1023;
-constexpr int IDC_THIRD_CAPTION = 1008;
-constexpr int IDC_THIRD_PICTURE = 1252;
-
 // The scale, caption and upper bar of the main and of the sub meter.
 struct MeterTexts {
     int scale;
     int caption;
     int upperBar;
 };
-constexpr MeterTexts kMainMeter = {1022, 1003, 1044};
-constexpr MeterTexts kSubMeter = {1106, 1107, 1045};
+constexpr MeterTexts kMainMeter = {IDC_MAIN_METER_SCALE, IDC_MAIN_S_LABEL, IDC_MAIN_METER_OVER};
+constexpr MeterTexts kSubMeter = {IDC_SUB_METER_SCALE, IDC_SUB_S_LABEL, IDC_SUB_METER_OVER};
 
 // The two bars of the main and of the sub S meter.
-constexpr std::array<int, 2> kMainBars = {1000, 1044};
-constexpr std::array<int, 2> kSubBars = {1001, 1045};
+constexpr std::array<int, 2> kMainBars = {IDC_MAIN_METER, IDC_MAIN_METER_OVER};
+constexpr std::array<int, 2> kSubBars = {IDC_SUB_METER, IDC_SUB_METER_OVER};
 
 constexpr const char* kModeNames[]
     = {"", " LSB", " USB", " CW", " FM", " AM", " FSK", " CW-R", " TUNE", " FSK-R"};
@@ -82,8 +75,9 @@ int CRadioPanelDlg::GetModeName(UINT mode, QString& text)
 int CRadioPanelDlg::GetMeterScale(int kind, QString& text, std::int64_t frequency)
 {
     if (kind == 0)
-        return Chosen(
-            text, m_nModelId == 19 ? "--1--3--5--7--9---20---40---60dB" : "--1---3---5---7---9--20--40-60dB");
+        return Chosen(text,
+            m_nModelId == kIdentityFull ? "--1--3--5--7--9---20---40---60dB"
+                                        : "--1---3---5---7---9--20--40-60dB");
     if (kind != 1)
         return Chosen(text, QString());
     const UINT ptt = GetPttBand();
@@ -142,7 +136,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
     QString suffix;
     UINT width = 0;
     if ((mode == 4 || (mode == 5 && main))
-        && platform::PollUntil([&] { return m_pCadrel->RcvDataFW(&width) == 1; }, {10, 0, false, false})) {
+        && platform::PollUntil([&] { return m_pCadrel->RcvDataFW(&width) == 1; }, Poll::kStored)) {
         if (width == 0)
             suffix = " NAR";
     }
@@ -182,7 +176,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
             m_nModePair[choice.pair] = choice.value;
 
     // The step list follows the new mode.
-    RunValueAnswer(LinkAnswer::ST);
+    RelayAnswer("ST");
 }
 
 void CRadioPanelDlg::DispFW(UINT)
@@ -190,7 +184,7 @@ void CRadioPanelDlg::DispFW(UINT)
     if (m_bMemScroll)
         return;
     UINT mode = 0;
-    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, {10, 0, false, false}))
+    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored))
         return;
     const UINT control = GetControlBand();
     if ((control == 0 && (mode == 4 || mode == 5)) || (control == 1 && mode == 4))
@@ -204,21 +198,21 @@ void CRadioPanelDlg::DispST(UINT index)
     case 1:
         if (list->count() != static_cast<int>(std::size(kClassOneSteps))) {
             RefillSteps(list, kClassOneSteps);
-            if (m_nModelId == 18)
+            if (m_nModelId == kIdentityBasic)
                 list->setCurrentIndex(3);
         }
         break;
     case 2:
         if (list->count() != static_cast<int>(std::size(kClassTwoSteps))) {
             RefillSteps(list, kClassTwoSteps);
-            if (m_nModelId == 18)
+            if (m_nModelId == kIdentityBasic)
                 list->setCurrentIndex(2);
         }
         break;
     default:
         break;
     }
-    if (m_nModelId == 19)
+    if (m_nModelId == kIdentityFull)
         list->setCurrentIndex(static_cast<int>(index));
 }
 

@@ -2,19 +2,16 @@
 // meters, power on lights it again and reads the whole radio state; transmit
 // turns a band's ONAIR field on, switches its meter to power, moves the VFO
 // arrows and may show the transmit frequency; receive reverses this.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
-#include "app/displays/DisplayControls.h"
-#include "app/frame/PanelTimers.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
 #include "features/visual_scan/Yaltic.h"
 
 namespace {
-constexpr int kMeters[] = {1000, 1044, 1001, 1045, 1002};
-constexpr int IDC_DISPLAY_PANEL = 1118;
-constexpr int IDC_POWER = 1157;
-constexpr int IDC_STATUS_LINE = 1256;
+constexpr int kMeters[]
+    = {IDC_MAIN_METER, IDC_MAIN_METER_OVER, IDC_SUB_METER, IDC_SUB_METER_OVER, IDC_THIRD_METER};
 } // namespace
 
 void CRadioPanelDlg::DispPS(UINT state)
@@ -30,7 +27,7 @@ void CRadioPanelDlg::DispPS(UINT state)
             return;
         if (m_bOnAir[0] || m_bOnAir[1])
             DispRX(GetPttBand());
-        Control<CStaticMeterEx>(1002)->ResetMeter();
+        Control<CStaticMeterEx>(IDC_THIRD_METER)->ResetMeter();
         for (int id : kMeters)
             Control<QWidget>(id)->hide();
         CancelModes();
@@ -205,7 +202,7 @@ void CRadioPanelDlg::DispVfoMarks()
     };
     if ((!onAir && r == 2) || (onAir && t == 2)) {
         const int band = ptt == 1 ? 1 : 0;
-        ShowChannelCells(0, m_nBank[band], m_nChannel[band]);
+        ShowChannelCells(0, m_nBank[band], m_nChannel[band], 0);
         SetGroupModeText(0, m_nBandMode[0], record.group);
         ShowRecordName(0, 0);
         clearSubChannel();
@@ -214,7 +211,7 @@ void CRadioPanelDlg::DispVfoMarks()
         SetModeName(0, m_nBandMode[0]);
         SetNameField(0, QString());
         if (!ritXit && control == 0) {
-            ShowChannelCells(1, m_nBank[0], m_nChannel[0]);
+            ShowChannelCells(1, m_nBank[0], m_nChannel[0], 0);
             SetGroupModeText(1, static_cast<UINT>(onAir ? record.rxMode : record.txMode), record.group);
             ShowRecordName(1, 0);
         }

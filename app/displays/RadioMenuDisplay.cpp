@@ -1,5 +1,6 @@
 // The radio-menu items that change what the panel shows, and the status
 // line shared by the repeater, remote control, NIMBA and PLL-unlock states.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
@@ -12,26 +13,9 @@
 
 namespace {
 
-constexpr int IDC_STATUS_LINE = 1256;
-constexpr int IDC_TRANS = 1153;
-constexpr int IDC_RX_EQ = 1145;
-constexpr int IDC_TX_EQ = 1112;
-constexpr int IDC_EQ = 1043;
-constexpr int IDC_MAIN_TNC = 1032;
-constexpr int IDC_SUB_TNC = 1079;
-constexpr int IDC_STEP_LIST = 1198;
-constexpr int IDC_NR1 = 1217;
-constexpr int IDC_NR2 = 1218;
-constexpr int IDC_MAIN_SUB = 1128;
-constexpr int IDC_CTRL = 1129;
-constexpr int IDC_RIT_BAR = 1212;
-constexpr int IDC_MAIN_RIGHT_SEPARATOR = 1020;
-constexpr int kTransmitMarks[] = {1060, 1063, 1066};
-constexpr int kSubSeparators[] = {1104, 1085, 1086, 1087};
-constexpr int kSBars[] = {1000, 1044, 1001, 1045};
-constexpr int ID_NR1 = 32889;
-constexpr int ID_NR2 = 32890;
-constexpr int ID_NR_OFF = 32891;
+constexpr int kTransmitMarks[] = {IDC_VFO_A_RIGHT, IDC_VFO_B_RIGHT, IDC_VFO_M_RIGHT};
+constexpr int kSubSeparators[] = {IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ};
+constexpr int kSBars[] = {IDC_MAIN_METER, IDC_MAIN_METER_OVER, IDC_SUB_METER, IDC_SUB_METER_OVER};
 
 constexpr UINT kNimbaCommand = 2;
 
@@ -95,20 +79,21 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
         break;
     case 20:
     case 21:
-        ShowMark(menu == 20 ? IDC_RX_EQ : IDC_TX_EQ, menu == 20 ? "R" : "T", v != 0);
-        SetControlText(IDC_EQ,
-            ControlText(IDC_RX_EQ).isEmpty() && ControlText(IDC_TX_EQ).isEmpty() ? QString() : QString("EQ"));
+        ShowMark(menu == 20 ? IDC_MARK_RX_EQ : IDC_MARK_TX_EQ, menu == 20 ? "R" : "T", v != 0);
+        SetControlText(IDC_MARK_EQ,
+            ControlText(IDC_MARK_RX_EQ).isEmpty() && ControlText(IDC_MARK_TX_EQ).isEmpty() ? QString()
+                                                                                           : QString("EQ"));
         break;
     case 25:
         if (v == 1) {
             m_bTransverter = TRUE;
-            if (ControlText(IDC_TRANS).isEmpty())
-                SetControlText(IDC_TRANS, "TRANS");
+            if (ControlText(IDC_MARK_TRANS).isEmpty())
+                SetControlText(IDC_MARK_TRANS, "TRANS");
             RedrawForTransverter();
         } else if (v == 0 && m_bTransverter) {
             m_bTransverter = FALSE;
-            if (!ControlText(IDC_TRANS).isEmpty())
-                SetControlText(IDC_TRANS, QString());
+            if (!ControlText(IDC_MARK_TRANS).isEmpty())
+                SetControlText(IDC_MARK_TRANS, QString());
             RedrawForTransverter();
         }
         break;
@@ -179,7 +164,7 @@ void CRadioPanelDlg::SetNimbaMode(UINT mode)
         } else if (mode == 0) {
             for (int id : {IDC_STEP_LIST, IDC_NR1, IDC_NR2})
                 Control<QWidget>(id)->setEnabled(true);
-            for (int id : {ID_NR1, ID_NR2, ID_NR_OFF})
+            for (int id : {ID_DSP_NR1, ID_DSP_NR2, ID_DSP_NR_OFF})
                 EnableMenuItem(id, true);
             m_pCadrel->ConnFR("R", 0);
             if (m_bSplit)
@@ -206,17 +191,17 @@ void CRadioPanelDlg::SetNimbaMode(UINT mode)
         break;
     }
     const bool command = mode == kNimbaCommand;
-    Control<QAbstractButton>(IDC_MAIN_SUB)->setText(command ? "HF M." : "M / S");
+    Control<QAbstractButton>(IDC_MS)->setText(command ? "HF M." : "M / S");
     Control<QAbstractButton>(IDC_CTRL)->setText(command ? "SYNC" : "CTRL");
     const int range = command ? 9990 : 20000;
-    Control<QScrollBar>(IDC_RIT_BAR)->setRange(-range, range);
+    Control<QScrollBar>(IDC_BAR_RIT)->setRange(-range, range);
 }
 
 void CRadioPanelDlg::DispUL(UINT value)
 {
     if (value == 1) {
         DispMainFreq(0);
-        SetControlText(IDC_MAIN_RIGHT_SEPARATOR, ".");
+        SetControlText(IDC_MAIN_DOT_HZ, ".");
         DispSubFreq(0);
         for (int id : kSubSeparators)
             SetControlText(id, ".");

@@ -1,13 +1,13 @@
 // Which VFO receives and which transmits, split, TF-SET, the repeater shift
 // and offset, and RIT/XIT with what their offset covers on the sub display.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
-#include "app/displays/DisplayControls.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 
 namespace {
 
-constexpr UINT kModeFm = 4;
 const char* const kShiftTexts[4] = {"", "+", "-", "="};
 
 } // namespace
@@ -64,7 +64,7 @@ void CRadioPanelDlg::DispFR(UINT code)
     for (UINT row = 0; row < 3; ++row)
         BlankVfoMarks(row);
     if (code == GetTxVfo())
-        SetControlText(DisplayId::kSplit, QString());
+        SetControlText(IDC_MARK_SPLIT, QString());
     if (!m_bQuickMemory && code != 2)
         BlankChannelFields(0, false);
     SetControlText(DisplayId::kAsterisk[0], QString());
@@ -124,7 +124,7 @@ void CRadioPanelDlg::DispFT(UINT code)
     };
     const auto startSplit = [&](UINT blankRow) {
         SetVfoPart(blankRow, VfoPart::Letter, false);
-        SetControlText(DisplayId::kSplit, "SPLIT");
+        SetControlText(IDC_MARK_SPLIT, "SPLIT");
         m_bSplit = TRUE;
     };
     const auto clearSubForTransmit = [&] {
@@ -138,7 +138,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                 m_bSplit = FALSE;
                 SetVfoPart(other, VfoPart::Letter, false);
                 SetVfoPart(2, VfoPart::Letter, false);
-                SetControlText(DisplayId::kSplit, QString());
+                SetControlText(IDC_MARK_SPLIT, QString());
                 if (!m_bSubReceiver && !rit && !xit) {
                     DispSB(0);
                     DispSubFreq(0);
@@ -171,7 +171,7 @@ void CRadioPanelDlg::DispFT(UINT code)
         if (m_nRxVfo[0] == 2) {
             SetVfoPart(0, VfoPart::Letter, false);
             SetVfoPart(1, VfoPart::Letter, false);
-            SetControlText(DisplayId::kSplit, QString());
+            SetControlText(IDC_MARK_SPLIT, QString());
             if (!m_bSubReceiver && !rit && !xit) {
                 DispSB(0);
                 DispSubFreq(0);
@@ -192,7 +192,7 @@ void CRadioPanelDlg::DispFT(UINT code)
             } else {
                 SetVfoPart(0, VfoPart::Letter, false);
             }
-            SetControlText(DisplayId::kSplit, "SPLIT");
+            SetControlText(IDC_MARK_SPLIT, "SPLIT");
             m_bSplit = TRUE;
             if (ptt == 0) {
                 SetVfoPart(2, VfoPart::Letter, true);
@@ -243,7 +243,7 @@ void CRadioPanelDlg::RestoreSubAfterOffset()
 void CRadioPanelDlg::ShowSubRecordChannel()
 {
     const MemoryChannelRecord& record = m_MemRecord[1];
-    ShowChannelCells(1, m_nBank[1], m_nChannel[1]);
+    ShowChannelCells(1, m_nBank[1], m_nChannel[1], 0);
     SetControlText(DisplayId::kLockout[1], record.lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
     SetGroupModeText(1, m_nBandMode[1], record.group);
     if (!m_bScan[1])
@@ -258,7 +258,7 @@ void CRadioPanelDlg::ShowReceiveOnSub()
     if (m_nRxVfo[0] != 2)
         return;
     const MemoryChannelRecord& record = m_MemRecord[0];
-    ShowChannelCells(1, m_nBank[0], m_nChannel[0]);
+    ShowChannelCells(1, m_nBank[0], m_nChannel[0], 0);
     SetGroupModeText(1, static_cast<UINT>(record.txMode), record.group);
     ShowRecordName(1, 0);
 }
@@ -269,7 +269,7 @@ void CRadioPanelDlg::DispRT(UINT on)
     const UINT ptt = GetPttBand();
     const bool onAir = m_bOnAir[0];
     if (on == 1) {
-        Control<CButtonEx>(DisplayId::kRitCheck)->setChecked(true);
+        Control<CButtonEx>(IDC_RIT)->setChecked(true);
         if (m_nRitBarPos == 1)
             m_pCadrel->ConnIF();
         if (m_bSatellite) {
@@ -284,7 +284,7 @@ void CRadioPanelDlg::DispRT(UINT on)
                 DispMainFreq(PlusOffset(m_nMainFreq, m_nNimbaMode != 2));
         }
     } else {
-        Control<CButtonEx>(DisplayId::kRitCheck)->setChecked(false);
+        Control<CButtonEx>(IDC_RIT)->setChecked(false);
         const bool xit = IsXitOn();
         if (m_bSatellite) {
             m_pCadrel->ConnFA("R", nullptr);
@@ -311,7 +311,7 @@ void CRadioPanelDlg::DispRT(UINT on)
             }
         }
     }
-    SetControlText(DisplayId::kRitMark, on == 1 ? "RIT" : "");
+    SetControlText(IDC_MARK_RIT, on == 1 ? "RIT" : "");
 }
 
 void CRadioPanelDlg::DispXT(UINT on)
@@ -320,7 +320,7 @@ void CRadioPanelDlg::DispXT(UINT on)
     const UINT ptt = GetPttBand();
     const bool onAir = m_bOnAir[0];
     if (on == 1) {
-        Control<CButtonEx>(DisplayId::kXitCheck)->setChecked(true);
+        Control<CButtonEx>(IDC_XIT)->setChecked(true);
         if (m_nRitBarPos == 1)
             m_pCadrel->ConnIF();
         if (m_bSatellite) {
@@ -335,7 +335,7 @@ void CRadioPanelDlg::DispXT(UINT on)
                 DispMainFreq((m_bSplit ? m_nSubFreq : m_nMainFreq) + m_nRitOffset);
         }
     } else {
-        Control<CButtonEx>(DisplayId::kXitCheck)->setChecked(false);
+        Control<CButtonEx>(IDC_XIT)->setChecked(false);
         const bool rit = IsRitOn();
         if (m_bSatellite) {
             m_pCadrel->ConnFA("R", nullptr);
@@ -362,7 +362,7 @@ void CRadioPanelDlg::DispXT(UINT on)
             }
         }
     }
-    SetControlText(DisplayId::kXitMark, on == 1 ? "XIT" : "");
+    SetControlText(IDC_MARK_XIT, on == 1 ? "XIT" : "");
 }
 
 void CRadioPanelDlg::DispTS(UINT value)
@@ -374,7 +374,7 @@ void CRadioPanelDlg::DispTS(UINT value)
         const QString text = value == 1 ? "R" : "";
         UINT on = 0, checking = 0;
         const bool stored = platform::PollUntil(
-            [&] { return m_pCadrel->RcvDataAR(control, &on, &checking) == 1; }, {10, 0, false, false});
+            [&] { return m_pCadrel->RcvDataAR(control, &on, &checking) == 1; }, Poll::kStored);
         if (stored && control <= 1 && (value == 1 || (value == 0 && on == 0)))
             SetControlText(DisplayId::kReverseMark[control], text);
         if (control == 0)
@@ -387,7 +387,7 @@ void CRadioPanelDlg::DispTS(UINT value)
     const MemoryChannelRecord& record = m_MemRecord[0];
     if (value == 0 && m_bTfSet) {
         m_bTfSet = FALSE;
-        SetControlText(DisplayId::kTfSet, QString());
+        SetControlText(IDC_MARK_TF_SET, QString());
         const bool rit = IsRitOn();
         const bool xit = IsXitOn();
         if (control == 0 && xit && !m_bMemScroll)
@@ -400,7 +400,7 @@ void CRadioPanelDlg::DispTS(UINT value)
     } else if (value == 1 && !m_bTfSet) {
         m_bTfSet = TRUE;
         if (m_bSplit)
-            SetControlText(DisplayId::kTfSet, "TF-SET");
+            SetControlText(IDC_MARK_TF_SET, "TF-SET");
         if (m_bSplit && m_nRxVfo[0] > 1) {
             const bool xit = IsXitOn();
             DispMainFreq(PlusOffset(record.txFreqHz, xit));

@@ -1,6 +1,7 @@
 // The front panel's control set: making every control from the layout
 // table, its colours, fonts and pictures, the cleared display, and the
 // fixed layout.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelLayout.h"
 #include "app/frame/PanelPictures.h"
@@ -18,19 +19,27 @@ constexpr COLORREF kBlack = 0x00000000;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 constexpr COLORREF kGreen = 0x0000FF00;
 constexpr COLORREF kRed = 0x000000FF;
-constexpr int kDisplayPanel = 1118;
 
 // Font groups of the panel's texts.
 constexpr int kMainDigitsAndSeparators[]
-    = {1005, 1006, 1007, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1020, 1017, 1018, 1019};
-constexpr int kSubDigitsAndSeparators[]
-    = {1050, 1052, 1053, 1074, 1088, 1089, 1090, 1091, 1092, 1093, 1094, 1104, 1085, 1086, 1087};
-constexpr int kGaugeLabels[] = {1120, 1121, 1123, 1126, 1136};
-constexpr int kMinMaxLabels[] = {1113, 1114, 1115, 1116, 1117, 1122, 1124, 1125, 1127, 1131, 1138, 1139};
-constexpr int kCaptionedFrames[]
-    = {1177, 1163, 1190, 1191, 1206, 1207, 1202, 1209, 1216, 1222, 1229, 1232, 1253};
-constexpr int kWhiteTextMarks[] = {1029, 1112, 1145, 1068, 1070, 1071, 1075, 1076, 1024, 1100};
-constexpr int kMeters[] = {1000, 1044, 1002, 1001, 1045};
+    = {IDC_MAIN_DIGIT_0, IDC_MAIN_DIGIT_1, IDC_MAIN_DIGIT_2, IDC_MAIN_DIGIT_3, IDC_MAIN_DIGIT_4,
+        IDC_MAIN_DIGIT_5, IDC_MAIN_DIGIT_6, IDC_MAIN_DIGIT_7, IDC_MAIN_DIGIT_8, IDC_MAIN_DIGIT_9,
+        IDC_MAIN_DIGIT_10, IDC_MAIN_DOT_HZ, IDC_MAIN_DOT_KHZ, IDC_MAIN_DOT_MHZ, IDC_MAIN_DOT_GHZ};
+constexpr int kSubDigitsAndSeparators[] = {IDC_SUB_DIGIT_0, IDC_SUB_DIGIT_1, IDC_SUB_DIGIT_2, IDC_SUB_DIGIT_3,
+    IDC_SUB_DIGIT_4, IDC_SUB_DIGIT_5, IDC_SUB_DIGIT_6, IDC_SUB_DIGIT_7, IDC_SUB_DIGIT_8, IDC_SUB_DIGIT_9,
+    IDC_SUB_DIGIT_10, IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ};
+constexpr int kGaugeLabels[]
+    = {IDC_RF_GAIN_LABEL, IDC_MAIN_AF_LABEL, IDC_MAIN_SQL_LABEL, IDC_SUB_AF_LABEL, IDC_SUB_SQL_LABEL};
+constexpr int kMinMaxLabels[] = {IDC_BEAT_CANCEL_MIN, IDC_BEAT_CANCEL_MAX, IDC_RF_GAIN_MIN, IDC_RF_GAIN_MAX,
+    IDC_MAIN_AF_MIN, IDC_MAIN_AF_MAX, IDC_MAIN_SQL_MIN, IDC_MAIN_SQL_MAX, IDC_SUB_AF_MIN, IDC_SUB_AF_MAX,
+    IDC_SUB_SQL_MIN, IDC_SUB_SQL_MAX};
+constexpr int kCaptionedFrames[] = {IDC_FRAME_PF, IDC_FRAME_MODE, IDC_FRAME_TUNE, IDC_FRAME_BAND,
+    IDC_FRAME_STEP, IDC_FRAME_MAIN_SUB, IDC_FRAME_SATELLITE, IDC_FRAME_RIT, IDC_FRAME_DSP,
+    IDC_FRAME_MAIN_GAIN, IDC_FRAME_QUICK_MEMORY, IDC_FRAME_MEMORY, IDC_FRAME_PM};
+constexpr int kWhiteTextMarks[] = {IDC_MAIN_PTT, IDC_MARK_TX_EQ, IDC_MARK_RX_EQ, IDC_MARK_TUNER_RX,
+    IDC_MARK_TUNER_TX, IDC_MARK_EXT, IDC_MARK_R, IDC_SUB_PTT, IDC_MAIN_ON_AIR, IDC_SUB_ON_AIR};
+constexpr int kMeters[]
+    = {IDC_MAIN_METER, IDC_MAIN_METER_OVER, IDC_THIRD_METER, IDC_SUB_METER, IDC_SUB_METER_OVER};
 
 struct FontStyle {
     UINT height; // 0: keep the window font's height
@@ -49,13 +58,13 @@ DWORD StyleFor(const PanelControl& control)
     case PanelKind::CheckBox:
         return style | WS_TABSTOP | BS_AUTOCHECKBOX;
     case PanelKind::RadioButton:
-        return style | BS_AUTORADIOBUTTON | (control.id == 1004 ? WS_GROUP | WS_TABSTOP : 0);
+        return style | BS_AUTORADIOBUTTON | (control.id == IDC_AUTO ? WS_GROUP | WS_TABSTOP : 0);
     case PanelKind::Key:
         return style | WS_TABSTOP | BS_OWNERDRAW;
     case PanelKind::Edit:
         return style | ES_READONLY;
     case PanelKind::Text:
-        return style | (control.id == kDisplayPanel ? WS_DISABLED : 0);
+        return style | (control.id == IDC_DISPLAY_PANEL ? WS_DISABLED : 0);
     default:
         return style;
     }
@@ -125,7 +134,7 @@ int CRadioPanelDlg::BindControls()
     for (const PanelControl& control : PanelControls())
         m_controls[control.id] = CreateControl(control);
     QObject::connect(
-        Control<CButtonEx>(1255), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
+        Control<CButtonEx>(IDC_CONTROL), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
     WirePanelKeys();
     ConnectMemoryKeys();
     return 1;
@@ -154,16 +163,16 @@ void CRadioPanelDlg::InitScrollRanges()
 {
     const auto range
         = [this](int id, int minimum, int maximum) { Control<QScrollBar>(id)->setRange(minimum, maximum); };
-    range(1221, 0, 63);
-    range(1212, -20000, 20000);
-    for (int id : {1223, 1224, 1225, 1227, 1228})
+    range(IDC_BAR_BEAT_CANCEL, 0, 63);
+    range(IDC_BAR_RIT, -20000, 20000);
+    for (int id : {IDC_BAR_RF_GAIN, IDC_BAR_AF_MAIN, IDC_BAR_SQL_MAIN, IDC_BAR_AF_SUB, IDC_BAR_SQL_SUB})
         range(id, 0, 255);
-    range(1244, 1, 9);
+    range(IDC_BAR_STEP, 1, 9);
 }
 
 void CRadioPanelDlg::InitColors(COLORREF displayColor)
 {
-    const QRect display = FindPanelControl(kDisplayPanel)->rect;
+    const QRect display = FindPanelControl(IDC_DISPLAY_PANEL)->rect;
     const auto background = [this](int id, COLORREF colour) {
         if (auto* styled = Control<CStyledControl>(id))
             styled->SetBackColor(colour);
@@ -172,9 +181,9 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
         if (auto* styled = Control<CStyledControl>(id))
             styled->SetForeColor(colour);
     };
-    background(kDisplayPanel, kBlack);
+    background(IDC_DISPLAY_PANEL, kBlack);
     for (const PanelControl& control : PanelControls()) {
-        const bool inDisplay = control.id != kDisplayPanel && display.contains(control.rect);
+        const bool inDisplay = control.id != IDC_DISPLAY_PANEL && display.contains(control.rect);
         if (inDisplay)
             background(control.id, displayColor);
         const bool faceColoured
@@ -186,15 +195,15 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
     }
     for (int id : kWhiteTextMarks)
         foreground(id, kWhite);
-    background(1073, kBlack);
-    foreground(1073, kWhite);
-    for (int id : {1257, 1258})
+    background(IDC_MARK_ANT_NUMBER, kBlack);
+    foreground(IDC_MARK_ANT_NUMBER, kWhite);
+    for (int id : {IDC_MAIN_LOCKOUT, IDC_SUB_LOCKOUT})
         foreground(id, kBlack);
-    for (int id : {1108, 1109, 1110})
+    for (int id : {IDC_MARK_DCD, IDC_MARK_STA, IDC_MARK_CON})
         foreground(id, kGreen);
-    for (int id : {1044, 1045})
+    for (int id : {IDC_MAIN_METER_OVER, IDC_SUB_METER_OVER})
         foreground(id, kRed);
-    for (int id : {1143, 1241})
+    for (int id : {IDC_PROC_LAMP, IDC_VOX_LAMP})
         background(id, kBlack);
     for (const auto& group : {std::span<const int>(kCaptionedFrames), std::span<const int>(kGaugeLabels),
              std::span<const int>(kMinMaxLabels)}) {
@@ -203,12 +212,12 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
             foreground(id, m_nTextColor);
         }
     }
-    for (int id : {1200, 1111, 1102}) {
+    for (int id : {IDC_STEP_UNIT, IDC_RIT_MINUS, IDC_RIT_PLUS}) {
         background(id, m_nFaceColor);
         foreground(id, m_nTextColor);
     }
-    background(1151, m_nFaceColor);
-    for (int id : {1242, 1214, 1215}) {
+    background(IDC_DIAL_PICTURE, m_nFaceColor);
+    for (int id : {IDC_MEMORY_LED, IDC_LINK_LAMP, IDC_LINK_LAMP_LOWER}) {
         auto* lamp = Control<CStaticLEDEx>(id);
         lamp->SetOnColor(kGreen);
         lamp->SetOffColor(kBlack);
@@ -237,36 +246,40 @@ void CRadioPanelDlg::InitStatic()
             font(id, style);
     };
     // Every display text is bold; the groups below refine that.
-    const QRect display = FindPanelControl(kDisplayPanel)->rect;
+    const QRect display = FindPanelControl(IDC_DISPLAY_PANEL)->rect;
     for (const PanelControl& control : PanelControls()) {
-        if (control.id != kDisplayPanel && control.kind == PanelKind::Text && display.contains(control.rect))
+        if (control.id != IDC_DISPLAY_PANEL && control.kind == PanelKind::Text
+            && display.contains(control.rect))
             font(control.id, {0, false, true, false});
     }
-    fonts({1119, 1257, 1258}, {0, false, true, false});
+    fonts({IDC_SATELLITE_ICON, IDC_MAIN_LOCKOUT, IDC_SUB_LOCKOUT}, {0, false, true, false});
     for (int id : kMainDigitsAndSeparators)
         font(id, {41, true, true, true});
     for (int id : kSubDigitsAndSeparators)
         font(id, {38, true, true, true});
-    fonts({1055, 1054, 1051, 1056}, {27, true, true, true});
-    font(1057, {18, false, true, true});
-    fonts({1097, 1096, 1095}, {28, true, true, true});
-    font(1098, {24, true, true, true});
-    font(1099, {16, false, true, true});
-    fonts({1147, 1149}, {26, true, true, false});
-    fonts({1034, 1081, 1111, 1102}, {17, true, true, false});
-    fonts({1049, 1105, 1256, 1146, 1148}, {17, false, true, false});
-    fonts({1046, 1047, 1048, 1067, 1101, 1153}, {15, false, true, false});
+    fonts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS, IDC_MAIN_CH_DOT}, {27, true, true, true});
+    font(IDC_MAIN_CH_LABEL, {18, false, true, true});
+    fonts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS}, {28, true, true, true});
+    font(IDC_SUB_CH_DOT, {24, true, true, true});
+    font(IDC_SUB_CH_LABEL, {16, false, true, true});
+    fonts({IDC_MAIN_ASTERISK, IDC_SUB_ASTERISK}, {26, true, true, false});
+    fonts({IDC_MAIN_SHIFT, IDC_SUB_SHIFT, IDC_RIT_MINUS, IDC_RIT_PLUS}, {17, true, true, false});
+    fonts({IDC_MAIN_MODE, IDC_SUB_MODE, IDC_STATUS_LINE, IDC_MAIN_NAME, IDC_SUB_NAME},
+        {17, false, true, false});
+    fonts({IDC_MARK_TRACE, IDC_MARK_PCT, IDC_MARK_SPLIT, IDC_MARK_LOCK, IDC_MARK_TF_SET, IDC_MARK_TRANS},
+        {15, false, true, false});
     for (int id : kMeters)
         font(id, {15, false, true, false});
-    fonts({1058, 1060, 1061, 1063, 1064, 1066}, {16, false, true, false});
-    font(1073, {0, true, true, false});
-    font(1200, {14, false, false, false});
+    fonts({IDC_VFO_A_LEFT, IDC_VFO_A_RIGHT, IDC_VFO_B_LEFT, IDC_VFO_B_RIGHT, IDC_VFO_M_LEFT, IDC_VFO_M_RIGHT},
+        {16, false, true, false});
+    font(IDC_MARK_ANT_NUMBER, {0, true, true, false});
+    font(IDC_STEP_UNIT, {14, false, false, false});
     for (int id : kGaugeLabels)
         font(id, {14, false, false, false});
     for (int id : kMinMaxLabels)
         font(id, {14, false, false, false});
-    Control<CStaticMeterEx>(1000)->SetTimerCount(1000);
-    Control<CStaticMeterEx>(1002)->SetTimerCount(300);
+    Control<CStaticMeterEx>(IDC_MAIN_METER)->SetTimerCount(1000);
+    Control<CStaticMeterEx>(IDC_THIRD_METER)->SetTimerCount(300);
 }
 
 void CRadioPanelDlg::InitPictures()
@@ -275,23 +288,25 @@ void CRadioPanelDlg::InitPictures()
     m_imageListA = {ListPicture(BitmapPowerOff, {77, 23}), ListPicture(BitmapPowerOn, {77, 23})};
     m_imageListB = {ListPicture(BitmapMeterMark, {18, 9}), ListPicture(IconSatelliteOff, {18, 9})};
     m_imageListC = {ListPicture(BitmapLinkOpen, {44, 21}), ListPicture(BitmapLinkClosed, {44, 21})};
-    for (int id : {1193, 1150, 1132})
+    for (int id : {IDC_BAND_UP, IDC_MULTI_UP, IDC_TUNE_UP})
         Control<CButtonEx>(id)->LoadIconA(IconArrowUp);
-    for (int id : {1194, 1196, 1192})
+    for (int id : {IDC_BAND_DOWN, IDC_MULTI_DOWN, IDC_TUNE_DOWN})
         Control<CButtonEx>(id)->LoadIconA(IconArrowDown);
     const auto showPicture = [this](int id, const QPixmap& picture) {
         auto* button = Control<CButtonEx>(id);
         button->setIcon(QIcon(picture));
         button->setIconSize(picture.size());
     };
-    showPicture(1157, m_imageListA[0]);
-    Control<CStaticEx>(1252)->setPixmap(m_imageListB[0]);
-    showPicture(1255, m_imageListC[1]);
-    Control<CButtonEx>(1156)->LoadIconA(IconSatelliteKey);
-    Control<CStaticEx>(1119)->LoadIconA(IconSatelliteOff);
-    Control<CStaticEx>(1151)->LoadIconA(IconDialFirst);
-    Control<CButtonEx>(1004)->setChecked(true);
-    SetControlTexts({1101, 1153, 1036, 1083, 1103, 1035, 1034, 1025, 1026}, QString());
+    showPicture(IDC_POWER, m_imageListA[0]);
+    Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_imageListB[0]);
+    showPicture(IDC_CONTROL, m_imageListC[1]);
+    Control<CButtonEx>(IDC_SATELLITE)->LoadIconA(IconSatelliteKey);
+    Control<CStaticEx>(IDC_SATELLITE_ICON)->LoadIconA(IconSatelliteOff);
+    Control<CStaticEx>(IDC_DIAL_PICTURE)->LoadIconA(IconDialFirst);
+    Control<CButtonEx>(IDC_AUTO)->setChecked(true);
+    SetControlTexts({IDC_MARK_TF_SET, IDC_MARK_TRANS, IDC_MAIN_REVERSE, IDC_SUB_REVERSE, IDC_MARK_PKT,
+                        IDC_MAIN_TONE, IDC_MAIN_SHIFT, IDC_MARK_RIT, IDC_MARK_XIT},
+        QString());
 }
 
 void CRadioPanelDlg::SetControlText(int id, const QString& text)
@@ -312,22 +327,34 @@ void CRadioPanelDlg::SetControlTexts(std::initializer_list<int> ids, const QStri
 
 void CRadioPanelDlg::ClearDisplay()
 {
-    SetControlTexts({1025, 1026, 1027, 1028, 1038, 1039, 1041, 1040, 1043, 1112, 1145, 1046, 1047, 1048, 1067,
-                        1101, 1153, 1059, 1058, 1060, 1062, 1061, 1063, 1065, 1064, 1066, 1068, 1069, 1070,
-                        1071, 1075, 1103, 1108, 1109, 1110, 1119, 1151, 1024, 1100, 1029, 1030, 1031, 1037,
-                        1032, 1033, 1034, 1036, 1035, 1042, 1049, 1146, 1147, 1076, 1077, 1078, 1079, 1080,
-                        1081, 1083, 1082, 1084, 1256, 1105, 1148, 1149, 1106, 1107, 1001, 1045},
+    SetControlTexts(
+        {IDC_MARK_RIT, IDC_MARK_XIT, IDC_MARK_ALT, IDC_MARK_AUTO, IDC_MARK_MBC, IDC_MARK_NB, IDC_MARK_FINE,
+            IDC_MARK_NOTCH, IDC_MARK_EQ, IDC_MARK_TX_EQ, IDC_MARK_RX_EQ, IDC_MARK_TRACE, IDC_MARK_PCT,
+            IDC_MARK_SPLIT, IDC_MARK_LOCK, IDC_MARK_TF_SET, IDC_MARK_TRANS, IDC_VFO_A_LETTER, IDC_VFO_A_LEFT,
+            IDC_VFO_A_RIGHT, IDC_VFO_B_LETTER, IDC_VFO_B_LEFT, IDC_VFO_B_RIGHT, IDC_VFO_M_LETTER,
+            IDC_VFO_M_LEFT, IDC_VFO_M_RIGHT, IDC_MARK_TUNER_RX, IDC_MARK_TUNER, IDC_MARK_TUNER_TX,
+            IDC_MARK_EXT, IDC_MARK_R, IDC_MARK_PKT, IDC_MARK_DCD, IDC_MARK_STA, IDC_MARK_CON,
+            IDC_SATELLITE_ICON, IDC_DIAL_PICTURE, IDC_MAIN_ON_AIR, IDC_SUB_ON_AIR, IDC_MAIN_PTT,
+            IDC_MAIN_CTRL, IDC_MAIN_ATT, IDC_MARK_AGC, IDC_MAIN_TNC, IDC_MAIN_PRE, IDC_MAIN_SHIFT,
+            IDC_MAIN_REVERSE, IDC_MAIN_TONE, IDC_MAIN_NR, IDC_MAIN_MODE, IDC_MAIN_NAME, IDC_MAIN_ASTERISK,
+            IDC_SUB_PTT, IDC_SUB_CTRL, IDC_SUB_ATT, IDC_SUB_TNC, IDC_SUB_PRE, IDC_SUB_SHIFT, IDC_SUB_REVERSE,
+            IDC_SUB_TONE, IDC_SUB_NR, IDC_STATUS_LINE, IDC_SUB_MODE, IDC_SUB_NAME, IDC_SUB_ASTERISK,
+            IDC_SUB_METER_SCALE, IDC_SUB_S_LABEL, IDC_SUB_METER, IDC_SUB_METER_OVER},
         QString());
     DispMainFreq(0);
-    SetControlTexts({1055, 1054, 1051, 1056, 1257, 1019, 1018, 1017, 1057}, QString());
+    SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS, IDC_MAIN_CH_DOT, IDC_MAIN_LOCKOUT,
+                        IDC_MAIN_DOT_GHZ, IDC_MAIN_DOT_MHZ, IDC_MAIN_DOT_KHZ, IDC_MAIN_CH_LABEL},
+        QString());
     DispSubFreq(0);
-    SetControlTexts({1097, 1096, 1095, 1098, 1258, 1099}, QString());
+    SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS, IDC_SUB_CH_DOT, IDC_SUB_LOCKOUT,
+                        IDC_SUB_CH_LABEL},
+        QString());
 }
 
 void CRadioPanelDlg::ResetOrgItemPos()
 {
     for (const PanelControl& control : PanelControls())
         m_controls.at(control.id)->setGeometry(control.rect);
-    m_controls.at(1212)->hide();
+    m_controls.at(IDC_BAR_RIT)->hide();
     ResetWindowPos();
 }

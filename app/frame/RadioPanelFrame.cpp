@@ -1,8 +1,8 @@
 // The front-panel window itself: start-up order, teardown, close, help,
 // saved position, menu and timers.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
-#include "app/frame/PanelTimers.h"
 #include "app/frame/SplashDlg.h"
 #include "app/menus/AboutDlg.h"
 #include "app/menus/PanelMenu.h"
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPoint>
 #include <QVBoxLayout>
+#include <map>
 
 namespace {
 constexpr int IDD_RADIOPANEL_DIALOG = 102;
@@ -30,16 +31,6 @@ constexpr int kHelpVoiceEntry = 30002;
 constexpr int kHelpSatellite = 33002;
 constexpr int kHelpMemoryScroll = 10003;
 
-// Menu commands handled so far.
-constexpr int ID_FILE_EXIT = 32771;
-constexpr int ID_LINK_ON = 32772;
-constexpr int ID_LINK_OFF = 32773;
-constexpr int ID_ENTRY = 32792;
-constexpr int ID_LOCKOUT = 32930;
-constexpr int ID_CLEAR_MEMORY = 32927;
-constexpr int ID_REFRESH = 32934;
-constexpr int ID_HELP_INDEX = 32935;
-constexpr int ID_HELP_ABOUT = 32936;
 } // namespace
 
 CRadioPanelDlg::CRadioPanelDlg(QWidget* parent) : CDialog(IDD_RADIOPANEL_DIALOG, parent)
@@ -92,8 +83,8 @@ BOOL CRadioPanelDlg::OnInitDialog()
     BindControls();
     InitScrollRanges();
     ClearDisplay();
-    Control<QWidget>(1215)->hide();
-    Control<QWidget>(1214)->hide();
+    Control<QWidget>(IDC_LINK_LAMP_LOWER)->hide();
+    Control<QWidget>(IDC_LINK_LAMP)->hide();
     platform::DispatchPendingMessages();
     InitColors(m_nDisplayColor);
     platform::DispatchPendingMessages();
@@ -171,41 +162,30 @@ BOOL CRadioPanelDlg::OnHelpInfo()
 
 void CRadioPanelDlg::OnMenuCommand(int id)
 {
-    switch (id) {
-    case ID_FILE_EXIT:
-        OnCancel();
-        break;
-    case ID_LINK_ON:
-        OnLinkOn();
-        break;
-    case ID_LINK_OFF:
-        OnLinkOff();
-        break;
-    case ID_REFRESH:
-        RefreshAll();
-        break;
-    case ID_ENTRY:
-        if (!m_bMemScroll)
-            OnEnt();
-        break;
-    case ID_LOCKOUT:
-        OnLockoutMenu();
-        break;
-    case ID_CLEAR_MEMORY:
-        OnClearMemoryMenu();
-        break;
-    case ID_HELP_INDEX:
-        platform::ShowHelp(this, 0);
-        break;
-    case ID_HELP_ABOUT: {
-        CAboutDlg about;
-        about.DoModal();
-        about.DestroyWindow();
-        break;
-    }
-    default:
-        break;
-    }
+    // What each menu item runs; an item not listed does nothing.
+    using Command = void (*)(CRadioPanelDlg&);
+    static const std::map<int, Command> kCommands = {
+        {ID_FILE_EXIT, [](CRadioPanelDlg& panel) { panel.OnCancel(); }},
+        {ID_LINK_ON, [](CRadioPanelDlg& panel) { panel.OnLinkOn(); }},
+        {ID_LINK_OFF, [](CRadioPanelDlg& panel) { panel.OnLinkOff(); }},
+        {ID_REFRESH, [](CRadioPanelDlg& panel) { panel.RefreshAll(); }},
+        {ID_VFO_ENTRY,
+            [](CRadioPanelDlg& panel) {
+                if (!panel.m_bMemScroll)
+                    panel.OnEnt();
+            }},
+        {ID_MEMORY_LOCKOUT, [](CRadioPanelDlg& panel) { panel.OnLockoutMenu(); }},
+        {ID_MEMORY_CLEAR, [](CRadioPanelDlg& panel) { panel.OnClearMemoryMenu(); }},
+        {ID_HELP_INDEX, [](CRadioPanelDlg& panel) { platform::ShowHelp(&panel, 0); }},
+        {ID_HELP_ABOUT,
+            [](CRadioPanelDlg&) {
+                CAboutDlg about;
+                about.DoModal();
+                about.DestroyWindow();
+            }},
+    };
+    if (const auto found = kCommands.find(id); found != kCommands.end())
+        found->second(*this);
 }
 
 void CRadioPanelDlg::OnTimer(UINT id)

@@ -2,10 +2,10 @@
 // control gets it: the typed keypad digits, Esc as CLR, dial mode (mouse
 // movement or the wheel turns the tuning dial), tuning by clicking a
 // frequency digit, and the press-and-hold of CLR and M. IN.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/DisplayCells.h"
 #include "app/frame/PanelPictures.h"
-#include "app/frame/PanelTimers.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"
 #include "platform/Profile.h"
@@ -21,23 +21,14 @@
 
 namespace {
 
-constexpr int kDialPicture = 1151;
-constexpr int kPowerKey = 1157;
-constexpr int kClearKey = 1171;
-constexpr int kQuickMemoryIn = 1231;
-constexpr int kRxMonitorKey = 1188;
-constexpr int kDspMonitorKey = 1189;
-constexpr int kMainNameField = 1146;
-constexpr int kSubNameField = 1148;
-constexpr int kMainAfMinLabel = 1117;
-constexpr int kSubAfMinLabel = 1127;
 constexpr int kDialFrames = 8;
 constexpr int kWheelNotch = 120;
 constexpr std::int64_t kMaxFrequency = 99'999'999'999;
 
 // Controls whose Enter key does nothing: check boxes, radio buttons, the
 // satellite M / S and the step list.
-constexpr int kNoEnterAction[] = {1144, 1210, 1211, 1217, 1218, 1219, 1220, 1004, 1021, 1203, 1198};
+constexpr int kNoEnterAction[] = {IDC_SUB, IDC_RIT, IDC_XIT, IDC_NR1, IDC_NR2, IDC_NOTCH, IDC_BEAT_CANCEL,
+    IDC_AUTO, IDC_MANUAL, IDC_SAT_MS, IDC_STEP_LIST};
 
 int DigitOf(const QString& text)
 {
@@ -136,7 +127,7 @@ void CRadioPanelDlg::SendFrequency(char vfo, std::int64_t hertz)
 void CRadioPanelDlg::ShowDialFrame(int frame)
 {
     if (frame >= 0 && frame <= kDialFrames)
-        Control<CStaticEx>(kDialPicture)->LoadIconA(PanelPicture::IconDialFirst + frame);
+        Control<CStaticEx>(IDC_DIAL_PICTURE)->LoadIconA(PanelPicture::IconDialFirst + frame);
 }
 
 void CRadioPanelDlg::StepFreqDigit(int display, int n, int up)
@@ -190,7 +181,7 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
 {
     const bool active = isActiveWindow();
     if (active && !QApplication::focusWidget())
-        Control<QWidget>(kPowerKey)->setFocus();
+        Control<QWidget>(IDC_POWER)->setFocus();
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     const QPoint point = mouse ? m_pPanel->mapFromGlobal(mouse->globalPosition().toPoint()) : QPoint();
     switch (event->type()) {
@@ -293,9 +284,9 @@ BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)
         return TRUE;
     case Qt::Key_Space:
         // Space works the monitor key that has the focus.
-        if (QApplication::focusWidget() == Control<QWidget>(kRxMonitorKey) && !m_bRxMonitor)
+        if (QApplication::focusWidget() == Control<QWidget>(IDC_RX_MONITOR) && !m_bRxMonitor)
             RxMonitor(1);
-        else if (QApplication::focusWidget() == Control<QWidget>(kDspMonitorKey) && !m_bDspMonitor)
+        else if (QApplication::focusWidget() == Control<QWidget>(IDC_DSP_MONITOR) && !m_bDspMonitor)
             DspMonitor(1);
         return FALSE;
     case Qt::Key_F5:
@@ -331,7 +322,7 @@ void CRadioPanelDlg::ToggleDialMode()
 
 BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
 {
-    if (Hits(kDialPicture, point)) {
+    if (Hits(IDC_DIAL_PICTURE, point)) {
         if (!m_bKeypadEntry)
             ToggleDialMode();
         return TRUE;
@@ -340,12 +331,12 @@ BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
         return TRUE;
     if (m_bKeypadEntry)
         return FALSE;
-    if (Hits(kMainNameField, point) || Hits(kSubNameField, point))
+    if (Hits(IDC_MAIN_NAME, point) || Hits(IDC_SUB_NAME, point))
         return TRUE;
-    if (Hits(kClearKey, point)) {
+    if (Hits(IDC_CLR, point)) {
         if (GetRxVfo() == 2)
             SetTimer(IDT_CLEAR_MEMORY, 2000);
-    } else if (!Hits(kQuickMemoryIn, point)) {
+    } else if (!Hits(IDC_QUICK_MIN, point)) {
         DigitClick(point, false);
     }
     return FALSE;
@@ -362,11 +353,11 @@ BOOL CRadioPanelDlg::OnLeftDoubleClick(const QPoint& point)
         return FALSE;
     if (DigitClick(point, false))
         return FALSE;
-    if (Hits(kMainAfMinLabel, point)) {
+    if (Hits(IDC_MAIN_AF_MIN, point)) {
         m_pCadrel->ConnAG("W", 0, 0);
         return TRUE;
     }
-    if (Hits(kSubAfMinLabel, point)) {
+    if (Hits(IDC_SUB_AF_MIN, point)) {
         if (m_bSubReceiver)
             m_pCadrel->ConnAG("W", 1, 0);
         return TRUE;
@@ -378,7 +369,7 @@ BOOL CRadioPanelDlg::OnRightButton(const QPoint& point)
 {
     if (DigitClick(point, true))
         return FALSE;
-    return Hits(kMainNameField, point) || Hits(kSubNameField, point) ? TRUE : FALSE;
+    return Hits(IDC_MAIN_NAME, point) || Hits(IDC_SUB_NAME, point) ? TRUE : FALSE;
 }
 
 // A click on a frequency display steps the digit under it and repeats while

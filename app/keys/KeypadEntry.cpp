@@ -2,6 +2,8 @@
 // frequency, a memory channel number, the channel of memory scroll mode, a
 // programmable-memory, DTMF or voice channel. The typed digits are written
 // straight into the display cells and read back from there.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/DisplayCells.h"
 #include "controls/CCButtonEx.h"
@@ -21,18 +23,13 @@ struct KeypadKey {
 
 // The keys in the order they are relabelled: CH1 and CH2 always; CH3, TONE
 // and METER unless voice entry; the rest unless PM entry; DCS last.
-constexpr KeypadKey kKeypadKeys[] = {{1172, "CH1", "1"}, {1173, "CH2", "2"}, {1174, "CH3", "3"},
-    {1152, "TONE", "4"}, {1176, "METER", "5"}, {1178, "CTCSS", "6"}, {1137, "NB", "7"}, {1135, "AGC", "8"},
-    {1134, "FINE", "9"}, {1179, "SHIFT", "0"}, {1133, "DCS", "."}};
+constexpr KeypadKey kKeypadKeys[] = {{IDC_CH1, "CH1", "1"}, {IDC_CH2, "CH2", "2"}, {IDC_CH3, "CH3", "3"},
+    {IDC_TONE, "TONE", "4"}, {IDC_METER, "METER", "5"}, {IDC_CTCSS, "CTCSS", "6"}, {IDC_NB, "NB", "7"},
+    {IDC_AGC, "AGC", "8"}, {IDC_FINE, "FINE", "9"}, {IDC_SHIFT, "SHIFT", "0"}, {IDC_DCS, "DCS", "."}};
 constexpr int kVoiceKeys = 2; // CH1, CH2
 constexpr int kPmKeys = 5; // CH1 to METER
 constexpr int kShiftKey = 9;
 constexpr int kDcsKey = 10;
-
-constexpr int kFuncKey = 1170;
-constexpr int kPmKey = 1155;
-constexpr int kPmInKey = 1254;
-constexpr int kVoiceKey = 1187;
 
 // Digit counts after which a group of the frequency cells ends.
 constexpr int kGroupEnds[] = {1, 4, 7};
@@ -73,7 +70,7 @@ int CRadioPanelDlg::SetKeypadMode(int on)
 {
     if (on) {
         ShowKeypadCaptions(true);
-        Control<QWidget>(kFuncKey)->setEnabled(false);
+        Control<QWidget>(IDC_FUNC)->setEnabled(false);
         m_nEntryBand = GetControlBand();
         if (!m_bMemScroll && !m_bVoiceEntry && !m_bPmRead && !m_bPmWrite && !m_bDtmfSelect) {
             m_nEntryVfo = GetRxVfo();
@@ -93,7 +90,7 @@ int CRadioPanelDlg::SetKeypadMode(int on)
         return 1;
     }
     ShowKeypadCaptions(false);
-    Control<QWidget>(kFuncKey)->setEnabled(true);
+    Control<QWidget>(IDC_FUNC)->setEnabled(true);
     m_bKeypadEntry = FALSE;
     if (m_bPowerOn)
         RestoreEntryDisplay();
@@ -175,7 +172,7 @@ int CRadioPanelDlg::TypeChannelCell(const DisplayCells& cells, UINT digit)
 void CRadioPanelDlg::KeypadScrollDigit(UINT digit)
 {
     const DisplayCells& cells = DisplayCellsOf(0);
-    if (m_nModelId == 18 && m_nKeypadDigits == 0) {
+    if (m_nModelId == kIdentityBasic && m_nKeypadDigits == 0) {
         SetControlText(cells.channel[0], "0");
         m_nKeypadDigits = 1;
     }
@@ -316,7 +313,7 @@ void CRadioPanelDlg::EnterPmRead(int on)
 {
     if (!on) {
         m_bPmRead = FALSE;
-        ShowPmEntry(kPmKey, nullptr);
+        ShowPmEntry(IDC_PM, nullptr);
         return;
     }
     if (m_bKeypadEntry || m_bFuncLit)
@@ -326,20 +323,20 @@ void CRadioPanelDlg::EnterPmRead(int on)
         return;
     }
     m_bPmRead = TRUE;
-    ShowPmEntry(kPmKey, "Enter Read CH");
+    ShowPmEntry(IDC_PM, "Enter Read CH");
 }
 
 void CRadioPanelDlg::EnterPmWrite(int on)
 {
     if (!on) {
         m_bPmWrite = FALSE;
-        ShowPmEntry(kPmInKey, nullptr);
+        ShowPmEntry(IDC_PM_IN, nullptr);
         return;
     }
     if (m_bKeypadEntry || m_bFuncLit || m_bPmWrite)
         return;
     m_bPmWrite = TRUE;
-    ShowPmEntry(kPmInKey, "Enter Write CH");
+    ShowPmEntry(IDC_PM_IN, "Enter Write CH");
 }
 
 void CRadioPanelDlg::EnterVoice(int on)
@@ -347,14 +344,14 @@ void CRadioPanelDlg::EnterVoice(int on)
     if (!on) {
         m_bVoiceEntry = FALSE;
         SetKeypadMode(0);
-        Control<CCButtonEx>(kVoiceKey)->SetBackColor(m_nFaceColor);
+        Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nFaceColor);
         return;
     }
     if (m_bKeypadEntry || m_bFuncLit)
         return;
     m_bVoiceEntry = TRUE;
     SetKeypadMode(1);
-    Control<CCButtonEx>(kVoiceKey)->SetBackColor(m_nDisplayColor);
+    Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nDisplayColor);
 }
 
 int CRadioPanelDlg::SelectDtmf(int on)

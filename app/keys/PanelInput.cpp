@@ -3,9 +3,9 @@
 // monitors, the double-click of the owner-drawn keys, the release that ends
 // every hold, the hold timers, and the scroll bars for gains, squelch, beat
 // cancel and RIT/XIT.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
-#include "app/frame/PanelTimers.h"
-#include "app/keys/PanelKeyIds.h"
 #include "controls/Hestor.h"
 #include "platform/Dialog.h"
 #include "platform/Time.h"
@@ -26,7 +26,6 @@ constexpr UINT kMultiRepeatMs = 200;
 constexpr UINT kBandRepeatMs = 200;
 constexpr UINT kHoldMs = 1000;
 constexpr UINT kProgramScanChannels = 290;
-constexpr UINT kModeFm = 4;
 // The tone number of the 1750 Hz burst, after the 38 CTCSS tones.
 constexpr UINT kToneBurst = 39;
 
@@ -168,7 +167,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
         // In FM with the 1750 Hz burst chosen, TONE sends the burst while held.
         UINT tone = 0;
         if (m_bPowerOn && GetMode() == kModeFm
-            && platform::PollUntil([&] { return m_pCadrel->RcvDataTN(&tone) == 1; }, {10, 0, false, false})
+            && platform::PollUntil([&] { return m_pCadrel->RcvDataTN(&tone) == 1; }, Poll::kStored)
             && tone == kToneBurst) {
             m_bToneBurst = TRUE;
             m_pCadrel->ConnTO("W", 2);

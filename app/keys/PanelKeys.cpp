@@ -2,9 +2,10 @@
 // each sends and when, the second functions a key takes while FUNC is lit,
 // the momentary DSP and RX monitors and the MULTI/CH knob step. A key only
 // sends; the panel shows the new state when the radio reports it.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelLayout.h"
-#include "app/keys/PanelKeyIds.h"
 #include "controls/Hestor.h"
 #include "platform/Time.h"
 
@@ -16,9 +17,7 @@
 namespace {
 
 // Up to ten reads of the answer store without a pause.
-constexpr platform::PollOptions kImmediate = {10, 0, false, false};
 // Up to ten reads with the message pump before each.
-constexpr platform::PollOptions kPumped = {10, 0, true, true};
 
 constexpr BYTE kNoName[] = "";
 
@@ -35,7 +34,7 @@ UINT Toggled(UINT value, Other other)
     return other == Other::Keep ? value : (other == Other::One ? 1 : 0);
 }
 
-std::optional<UINT> Stored(CCadrel& link, Getter get, const platform::PollOptions& poll = kImmediate)
+std::optional<UINT> Stored(CCadrel& link, Getter get, const platform::PollOptions& poll = Poll::kStored)
 {
     UINT value = 0;
     if (!platform::PollUntil([&] { return (link.*get)(&value) == 1; }, poll))
@@ -46,7 +45,7 @@ std::optional<UINT> Stored(CCadrel& link, Getter get, const platform::PollOption
 // Sends the set form with the value `next` makes of the stored answer, or
 // the query when none is stored, so that the next press can act.
 void SetFromStored(CCadrel& link, Getter get, Sender send, const std::function<UINT(UINT)>& next,
-    const platform::PollOptions& poll = kImmediate)
+    const platform::PollOptions& poll = Poll::kStored)
 {
     if (const auto stored = Stored(link, get, poll))
         (link.*send)("W", next(*stored));
@@ -55,36 +54,24 @@ void SetFromStored(CCadrel& link, Getter get, Sender send, const std::function<U
 }
 
 void Toggle(CCadrel& link, Getter get, Sender send, Other other = Other::Zero,
-    const platform::PollOptions& poll = kImmediate)
+    const platform::PollOptions& poll = Poll::kStored)
 {
     SetFromStored(
         link, get, send, [other](UINT value) { return Toggled(value, other); }, poll);
 }
 
-// The seven satellite fields of the stored SA answer.
-struct Satellite {
-    UINT f[7] = {};
-    BYTE name[10] = {};
-};
-
-std::optional<Satellite> StoredSatellite(CCadrel& link)
+std::optional<SatelliteAnswer> StoredSatellite(CCadrel& link)
 {
-    Satellite sa;
-    const bool stored = platform::PollUntil(
-        [&] {
-            return link.RcvDataSA(
-                       &sa.f[0], &sa.f[1], &sa.f[2], &sa.f[3], &sa.f[4], &sa.f[5], &sa.f[6], sa.name)
-                == 1;
-        },
-        kImmediate);
-    if (!stored)
+    SatelliteAnswer sa;
+    if (!platform::PollUntil([&] { return ReadSatellite(link, sa); }, Poll::kStored))
         return std::nullopt;
     return sa;
 }
 
-void SendSatellite(CCadrel& link, const Satellite& sa)
+void SendSatellite(CCadrel& link, const SatelliteAnswer& sa)
 {
-    link.ConnSA("W", sa.f[0], sa.f[1], sa.f[2], sa.f[3], sa.f[4], sa.f[5], sa.f[6], sa.name);
+    link.ConnSA(
+        "W", sa.on, sa.channel, sa.pttBand, sa.controlBand, sa.trace, sa.reverse, sa.channelMode, sa.name);
 }
 
 void QuerySatellite(CCadrel& link)
@@ -92,15 +79,15 @@ void QuerySatellite(CCadrel& link)
     link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kNoName);
 }
 
-// SA with one field (1 to 7) toggled and the others as stored.
-void SatelliteToggle(CCadrel& link, int field, const std::function<UINT(UINT)>& next = {})
+// SA with one field toggled and the others as stored.
+void SatelliteToggle(CCadrel& link, UINT SatelliteAnswer::*field, const std::function<UINT(UINT)>& next = {})
 {
     auto sa = StoredSatellite(link);
     if (!sa) {
         QuerySatellite(link);
         return;
     }
-    UINT& value = sa->f[field - 1];
+    UINT& value = (*sa).*field;
     value = next ? next(value) : Toggled(value, Other::Zero);
     SendSatellite(link, *sa);
 }
@@ -114,19 +101,17 @@ constexpr FuncCaption kFuncCaptions[] = {{IDC_ATT, "F.LK"}, {IDC_PRE, "A.LK"}, {
     {IDC_CW_FSK, "REV"}, {IDC_FM_AM, "NAR"}, {IDC_CALL, "C.IN"}, {IDC_VFO_M, "MG.SEL"}, {IDC_SCAN, "SG.SEL"},
     {IDC_DISP, "CW TN"}, {IDC_TF_SET, "ALT"}, {IDC_CH1, "REC 1"}, {IDC_CH2, "REC 2"}, {IDC_CH3, "REC 3"}};
 
-// Modes.
-constexpr UINT kLsb = 1, kUsb = 2, kCw = 3, kFm = 4, kAm = 5, kFsk = 6, kCwR = 7, kFskR = 9;
 // Places in the last-used mode memory.
 enum ModePair { PairSsb, PairCwFskGroup, PairFmAm, PairCw, PairFsk };
 
 bool IsCwGroup(UINT mode)
 {
-    return mode == kCw || mode == kCwR;
+    return mode == kModeCw || mode == kModeCwR;
 }
 
 bool IsFskGroup(UINT mode)
 {
-    return mode == kFsk || mode == kFskR;
+    return mode == kModeFsk || mode == kModeFskR;
 }
 
 // The channel number (bank x 100 + channel) at which the quick-memory M. IN
@@ -187,7 +172,7 @@ struct PanelKeyActions {
         if (d.m_nNimbaMode == 2) {
             Link(d).ConnDC("W", 0, 0);
         } else if (d.m_bSatellite) {
-            SatelliteToggle(Link(d), 3);
+            SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
         } else {
             const UINT other = d.GetPttBand() == 0 ? 1 : 0;
             Link(d).ConnDC("W", other, other);
@@ -197,7 +182,7 @@ struct PanelKeyActions {
     static void ControlBand(Self& d)
     {
         if (d.m_bSatellite) {
-            SatelliteToggle(Link(d), 4);
+            SatelliteToggle(Link(d), &SatelliteAnswer::controlBand);
         } else if (d.m_bKeypadEntry) {
             return;
         } else if (d.m_nNimbaMode == 2) {
@@ -216,15 +201,16 @@ struct PanelKeyActions {
 
     static void Tune(Self& d, bool up)
     {
-        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_bHoldUsed || (d.m_nModelId != 18 && d.m_nModelId != 19))
+        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_bHoldUsed
+            || (d.m_nModelId != kIdentityBasic && d.m_nModelId != kIdentityFull))
             return;
-        const UINT steps = d.m_nModelId == 19 ? 1 : 0;
+        const UINT steps = d.m_nModelId == kIdentityFull ? 1 : 0;
         up ? Link(d).ConnUP(steps) : Link(d).ConnDN(steps);
     }
 
     static void Band(Self& d, bool up)
     {
-        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_nModelId != 19 || d.m_bHoldUsed)
+        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_nModelId != kIdentityFull || d.m_bHoldUsed)
             return;
         up ? Link(d).ConnBU() : Link(d).ConnBD();
     }
@@ -237,7 +223,7 @@ struct PanelKeyActions {
 
     static void Dcs(Self& d)
     {
-        if (!d.m_bKeypadEntry && d.GetMode() == kFm)
+        if (!d.m_bKeypadEntry && d.GetMode() == kModeFm)
             Toggle(Link(d), &CCadrel::RcvDataDQ, &CCadrel::ConnDQ, Other::One);
     }
 
@@ -252,7 +238,7 @@ struct PanelKeyActions {
         if (d.m_bKeypadEntry)
             return;
         // Model id 19 opens the AGC time constant window instead.
-        if (d.m_nModelId == 18)
+        if (d.m_nModelId == kIdentityBasic)
             Link(d).ConnGT("W", Shows(d, IDC_MARK_AGC) ? 4 : 0);
     }
 
@@ -267,7 +253,7 @@ struct PanelKeyActions {
     {
         UINT first = 0, second = 0;
         CCadrel& link = Link(d);
-        if (platform::PollUntil([&] { return link.RcvDataLK(&first, &second) == 1; }, kImmediate))
+        if (platform::PollUntil([&] { return link.RcvDataLK(&first, &second) == 1; }, Poll::kStored))
             link.ConnLK("W", next(first), second);
         else
             link.ConnLK("R", 0, 0);
@@ -277,8 +263,7 @@ struct PanelKeyActions {
     {
         if (RunFunc(d, [&] { Lock(d, [](UINT v) { return v < 2 ? 2u : (v == 2 ? 0u : v); }); }))
             return;
-        const int mark
-            = d.m_bSatellite ? IDC_MARK_PRE_MAIN : OfControlBand(d, IDC_MARK_PRE_MAIN, IDC_MARK_PRE_SUB);
+        const int mark = d.m_bSatellite ? IDC_MAIN_PRE : OfControlBand(d, IDC_MAIN_PRE, IDC_SUB_PRE);
         IndicatorSet(d, &CCadrel::ConnPA, mark);
     }
 
@@ -286,8 +271,7 @@ struct PanelKeyActions {
     {
         if (RunFunc(d, [&] { Lock(d, [](UINT v) { return v == 1 ? 0u : (v <= 2 ? 1u : v); }); }))
             return;
-        const int mark
-            = d.m_bSatellite ? IDC_MARK_ATT_MAIN : OfControlBand(d, IDC_MARK_ATT_MAIN, IDC_MARK_ATT_SUB);
+        const int mark = d.m_bSatellite ? IDC_MAIN_ATT : OfControlBand(d, IDC_MAIN_ATT, IDC_SUB_ATT);
         IndicatorSet(d, &CCadrel::ConnRA, mark);
     }
 
@@ -307,14 +291,14 @@ struct PanelKeyActions {
             return;
         }
         // Tone number 39 is the tone burst, sent while TONE is held.
-        if (d.GetMode() != kFm || *tone == 39)
+        if (d.GetMode() != kModeFm || *tone == 39)
             return;
         const auto toneOn = Stored(link, &CCadrel::RcvDataTO);
         if (!toneOn) {
             link.ConnTO("R", 0);
             return;
         }
-        if (*toneOn == 0 && d.m_nModelId == 18)
+        if (*toneOn == 0 && d.m_nModelId == kIdentityBasic)
             link.ConnCT("W", 0);
         link.ConnTO("W", Toggled(*toneOn, Other::Keep));
     }
@@ -323,7 +307,7 @@ struct PanelKeyActions {
     {
         if (d.m_bMemScroll || !d.m_bPowerOn || d.GetRxVfo() == 2)
             return;
-        SatelliteToggle(Link(d), 1, [](UINT v) { return v == 1 ? 0u : 1u; });
+        SatelliteToggle(Link(d), &SatelliteAnswer::on, [](UINT v) { return v == 1 ? 0u : 1u; });
     }
 
     static void Power(Self& d)
@@ -366,7 +350,7 @@ struct PanelKeyActions {
     {
         CCadrel& link = Link(d);
         UINT rx = 0, tx = 0, tuning = 0;
-        if (!platform::PollUntil([&] { return link.RcvDataAC(&rx, &tx, &tuning) == 1; }, kImmediate)) {
+        if (!platform::PollUntil([&] { return link.RcvDataAC(&rx, &tx, &tuning) == 1; }, Poll::kStored)) {
             link.ConnAC("R", 0, 0, 0);
             return;
         }
@@ -389,9 +373,9 @@ struct PanelKeyActions {
             }))
             return;
         SetMode(d, [&d](UINT mode) {
-            if (mode == kLsb || mode == kUsb)
-                return mode == kLsb ? kUsb : kLsb;
-            return d.m_nModePair[PairSsb] ? kUsb : kLsb;
+            if (mode == kModeLsb || mode == kModeUsb)
+                return mode == kModeLsb ? kModeUsb : kModeLsb;
+            return d.m_nModePair[PairSsb] ? kModeUsb : kModeLsb;
         });
     }
 
@@ -402,8 +386,8 @@ struct PanelKeyActions {
         if (RunFunc(d, [&] { Reverse(d); }))
             return;
         SetMode(d, [&d](UINT mode) {
-            const UINT cw = d.m_nModePair[PairCw] ? kCwR : kCw;
-            const UINT fsk = d.m_nModePair[PairFsk] ? kFskR : kFsk;
+            const UINT cw = d.m_nModePair[PairCw] ? kModeCwR : kModeCw;
+            const UINT fsk = d.m_nModePair[PairFsk] ? kModeFskR : kModeFsk;
             if (IsCwGroup(mode))
                 return fsk;
             if (IsFskGroup(mode))
@@ -416,7 +400,7 @@ struct PanelKeyActions {
     static void Reverse(Self& d)
     {
         static const std::pair<UINT, UINT> kReversed[]
-            = {{kCw, kCwR}, {kCwR, kCw}, {kFsk, kFskR}, {kFskR, kFsk}};
+            = {{kModeCw, kModeCwR}, {kModeCwR, kModeCw}, {kModeFsk, kModeFskR}, {kModeFskR, kModeFsk}};
         const UINT mode = d.GetMode();
         for (const auto& [from, to] : kReversed)
             if (mode == from)
@@ -429,14 +413,14 @@ struct PanelKeyActions {
             return;
         if (RunFunc(d, [&] {
                 const UINT mode = d.GetMode();
-                if (mode == kFm || (mode == kAm && d.GetControlBand() == 0))
+                if (mode == kModeFm || (mode == kModeAm && d.GetControlBand() == 0))
                     Toggle(Link(d), &CCadrel::RcvDataFW, &CCadrel::ConnFW, Other::Keep);
             }))
             return;
         SetMode(d, [&d](UINT mode) {
-            if (mode == kFm || mode == kAm)
-                return mode == kFm ? kAm : kFm;
-            return d.m_nModePair[PairFmAm] ? kAm : kFm;
+            if (mode == kModeFm || mode == kModeAm)
+                return mode == kModeFm ? kModeAm : kModeFm;
+            return d.m_nModePair[PairFmAm] ? kModeAm : kModeFm;
         });
     }
 
@@ -453,16 +437,17 @@ struct PanelKeyActions {
         if (d.m_bKeypadEntry)
             return;
         CCadrel& link = Link(d);
-        if (RunFunc(d, [&] { Toggle(link, &CCadrel::RcvDataLT, &CCadrel::ConnLT, Other::Keep, kPumped); }))
+        if (RunFunc(
+                d, [&] { Toggle(link, &CCadrel::RcvDataLT, &CCadrel::ConnLT, Other::Keep, Poll::kPumped); }))
             return;
-        const auto mode = Stored(link, &CCadrel::RcvDataMD, kPumped);
-        if (mode == kFm && d.GetShift() != 0) {
+        const auto mode = Stored(link, &CCadrel::RcvDataMD, Poll::kPumped);
+        if (mode == kModeFm && d.GetShift() != 0) {
             // A repeater shift: TF-SET listens on the input while pressed.
             if (!d.m_bTfSetHoldUsed)
                 SetFromStored(link, &CCadrel::RcvDataTS, &CCadrel::ConnTS, [](UINT) { return 1u; });
             return;
         }
-        Toggle(link, &CCadrel::RcvDataTS, &CCadrel::ConnTS, Other::Keep, kPumped);
+        Toggle(link, &CCadrel::RcvDataTS, &CCadrel::ConnTS, Other::Keep, Poll::kPumped);
     }
 
     static void Func(Self& d)
@@ -490,7 +475,7 @@ struct PanelKeyActions {
         const auto processor = Stored(link, &CCadrel::RcvDataPR);
         UINT type = 0, reading = 0;
         const bool stored
-            = platform::PollUntil([&] { return link.RcvDataRM(&type, &reading) == 1; }, kImmediate);
+            = platform::PollUntil([&] { return link.RcvDataRM(&type, &reading) == 1; }, Poll::kStored);
         const std::int64_t frequency = d.GetPttBand() == 1 ? d.m_nSubFreq : d.m_nMainFreq;
         const UINT band = link.GetRcvBand(0, frequency);
         if (!stored) {
@@ -511,7 +496,7 @@ struct PanelKeyActions {
 
     static void Ctcss(Self& d)
     {
-        if (!d.m_bKeypadEntry && d.GetMode() == kFm)
+        if (!d.m_bKeypadEntry && d.GetMode() == kModeFm)
             Toggle(Link(d), &CCadrel::RcvDataCT, &CCadrel::ConnCT);
     }
 
@@ -551,7 +536,7 @@ struct PanelKeyActions {
         if (RunFunc(d, {}) || d.m_bKeypadEntry)
             return;
         if (d.m_bSatellite)
-            SatelliteToggle(Link(d), 7);
+            SatelliteToggle(Link(d), &SatelliteAnswer::channelMode);
         else
             d.VfoMemoryRule();
     }
@@ -586,7 +571,7 @@ struct PanelKeyActions {
     static void SatelliteMainSub(Self& d)
     {
         if (d.m_bSatellite)
-            SatelliteToggle(Link(d), 3);
+            SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
     }
 
     static void SatelliteReverse(Self& d)
@@ -594,18 +579,18 @@ struct PanelKeyActions {
         if (!d.m_bSatellite)
             return;
         auto sa = StoredSatellite(Link(d));
-        if (!sa || sa->f[4] != 1) {
+        if (!sa || sa->trace != 1) {
             QuerySatellite(Link(d));
             return;
         }
-        sa->f[5] = Toggled(sa->f[5], Other::Zero);
+        sa->reverse = Toggled(sa->reverse, Other::Zero);
         SendSatellite(Link(d), *sa);
     }
 
     static void SatelliteTrace(Self& d)
     {
         if (d.m_bSatellite)
-            SatelliteToggle(Link(d), 5);
+            SatelliteToggle(Link(d), &SatelliteAnswer::trace);
     }
 
     static void Rit(Self& d) { ToggleBox(d, IDC_RIT, &CCadrel::RcvDataRT, &CCadrel::ConnRT); }
@@ -840,7 +825,7 @@ void CRadioPanelDlg::WirePanelKeys()
     }
     // Only the user's pick in the step list sets the step.
     QObject::connect(Control<QComboBox>(IDC_STEP_LIST), &QComboBox::activated, this, [this](int index) {
-        if (m_nModelId == 19 && index >= 0)
+        if (m_nModelId == kIdentityFull && index >= 0)
             m_pCadrel->ConnST("W", static_cast<UINT>(index));
     });
     WireScrollBars();
@@ -867,10 +852,10 @@ void CRadioPanelDlg::MultiChStep(int step)
         return;
     }
     if (m_bSatellite) {
-        auto* cell = Control<QLabel>(IDC_MARK_MEMORY_UNITS);
+        auto* cell = Control<QLabel>(IDC_MAIN_CH_UNITS);
         const int digit = (cell->text().toInt() + step + 10) % 10;
         cell->setText(QString::number(digit));
-        Control<QWidget>(IDC_MARK_MEMORY_LABEL)->update();
+        Control<QWidget>(IDC_MAIN_CH_LABEL)->update();
         return;
     }
     const UINT band = GetControlBand() == 1 ? 1 : 0;
@@ -880,12 +865,12 @@ void CRadioPanelDlg::MultiChStep(int step)
         if (--channel < 0) {
             channel = 99;
             if (--bank < 0)
-                bank = m_nModelId == 19 ? 2 : 0;
+                bank = m_nModelId == kIdentityFull ? 2 : 0;
         }
     } else if (step == 1) {
         if (++channel == 100) {
             channel = 0;
-            if (++bank > 2 || m_nModelId == 18)
+            if (++bank > 2 || m_nModelId == kIdentityBasic)
                 bank = 0;
         }
     } else {
@@ -928,7 +913,7 @@ void CRadioPanelDlg::ToggleAsc()
 {
     const UINT band = GetControlBand();
     UINT first = 0, second = 0;
-    if (platform::PollUntil([&] { return m_pCadrel->RcvDataAR(band, &first, &second) == 1; }, kImmediate))
+    if (platform::PollUntil([&] { return m_pCadrel->RcvDataAR(band, &first, &second) == 1; }, Poll::kStored))
         m_pCadrel->ConnAR("W", band, Toggled(first, Other::Zero), 0);
     else
         m_pCadrel->ConnAR("R", band, 0, 0);
@@ -954,20 +939,20 @@ void CRadioPanelDlg::DspMonitor(int on)
         link.ConnSL("W", on ? 1 : m_nSavedSL);
     } else {
         switch (GetMode()) {
-        case kLsb:
-        case kUsb:
-        case kFm:
+        case kModeLsb:
+        case kModeUsb:
+        case kModeFm:
             on ? setHighLow(11, 0) : setHighLow(m_nSavedSH, m_nSavedSL);
             break;
-        case kAm:
+        case kModeAm:
             on ? setHighLow(3, 0) : setHighLow(m_nSavedSH, m_nSavedSL);
             break;
-        case kCw:
-        case kCwR:
+        case kModeCw:
+        case kModeCwR:
             link.ConnFW("W", on ? 2000 : m_nSavedFW);
             break;
-        case kFsk:
-        case kFskR:
+        case kModeFsk:
+        case kModeFskR:
             link.ConnFW("W", on ? 1500 : m_nSavedFW);
             break;
         default:

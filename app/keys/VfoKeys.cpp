@@ -2,6 +2,7 @@
 // out the receive (FR) and transmit (FT) VFO codes from the current codes
 // and the codes the panel remembers; A = B copies the receiving VFO in a
 // confirmed sequence inside the busy bracket.
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "platform/Time.h"
 
@@ -9,12 +10,8 @@
 
 namespace {
 
-// VFO codes.
-constexpr UINT kVfoA = 0, kVfoB = 1, kMemory = 2, kCallChannel = 3;
 // Places in the remembered codes.
 enum Remembered { MainReceive, SubReceive, Transmit };
-
-constexpr platform::PollOptions kImmediate = {10, 0, false, false};
 
 bool IsVfo(UINT code)
 {
@@ -64,11 +61,11 @@ void CRadioPanelDlg::AEqualsB()
                     UINT value = 0;
                     return (link.*get)(&value) == 1 && value == wanted;
                 },
-                kImmediate);
+                Poll::kStored);
         };
         BYTE copied[12] = {};
         const bool sourceRead
-            = platform::PollUntil([&] { return (link.*GetterOf(receive))(copied) == 1; }, kImmediate);
+            = platform::PollUntil([&] { return (link.*GetterOf(receive))(copied) == 1; }, Poll::kStored);
         const UINT target = receive == kVfoA ? kVfoB : kVfoA;
 
         link.ConnFR("W", target);
@@ -92,7 +89,7 @@ void CRadioPanelDlg::AEqualsB()
                     answered = (link.*GetterOf(target))(stored) == 1;
                     return answered && std::memcmp(stored, copied, kFrequencyDigits) == 0;
                 },
-                kImmediate);
+                Poll::kStored);
             if (answered) {
                 link.ConnMD("W", mode);
                 pollValue(&CCadrel::RcvDataMD, mode);
@@ -131,13 +128,13 @@ UINT SplitTarget(bool split, UINT receive, UINT transmit, bool memoryTransmit)
         return receive == kVfoA ? kVfoB : kVfoA;
     switch (receive) {
     case kVfoA:
-        return transmit == kMemory || !memoryTransmit ? kVfoA : kMemory;
+        return transmit == kVfoMemory || !memoryTransmit ? kVfoA : kVfoMemory;
     case kVfoB:
         if (transmit == kVfoA)
-            return memoryTransmit ? kMemory : kVfoB;
-        return transmit == kMemory ? kVfoB : kVfoA;
-    case kMemory: {
-        static const UINT kNext[] = {kVfoB, kMemory, kVfoA};
+            return memoryTransmit ? kVfoMemory : kVfoB;
+        return transmit == kVfoMemory ? kVfoB : kVfoA;
+    case kVfoMemory: {
+        static const UINT kNext[] = {kVfoB, kVfoMemory, kVfoA};
         return memoryTransmit && transmit < 3 ? kNext[transmit] : kVfoA;
     }
     default:
@@ -156,10 +153,10 @@ void CRadioPanelDlg::SplitRule()
     const bool memoryTransmit = m_nMenu006 == 1;
     const UINT next = SplitTarget(m_bSplit, receive, transmit, memoryTransmit);
     m_pCadrel->ConnFT("W", next);
-    if (memoryTransmit && next == kMemory) {
+    if (memoryTransmit && next == kVfoMemory) {
         // The radio may refuse to transmit on the memory channel.
         platform::Sleep(200);
-        if (GetTxVfo() != kMemory)
+        if (GetTxVfo() != kVfoMemory)
             m_pCadrel->ConnFT("W", receive);
     }
 }
@@ -167,16 +164,16 @@ void CRadioPanelDlg::SplitRule()
 void CRadioPanelDlg::CallRule()
 {
     const UINT band = GetControlBand();
-    if (GetRxVfo() != kCallChannel) {
-        m_pCadrel->ConnFR("W", kCallChannel);
+    if (GetRxVfo() != kVfoCall) {
+        m_pCadrel->ConnFR("W", kVfoCall);
         return;
     }
     if (band == 1) {
-        m_pCadrel->ConnFR("W", Repaired(m_nLastVfoNoCall[SubReceive], kMemory));
+        m_pCadrel->ConnFR("W", Repaired(m_nLastVfoNoCall[SubReceive], kVfoMemory));
         return;
     }
-    const UINT receive = Repaired(m_nLastVfoNoCall[MainReceive], kMemory);
-    const UINT transmit = Repaired(m_nLastVfoNoCall[Transmit], kMemory);
+    const UINT receive = Repaired(m_nLastVfoNoCall[MainReceive], kVfoMemory);
+    const UINT transmit = Repaired(m_nLastVfoNoCall[Transmit], kVfoMemory);
     m_pCadrel->ConnFR("W", receive);
     if (receive != transmit)
         m_pCadrel->ConnFT("W", transmit);
@@ -186,23 +183,23 @@ void CRadioPanelDlg::VfoMemoryRule()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     const UINT receive = GetRxVfo();
-    if (receive != kMemory && receive != kCallChannel) {
+    if (receive != kVfoMemory && receive != kVfoCall) {
         m_bChannelLoaded[band] = FALSE;
-        m_pCadrel->ConnFR("W", kMemory);
+        m_pCadrel->ConnFR("W", kVfoMemory);
         return;
     }
     // Back from the call channel to the last code that was not the call
     // channel, from a memory channel to the last VFO.
     const UINT stored = m_nRxVfo[band];
-    if (stored != kMemory && stored != kCallChannel)
+    if (stored != kVfoMemory && stored != kVfoCall)
         return;
-    UINT* remembered = stored == kCallChannel ? m_nLastVfoNoCall : m_nLastVfoAB;
+    UINT* remembered = stored == kVfoCall ? m_nLastVfoNoCall : m_nLastVfoAB;
     if (band == 1) {
-        m_pCadrel->ConnFR("W", Repaired(remembered[SubReceive], kCallChannel));
+        m_pCadrel->ConnFR("W", Repaired(remembered[SubReceive], kVfoCall));
         return;
     }
-    const UINT back = Repaired(remembered[MainReceive], kCallChannel);
-    const UINT transmit = Repaired(remembered[Transmit], kCallChannel);
+    const UINT back = Repaired(remembered[MainReceive], kVfoCall);
+    const UINT transmit = Repaired(remembered[Transmit], kVfoCall);
     m_pCadrel->ConnFR("W", back);
     if (back != transmit)
         m_pCadrel->ConnFT("W", transmit);

@@ -3,10 +3,10 @@
 // channel, then write the current VFO into it), the lockout toggle and the
 // channel clear of CLR, the quick-memory keys and the exchange with the
 // memory channel editor.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
-#include "app/dispatch/LinkAnswers.h"
 #include "app/displays/DisplayCells.h"
-#include "app/frame/PanelTimers.h"
 #include "multiwin/Kavrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
@@ -18,18 +18,9 @@
 
 namespace {
 
-constexpr int kEntKey = 1180;
-constexpr int kSplitMark = 1048;
-// The VFO rows' marks: A row, B row, M row; each left arrow, letter, right arrow.
-constexpr int kVfoMarks[3][3] = {{1058, 1059, 1060}, {1061, 1062, 1063}, {1064, 1065, 1066}};
-constexpr int kMemoryRow = 2;
 constexpr int kCallChannel = 300;
 constexpr int kProgramScanFirst = 290;
 constexpr char kNoFrequency[] = "00000000000";
-// Ten reads of a stored answer without a pause.
-constexpr platform::PollOptions kImmediate = {10, 0, false, false};
-// Ten reads 100 ms apart with the message pump.
-constexpr platform::PollOptions kPumped = {10, 100, true, false};
 
 void FormatFrequency(char (&text)[20], std::int64_t hertz)
 {
@@ -90,7 +81,7 @@ void CRadioPanelDlg::DispMR(UINT part, UINT bank, UINT channel, std::int64_t her
         DispMainMR(part, bank, channel, hertz, mode, lockout, group, name);
     if (subChannel)
         DispSubMR(part, bank, channel, hertz, mode, lockout, group, name);
-    RunValueAnswer(LinkAnswer::FW);
+    RelayAnswer("FW");
 }
 
 void CRadioPanelDlg::TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz,
@@ -114,9 +105,9 @@ void CRadioPanelDlg::TakeRecordPart(int band, UINT part, UINT bank, UINT channel
             FormatFrequency(record.rxFreqText, hertz);
             if (band == 0)
                 record.rxFreqHz = hertz;
-            const bool rangePair = channel >= 90 && (m_nModelId == 18 || bank == 2);
+            const bool rangePair = channel >= 90 && (m_nModelId == kIdentityBasic || bank == 2);
             record.kind = rangePair ? 2 : 1;
-            if (rangePair && m_nModelId == 19)
+            if (rangePair && m_nModelId == kIdentityFull)
                 m_pCadrel->ConnMR(1, bank, channel);
             record.rxMode = static_cast<int>(mode);
             takeTone();
@@ -160,14 +151,6 @@ void CRadioPanelDlg::ShowChannelCells(int band, UINT bank, UINT channel, int loc
         SetControlText(cells.lockout, lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
 }
 
-void CRadioPanelDlg::BlankChannelFields(int band)
-{
-    const DisplayCells& cells = DisplayCellsOf(static_cast<UINT>(band));
-    SetControlTexts({cells.channel[0], cells.channel[1], cells.channel[2], cells.channelDot,
-                        cells.channelLabel, cells.lockout},
-        QString());
-}
-
 void CRadioPanelDlg::ShowGroupModeText(int band, UINT mode, UINT group)
 {
     QString text;
@@ -191,18 +174,18 @@ void CRadioPanelDlg::ShowScrolledChannel(
         ShowName(0, name);
         if (modeBand == 1)
             SetControlText(DisplayCellsOf(1).modeText, QString());
-        for (int row = 0; row < 2; ++row)
-            SetControlTexts({kVfoMarks[row][0], kVfoMarks[row][1], kVfoMarks[row][2]}, QString());
-        SetControlText(kVfoMarks[kMemoryRow][0], "<");
-        SetControlText(kVfoMarks[kMemoryRow][1], "M");
-        SetControlText(kVfoMarks[kMemoryRow][2], QString());
+        for (UINT vfo : {kVfoA, kVfoB})
+            BlankVfoMarks(vfo);
+        SetControlText(IDC_VFO_M_LEFT, "<");
+        SetControlText(IDC_VFO_M_LETTER, "M");
+        SetControlText(IDC_VFO_M_RIGHT, QString());
         return;
     }
     std::int64_t shown = 0;
     GetDisplayedMainFreq(shown);
     const bool simplex = hertz == shown;
-    SetControlText(kSplitMark, simplex ? "" : "SPLIT");
-    SetControlText(kVfoMarks[kMemoryRow][2], simplex ? "" : ">");
+    SetControlText(IDC_MARK_SPLIT, simplex ? "" : "SPLIT");
+    SetControlText(IDC_VFO_M_RIGHT, simplex ? "" : ">");
     DispSubFreq(simplex ? 0 : hertz);
 }
 
@@ -224,7 +207,7 @@ void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t
         if (part == 1 && rx == 3 && ptt == 0) {
             m_nSubFreq = hertz;
             if (control == 0)
-                SetControlText(kVfoMarks[kMemoryRow][2], ">");
+                SetControlText(IDC_VFO_M_RIGHT, ">");
             if (m_nRxVfo[1] != 2 && !m_bScan[1])
                 SetControlText(DisplayCellsOf(1).nameField, QString());
             if (!ritXit)
@@ -242,7 +225,7 @@ void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t
             ShowName(0, name);
         if (!ritXit && !m_bSubReceiver)
             DispSubFreq(0);
-        SetControlText(kVfoMarks[kMemoryRow][2], QString());
+        SetControlText(IDC_VFO_M_RIGHT, QString());
         if (control == 0) {
             m_pCadrel->ConnIF();
             if (rx == 2 && bank == 2 && channel >= 90)
@@ -262,14 +245,14 @@ void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t
         return;
     if (ptt == 0 && m_nTxVfo == 2)
         m_nSubFreq = hertz;
-    const bool vfoTransmits = !ControlText(kVfoMarks[0][2]).isEmpty() || !ControlText(kVfoMarks[1][2]).isEmpty();
+    const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
     if (vfoTransmits || m_bMemCleared) {
         if (rx != 2 && rx != 3 && m_nTxVfo == 2 && m_bOnAir[0])
             ShowChannelCells(0, bank, channel, -1);
         return;
     }
     if (!m_bOnAir[0] && ptt == control) {
-        BlankChannelFields(1);
+        BlankChannelFields(1, true);
         if (rx != 3) {
             const MemoryChannelRecord& main = m_MemRecord[0];
             ShowGroupModeText(1, mode, group);
@@ -286,7 +269,7 @@ void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t
         }
     }
     if (ptt == control && number < kProgramScanFirst)
-        SetControlText(kVfoMarks[kMemoryRow][2], ">");
+        SetControlText(IDC_VFO_M_RIGHT, ">");
     if (rx != 2 && rx != 3)
         ShowChannelCells(1, bank, channel, -1);
 }
@@ -364,14 +347,14 @@ bool CRadioPanelDlg::ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, 
     link.ConnFR("W", transmitVfo);
     link.ConnFT("W", receiveVfo);
     UINT value = 0;
-    const bool swapped
-        = platform::PollUntil([&] { return link.RcvDataFR(&value) == 1 && value == transmitVfo; }, kPumped);
+    const bool swapped = platform::PollUntil(
+        [&] { return link.RcvDataFR(&value) == 1 && value == transmitVfo; }, Poll::kPumpedPaced);
     if (swapped) {
         link.ConnST("R", 0);
-        if (platform::PollUntil([&] { return link.RcvDataST(&value) == 1; }, kPumped))
+        if (platform::PollUntil([&] { return link.RcvDataST(&value) == 1; }, Poll::kPumpedPaced))
             step = static_cast<int>(value);
         link.ConnMD("R", 0);
-        if (platform::PollUntil([&] { return link.RcvDataMD(&value) == 1; }, kPumped))
+        if (platform::PollUntil([&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))
             mode = static_cast<int>(value);
     }
     link.ConnFR("W", receiveVfo);
@@ -391,7 +374,7 @@ void CRadioPanelDlg::BuildMemoryInRecord()
     const UINT tx = GetTxVfo();
     const auto stored = [&link](int (CCadrel::*getter)(UINT*)) {
         UINT value = 0;
-        platform::PollUntil([&] { return (link.*getter)(&value) == 1; }, kImmediate);
+        platform::PollUntil([&] { return (link.*getter)(&value) == 1; }, Poll::kStored);
         return static_cast<int>(value);
     };
 
@@ -402,7 +385,7 @@ void CRadioPanelDlg::BuildMemoryInRecord()
     else if (band == 1 && rx == 0)
         frequencyGetter = &CCadrel::RcvDataFC;
     if (frequencyGetter)
-        platform::PollUntil([&] { return (link.*frequencyGetter)(text) == 1; }, kImmediate);
+        platform::PollUntil([&] { return (link.*frequencyGetter)(text) == 1; }, Poll::kStored);
     std::int64_t receive = frequencyGetter ? ParseFrequency(reinterpret_cast<const char*>(text))
                                            : ParseFrequency(record.rxFreqText);
     if (IsRitOn())
@@ -411,7 +394,7 @@ void CRadioPanelDlg::BuildMemoryInRecord()
 
     record.rxMode = stored(&CCadrel::RcvDataMD);
     record.lockout = 0;
-    const QString tone = ControlText(band == 0 ? 1035 : 1082);
+    const QString tone = ControlText(band == 0 ? IDC_MAIN_TONE : IDC_SUB_TONE);
     record.toneType = tone == "TONE" ? 1 : tone == "CTCSS" ? 2 : tone == "DCS" ? 3 : 0;
     record.toneNo = stored(&CCadrel::RcvDataTN);
     record.ctcssNo = stored(&CCadrel::RcvDataCN);
@@ -498,19 +481,19 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
             m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
             m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
         }
-        BlankChannelFields(1);
+        BlankChannelFields(1, true);
         if (!m_bSatellite)
             SetControlText(sub.modeText, QString());
         SetControlText(sub.nameField, "M.SCR MODE");
-        Control<QWidget>(kEntKey)->setEnabled(false);
+        Control<QWidget>(IDC_ENT)->setEnabled(false);
         SetKeypadMode(1);
         SetMemoryScrollMenus(true);
         return;
     }
     m_bMemScroll = FALSE;
-    BlankChannelFields(0);
+    BlankChannelFields(0, true);
     SetControlText(sub.nameField, QString());
-    Control<QWidget>(kEntKey)->setEnabled(true);
+    Control<QWidget>(IDC_ENT)->setEnabled(true);
     ResetMemoryRecord(static_cast<int>(control));
     SetKeypadMode(0);
     UINT power = 0;
@@ -540,10 +523,10 @@ void CRadioPanelDlg::SetMemoryScrollMenus(bool scrolling)
 {
     // M. CH Up, M. CH Down and M. Name serve memory scroll only; LockOut and
     // Clear Memory act on the memory channel shown outside it.
-    for (int id : {32901, 32902, 32814})
+    for (int id : {ID_MEMORY_M_CH_UP, ID_MEMORY_M_CH_DOWN, ID_MEMORY_M_NAME})
         EnableMenuItem(id, scrolling);
     if (GetRxVfo() == 2) {
-        for (int id : {32930, 32927})
+        for (int id : {ID_MEMORY_LOCKOUT, ID_MEMORY_CLEAR})
             EnableMenuItem(id, !scrolling);
     }
 }
@@ -608,7 +591,7 @@ void CRadioPanelDlg::ClearMemoryChannel()
         m_bSplit = FALSE;
     }
     if (band == 1)
-        SetControlTexts({1104, 1085, 1086, 1087}, ".");
+        SetControlTexts({IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ}, ".");
 }
 
 void CRadioPanelDlg::OnClearMemoryMenu()
@@ -647,7 +630,7 @@ void CRadioPanelDlg::OnQuickMemoryRecall()
     if (GetRxVfo() == 2)
         return;
     UINT on = 0, channel = 0;
-    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, kImmediate)) {
+    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, Poll::kStored)) {
         m_pCadrel->ConnQR("R", 0, 0);
         return;
     }
@@ -689,7 +672,7 @@ void CRadioPanelDlg::ConnectMemoryKeys()
         QObject::connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
             [this, handler] { (this->*handler)(); });
     };
-    connect(1171, &CRadioPanelDlg::OnClearKey);
-    connect(kEntKey, &CRadioPanelDlg::OnEnt);
-    connect(1235, &CRadioPanelDlg::OnMemoryIn);
+    connect(IDC_CLR, &CRadioPanelDlg::OnClearKey);
+    connect(IDC_ENT, &CRadioPanelDlg::OnEnt);
+    connect(IDC_MEMORY_IN, &CRadioPanelDlg::OnMemoryIn);
 }

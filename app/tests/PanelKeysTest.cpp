@@ -2,7 +2,7 @@
 // hold and scroll sends, checked on the exact commands the radio received.
 // Each test connects one panel and runs a table of cases on it; the state a
 // key reads is stored by injecting the radio's answer.
-#include "app/keys/PanelKeyIds.h"
+#include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 
 #include <QAbstractButton>
@@ -236,10 +236,10 @@ TEST_F(PanelKeysTest, IndicatorKeysSendWhatTheMarkDoesNotShow)
         {IDC_MARK_FINE, "FINE", {}, IDC_FINE, {"FS0;"}},
         {IDC_MARK_NB, "", {}, IDC_NB, {"NB1;"}},
         {IDC_MARK_NB, "NB", {}, IDC_NB, {"NB0;"}},
-        {IDC_MARK_ATT_MAIN, "ATT", {"DC00;"}, IDC_ATT, {"RA00;"}},
-        {IDC_MARK_ATT_SUB, "", {"DC01;"}, IDC_ATT, {"RA01;"}},
-        {IDC_MARK_PRE_MAIN, "", {"DC00;"}, IDC_PRE, {"PA1;"}},
-        {IDC_MARK_PRE_SUB, "PRE", {"DC01;"}, IDC_PRE, {"PA0;"}},
+        {IDC_MAIN_ATT, "ATT", {"DC00;"}, IDC_ATT, {"RA00;"}},
+        {IDC_SUB_ATT, "", {"DC01;"}, IDC_ATT, {"RA01;"}},
+        {IDC_MAIN_PRE, "", {"DC00;"}, IDC_PRE, {"PA1;"}},
+        {IDC_SUB_PRE, "PRE", {"DC01;"}, IDC_PRE, {"PA0;"}},
         {IDC_MARK_TUNER_TX, "", {}, IDC_AT_IN, {"AC010;"}},
         {IDC_MARK_TUNER_TX, "TX", {}, IDC_AT_IN, {"AC000;"}},
     };
