@@ -444,13 +444,17 @@ protected:
     const QObject* m_pLastKeyPress = nullptr;
     quint64 m_nLastKeyPressTime = 0;
 
-    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp): dial steps counted from mouse moves,
-    // the wheel's turn not yet stepped, and the last digit click.
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp): dial steps
+    // counted from mouse moves, the wheel's turn not yet stepped, and the
+    // frequency digit a held click steps.
     UINT m_nDialCount = 0;
     int m_nWheelRest = 0;
-    int m_nDigitDisplay = 0;
-    int m_nDigitNo = 0;
-    BOOL m_bDigitUp = FALSE;
+    struct DigitRepeat {
+        int display = 0;
+        int digit = 0; // 0: no digit under the click
+        BOOL up = FALSE;
+    };
+    DigitRepeat m_digitRepeat;
 
     // Keypad entry (keys/KeypadEntry.cpp).
     int m_nKeypadDigits = 0;
@@ -515,6 +519,8 @@ private:
     void OnButtonUp(QObject* target, Qt::MouseButton button);
     void OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void DialStep(bool down);
+    // Steps the clicked digit again while the button is held (its timer).
+    void OnDigitRepeat();
     void ToggleDialMode();
     int FrequencyDisplayAt(const QPoint& point) const;
     bool DigitClick(const QPoint& point, bool up);

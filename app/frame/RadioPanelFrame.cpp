@@ -219,8 +219,7 @@ void CRadioPanelDlg::OnTimer(UINT id)
         ClearMemoryChannel();
         break;
     case IDT_DIGIT_REPEAT:
-        StepFreqDigit(m_nDigitDisplay, m_nDigitNo, m_bDigitUp);
-        SetTimer(IDT_DIGIT_REPEAT, 100);
+        OnDigitRepeat();
         break;
     default:
         break;

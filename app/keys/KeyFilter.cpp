@@ -24,6 +24,9 @@ namespace {
 constexpr int kDialFrames = 8;
 constexpr int kWheelNotch = 120;
 constexpr std::int64_t kMaxFrequency = 99'999'999'999;
+// A held digit click steps again after 300 ms, then every 100 ms.
+constexpr UINT kDigitFirstRepeatMs = 300;
+constexpr UINT kDigitRepeatMs = 100;
 
 // Controls whose Enter key does nothing: check boxes, radio buttons, the
 // satellite M / S and the step list.
@@ -379,14 +382,20 @@ bool CRadioPanelDlg::DigitClick(const QPoint& point, bool up)
     const int display = FrequencyDisplayAt(point);
     if (display < 0)
         return false;
-    m_nDigitDisplay = display;
-    m_bDigitUp = up ? TRUE : FALSE;
-    m_nDigitNo = GetDigitUnderX(display, point.x());
-    if (m_nDigitNo != 0) {
-        StepFreqDigit(display, m_nDigitNo, up ? 1 : 0);
-        SetTimer(IDT_DIGIT_REPEAT, 300);
+    m_digitRepeat.display = display;
+    m_digitRepeat.up = up ? TRUE : FALSE;
+    m_digitRepeat.digit = GetDigitUnderX(display, point.x());
+    if (m_digitRepeat.digit != 0) {
+        StepFreqDigit(display, m_digitRepeat.digit, up ? 1 : 0);
+        SetTimer(IDT_DIGIT_REPEAT, kDigitFirstRepeatMs);
     }
     return true;
+}
+
+void CRadioPanelDlg::OnDigitRepeat()
+{
+    StepFreqDigit(m_digitRepeat.display, m_digitRepeat.digit, m_digitRepeat.up);
+    SetTimer(IDT_DIGIT_REPEAT, kDigitRepeatMs);
 }
 
 void CRadioPanelDlg::OnButtonUp(QObject* target, Qt::MouseButton button)
