@@ -424,25 +424,29 @@ protected:
     // Owned by the satellite topic; read by the keys.
     BOOL m_bSatVfoMode = FALSE;
 
-    // Panel keys (keys/PanelKeys.cpp, keys/PanelInput.cpp): FUNC, the monitors and their saved values, the
-    // holds.
-    BOOL m_bFuncLit = FALSE;
-    BOOL m_bDspMonitor = FALSE;
-    BOOL m_bRxMonitor = FALSE;
-    UINT m_nSavedSH = 0;
-    UINT m_nSavedSL = 0;
-    UINT m_nSavedFW = 0;
-    UINT m_nSavedSQ = 0;
-    UINT m_nSavedCT = 0;
-    UINT m_nSavedDQ = 0;
-    BOOL m_bHoldUsed = FALSE;
-    BOOL m_bTfSetHoldUsed = FALSE;
-    BOOL m_bMinHoldUsed = FALSE;
-    BOOL m_bToneBurst = FALSE; // TONE held with the tone burst on
-    int m_nHoldDir = 0;
-    int m_nStepRepeat = 0;
-    const QObject* m_pLastKeyPress = nullptr;
-    quint64 m_nLastKeyPressTime = 0;
+    // Panel keys (keys/PanelKeys.cpp, keys/PanelInput.cpp; reset with the
+    // rest of the state): FUNC, the monitors and the values they saved, and
+    // the holds.
+    struct PanelKeyState {
+        BOOL funcLit = FALSE;
+        BOOL dspMonitor = FALSE;
+        BOOL rxMonitor = FALSE;
+        UINT savedSH = 0;
+        UINT savedSL = 0;
+        UINT savedFW = 0;
+        UINT savedSQ = 0;
+        UINT savedCT = 0;
+        UINT savedDQ = 0;
+        BOOL holdUsed = FALSE;
+        BOOL tfSetHoldUsed = FALSE;
+        BOOL minHoldUsed = FALSE;
+        BOOL toneBurst = FALSE; // TONE held with the tone burst on
+        int holdDir = 0;
+        int stepRepeat = 0;
+        const QObject* lastPress = nullptr;
+        quint64 lastPressTime = 0;
+    };
+    PanelKeyState m_keys;
 
     // Keyboard, mouse and wheel input (keys/KeyFilter.cpp): dial steps
     // counted from mouse moves, the wheel's turn not yet stepped, and the

@@ -104,13 +104,13 @@ void CRadioPanelDlg::ResetState()
     m_bMemCleared = FALSE;
     // panel keys (the saved filter values, the hold direction, the held step
     // and the M. IN hold flag are kept)
-    m_bFuncLit = FALSE;
-    m_bDspMonitor = FALSE;
-    m_bRxMonitor = FALSE;
-    m_nSavedSQ = m_nSavedCT = m_nSavedDQ = 0;
-    m_bHoldUsed = FALSE;
-    m_bTfSetHoldUsed = FALSE;
-    m_bToneBurst = FALSE;
+    m_keys.funcLit = FALSE;
+    m_keys.dspMonitor = FALSE;
+    m_keys.rxMonitor = FALSE;
+    m_keys.savedSQ = m_keys.savedCT = m_keys.savedDQ = 0;
+    m_keys.holdUsed = FALSE;
+    m_keys.tfSetHoldUsed = FALSE;
+    m_keys.toneBurst = FALSE;
     // keyboard, mouse and wheel input, keypad entry and memory channels
     m_nDialCount = 0;
     m_nWheelRest = 0;
@@ -432,7 +432,7 @@ int CRadioPanelDlg::CancelModes()
         m_pCadrel->ConnPB("W", 0);
         return 1;
     }
-    if (m_bFuncLit) {
+    if (m_keys.funcLit) {
         SetFuncLabels(0);
         return 1;
     }

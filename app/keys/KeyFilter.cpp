@@ -287,9 +287,9 @@ BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)
         return TRUE;
     case Qt::Key_Space:
         // Space works the monitor key that has the focus.
-        if (QApplication::focusWidget() == Control<QWidget>(IDC_RX_MONITOR) && !m_bRxMonitor)
+        if (QApplication::focusWidget() == Control<QWidget>(IDC_RX_MONITOR) && !m_keys.rxMonitor)
             RxMonitor(1);
-        else if (QApplication::focusWidget() == Control<QWidget>(IDC_DSP_MONITOR) && !m_bDspMonitor)
+        else if (QApplication::focusWidget() == Control<QWidget>(IDC_DSP_MONITOR) && !m_keys.dspMonitor)
             DspMonitor(1);
         return FALSE;
     case Qt::Key_F5:

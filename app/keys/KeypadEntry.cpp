@@ -316,7 +316,7 @@ void CRadioPanelDlg::EnterPmRead(int on)
         ShowPmEntry(IDC_PM, nullptr);
         return;
     }
-    if (m_bKeypadEntry || m_bFuncLit)
+    if (m_bKeypadEntry || m_keys.funcLit)
         return;
     if (m_bPmWrite) {
         EnterPmWrite(0);
@@ -333,7 +333,7 @@ void CRadioPanelDlg::EnterPmWrite(int on)
         ShowPmEntry(IDC_PM_IN, nullptr);
         return;
     }
-    if (m_bKeypadEntry || m_bFuncLit || m_bPmWrite)
+    if (m_bKeypadEntry || m_keys.funcLit || m_bPmWrite)
         return;
     m_bPmWrite = TRUE;
     ShowPmEntry(IDC_PM_IN, "Enter Write CH");
@@ -347,7 +347,7 @@ void CRadioPanelDlg::EnterVoice(int on)
         Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nFaceColor);
         return;
     }
-    if (m_bKeypadEntry || m_bFuncLit)
+    if (m_bKeypadEntry || m_keys.funcLit)
         return;
     m_bVoiceEntry = TRUE;
     SetKeypadMode(1);
@@ -366,7 +366,7 @@ int CRadioPanelDlg::SelectDtmf(int on)
     }
     if (m_bDtmfSelect)
         return 0;
-    if (m_bKeypadEntry || m_bFuncLit)
+    if (m_bKeypadEntry || m_keys.funcLit)
         return 1;
     m_bDtmfSelect = TRUE;
     SetKeypadMode(1);

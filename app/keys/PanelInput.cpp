@@ -109,13 +109,13 @@ bool CRadioPanelDlg::IsSecondClickOfKey(QObject* target, quint64 timestamp)
     // An owner-drawn key takes the second press of a double click as one
     // double-click notification, not as a second click.
     if (!qobject_cast<CCButtonEx*>(target)) {
-        m_pLastKeyPress = nullptr;
+        m_keys.lastPress = nullptr;
         return false;
     }
-    const bool second = target == m_pLastKeyPress
-        && timestamp - m_nLastKeyPressTime <= static_cast<quint64>(QApplication::doubleClickInterval());
-    m_pLastKeyPress = second ? nullptr : target;
-    m_nLastKeyPressTime = timestamp;
+    const bool second = target == m_keys.lastPress
+        && timestamp - m_keys.lastPressTime <= static_cast<quint64>(QApplication::doubleClickInterval());
+    m_keys.lastPress = second ? nullptr : target;
+    m_keys.lastPressTime = timestamp;
     if (second)
         OnKeyDoubleClick(ControlId(target));
     return second;
@@ -125,8 +125,8 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
 {
     const int id = ControlId(target);
     const auto startHold = [this](const HoldKey& key) {
-        m_bHoldUsed = FALSE;
-        m_nHoldDir = key.direction;
+        m_keys.holdUsed = FALSE;
+        m_keys.holdDir = key.direction;
         SetTimer(key.timer, kFirstRepeatMs);
     };
     const auto* hold = std::find_if(
@@ -143,24 +143,24 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
     }
     for (const StepKeyHold& key : kStepKeys) {
         if (key.id == id) {
-            m_nStepRepeat = key.step;
+            m_keys.stepRepeat = key.step;
             SetTimer(IDT_STEP_REPEAT, kFirstRepeatMs);
             return FALSE;
         }
     }
     switch (id) {
     case IDC_RX_MONITOR:
-        if (!m_bRxMonitor)
+        if (!m_keys.rxMonitor)
             RxMonitor(1);
         break;
     case IDC_DSP_MONITOR:
-        if (!m_bDspMonitor)
+        if (!m_keys.dspMonitor)
             DspMonitor(1);
         break;
     case IDC_TF_SET:
-        if (!m_bFuncLit) {
+        if (!m_keys.funcLit) {
             SetTimer(GetControlBand() == 0 ? IDT_TFSET_HOLD_MAIN : IDT_TFSET_HOLD_SUB, kHoldMs);
-            m_bTfSetHoldUsed = FALSE;
+            m_keys.tfSetHoldUsed = FALSE;
         }
         break;
     case IDC_TONE: {
@@ -169,7 +169,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
         if (m_bPowerOn && GetMode() == kModeFm
             && platform::PollUntil([&] { return m_pCadrel->RcvDataTN(&tone) == 1; }, Poll::kStored)
             && tone == kToneBurst) {
-            m_bToneBurst = TRUE;
+            m_keys.toneBurst = TRUE;
             m_pCadrel->ConnTO("W", 2);
         }
         break;
@@ -177,7 +177,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
     case IDC_QUICK_MIN: {
         const UINT band = GetControlBand() == 1 ? 1 : 0;
         if (GetRxVfo() == 2 && m_nBank[band] * 100 + m_nChannel[band] >= kProgramScanChannels) {
-            m_bMinHoldUsed = FALSE;
+            m_keys.minHoldUsed = FALSE;
             SetTimer(IDT_MIN_HOLD, kHoldMs);
         }
         break;
@@ -192,19 +192,19 @@ void CRadioPanelDlg::OnHoldKeyUp()
 {
     for (UINT timer : kReleaseKilledTimers)
         KillTimer(timer);
-    m_nHoldDir = 0;
+    m_keys.holdDir = 0;
     ReleaseMonitors();
-    if (m_bToneBurst) {
+    if (m_keys.toneBurst) {
         m_pCadrel->ConnTO("W", 3);
-        m_bToneBurst = FALSE;
+        m_keys.toneBurst = FALSE;
     }
 }
 
 void CRadioPanelDlg::ReleaseMonitors()
 {
-    if (m_bRxMonitor)
+    if (m_keys.rxMonitor)
         RxMonitor(0);
-    if (m_bDspMonitor)
+    if (m_keys.dspMonitor)
         DspMonitor(0);
 }
 
@@ -212,36 +212,36 @@ void CRadioPanelDlg::OnHoldTimer(UINT id)
 {
     switch (id) {
     case IDT_STEP_REPEAT:
-        StepKey(m_nStepRepeat);
+        StepKey(m_keys.stepRepeat);
         SetTimer(id, kStepRepeatMs);
         break;
     case IDT_TUNE_REPEAT:
-        if (m_nHoldDir > 0)
+        if (m_keys.holdDir > 0)
             m_pCadrel->ConnUP(1);
-        else if (m_nHoldDir < 0)
+        else if (m_keys.holdDir < 0)
             m_pCadrel->ConnDN(1);
-        m_bHoldUsed = TRUE;
+        m_keys.holdUsed = TRUE;
         SetTimer(id, kTuneRepeatMs);
         break;
     case IDT_MULTI_REPEAT:
         // A satellite memory channel is not stepped by the knob's hold.
         if (!(m_bSatellite && !m_bSatVfoMode))
-            MultiChStep(m_nHoldDir);
-        m_bHoldUsed = TRUE;
+            MultiChStep(m_keys.holdDir);
+        m_keys.holdUsed = TRUE;
         SetTimer(id, kMultiRepeatMs);
         break;
     case IDT_BAND_REPEAT:
-        m_nHoldDir >= 1 ? m_pCadrel->ConnBU() : m_pCadrel->ConnBD();
-        m_bHoldUsed = TRUE;
+        m_keys.holdDir >= 1 ? m_pCadrel->ConnBU() : m_pCadrel->ConnBD();
+        m_keys.holdUsed = TRUE;
         SetTimer(id, kBandRepeatMs);
         break;
     case IDT_TFSET_HOLD_MAIN:
     case IDT_TFSET_HOLD_SUB:
         ToggleAsc();
-        m_bTfSetHoldUsed = TRUE;
+        m_keys.tfSetHoldUsed = TRUE;
         break;
     case IDT_MIN_HOLD: {
-        m_bMinHoldUsed = TRUE;
+        m_keys.minHoldUsed = TRUE;
         const UINT band = GetControlBand() == 1 ? 1 : 0;
         if (m_nBank[band] * 100 + m_nChannel[band] >= kProgramScanChannels)
             m_pCadrel->ConnSS("W", 2);

@@ -132,7 +132,7 @@ struct PanelKeyActions {
     // FUNC is not lit.
     static bool RunFunc(Self& d, const std::function<void()>& second)
     {
-        if (!d.m_bFuncLit)
+        if (!d.m_keys.funcLit)
             return false;
         if (second)
             second();
@@ -201,7 +201,7 @@ struct PanelKeyActions {
 
     static void Tune(Self& d, bool up)
     {
-        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_bHoldUsed
+        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_keys.holdUsed
             || (d.m_nModelId != kIdentityBasic && d.m_nModelId != kIdentityFull))
             return;
         const UINT steps = d.m_nModelId == kIdentityFull ? 1 : 0;
@@ -210,14 +210,14 @@ struct PanelKeyActions {
 
     static void Band(Self& d, bool up)
     {
-        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_nModelId != kIdentityFull || d.m_bHoldUsed)
+        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_nModelId != kIdentityFull || d.m_keys.holdUsed)
             return;
         up ? Link(d).ConnBU() : Link(d).ConnBD();
     }
 
     static void Multi(Self& d, int step)
     {
-        if (!d.m_bHoldUsed)
+        if (!d.m_keys.holdUsed)
             d.MultiChStep(step);
     }
 
@@ -443,7 +443,7 @@ struct PanelKeyActions {
         const auto mode = Stored(link, &CCadrel::RcvDataMD, Poll::kPumped);
         if (mode == kModeFm && d.GetShift() != 0) {
             // A repeater shift: TF-SET listens on the input while pressed.
-            if (!d.m_bTfSetHoldUsed)
+            if (!d.m_keys.tfSetHoldUsed)
                 SetFromStored(link, &CCadrel::RcvDataTS, &CCadrel::ConnTS, [](UINT) { return 1u; });
             return;
         }
@@ -453,7 +453,7 @@ struct PanelKeyActions {
     static void Func(Self& d)
     {
         if (d.m_bPowerOn)
-            d.SetFuncLabels(d.m_bFuncLit ? 0 : 1);
+            d.SetFuncLabels(d.m_keys.funcLit ? 0 : 1);
     }
 
     static void Channel(Self& d, UINT n)
@@ -638,8 +638,8 @@ struct PanelKeyActions {
 
     static void QuickStore(Self& d)
     {
-        if (d.m_bMinHoldUsed) {
-            d.m_bMinHoldUsed = FALSE;
+        if (d.m_keys.minHoldUsed) {
+            d.m_keys.minHoldUsed = FALSE;
             return;
         }
         if (d.GetRxVfo() == 2) {
@@ -647,7 +647,7 @@ struct PanelKeyActions {
                 Toggle(Link(d), &CCadrel::RcvDataSS, &CCadrel::ConnSS);
             return;
         }
-        if (!d.m_bFuncLit)
+        if (!d.m_keys.funcLit)
             Link(d).ConnQI();
     }
 
@@ -841,7 +841,7 @@ void CRadioPanelDlg::SetFuncLabels(int on)
             on ? QString::fromLatin1(key.caption) : QString::fromLatin1(FindPanelControl(key.id)->caption));
         button->SetBackColor(face);
     }
-    m_bFuncLit = on ? TRUE : FALSE;
+    m_keys.funcLit = on ? TRUE : FALSE;
 }
 
 void CRadioPanelDlg::MultiChStep(int step)
@@ -925,8 +925,8 @@ void CRadioPanelDlg::DspMonitor(int on)
     CCadrel& link = *m_pCadrel;
     if (on) {
         // A value not stored keeps the one saved before.
-        for (auto [get, saved] : {std::pair{&CCadrel::RcvDataSH, &m_nSavedSH},
-                 std::pair{&CCadrel::RcvDataSL, &m_nSavedSL}, std::pair{&CCadrel::RcvDataFW, &m_nSavedFW}})
+        for (auto [get, saved] : {std::pair{&CCadrel::RcvDataSH, &m_keys.savedSH},
+                 std::pair{&CCadrel::RcvDataSL, &m_keys.savedSL}, std::pair{&CCadrel::RcvDataFW, &m_keys.savedFW}})
             if (const auto value = Stored(link, get))
                 *saved = *value;
     }
@@ -936,48 +936,48 @@ void CRadioPanelDlg::DspMonitor(int on)
         link.ConnSL("W", low);
     };
     if (m_nDataFilter == 1) {
-        link.ConnSL("W", on ? 1 : m_nSavedSL);
+        link.ConnSL("W", on ? 1 : m_keys.savedSL);
     } else {
         switch (GetMode()) {
         case kModeLsb:
         case kModeUsb:
         case kModeFm:
-            on ? setHighLow(11, 0) : setHighLow(m_nSavedSH, m_nSavedSL);
+            on ? setHighLow(11, 0) : setHighLow(m_keys.savedSH, m_keys.savedSL);
             break;
         case kModeAm:
-            on ? setHighLow(3, 0) : setHighLow(m_nSavedSH, m_nSavedSL);
+            on ? setHighLow(3, 0) : setHighLow(m_keys.savedSH, m_keys.savedSL);
             break;
         case kModeCw:
         case kModeCwR:
-            link.ConnFW("W", on ? 2000 : m_nSavedFW);
+            link.ConnFW("W", on ? 2000 : m_keys.savedFW);
             break;
         case kModeFsk:
         case kModeFskR:
-            link.ConnFW("W", on ? 1500 : m_nSavedFW);
+            link.ConnFW("W", on ? 1500 : m_keys.savedFW);
             break;
         default:
             break;
         }
     }
-    m_bDspMonitor = on ? TRUE : FALSE;
+    m_keys.dspMonitor = on ? TRUE : FALSE;
 }
 
 void CRadioPanelDlg::RxMonitor(int on)
 {
     Control<QWidget>(IDC_RX_MONITOR)->setFocus();
     CCadrel& link = *m_pCadrel;
-    m_bRxMonitor = on ? TRUE : FALSE;
+    m_keys.rxMonitor = on ? TRUE : FALSE;
     const UINT band = GetControlBand();
     if (on) {
         UINT value = 0;
         if (link.RcvDataSQ(band, &value) == 1)
-            m_nSavedSQ = value;
+            m_keys.savedSQ = value;
         if (link.RcvDataCT(&value) == 1)
-            m_nSavedCT = value;
+            m_keys.savedCT = value;
         if (link.RcvDataDQ(&value) == 1)
-            m_nSavedDQ = value;
+            m_keys.savedDQ = value;
     }
-    link.ConnSQ("W", band, on ? 0 : m_nSavedSQ);
-    link.ConnCT("W", on ? 0 : m_nSavedCT);
-    link.ConnDQ("W", on ? 0 : m_nSavedDQ);
+    link.ConnSQ("W", band, on ? 0 : m_keys.savedSQ);
+    link.ConnCT("W", on ? 0 : m_keys.savedCT);
+    link.ConnDQ("W", on ? 0 : m_keys.savedDQ);
 }

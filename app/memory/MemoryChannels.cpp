@@ -444,7 +444,7 @@ void CRadioPanelDlg::OnMemoryIn()
         return;
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     if (!m_bMemScroll) {
-        if (m_bKeypadEntry || IsQuickMemory() || m_bFuncLit || m_bScan[0] || m_bScan[1])
+        if (m_bKeypadEntry || IsQuickMemory() || m_keys.funcLit || m_bScan[0] || m_bScan[1])
             return;
         m_bSplitAtScroll = m_bSplit;
         if (GetRxVfo() != 2)

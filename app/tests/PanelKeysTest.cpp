@@ -215,9 +215,9 @@ TEST_F(PanelKeysTest, WithNothingStoredAToggleSendsTheQuery)
         = {{IDC_ANT, "AN;"}, {IDC_SHIFT, "OS;"}, {IDC_METER, "RM;"}, {IDC_AT_TUNE, "AC;"}, {IDC_SUB, "SB;"}};
     for (const auto& [id, query] : cases)
         ExpectClick(id, {query});
-    panel->m_bFuncLit = TRUE;
+    panel->m_keys.funcLit = TRUE;
     ExpectClick(IDC_ATT, {"LK;"}, "", "F.LK");
-    EXPECT_FALSE(panel->m_bFuncLit);
+    EXPECT_FALSE(panel->m_keys.funcLit);
     Silent(false);
 }
 
@@ -299,12 +299,12 @@ TEST_F(PanelKeysTest, SecondFunctionsRunOnceAndEndFunc)
     auto* ent = panel->Control<QWidget>(IDC_ENT);
     auto* att = panel->Control<QAbstractButton>(IDC_ATT);
     Click(IDC_FUNC);
-    ASSERT_TRUE(panel->m_bFuncLit);
+    ASSERT_TRUE(panel->m_keys.funcLit);
     EXPECT_EQ(att->text(), "F.LK");
     EXPECT_EQ(panel->Control<QAbstractButton>(IDC_CH2)->text(), "REC 2");
     EXPECT_FALSE(ent->isEnabled());
     Click(IDC_FUNC);
-    EXPECT_FALSE(panel->m_bFuncLit);
+    EXPECT_FALSE(panel->m_keys.funcLit);
     EXPECT_EQ(att->text(), "ATT");
     EXPECT_TRUE(ent->isEnabled());
 
@@ -337,7 +337,7 @@ TEST_F(PanelKeysTest, SecondFunctionsRunOnceAndEndFunc)
         Store(c.stored);
         panel->SetFuncLabels(1);
         ExpectClick(c.id, c.expected, "LKAMMDFWCALTLMPBCIFR", c.stored.front());
-        EXPECT_FALSE(panel->m_bFuncLit) << c.stored.front();
+        EXPECT_FALSE(panel->m_keys.funcLit) << c.stored.front();
     }
     ExpectClick(IDC_CH2, {"PB2;"}, "LM");
 }

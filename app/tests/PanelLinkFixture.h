@@ -72,7 +72,7 @@ public:
     using CRadioPanelDlg::OpenLink;
     using CRadioPanelDlg::SetBusy;
     // panel keys
-    using CRadioPanelDlg::m_bFuncLit;
+    using CRadioPanelDlg::m_keys;
     using CRadioPanelDlg::m_bProcessor;
     using CRadioPanelDlg::m_bSatellite;
     using CRadioPanelDlg::m_bScan;
