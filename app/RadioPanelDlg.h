@@ -414,11 +414,7 @@ protected:
     UINT m_nLastVfoAB[3] = {};
     UINT m_nLastVfoNoCall[3] = {};
 
-    // Owned by the keypad and memory topics (keys/KeypadEntry.cpp,
-    // memory/MemoryChannels.cpp); read by the displays.
-    BOOL m_bKeypadEntry = FALSE;
-    UINT m_nEntryBand = 0;
-    UINT m_nEntryVfo = 0;
+    // Owned by the memory topic (memory/MemoryChannels.cpp); read by the displays.
     BOOL m_bMemCleared = FALSE;
 
     // Owned by the satellite topic; read by the keys.
@@ -460,11 +456,19 @@ protected:
     };
     DigitRepeat m_digitRepeat;
 
-    // Keypad entry (keys/KeypadEntry.cpp).
-    int m_nKeypadDigits = 0;
-    BOOL m_bPmRead = FALSE;
-    BOOL m_bPmWrite = FALSE;
-    BOOL m_bDtmfSelect = FALSE;
+    // Keypad entry (keys/KeypadEntry.cpp; reset with the rest of the state);
+    // read by the displays, the keys and the memory channels.
+    struct KeypadState {
+        BOOL on = FALSE; // the keys type digits
+        UINT band = 0; // the band whose display takes them
+        UINT vfo = 0;
+        int digits = 0; // digits typed so far
+        BOOL pmRead = FALSE;
+        BOOL pmWrite = FALSE;
+        BOOL dtmfSelect = FALSE;
+        BOOL voiceEntry = FALSE;
+    };
+    KeypadState m_keypad;
 
     // Memory channels (memory/MemoryChannels.cpp).
     BOOL m_bSplitAtScroll = FALSE;
@@ -483,11 +487,10 @@ protected:
     COLORREF m_nFaceColor = 0;
     BOOL m_bBusy = FALSE;
 
-    // Read by the help topic; owned by the connection, input, keypad,
-    // satellite and memory topics.
+    // Read by the help topic; owned by the connection, input, satellite and
+    // memory topics.
     BOOL m_bLinkOpen = FALSE;
     int m_nDialMode = 0;
-    BOOL m_bVoiceEntry = FALSE;
     BOOL m_bSatellite = FALSE;
     BOOL m_bMemScroll = FALSE;
 
@@ -538,6 +541,8 @@ private:
     int TypeChannelCell(const DisplayCells& cells, UINT digit);
     void KeypadFrequencyDigit(UINT digit);
     void RestoreEntryDisplay();
+    // Memory scroll starts its channel entry with no digits typed.
+    void RestartKeypadCount();
 
     // Memory channels (memory/MemoryChannels.cpp).
     void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
@@ -565,7 +570,7 @@ private:
     // The stored SA answer, up to ten immediate tries; false when none.
     bool StoredSatellite(SatelliteAnswer& sa);
     std::int64_t PlusOffset(std::int64_t hertz, bool add) const { return add ? hertz + m_nRitOffset : hertz; }
-    bool KeypadOnSubBand() const { return m_bKeypadEntry && m_nEntryBand == 1 && !m_bMemScroll; }
+    bool KeypadOnSubBand() const { return m_keypad.on && m_keypad.band == 1 && !m_bMemScroll; }
     void ShowSatelliteSub(std::int64_t hertz);
     void DispFrequencyAnswer(int vfo, std::int64_t hertz);
 

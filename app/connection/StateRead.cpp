@@ -50,7 +50,7 @@ void CRadioPanelDlg::ResetState()
     m_bBusy = FALSE;
     m_bLinkOpen = FALSE;
     m_nDialMode = 0;
-    m_bVoiceEntry = FALSE;
+    m_keypad.voiceEntry = FALSE;
     m_bSatellite = FALSE;
     m_bMemScroll = FALSE;
     m_nWatchdog = 0;
@@ -95,12 +95,12 @@ void CRadioPanelDlg::ResetState()
     m_nMenu019 = 0;
     m_bSplit = FALSE;
     m_nRitOffset = 0;
-    m_bKeypadEntry = FALSE;
-    m_nEntryBand = 0;
+    m_keypad.on = FALSE;
+    m_keypad.band = 0;
     for (int i = 0; i < 3; ++i)
         m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
     m_nOffset[0] = m_nOffset[1] = 0;
-    m_nEntryVfo = 0;
+    m_keypad.vfo = 0;
     m_bMemCleared = FALSE;
     // panel keys (the saved filter values, the hold direction, the held step
     // and the M. IN hold flag are kept)
@@ -114,10 +114,10 @@ void CRadioPanelDlg::ResetState()
     // keyboard, mouse and wheel input, keypad entry and memory channels
     m_nDialCount = 0;
     m_nWheelRest = 0;
-    m_nKeypadDigits = 0;
-    m_bPmRead = FALSE;
-    m_bPmWrite = FALSE;
-    m_bDtmfSelect = FALSE;
+    m_keypad.digits = 0;
+    m_keypad.pmRead = FALSE;
+    m_keypad.pmWrite = FALSE;
+    m_keypad.dtmfSelect = FALSE;
     m_bSplitAtScroll = FALSE;
     m_bMemWindowOpen = FALSE;
     std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
@@ -376,9 +376,9 @@ int CRadioPanelDlg::CancelModes()
     UINT control = GetControlBand();
     if (m_bMemScroll) {
         const UINT band = control == 1 ? 1 : 0;
-        if (m_nKeypadDigits != 0) {
+        if (m_keypad.digits != 0) {
             // A half-typed channel number is dropped and the shown one read again.
-            m_nKeypadDigits = 0;
+            m_keypad.digits = 0;
             m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
             m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
             return 1;
@@ -396,19 +396,19 @@ int CRadioPanelDlg::CancelModes()
         ShowDialFrame(0);
         return 0;
     }
-    if (m_bVoiceEntry) {
+    if (m_keypad.voiceEntry) {
         EnterVoice(0);
         return 1;
     }
-    if (m_bPmRead) {
+    if (m_keypad.pmRead) {
         EnterPmRead(0);
         return 1;
     }
-    if (m_bPmWrite) {
+    if (m_keypad.pmWrite) {
         EnterPmWrite(0);
         return 1;
     }
-    if (m_bDtmfSelect) {
+    if (m_keypad.dtmfSelect) {
         SelectDtmf(0);
         return 1;
     }
@@ -420,7 +420,7 @@ int CRadioPanelDlg::CancelModes()
         m_pCadrel->ConnSC("W", 0);
         return 1;
     }
-    if (m_bKeypadEntry) {
+    if (m_keypad.on) {
         SetKeypadMode(0);
         return 1;
     }

@@ -97,7 +97,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     } else if (control == 0 && m_nRxVfo[0] > 3) {
         m_pCadrel->ConnFR("R", 0);
     }
-    if (m_bKeypadEntry && m_nEntryBand != control)
+    if (m_keypad.on && m_keypad.band != control)
         CancelModes();
     m_pCadrel->ConnMD("R", 0);
     UINT width = 0;

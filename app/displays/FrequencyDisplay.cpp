@@ -126,7 +126,7 @@ void CRadioPanelDlg::DispMainFreq(std::int64_t hertz)
     const UINT ptt = GetPttBand();
     const UINT control = GetControlBand();
     // While the keypad types a frequency it owns the main digits.
-    if (m_bKeypadEntry && !m_bMemScroll && control == 0 && m_bPowerOn)
+    if (m_keypad.on && !m_bMemScroll && control == 0 && m_bPowerOn)
         return;
     std::int64_t shown = hertz + TransverterOffset(0, hertz, control);
     if (!m_bMemScroll)

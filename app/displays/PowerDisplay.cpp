@@ -75,7 +75,7 @@ void CRadioPanelDlg::DispAI(UINT mode)
 
 void CRadioPanelDlg::DispTX(UINT receiver)
 {
-    if (m_bKeypadEntry)
+    if (m_keypad.on)
         CancelModes();
     if (receiver > 1)
         return;

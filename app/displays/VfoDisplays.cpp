@@ -15,7 +15,7 @@ const char* const kShiftTexts[4] = {"", "+", "-", "="};
 void CRadioPanelDlg::DispFR(UINT code)
 {
     const UINT control = GetControlBand();
-    if (m_bKeypadEntry && m_nEntryBand == control && code != m_nEntryVfo)
+    if (m_keypad.on && m_keypad.band == control && code != m_keypad.vfo)
         CancelModes();
     if (m_bSatellite || m_bMemScroll) {
         SetMemoryLed();

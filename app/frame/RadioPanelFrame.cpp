@@ -145,7 +145,7 @@ int CRadioPanelDlg::HelpContextForState() const
         return kHelpLinkClosed;
     if (m_nDialMode != 0)
         return kHelpDialMode;
-    if (m_bVoiceEntry)
+    if (m_keypad.voiceEntry)
         return kHelpVoiceEntry;
     if (m_bSatellite)
         return kHelpSatellite;

@@ -206,7 +206,7 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
                 return FALSE;
             return OnLeftButtonDown(point) || OnHoldKeyDown(target) ? TRUE : FALSE;
         }
-        if (mouse->button() == Qt::RightButton && active && m_nDialMode == 0 && !m_bKeypadEntry)
+        if (mouse->button() == Qt::RightButton && active && m_nDialMode == 0 && !m_keypad.on)
             return OnRightButton(point);
         return FALSE;
     case QEvent::MouseButtonDblClick:
@@ -296,14 +296,14 @@ BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)
         RefreshAll();
         return FALSE;
     case Qt::Key_Period:
-        if (!m_bKeypadEntry)
+        if (!m_keypad.on)
             return FALSE;
         OnDecimalPoint();
         return TRUE;
     default:
         break;
     }
-    if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 && m_bKeypadEntry) {
+    if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 && m_keypad.on) {
         KeypadDigit(static_cast<UINT>(key->key() - Qt::Key_0));
         return TRUE;
     }
@@ -326,13 +326,13 @@ void CRadioPanelDlg::ToggleDialMode()
 BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
 {
     if (Hits(IDC_DIAL_PICTURE, point)) {
-        if (!m_bKeypadEntry)
+        if (!m_keypad.on)
             ToggleDialMode();
         return TRUE;
     }
     if (m_nDialMode != 0)
         return TRUE;
-    if (m_bKeypadEntry)
+    if (m_keypad.on)
         return FALSE;
     if (Hits(IDC_MAIN_NAME, point) || Hits(IDC_SUB_NAME, point))
         return TRUE;
@@ -352,7 +352,7 @@ BOOL CRadioPanelDlg::OnLeftDoubleClick(const QPoint& point)
         ShowDialFrame(0);
         return TRUE;
     }
-    if (m_bKeypadEntry)
+    if (m_keypad.on)
         return FALSE;
     if (DigitClick(point, false))
         return FALSE;

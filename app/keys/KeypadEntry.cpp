@@ -46,9 +46,9 @@ void CRadioPanelDlg::ShowKeypadCaptions(bool on)
 {
     const COLORREF colour = on ? m_nDisplayColor : m_nFaceColor;
     int keys = std::size(kKeypadKeys);
-    if (on && m_bVoiceEntry)
+    if (on && m_keypad.voiceEntry)
         keys = kVoiceKeys;
-    else if (on && (m_bPmRead || m_bPmWrite))
+    else if (on && (m_keypad.pmRead || m_keypad.pmWrite))
         keys = kPmKeys;
     for (int i = 0; i < keys; ++i) {
         if (on && i == kDcsKey && m_bMemScroll)
@@ -57,7 +57,7 @@ void CRadioPanelDlg::ShowKeypadCaptions(bool on)
         key->setText(on ? kKeypadKeys[i].digit : kKeypadKeys[i].caption);
         key->SetBackColor(colour);
     }
-    if (on && m_bPmRead && !m_bPmWrite) {
+    if (on && m_keypad.pmRead && !m_keypad.pmWrite) {
         auto* shift = Control<CCButtonEx>(kKeypadKeys[kShiftKey].id);
         shift->setText("OFF");
         shift->SetBackColor(colour);
@@ -71,11 +71,12 @@ int CRadioPanelDlg::SetKeypadMode(int on)
     if (on) {
         ShowKeypadCaptions(true);
         Control<QWidget>(IDC_FUNC)->setEnabled(false);
-        m_nEntryBand = GetControlBand();
-        if (!m_bMemScroll && !m_bVoiceEntry && !m_bPmRead && !m_bPmWrite && !m_bDtmfSelect) {
-            m_nEntryVfo = GetRxVfo();
-            const DisplayCells& cells = DisplayCellsOf(m_nEntryBand);
-            if (m_nEntryVfo == 2) {
+        m_keypad.band = GetControlBand();
+        if (!m_bMemScroll && !m_keypad.voiceEntry && !m_keypad.pmRead && !m_keypad.pmWrite
+            && !m_keypad.dtmfSelect) {
+            m_keypad.vfo = GetRxVfo();
+            const DisplayCells& cells = DisplayCellsOf(m_keypad.band);
+            if (m_keypad.vfo == 2) {
                 SetControlTexts({cells.channel[0], cells.channel[1], cells.channel[2]}, "-");
                 SetControlText(cells.channelLabel, "M.CH");
             } else {
@@ -85,13 +86,13 @@ int CRadioPanelDlg::SetKeypadMode(int on)
                     SetControlText(digit, "-");
             }
         }
-        m_nKeypadDigits = 0;
-        m_bKeypadEntry = TRUE;
+        m_keypad.digits = 0;
+        m_keypad.on = TRUE;
         return 1;
     }
     ShowKeypadCaptions(false);
     Control<QWidget>(IDC_FUNC)->setEnabled(true);
-    m_bKeypadEntry = FALSE;
+    m_keypad.on = FALSE;
     if (m_bPowerOn)
         RestoreEntryDisplay();
     return 1;
@@ -99,44 +100,44 @@ int CRadioPanelDlg::SetKeypadMode(int on)
 
 void CRadioPanelDlg::RestoreEntryDisplay()
 {
-    const UINT band = m_nEntryBand == 1 ? 1 : 0;
+    const UINT band = m_keypad.band == 1 ? 1 : 0;
     if (band == 0)
         DispMainFreq(IsRitOn() ? m_nMainFreq + m_nRitOffset : m_nMainFreq);
     else if (m_bSatellite && IsRitXitOn())
         DispRitOffset(m_nRitOffset);
     else
         DispSubFreq(m_nSubFreq);
-    if (m_nEntryVfo == 2)
+    if (m_keypad.vfo == 2)
         ShowChannelCells(static_cast<int>(band), m_nBank[band], m_nChannel[band], -1);
 }
 
 int CRadioPanelDlg::KeypadDigit(UINT digit)
 {
-    if (!m_bKeypadEntry || digit > 9)
+    if (!m_keypad.on || digit > 9)
         return 1;
     if (m_bSatellite && m_bMemScroll) {
         SetControlText(DisplayCellsOf(0).channel[2], QString::number(digit));
     } else if (m_bMemScroll) {
         KeypadScrollDigit(digit);
-    } else if (m_bVoiceEntry) {
+    } else if (m_keypad.voiceEntry) {
         if (digit == 1 || digit == 2) {
             m_pCadrel->ConnVR(digit);
             EnterVoice(0);
         }
-    } else if (m_bPmRead) {
+    } else if (m_keypad.pmRead) {
         if (digit <= 5) {
             m_pCadrel->ConnPM("W", digit);
             EnterPmRead(0);
         }
-    } else if (m_bPmWrite) {
+    } else if (m_keypad.pmWrite) {
         if (digit >= 1 && digit <= 5) {
             m_pCadrel->ConnPI(digit);
             EnterPmWrite(0);
         }
-    } else if (m_bDtmfSelect) {
+    } else if (m_keypad.dtmfSelect) {
         m_pCadrel->ConnTD(digit);
         SelectDtmf(0);
-    } else if (m_nEntryVfo == 2) {
+    } else if (m_keypad.vfo == 2) {
         KeypadChannelDigit(digit);
     } else {
         KeypadFrequencyDigit(digit);
@@ -150,14 +151,14 @@ int CRadioPanelDlg::KeypadDigit(UINT digit)
 int CRadioPanelDlg::TypeChannelCell(const DisplayCells& cells, UINT digit)
 {
     const QString typed = QString::number(digit);
-    if (m_nKeypadDigits == 0) {
+    if (m_keypad.digits == 0) {
         if (digit >= 3)
             return 0;
         SetControlText(cells.channel[0], typed);
         SetControlTexts({cells.channel[1], cells.channel[2]}, "-");
         return 1;
     }
-    if (m_nKeypadDigits == 1) {
+    if (m_keypad.digits == 1) {
         SetControlText(cells.channel[1], typed);
         SetControlText(cells.channel[2], "-");
         return 2;
@@ -172,13 +173,13 @@ int CRadioPanelDlg::TypeChannelCell(const DisplayCells& cells, UINT digit)
 void CRadioPanelDlg::KeypadScrollDigit(UINT digit)
 {
     const DisplayCells& cells = DisplayCellsOf(0);
-    if (m_nModelId == kIdentityBasic && m_nKeypadDigits == 0) {
+    if (m_nModelId == kIdentityBasic && m_keypad.digits == 0) {
         SetControlText(cells.channel[0], "0");
-        m_nKeypadDigits = 1;
+        m_keypad.digits = 1;
     }
     // A refused first digit and a third digit alike end the number.
-    m_nKeypadDigits = TypeChannelCell(cells, digit) % 3;
-    if (m_nKeypadDigits == 0) {
+    m_keypad.digits = TypeChannelCell(cells, digit) % 3;
+    if (m_keypad.digits == 0) {
         const UINT control = GetControlBand() == 1 ? 1 : 0;
         UINT bank = 0, channel = 0;
         ReadMemoryChannelDigits(bank, channel);
@@ -193,13 +194,13 @@ void CRadioPanelDlg::KeypadScrollDigit(UINT digit)
 // A memory channel number for the entry band: three digits, then MC.
 void CRadioPanelDlg::KeypadChannelDigit(UINT digit)
 {
-    const UINT band = m_nEntryBand == 1 ? 1 : 0;
+    const UINT band = m_keypad.band == 1 ? 1 : 0;
     const DisplayCells& cells = DisplayCellsOf(band);
     const int typed = TypeChannelCell(cells, digit);
     if (typed == 0)
         return;
-    m_nKeypadDigits = typed;
-    if (m_nKeypadDigits == 3) {
+    m_keypad.digits = typed;
+    if (m_keypad.digits == 3) {
         UINT bank = 0, channel = 0;
         ReadChannelCells(band, bank, channel);
         ShowChannelCells(static_cast<int>(band), m_nBank[band], m_nChannel[band], -1);
@@ -214,8 +215,8 @@ void CRadioPanelDlg::KeypadChannelDigit(UINT digit)
 // zero.
 void CRadioPanelDlg::KeypadFrequencyDigit(UINT digit)
 {
-    const DisplayCells& cells = DisplayCellsOf(m_nEntryBand == 1 ? 1 : 0);
-    const int cell = m_nKeypadDigits;
+    const DisplayCells& cells = DisplayCellsOf(m_keypad.band == 1 ? 1 : 0);
+    const int cell = m_keypad.digits;
     if (cell >= kFrequencyDigits)
         return;
     bool significantBefore = false;
@@ -233,8 +234,8 @@ void CRadioPanelDlg::KeypadFrequencyDigit(UINT digit)
             }
         }
     }
-    m_nKeypadDigits = cell + 1;
-    if (m_nKeypadDigits == kFrequencyDigits) {
+    m_keypad.digits = cell + 1;
+    if (m_keypad.digits == kFrequencyDigits) {
         if (leadingZero)
             OnClearKey();
         else
@@ -244,13 +245,14 @@ void CRadioPanelDlg::KeypadFrequencyDigit(UINT digit)
 
 void CRadioPanelDlg::OnDecimalPoint()
 {
-    if (!m_bKeypadEntry || m_bMemScroll || m_bVoiceEntry || m_bPmRead || m_bPmWrite || m_bDtmfSelect)
+    if (!m_keypad.on || m_bMemScroll || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
+        || m_keypad.dtmfSelect)
         return;
-    if (GetRxVfo() == 2 || m_nKeypadDigits >= 5)
+    if (GetRxVfo() == 2 || m_keypad.digits >= 5)
         return;
-    const DisplayCells& cells = DisplayCellsOf(m_nEntryBand == 1 ? 1 : 0);
+    const DisplayCells& cells = DisplayCellsOf(m_keypad.band == 1 ? 1 : 0);
     int typed = 0;
-    for (int i = 0; i < m_nKeypadDigits; ++i) {
+    for (int i = 0; i < m_keypad.digits; ++i) {
         const QString text = ControlText(cells.digits[i]);
         typed = typed * 10 + (IsDigit(text) ? text[0].digitValue() : 0);
     }
@@ -265,15 +267,15 @@ void CRadioPanelDlg::OnDecimalPoint()
         SetControlText(cells.separators[0], " ");
     if (megahertz[4] == ' ')
         SetControlText(cells.separators[1], " ");
-    m_nKeypadDigits = 5;
+    m_keypad.digits = 5;
 }
 
 void CRadioPanelDlg::OnEnt()
 {
-    if (!m_bPowerOn || m_nDialMode != 0 || m_bVoiceEntry || m_bPmRead || m_bPmWrite || m_bDtmfSelect
-        || m_bOnAir[0] || m_bOnAir[1])
+    if (!m_bPowerOn || m_nDialMode != 0 || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
+        || m_keypad.dtmfSelect || m_bOnAir[0] || m_bOnAir[1])
         return;
-    if (!m_bKeypadEntry) {
+    if (!m_keypad.on) {
         const UINT control = GetControlBand() == 1 ? 1 : 0;
         const bool special = m_bScan[control] == 1 || (m_nNimbaMode != 0 && m_nNimbaMode != 2)
             || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_bTncMode;
@@ -282,7 +284,7 @@ void CRadioPanelDlg::OnEnt()
         return;
     }
     std::int64_t hertz = 0;
-    if (m_nEntryBand == 1)
+    if (m_keypad.band == 1)
         ReadSubDigits(hertz);
     else
         ReadMainDigits(hertz);
@@ -290,11 +292,11 @@ void CRadioPanelDlg::OnEnt()
     // VFO each band has.
     char vfo = 0;
     if (m_bSatellite && m_nSatArrangement <= 1)
-        vfo = (m_nSatArrangement == 1) == (m_nEntryBand == 1) ? 'B' : 'A';
-    else if (m_nEntryBand == 1 && !m_bSatellite)
+        vfo = (m_nSatArrangement == 1) == (m_keypad.band == 1) ? 'B' : 'A';
+    else if (m_keypad.band == 1 && !m_bSatellite)
         vfo = 'C';
-    else if (!m_bSatellite && m_nEntryVfo <= 1)
-        vfo = m_nEntryVfo == 0 ? 'A' : 'B';
+    else if (!m_bSatellite && m_keypad.vfo <= 1)
+        vfo = m_keypad.vfo == 0 ? 'A' : 'B';
     if (hertz != 0)
         SendFrequency(vfo, hertz);
     SetKeypadMode(0);
@@ -312,44 +314,44 @@ void CRadioPanelDlg::ShowPmEntry(int key, const char* prompt)
 void CRadioPanelDlg::EnterPmRead(int on)
 {
     if (!on) {
-        m_bPmRead = FALSE;
+        m_keypad.pmRead = FALSE;
         ShowPmEntry(IDC_PM, nullptr);
         return;
     }
-    if (m_bKeypadEntry || m_keys.funcLit)
+    if (m_keypad.on || m_keys.funcLit)
         return;
-    if (m_bPmWrite) {
+    if (m_keypad.pmWrite) {
         EnterPmWrite(0);
         return;
     }
-    m_bPmRead = TRUE;
+    m_keypad.pmRead = TRUE;
     ShowPmEntry(IDC_PM, "Enter Read CH");
 }
 
 void CRadioPanelDlg::EnterPmWrite(int on)
 {
     if (!on) {
-        m_bPmWrite = FALSE;
+        m_keypad.pmWrite = FALSE;
         ShowPmEntry(IDC_PM_IN, nullptr);
         return;
     }
-    if (m_bKeypadEntry || m_keys.funcLit || m_bPmWrite)
+    if (m_keypad.on || m_keys.funcLit || m_keypad.pmWrite)
         return;
-    m_bPmWrite = TRUE;
+    m_keypad.pmWrite = TRUE;
     ShowPmEntry(IDC_PM_IN, "Enter Write CH");
 }
 
 void CRadioPanelDlg::EnterVoice(int on)
 {
     if (!on) {
-        m_bVoiceEntry = FALSE;
+        m_keypad.voiceEntry = FALSE;
         SetKeypadMode(0);
         Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nFaceColor);
         return;
     }
-    if (m_bKeypadEntry || m_keys.funcLit)
+    if (m_keypad.on || m_keys.funcLit)
         return;
-    m_bVoiceEntry = TRUE;
+    m_keypad.voiceEntry = TRUE;
     SetKeypadMode(1);
     Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nDisplayColor);
 }
@@ -358,18 +360,23 @@ int CRadioPanelDlg::SelectDtmf(int on)
 {
     const int nameField = DisplayCellsOf(1).nameField;
     if (!on) {
-        m_bDtmfSelect = FALSE;
+        m_keypad.dtmfSelect = FALSE;
         SetKeypadMode(0);
         const bool memory = m_nRxVfo[1] == 2;
         SetControlText(nameField, memory ? QString(" %1").arg(m_MemRecord[1].name) : QString());
         return 1;
     }
-    if (m_bDtmfSelect)
+    if (m_keypad.dtmfSelect)
         return 0;
-    if (m_bKeypadEntry || m_keys.funcLit)
+    if (m_keypad.on || m_keys.funcLit)
         return 1;
-    m_bDtmfSelect = TRUE;
+    m_keypad.dtmfSelect = TRUE;
     SetKeypadMode(1);
     SetControlText(nameField, "Select DTMF CH");
     return 1;
+}
+
+void CRadioPanelDlg::RestartKeypadCount()
+{
+    m_keypad.digits = 0;
 }

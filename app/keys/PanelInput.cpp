@@ -131,7 +131,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
     };
     const auto* hold = std::find_if(
         std::begin(kHoldKeys), std::end(kHoldKeys), [id](const HoldKey& key) { return key.id == id; });
-    if (m_bKeypadEntry) {
+    if (m_keypad.on) {
         // Memory scroll keeps the MULTI keys' hold while digits are typed.
         if (m_bMemScroll && hold != std::end(kHoldKeys) && hold->timer == IDT_MULTI_REPEAT)
             startHold(*hold);

@@ -167,7 +167,7 @@ struct PanelKeyActions {
 
     static void MainSub(Self& d)
     {
-        if (d.m_bMemScroll || d.m_bKeypadEntry)
+        if (d.m_bMemScroll || d.m_keypad.on)
             return;
         if (d.m_nNimbaMode == 2) {
             Link(d).ConnDC("W", 0, 0);
@@ -183,7 +183,7 @@ struct PanelKeyActions {
     {
         if (d.m_bSatellite) {
             SatelliteToggle(Link(d), &SatelliteAnswer::controlBand);
-        } else if (d.m_bKeypadEntry) {
+        } else if (d.m_keypad.on) {
             return;
         } else if (d.m_nNimbaMode == 2) {
             Link(d).ConnDC("W", 1, 1);
@@ -201,7 +201,7 @@ struct PanelKeyActions {
 
     static void Tune(Self& d, bool up)
     {
-        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_keys.holdUsed
+        if (d.m_keypad.on || d.m_bMemScroll || d.m_keys.holdUsed
             || (d.m_nModelId != kIdentityBasic && d.m_nModelId != kIdentityFull))
             return;
         const UINT steps = d.m_nModelId == kIdentityFull ? 1 : 0;
@@ -210,7 +210,7 @@ struct PanelKeyActions {
 
     static void Band(Self& d, bool up)
     {
-        if (d.m_bKeypadEntry || d.m_bMemScroll || d.m_nModelId != kIdentityFull || d.m_keys.holdUsed)
+        if (d.m_keypad.on || d.m_bMemScroll || d.m_nModelId != kIdentityFull || d.m_keys.holdUsed)
             return;
         up ? Link(d).ConnBU() : Link(d).ConnBD();
     }
@@ -223,19 +223,19 @@ struct PanelKeyActions {
 
     static void Dcs(Self& d)
     {
-        if (!d.m_bKeypadEntry && d.GetMode() == kModeFm)
+        if (!d.m_keypad.on && d.GetMode() == kModeFm)
             Toggle(Link(d), &CCadrel::RcvDataDQ, &CCadrel::ConnDQ, Other::One);
     }
 
     static void Fine(Self& d)
     {
-        if (!d.m_bKeypadEntry)
+        if (!d.m_keypad.on)
             IndicatorSet(d, &CCadrel::ConnFS, IDC_MARK_FINE);
     }
 
     static void Agc(Self& d)
     {
-        if (d.m_bKeypadEntry)
+        if (d.m_keypad.on)
             return;
         // Model id 19 opens the AGC time constant window instead.
         if (d.m_nModelId == kIdentityBasic)
@@ -244,7 +244,7 @@ struct PanelKeyActions {
 
     static void NoiseBlanker(Self& d)
     {
-        if (!d.m_bKeypadEntry)
+        if (!d.m_keypad.on)
             IndicatorSet(d, &CCadrel::ConnNB, IDC_MARK_NB);
     }
 
@@ -282,7 +282,7 @@ struct PanelKeyActions {
 
     static void Tone(Self& d)
     {
-        if (d.m_bKeypadEntry)
+        if (d.m_keypad.on)
             return;
         CCadrel& link = Link(d);
         const auto tone = Stored(link, &CCadrel::RcvDataTN);
@@ -434,7 +434,7 @@ struct PanelKeyActions {
 
     static void TfSet(Self& d)
     {
-        if (d.m_bKeypadEntry)
+        if (d.m_keypad.on)
             return;
         CCadrel& link = Link(d);
         if (RunFunc(
@@ -458,7 +458,7 @@ struct PanelKeyActions {
 
     static void Channel(Self& d, UINT n)
     {
-        if (d.m_bKeypadEntry)
+        if (d.m_keypad.on)
             return;
         if (RunFunc(d, [&] { Link(d).ConnLM("W", d.GetRecState() == n ? 0 : n); }))
             return;
@@ -469,7 +469,7 @@ struct PanelKeyActions {
     // with the processor on.
     static void Meter(Self& d)
     {
-        if (d.m_bKeypadEntry)
+        if (d.m_keypad.on)
             return;
         CCadrel& link = Link(d);
         const auto processor = Stored(link, &CCadrel::RcvDataPR);
@@ -496,7 +496,7 @@ struct PanelKeyActions {
 
     static void Ctcss(Self& d)
     {
-        if (!d.m_bKeypadEntry && d.GetMode() == kModeFm)
+        if (!d.m_keypad.on && d.GetMode() == kModeFm)
             Toggle(Link(d), &CCadrel::RcvDataCT, &CCadrel::ConnCT);
     }
 
@@ -504,7 +504,7 @@ struct PanelKeyActions {
     // fixed offset is left through simplex.
     static void Shift(Self& d)
     {
-        if (d.m_bKeypadEntry)
+        if (d.m_keypad.on)
             return;
         CCadrel& link = Link(d);
         const auto shift = Stored(link, &CCadrel::RcvDataOS);
@@ -524,7 +524,7 @@ struct PanelKeyActions {
             return;
         if (RunFunc(d, [&] { Link(d).ConnCI(); }))
             return;
-        if (!d.m_bKeypadEntry)
+        if (!d.m_keypad.on)
             d.CallRule();
     }
 
@@ -533,7 +533,7 @@ struct PanelKeyActions {
         if (d.m_bMemScroll)
             return;
         // MG.SEL opens the memory group window.
-        if (RunFunc(d, {}) || d.m_bKeypadEntry)
+        if (RunFunc(d, {}) || d.m_keypad.on)
             return;
         if (d.m_bSatellite)
             SatelliteToggle(Link(d), &SatelliteAnswer::channelMode);
@@ -558,7 +558,7 @@ struct PanelKeyActions {
             link.ConnSC("R", 0);
         else if (scan != 0)
             link.ConnSC("W", 0);
-        else if (!d.m_bMemScroll && !d.m_bKeypadEntry)
+        else if (!d.m_bMemScroll && !d.m_keypad.on)
             link.ConnSC("W", 1);
     }
 
@@ -662,19 +662,19 @@ struct PanelKeyActions {
     static void Voice(Self& d)
     {
         if (d.m_bPowerOn)
-            d.EnterVoice(d.m_bVoiceEntry ? 0 : 1);
+            d.EnterVoice(d.m_keypad.voiceEntry ? 0 : 1);
     }
 
     static void PmRead(Self& d)
     {
-        if (d.m_bPowerOn && !d.m_bSatellite && !d.m_bScan[0] && !d.m_bScan[1] && !d.m_bPmWrite)
-            d.EnterPmRead(d.m_bPmRead ? 0 : 1);
+        if (d.m_bPowerOn && !d.m_bSatellite && !d.m_bScan[0] && !d.m_bScan[1] && !d.m_keypad.pmWrite)
+            d.EnterPmRead(d.m_keypad.pmRead ? 0 : 1);
     }
 
     static void PmWrite(Self& d)
     {
         if (d.m_bPowerOn && !d.m_bScan[0] && !d.m_bScan[1])
-            d.EnterPmWrite(d.m_bPmWrite ? 0 : 1);
+            d.EnterPmWrite(d.m_keypad.pmWrite ? 0 : 1);
     }
 
     static void Pct(Self& d)
@@ -791,7 +791,7 @@ bool CRadioPanelDlg::ShowsText(int id) const
 
 void CRadioPanelDlg::OnPanelKey(int id)
 {
-    if (m_bKeypadEntry) {
+    if (m_keypad.on) {
         for (const auto& [key, digit] : kKeypadKeys) {
             if (key != id)
                 continue;
@@ -812,7 +812,7 @@ void CRadioPanelDlg::OnPanelKey(int id)
 
 void CRadioPanelDlg::OnKeyDoubleClick(int id)
 {
-    if (m_bKeypadEntry && std::find(std::begin(kDigitKeys), std::end(kDigitKeys), id) != std::end(kDigitKeys))
+    if (m_keypad.on && std::find(std::begin(kDigitKeys), std::end(kDigitKeys), id) != std::end(kDigitKeys))
         OnPanelKey(id);
 }
 
@@ -847,7 +847,7 @@ void CRadioPanelDlg::SetFuncLabels(int on)
 void CRadioPanelDlg::MultiChStep(int step)
 {
     if (!m_bMemScroll) {
-        if (!m_bKeypadEntry && step != 0)
+        if (!m_keypad.on && step != 0)
             m_pCadrel->ConnCH(step < 0 ? 1 : 0);
         return;
     }
@@ -925,8 +925,9 @@ void CRadioPanelDlg::DspMonitor(int on)
     CCadrel& link = *m_pCadrel;
     if (on) {
         // A value not stored keeps the one saved before.
-        for (auto [get, saved] : {std::pair{&CCadrel::RcvDataSH, &m_keys.savedSH},
-                 std::pair{&CCadrel::RcvDataSL, &m_keys.savedSL}, std::pair{&CCadrel::RcvDataFW, &m_keys.savedFW}})
+        for (auto [get, saved] :
+            {std::pair{&CCadrel::RcvDataSH, &m_keys.savedSH}, std::pair{&CCadrel::RcvDataSL, &m_keys.savedSL},
+                std::pair{&CCadrel::RcvDataFW, &m_keys.savedFW}})
             if (const auto value = Stored(link, get))
                 *saved = *value;
     }

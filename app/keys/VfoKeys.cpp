@@ -46,7 +46,7 @@ constexpr std::size_t kFrequencyDigits = 11;
 
 void CRadioPanelDlg::AEqualsB()
 {
-    if (m_nNimbaMode == 2 || m_bScan[0] > 0 || m_bMemScroll || m_bKeypadEntry || GetControlBand() == 1
+    if (m_nNimbaMode == 2 || m_bScan[0] > 0 || m_bMemScroll || m_keypad.on || GetControlBand() == 1
         || m_bSatellite)
         return;
     CCadrel& link = *m_pCadrel;
@@ -108,7 +108,7 @@ void CRadioPanelDlg::AEqualsB()
 
 void CRadioPanelDlg::AExchangeB()
 {
-    if (m_bMemScroll || m_bKeypadEntry || m_bSatellite || GetControlBand() == 1)
+    if (m_bMemScroll || m_keypad.on || m_bSatellite || GetControlBand() == 1)
         return;
     const UINT receive = GetRxVfo();
     const UINT transmit = GetTxVfo();
@@ -146,7 +146,7 @@ UINT SplitTarget(bool split, UINT receive, UINT transmit, bool memoryTransmit)
 
 void CRadioPanelDlg::SplitRule()
 {
-    if (m_bMemScroll || m_bKeypadEntry || GetControlBand() != 0)
+    if (m_bMemScroll || m_keypad.on || GetControlBand() != 0)
         return;
     const UINT receive = GetRxVfo();
     const UINT transmit = GetTxVfo();

@@ -428,7 +428,7 @@ void CRadioPanelDlg::OnMemoryIn()
     if (!m_bPowerOn)
         return;
     if (m_bSatellite) {
-        if (m_bKeypadEntry && !m_bMemScroll)
+        if (m_keypad.on && !m_bMemScroll)
             return;
         if (!m_bMemScroll) {
             SetMemoryScroll(1);
@@ -444,13 +444,13 @@ void CRadioPanelDlg::OnMemoryIn()
         return;
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     if (!m_bMemScroll) {
-        if (m_bKeypadEntry || IsQuickMemory() || m_keys.funcLit || m_bScan[0] || m_bScan[1])
+        if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_bScan[0] || m_bScan[1])
             return;
         m_bSplitAtScroll = m_bSplit;
         if (GetRxVfo() != 2)
             BuildMemoryInRecord();
         SetMemoryScroll(1);
-        m_nKeypadDigits = 0;
+        RestartKeypadCount();
         return;
     }
     if (m_bMemWindowOpen)
@@ -621,7 +621,7 @@ void CRadioPanelDlg::OnLockoutMenu()
 void CRadioPanelDlg::OnQuickMemoryRecall()
 {
     if (m_bOnAir[0] || m_bOnAir[1]) {
-        if (m_bDtmfSelect)
+        if (m_keypad.dtmfSelect)
             OnClearKey();
         else
             SelectDtmf(1);

@@ -628,10 +628,10 @@ TEST_F(PanelKeysTest, CallAndVfoMemoryGoAndComeBack)
     ExpectClick(IDC_CALL, {"FR0;"}, "FT");
     EXPECT_EQ(panel->m_nLastVfoNoCall[0], 0u);
     // CALL and VFO / M wait while keypad entry is active.
-    panel->m_bKeypadEntry = TRUE;
+    panel->m_keypad.on = TRUE;
     ExpectClick(IDC_CALL, {}, "FRFT");
     ExpectClick(IDC_VFO_M, {}, "FRFT");
-    panel->m_bKeypadEntry = FALSE;
+    panel->m_keypad.on = FALSE;
 }
 
 TEST_F(PanelKeysTest, AEqualsBCopiesTheReceivingVfo)
