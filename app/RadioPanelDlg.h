@@ -1,12 +1,13 @@
 #pragma once
-// The front-panel window. Its members are grouped by topic over several
-// files: the frame (RadioPanelFrame.cpp), the control set and its styling
-// (PanelControls.cpp), the connection (Connection.cpp), the answer dispatch
-// (AnswerDispatch.cpp), the full state read and cached state
-// (StateRead.cpp), the displays (FrequencyDisplay.cpp, PowerDisplay.cpp),
-// the side windows (SideWindows.cpp), the panel keys (PanelKeys.cpp), the
-// VFO selection keys (VfoKeys.cpp) and the raw mouse and scroll-bar input
-// (PanelInput.cpp).
+// The front-panel window. Its members are defined by topic, one folder of
+// app/ per topic; each section below names the file that owns it:
+//   frame/       the window itself, its control set, layout and pictures
+//   connection/  the link to the radio and the full state read
+//   dispatch/    the answers of the radio, handed to the displays
+//   displays/    what the panel shows for each answer
+//   keys/        the panel keys, the keypad and raw keyboard and mouse input
+//   memory/      the memory channels
+//   menus/       the menu bar, the About box and the side windows
 #include "multiwin/MemoryChannelRecord.h"
 #include "platform/CoalescedRun.h"
 #include "platform/Dialog.h"
@@ -27,6 +28,7 @@
 
 class CSplashDlg;
 struct DisplayCells;
+struct SatelliteAnswer;
 class QMenuBar;
 class QScrollBar;
 class QString;
@@ -45,6 +47,7 @@ enum ScrollCode : UINT {
 
 class CRadioPanelDlg : public platform::CDialog {
 public:
+    // The window itself (frame/RadioPanelFrame.cpp).
     explicit CRadioPanelDlg(QWidget* parent);
     ~CRadioPanelDlg() override;
 
@@ -72,9 +75,14 @@ public:
     // The text a control shows (labels, edits, buttons); empty for others.
     QString ControlText(int id) const;
     void OnMenuCommand(int id);
+    // The side windows (menus/SideWindows.cpp).
     void DestroySideWindows();
 
-    // Frequency displays.
+    // The display routines: each shows one answer of the radio. Those marked
+    // "sends" also send commands (re-reads and follow-up settings), so the
+    // radio may answer again while or after they run.
+
+    // Frequency displays (displays/FrequencyDisplay.cpp).
     void DispMainFreq(std::int64_t hertz);
     void DispSubFreq(std::int64_t hertz);
     void DispRitOffset(int offset);
@@ -84,28 +92,29 @@ public:
     void DispFB(std::int64_t hertz);
     void DispFC(std::int64_t hertz);
 
-    // Power and transmit state displays.
-    void DispTX(UINT receiver);
-    void DispRX(UINT receiver);
+    // Power and transmit state displays (displays/PowerDisplay.cpp).
+    void DispTX(UINT receiver); // sends
+    void DispRX(UINT receiver); // sends
     void DispVfoMarks();
 
-    // VFO, split, TF-SET and RIT/XIT displays.
-    void DispFR(UINT code);
-    void DispFT(UINT code);
-    void DispRT(UINT on);
-    void DispXT(UINT on);
+    // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
+    void DispFR(UINT code); // sends
+    void DispFT(UINT code); // sends
+    void DispRT(UINT on); // sends
+    void DispXT(UINT on); // sends
     void DispTS(UINT value);
-    void DispOS(UINT shift);
+    void DispOS(UINT shift); // sends
     void DispOF(UINT hertz);
 
-    // Composite status displays: frequency, then the fourteen status fields.
-    void DispIF(std::int64_t hertz, const UINT (&fields)[14]);
-    void DispOI(std::int64_t hertz, const UINT (&fields)[14]);
+    // Composite status displays: frequency, then the fourteen status fields
+    // (displays/CompositeDisplays.cpp).
+    void DispIF(std::int64_t hertz, const UINT (&fields)[14]); // sends
+    void DispOI(std::int64_t hertz, const UINT (&fields)[14]); // sends
 
-    // Memory LED.
+    // Memory LED (displays/MemoryLed.cpp).
     void SetMemoryLed();
 
-    // Connection.
+    // Connection (connection/Connection.cpp).
     int OpenLink(int clear);
     void OnLinkOn();
     int OnLinkOff();
@@ -119,7 +128,7 @@ public:
     bool IsPowerOn() const { return m_bPowerOn; }
     UINT ModelId() const { return m_nModelId; }
 
-    // Full state read and cached state.
+    // Full state read and cached state (connection/StateRead.cpp).
     int RefreshAll();
     void ReadRadioMenu();
     void ClearSpecialModes();
@@ -143,15 +152,15 @@ public:
     int GetModeClass();
     int GetChannelStep();
 
-    // Displays.
-    void DispPS(UINT state);
+    // Power and auto-information displays (displays/PowerDisplay.cpp).
+    void DispPS(UINT state); // sends
     // Dark, the display panel lies over its cells, so that the whole display
     // area shows the panel's black; lit, it lies under them in the display
     // colour. The cells keep their texts and colours either way.
     void ShowDisplayDark(bool dark);
-    void DispAI(UINT mode);
+    void DispAI(UINT mode); // sends
 
-    // Mode, filter and meter displays.
+    // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
     static int GetModeName(UINT mode, QString& text);
     int GetMeterScale(int kind, QString& text, std::int64_t frequency);
     static int GetMeterCaption(int kind, QString& text);
@@ -164,7 +173,9 @@ public:
     void DispSM(UINT index, UINT reading);
     void DispRM(UINT meterType, UINT reading);
 
-    // Indicator and status displays.
+    // Indicator displays (displays/IndicatorDisplays.cpp) and band status
+    // displays (displays/BandStatusDisplays.cpp: DC, MC, QR, SS, RD, SC, SB,
+    // ClearSubDisplay).
     void DispAM(UINT value);
     void DispFS(UINT value);
     void DispNB(UINT value);
@@ -194,25 +205,25 @@ public:
     void DispAC(UINT receiveTuner, UINT transmitTuner, UINT tuning);
     void DispAR(UINT receiver, UINT on, UINT checking);
     void DispBY(UINT main, UINT sub);
-    void DispCM(UINT value);
-    void DispDC(UINT ptt, UINT control);
-    void DispMC(UINT bank, UINT channel);
-    void DispQR(UINT on, UINT channel);
+    void DispCM(UINT value); // sends
+    void DispDC(UINT ptt, UINT control); // sends
+    void DispMC(UINT bank, UINT channel); // sends
+    void DispQR(UINT on, UINT channel); // sends
     void DispSS(UINT value);
     void DispRD(UINT value);
-    void DispSC(UINT value);
-    void DispSB(UINT value);
+    void DispSC(UINT value); // sends
+    void DispSB(UINT value); // sends
     void ClearSubDisplay();
     void DispNR(UINT value);
 
-    // Radio-menu items and the status line.
-    void DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text);
-    void DispUL(UINT value);
+    // Radio-menu items and the status line (displays/RadioMenuDisplay.cpp).
+    void DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text); // sends
+    void DispUL(UINT value); // sends
 
-    // Memory channel records.
+    // Memory channel records (memory/MemoryChannels.cpp).
     void ResetMemoryRecord(int band);
 
-    // Panel keys: the click handler of a key, check box or radio button by
+    // Panel keys (keys/PanelKeys.cpp): the click handler of a key, check box or radio button by
     // control id (also run by the Enter key and the menus).
     void OnPanelKey(int id);
     // The keys' second-function captions on (1) or off (0).
@@ -227,18 +238,19 @@ public:
     // One press of "<" (-1), "<<" (-10), ">" (1) or ">>" (10).
     void StepKey(int step);
 
-    // VFO selection rules.
+    // VFO selection rules (keys/VfoKeys.cpp).
     void AEqualsB();
     void AExchangeB();
     void SplitRule();
     void CallRule();
     void VfoMemoryRule();
 
-    // Scroll bars: code is one of ScrollCode, position the thumb's position.
+    // Scroll bars (keys/PanelInput.cpp): code is one of ScrollCode, position
+    // the thumb's position.
     void OnHScroll(UINT code, int position, QScrollBar* bar);
     BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
 
-    // Keyboard, mouse and wheel input.
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp).
     BOOL OnMouseWheel(UINT flags, int delta, QPoint point);
     bool SwapScrollBarKeys(QObject* target, QKeyEvent* key);
     void ShowDialFrame(int frame);
@@ -249,7 +261,7 @@ public:
     int ReadMemoryChannelDigits(UINT& bank, UINT& channel) const;
     void ReadChannelCells(UINT band, UINT& bank, UINT& channel) const;
 
-    // Keypad entry.
+    // Keypad entry (keys/KeypadEntry.cpp).
     int SetKeypadMode(int on);
     int KeypadDigit(UINT digit);
     void OnEnt();
@@ -260,7 +272,7 @@ public:
     void EnterVoice(int on);
     int SelectDtmf(int on);
 
-    // Memory channels.
+    // Memory channels (memory/MemoryChannels.cpp).
     void DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
         UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset,
         UINT step, UINT group, const char* name);
@@ -277,7 +289,7 @@ public:
     void TakeMemoryEditor();
 
 protected:
-    // Control set and layout.
+    // Control set and layout (frame/PanelControls.cpp).
     int BindControls();
     void DeleteBindedControls();
     void InitDialogFont();
@@ -289,50 +301,44 @@ protected:
     void ResetOrgItemPos();
     void ResetWindowPos();
 
-    void ResetState();
-    void MapAnswerHandlers();
+    void ResetState(); // connection/StateRead.cpp
+    void MapAnswerHandlers(); // dispatch/AnswerDispatch.cpp
+    // Connection (connection/Connection.cpp).
     void KeepAliveTick();
     void EndBusyLook();
     void SetLinkMenus(bool open);
     void EnableMenuItem(int id, bool enabled);
     void ShowControlPicture(bool linkOpen);
 
-    // Answer handlers that do more than fetch one value.
-    void OnAnswerAC();
-    void OnAnswerAG(WPARAM receiver);
-    void OnAnswerBY();
+    // Answer handlers that do more than relay the answer (dispatch/AnswerDispatch.cpp).
     void OnAnswerCM();
-    void OnAnswerDC();
     void OnAnswerEX();
-    void OnAnswerFrequency(UINT notice);
-    void OnAnswerIF(UINT notice);
+    using FrequencyGetter = int (CCadrel::*)(BYTE*);
+    using FrequencyDisplay = void (CRadioPanelDlg::*)(std::int64_t);
+    void OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display);
+    using StatusGetter = int (CCadrel::*)(BYTE*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*,
+        UINT*, UINT*, UINT*, UINT*, UINT*, UINT*);
+    using StatusDisplay = void (CRadioPanelDlg::*)(std::int64_t, const UINT (&)[14]);
+    void OnAnswerStatus(StatusGetter getter, StatusDisplay display);
     void OnAnswerIS();
-    void OnAnswerLK();
-    void OnAnswerMC();
     void OnAnswerMD();
     void OnAnswerMR(WPARAM part);
-    void OnAnswerPair(UINT notice);
     void OnAnswerRM();
-    void OnAnswerRxTx(UINT notice);
+    void OnAnswerRxTx(bool transmit);
     void OnAnswerSA();
     void OnAnswerSM(WPARAM index);
-    void OnAnswerSQ(WPARAM receiver);
     void OnAnswerTC();
-    void OnAnswerAR(WPARAM receiver);
     void OnAnswerMF();
-    void OnAnswerMU();
-    void OnAnswerQR();
-    void OnAnswerSU();
     void OnAnswerUL();
-    void OnAnswerTI();
     void OnAnswerPK();
     void OnAnswerTY();
-    void OnAnswerGetterOnly(UINT notice);
-    void RunValueAnswer(UINT notice);
+    void OnAnswerGetterOnly(const char* letters);
+    // Runs the relay of a stored answer again, as if it had just arrived.
+    void RelayAnswer(const char* letters);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
 
-    // Panel keys and raw input.
+    // Panel keys (keys/PanelKeys.cpp) and raw input (keys/PanelInput.cpp).
     friend struct PanelKeyActions;
     void WirePanelKeys();
     void WireScrollBars();
@@ -348,7 +354,9 @@ protected:
     // True while the display mark or indicator shows its text.
     bool ShowsText(int id) const;
 
-    // Connection and state read.
+    // State. Each group names the files that write it.
+
+    // Connection and state read (connection/).
     std::unique_ptr<CCadrel> m_pCadrel;
     UINT m_nBaud = 0;
     UINT m_nWatchdog = 0;
@@ -364,7 +372,7 @@ protected:
     platform::CoalescedRun m_radioMenuRead;
     platform::CoalescedRun m_otherBandRead;
 
-    // Panel state the displays keep (main, sub where paired).
+    // Panel state the displays keep (main, sub where paired) (displays/).
     std::int64_t m_nMainFreq = 0;
     std::int64_t m_nSubFreq = 0;
     UINT m_nRxVfo[2] = {};
@@ -390,7 +398,7 @@ protected:
     UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
 
-    // Mode, filter and meter displays.
+    // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
     UINT m_nBandMode[2] = {};
     // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
     // CW/CW-R, FSK/FSK-R.
@@ -398,20 +406,20 @@ protected:
     UINT m_nMeterType = 0;
     UINT m_nMeterValue = 0;
 
-    // Indicator and status displays.
+    // Indicator and status displays (displays/IndicatorDisplays.cpp).
     BOOL m_bPct = FALSE;
     BOOL m_bQuickMemory = FALSE;
     BOOL m_bProcessor = FALSE;
     BOOL m_bVox = FALSE;
 
-    // Radio-menu items the panel keeps.
+    // Radio-menu items the panel keeps (displays/RadioMenuDisplay.cpp).
     BOOL m_bTransverter = FALSE;
     UINT m_nMenu006 = 0;
     UINT m_nMenu018 = 0;
     UINT m_nMenu019 = 0;
     UINT m_nDataFilter = 0; // kept over a state reset
 
-    // Frequency, transmit, VFO and RIT/XIT displays.
+    // Frequency, transmit, VFO and RIT/XIT displays (displays/).
     BOOL m_bSplit = FALSE;
     int m_nRitOffset = 0; // signed Hz
     UINT m_nOffset[2] = {}; // repeater offset of each band, Hz
@@ -420,53 +428,63 @@ protected:
     UINT m_nLastVfoAB[3] = {};
     UINT m_nLastVfoNoCall[3] = {};
 
-    // Owned by the keypad and memory topics; read by the displays.
-    BOOL m_bKeypadEntry = FALSE;
-    UINT m_nEntryBand = 0;
-    UINT m_nEntryVfo = 0;
+    // Owned by the memory topic (memory/MemoryChannels.cpp); read by the displays.
     BOOL m_bMemCleared = FALSE;
 
     // Owned by the satellite topic; read by the keys.
     BOOL m_bSatVfoMode = FALSE;
 
-    // Panel keys: FUNC, the monitors and their saved values, the holds.
-    BOOL m_bFuncLit = FALSE;
-    BOOL m_bDspMonitor = FALSE;
-    BOOL m_bRxMonitor = FALSE;
-    UINT m_nSavedSH = 0;
-    UINT m_nSavedSL = 0;
-    UINT m_nSavedFW = 0;
-    UINT m_nSavedSQ = 0;
-    UINT m_nSavedCT = 0;
-    UINT m_nSavedDQ = 0;
-    BOOL m_bHoldUsed = FALSE;
-    BOOL m_bTfSetHoldUsed = FALSE;
-    BOOL m_bMinHoldUsed = FALSE;
-    BOOL m_bToneBurst = FALSE; // TONE held with the tone burst on
-    int m_nHoldDir = 0;
-    int m_nStepRepeat = 0;
-    const QObject* m_pLastKeyPress = nullptr;
-    quint64 m_nLastKeyPressTime = 0;
+    // Panel keys (keys/PanelKeys.cpp, keys/PanelInput.cpp; reset with the
+    // rest of the state): FUNC, the monitors and the values they saved, and
+    // the holds.
+    struct PanelKeyState {
+        BOOL funcLit = FALSE;
+        BOOL dspMonitor = FALSE;
+        BOOL rxMonitor = FALSE;
+        UINT savedSH = 0;
+        UINT savedSL = 0;
+        UINT savedFW = 0;
+        UINT savedSQ = 0;
+        UINT savedCT = 0;
+        UINT savedDQ = 0;
+        BOOL holdUsed = FALSE;
+        BOOL tfSetHoldUsed = FALSE;
+        BOOL minHoldUsed = FALSE;
+        BOOL toneBurst = FALSE; // TONE held with the tone burst on
+        int holdDir = 0;
+        int stepRepeat = 0;
+        const QObject* lastPress = nullptr;
+        quint64 lastPressTime = 0;
+    };
+    PanelKeyState m_keys;
 
-    // Kept by the VFO, RIT/XIT and indicator displays; read by the input,
-    // keypad and memory topics.
-    // Owned by the panel keys; read by the keypad and memory topics.
-
-    // Keyboard, mouse and wheel input: dial steps counted from mouse moves,
-    // the wheel's turn not yet stepped, and the last digit click.
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp): dial steps
+    // counted from mouse moves, the wheel's turn not yet stepped, and the
+    // frequency digit a held click steps.
     UINT m_nDialCount = 0;
     int m_nWheelRest = 0;
-    int m_nDigitDisplay = 0;
-    int m_nDigitNo = 0;
-    BOOL m_bDigitUp = FALSE;
+    struct DigitRepeat {
+        int display = 0;
+        int digit = 0; // 0: no digit under the click
+        BOOL up = FALSE;
+    };
+    DigitRepeat m_digitRepeat;
 
-    // Keypad entry.
-    int m_nKeypadDigits = 0;
-    BOOL m_bPmRead = FALSE;
-    BOOL m_bPmWrite = FALSE;
-    BOOL m_bDtmfSelect = FALSE;
+    // Keypad entry (keys/KeypadEntry.cpp; reset with the rest of the state);
+    // read by the displays, the keys and the memory channels.
+    struct KeypadState {
+        BOOL on = FALSE; // the keys type digits
+        UINT band = 0; // the band whose display takes them
+        UINT vfo = 0;
+        int digits = 0; // digits typed so far
+        BOOL pmRead = FALSE;
+        BOOL pmWrite = FALSE;
+        BOOL dtmfSelect = FALSE;
+        BOOL voiceEntry = FALSE;
+    };
+    KeypadState m_keypad;
 
-    // Memory channels.
+    // Memory channels (memory/MemoryChannels.cpp).
     BOOL m_bSplitAtScroll = FALSE;
     BOOL m_bMemWindowOpen = FALSE;
     // The channel number each record was read for, -1 when none.
@@ -474,7 +492,7 @@ protected:
     // Owned by the satellite topic: the SA answer's name.
     char m_szSatMemName[10] = {};
 
-    // Frame members.
+    // The window (frame/).
     QIcon m_hIcon;
     CSplashDlg* m_pSplashDlg = nullptr;
     // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
@@ -485,11 +503,10 @@ protected:
     COLORREF m_nFaceColor = 0;
     BOOL m_bBusy = FALSE;
 
-    // Read by the help topic; owned by the connection, input, keypad,
-    // satellite and memory topics.
+    // Read by the help topic; owned by the connection, input, satellite and
+    // memory topics.
     BOOL m_bLinkOpen = FALSE;
     int m_nDialMode = 0;
-    BOOL m_bVoiceEntry = FALSE;
     BOOL m_bSatellite = FALSE;
     BOOL m_bMemScroll = FALSE;
 
@@ -517,7 +534,7 @@ private:
     void RedrawForTransverter();
     void SetNimbaMode(UINT mode);
 
-    // Keyboard, mouse and wheel input.
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp).
     BOOL OnKeyDown(QKeyEvent* key);
     BOOL OnLeftButtonDown(const QPoint& point);
     BOOL OnLeftDoubleClick(const QPoint& point);
@@ -525,26 +542,30 @@ private:
     void OnButtonUp(QObject* target, Qt::MouseButton button);
     void OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void DialStep(bool down);
+    // Steps the clicked digit again while the button is held (its timer).
+    void OnDigitRepeat();
     void ToggleDialMode();
     int FrequencyDisplayAt(const QPoint& point) const;
     bool DigitClick(const QPoint& point, bool up);
     bool Hits(int id, const QPoint& point) const;
     void SendFrequency(char vfo, std::int64_t hertz);
 
-    // Keypad entry.
+    // Keypad entry (keys/KeypadEntry.cpp).
     void ShowKeypadCaptions(bool on);
     void KeypadScrollDigit(UINT digit);
     void KeypadChannelDigit(UINT digit);
     int TypeChannelCell(const DisplayCells& cells, UINT digit);
     void KeypadFrequencyDigit(UINT digit);
     void RestoreEntryDisplay();
+    // Memory scroll starts its channel entry with no digits typed.
+    void RestartKeypadCount();
 
-    // Memory channels.
+    // Memory channels (memory/MemoryChannels.cpp).
     void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
         UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
         UINT offset, UINT step, UINT group, const char* name);
+    // The channel cells and "M.CH"; the lockout text too unless lockout is -1.
     void ShowChannelCells(int band, UINT bank, UINT channel, int lockout);
-    void BlankChannelFields(int band);
     void ShowGroupModeText(int band, UINT mode, UINT group);
     void ShowName(int band, const char* name);
     void ShowScrolledChannel(
@@ -562,18 +583,19 @@ private:
         const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blank);
     std::int64_t TransverterOffset(int band, std::int64_t hertz, UINT control);
     std::int64_t ShiftOffset(int band, UINT control, UINT ptt);
-    bool StoredSatellite(UINT (&fields)[7]);
+    // The stored SA answer, up to ten immediate tries; false when none.
+    bool StoredSatellite(SatelliteAnswer& sa);
     std::int64_t PlusOffset(std::int64_t hertz, bool add) const { return add ? hertz + m_nRitOffset : hertz; }
-    bool KeypadOnSubBand() const { return m_bKeypadEntry && m_nEntryBand == 1 && !m_bMemScroll; }
+    bool KeypadOnSubBand() const { return m_keypad.on && m_keypad.band == 1 && !m_bMemScroll; }
     void ShowSatelliteSub(std::int64_t hertz);
     void DispFrequencyAnswer(int vfo, std::int64_t hertz);
 
-    // Marks and memory channel fields of the displays.
+    // Marks and memory channel fields of the displays (displays/DisplayMarks.cpp).
     enum class VfoPart { Left, Letter, Right };
     void SetVfoPart(UINT code, VfoPart part, bool shown);
     void BlankVfoMarks(UINT code);
     bool VfoPartShown(UINT code, VfoPart part) const;
-    void ShowChannelCells(int band, UINT bank, UINT channel);
+    // Blanks the channel cells, "M.CH", the lockout text and, with dot, the dot.
     void BlankChannelFields(int band, bool dot);
     void SetModeText(int band, const QString& text);
     void SetModeName(int band, UINT mode);

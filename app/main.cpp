@@ -1,4 +1,4 @@
-#include "app/RadioPanelApp.h"
+#include "app/frame/RadioPanelApp.h"
 
 #include <QApplication>
 

@@ -661,4 +661,12 @@ std::size_t CommandIndex(std::string_view letters)
     return static_cast<std::size_t>(command - Commands().data());
 }
 
+UINT AnswerNotice(std::string_view letters)
+{
+    const int notice = Commands()[CommandIndex(letters)].notice;
+    if (notice < 0)
+        throw std::logic_error("command announces no answer");
+    return static_cast<UINT>(notice);
+}
+
 } // namespace cadrel

@@ -119,6 +119,9 @@ const std::vector<Command>& Commands();
 const Command* FindCommand(const char* text);
 // Row index of a known command (for the store's slots); throws for unknown letters.
 std::size_t CommandIndex(std::string_view letters);
+// The notification number n (the message WM_LINK_ANSWER + n) of a command's
+// answer; throws for unknown letters or a command that announces none.
+UINT AnswerNotice(std::string_view letters);
 
 // Parses a field list such as "I0 N1+" or "T0/11:20 N11/4"; throws on a malformed list.
 Layout ParseLayout(std::string_view models, std::string_view fields, std::size_t length = 0);

@@ -120,6 +120,13 @@ void DispatchPendingMessages(int maxCount = 100);
 // (platform/Arrival.h), so the wait ends as soon as its answer is there.
 // With `pump` it dispatches pending messages before each pause, or with
 // `pauseFirst` before each ask. True when it arrived.
+//
+// What a caller may rely on after a wait with `pump`: only what it reads
+// again. Every queued message is delivered inside such a wait, so any answer
+// handler, timer or key of the window may run in it: the window's state and
+// displays may have changed, the link may have been closed, and values the
+// caller copied before the wait may be out of date. A wait without `pump`
+// delivers nothing and leaves the window's state as it was.
 struct PollOptions {
     int tries = 10;
     unsigned pauseMs = 0;

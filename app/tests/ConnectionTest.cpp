@@ -1,6 +1,7 @@
 // Connecting to the simulated transceiver: the handshake, the identity
 // check, the full state read, the keep-alive and its watchdog, closing, and
 // the busy bracket, checked on the exact bytes the radio received.
+#include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/StaticMeterEx.h"
 
@@ -503,4 +504,26 @@ TEST_F(ConnectionTest, ABurstOfMenuBankAnswersRereadsTheMenuOnceMore)
     const int rereadQueries = 16 + 1; // the panel's items and the shown item again
     EXPECT_LE(static_cast<int>(Only(sim->ReceivedCommands(), {"EX"}).size()), 2 * rereadQueries);
     EXPECT_FALSE(panel->IsBusy());
+}
+
+// A key whose handler waits for a stored answer with the message pump: an
+// answer already queued is handled inside that wait, before the key returns.
+TEST_F(ConnectionTest, AnswerQueuedBeforeAPumpedWaitIsHandledInsideIt)
+{
+    ConnectAndRead();
+    ASSERT_EQ(panel->ControlText(IDC_MARK_NB), "");
+    sim->Inject("NB1;");
+    // The link stores the answer and queues its notification; nothing is
+    // delivered while only the store is read.
+    const auto storedOn = [&] {
+        UINT on = 0;
+        return panel->m_pCadrel->RcvDataNB(&on) == 1 && on == 1;
+    };
+    const auto end = platform::GetTickCount() + 5000;
+    while (!storedOn() && static_cast<int>(end - platform::GetTickCount()) > 0)
+        platform::Sleep(2);
+    ASSERT_TRUE(storedOn());
+    ASSERT_EQ(panel->ControlText(IDC_MARK_NB), "") << "delivered before the wait";
+    panel->OnPanelKey(IDC_TF_SET);
+    EXPECT_EQ(panel->ControlText(IDC_MARK_NB), "NB");
 }

@@ -1,6 +1,6 @@
 // The panel following the radio: answers sent by the simulated transceiver
 // and the texts, colours, check marks, levels and meters they must produce.
-#include "app/PanelTimers.h"
+#include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/ButtonEx.h"
 #include "controls/EditEx.h"

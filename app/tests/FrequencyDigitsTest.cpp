@@ -1,4 +1,4 @@
-#include "app/FrequencyDigits.h"
+#include "app/displays/FrequencyDigits.h"
 
 #include <gtest/gtest.h>
 

@@ -84,7 +84,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
         Type(c.keys);
         RunFor(300);
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}), c.sent);
-        EXPECT_FALSE(panel->m_bKeypadEntry);
+        EXPECT_FALSE(panel->m_keypad.on);
         // The next case starts from VFO A again.
         sim->SetFrequency('A', 14'195'000);
     }
@@ -102,7 +102,7 @@ TEST_F(MemoryKeypadTest, PanelKeysTypeTheirDigitsDuringEntry)
     RunFor(300);
     EXPECT_EQ(
         Only(sim->ReceivedCommands(), {"FA", "PB", "TO", "DQ", "FS", "RM"}), Commands({"FA00014195000;"}));
-    EXPECT_FALSE(panel->m_bKeypadEntry);
+    EXPECT_FALSE(panel->m_keypad.on);
 }
 
 TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
@@ -129,7 +129,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
         Type(c.keys);
         RunFor(200);
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"VR", "PM", "PI", "TD"}), c.sent);
-        EXPECT_EQ(static_cast<bool>(panel->m_bKeypadEntry), c.entryOpen);
+        EXPECT_EQ(static_cast<bool>(panel->m_keypad.on), c.entryOpen);
     }
 
     // On a memory channel ENT takes a channel number: a first digit of 3 or
@@ -140,7 +140,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
     Type("E3295");
     RunFor(300);
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "FA"}), Commands({"MC295;"}));
-    EXPECT_FALSE(panel->m_bKeypadEntry);
+    EXPECT_FALSE(panel->m_keypad.on);
 }
 
 TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)

@@ -2,7 +2,7 @@
 // hold and scroll sends, checked on the exact commands the radio received.
 // Each test connects one panel and runs a table of cases on it; the state a
 // key reads is stored by injecting the radio's answer.
-#include "app/PanelKeyIds.h"
+#include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 
 #include <QAbstractButton>
@@ -215,9 +215,9 @@ TEST_F(PanelKeysTest, WithNothingStoredAToggleSendsTheQuery)
         = {{IDC_ANT, "AN;"}, {IDC_SHIFT, "OS;"}, {IDC_METER, "RM;"}, {IDC_AT_TUNE, "AC;"}, {IDC_SUB, "SB;"}};
     for (const auto& [id, query] : cases)
         ExpectClick(id, {query});
-    panel->m_bFuncLit = TRUE;
+    panel->m_keys.funcLit = TRUE;
     ExpectClick(IDC_ATT, {"LK;"}, "", "F.LK");
-    EXPECT_FALSE(panel->m_bFuncLit);
+    EXPECT_FALSE(panel->m_keys.funcLit);
     Silent(false);
 }
 
@@ -236,10 +236,10 @@ TEST_F(PanelKeysTest, IndicatorKeysSendWhatTheMarkDoesNotShow)
         {IDC_MARK_FINE, "FINE", {}, IDC_FINE, {"FS0;"}},
         {IDC_MARK_NB, "", {}, IDC_NB, {"NB1;"}},
         {IDC_MARK_NB, "NB", {}, IDC_NB, {"NB0;"}},
-        {IDC_MARK_ATT_MAIN, "ATT", {"DC00;"}, IDC_ATT, {"RA00;"}},
-        {IDC_MARK_ATT_SUB, "", {"DC01;"}, IDC_ATT, {"RA01;"}},
-        {IDC_MARK_PRE_MAIN, "", {"DC00;"}, IDC_PRE, {"PA1;"}},
-        {IDC_MARK_PRE_SUB, "PRE", {"DC01;"}, IDC_PRE, {"PA0;"}},
+        {IDC_MAIN_ATT, "ATT", {"DC00;"}, IDC_ATT, {"RA00;"}},
+        {IDC_SUB_ATT, "", {"DC01;"}, IDC_ATT, {"RA01;"}},
+        {IDC_MAIN_PRE, "", {"DC00;"}, IDC_PRE, {"PA1;"}},
+        {IDC_SUB_PRE, "PRE", {"DC01;"}, IDC_PRE, {"PA0;"}},
         {IDC_MARK_TUNER_TX, "", {}, IDC_AT_IN, {"AC010;"}},
         {IDC_MARK_TUNER_TX, "TX", {}, IDC_AT_IN, {"AC000;"}},
     };
@@ -299,12 +299,12 @@ TEST_F(PanelKeysTest, SecondFunctionsRunOnceAndEndFunc)
     auto* ent = panel->Control<QWidget>(IDC_ENT);
     auto* att = panel->Control<QAbstractButton>(IDC_ATT);
     Click(IDC_FUNC);
-    ASSERT_TRUE(panel->m_bFuncLit);
+    ASSERT_TRUE(panel->m_keys.funcLit);
     EXPECT_EQ(att->text(), "F.LK");
     EXPECT_EQ(panel->Control<QAbstractButton>(IDC_CH2)->text(), "REC 2");
     EXPECT_FALSE(ent->isEnabled());
     Click(IDC_FUNC);
-    EXPECT_FALSE(panel->m_bFuncLit);
+    EXPECT_FALSE(panel->m_keys.funcLit);
     EXPECT_EQ(att->text(), "ATT");
     EXPECT_TRUE(ent->isEnabled());
 
@@ -337,7 +337,7 @@ TEST_F(PanelKeysTest, SecondFunctionsRunOnceAndEndFunc)
         Store(c.stored);
         panel->SetFuncLabels(1);
         ExpectClick(c.id, c.expected, "LKAMMDFWCALTLMPBCIFR", c.stored.front());
-        EXPECT_FALSE(panel->m_bFuncLit) << c.stored.front();
+        EXPECT_FALSE(panel->m_keys.funcLit) << c.stored.front();
     }
     ExpectClick(IDC_CH2, {"PB2;"}, "LM");
 }
@@ -628,10 +628,10 @@ TEST_F(PanelKeysTest, CallAndVfoMemoryGoAndComeBack)
     ExpectClick(IDC_CALL, {"FR0;"}, "FT");
     EXPECT_EQ(panel->m_nLastVfoNoCall[0], 0u);
     // CALL and VFO / M wait while keypad entry is active.
-    panel->m_bKeypadEntry = TRUE;
+    panel->m_keypad.on = TRUE;
     ExpectClick(IDC_CALL, {}, "FRFT");
     ExpectClick(IDC_VFO_M, {}, "FRFT");
-    panel->m_bKeypadEntry = FALSE;
+    panel->m_keypad.on = FALSE;
 }
 
 TEST_F(PanelKeysTest, AEqualsBCopiesTheReceivingVfo)

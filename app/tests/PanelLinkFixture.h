@@ -44,7 +44,6 @@ class TestPanel : public CRadioPanelDlg {
 public:
     TestPanel() : CRadioPanelDlg(nullptr) { }
     using CRadioPanelDlg::m_bChannelLoaded;
-    using CRadioPanelDlg::m_bKeypadEntry;
     using CRadioPanelDlg::m_bMemCleared;
     using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bOnAir;
@@ -53,6 +52,7 @@ public:
     using CRadioPanelDlg::m_bSplit;
     using CRadioPanelDlg::m_bSubReceiver;
     using CRadioPanelDlg::m_bTransverter;
+    using CRadioPanelDlg::m_keypad;
     using CRadioPanelDlg::m_MemRecord;
     using CRadioPanelDlg::m_nBank;
     using CRadioPanelDlg::m_nChannel;
@@ -72,11 +72,11 @@ public:
     using CRadioPanelDlg::OpenLink;
     using CRadioPanelDlg::SetBusy;
     // panel keys
-    using CRadioPanelDlg::m_bFuncLit;
     using CRadioPanelDlg::m_bProcessor;
     using CRadioPanelDlg::m_bSatellite;
     using CRadioPanelDlg::m_bScan;
     using CRadioPanelDlg::m_bVox;
+    using CRadioPanelDlg::m_keys;
     using CRadioPanelDlg::m_nLastVfoAB;
     using CRadioPanelDlg::m_nLastVfoNoCall;
     using CRadioPanelDlg::m_nMenu006;

@@ -1,10 +1,10 @@
 // The front panel as it starts: its controls, layout, menu, help topics and
 // the small windows around it.
-#include "app/AboutDlg.h"
-#include "app/PanelLayout.h"
-#include "app/PanelMenu.h"
 #include "app/RadioPanelDlg.h"
-#include "app/SplashDlg.h"
+#include "app/frame/PanelLayout.h"
+#include "app/frame/SplashDlg.h"
+#include "app/menus/AboutDlg.h"
+#include "app/menus/PanelMenu.h"
 #include "controls/Hestor.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
@@ -28,7 +28,7 @@ public:
     using CRadioPanelDlg::m_bLinkOpen;
     using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bSatellite;
-    using CRadioPanelDlg::m_bVoiceEntry;
+    using CRadioPanelDlg::m_keypad;
     using CRadioPanelDlg::m_nDialMode;
 };
 
@@ -269,14 +269,14 @@ TEST_F(PanelTest, HelpTopicFollowsThePanelState)
     for (const Case& c : cases) {
         panel->m_bLinkOpen = c.linkOpen;
         panel->m_nDialMode = c.dialMode;
-        panel->m_bVoiceEntry = c.voice;
+        panel->m_keypad.voiceEntry = c.voice;
         panel->m_bSatellite = c.satellite;
         panel->m_bMemScroll = c.memScroll;
         EXPECT_EQ(panel->HelpContextForState(), c.context);
     }
     panel->m_bLinkOpen = false;
     panel->m_nDialMode = 0;
-    panel->m_bVoiceEntry = panel->m_bSatellite = panel->m_bMemScroll = false;
+    panel->m_keypad.voiceEntry = panel->m_bSatellite = panel->m_bMemScroll = false;
 }
 
 TEST_F(PanelTest, F1WithoutTheHelpFileNamesItsPath)

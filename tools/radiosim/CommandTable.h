@@ -2,6 +2,11 @@
 // The simulated radio's command set as data: one row per two-letter command
 // with its field layout per model family. The layouts are written in a small
 // field language (see CommandTable.cpp) and parsed once.
+//
+// This table is kept apart from the program's own command table (link/) on
+// purpose: the simulator is an independent oracle. It is written from the
+// radio's side, so a fault in the program's table shows up as a test failure
+// instead of being repeated by the radio the tests talk to.
 #include <map>
 #include <optional>
 #include <string>

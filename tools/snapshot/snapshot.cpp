@@ -8,10 +8,10 @@
 // receives, transmits or is switched off), about, splash, help (the help
 // window at the MULTI window's topic), satname (the satellite memory name
 // window with a name).
-#include "app/AboutDlg.h"
-#include "app/PanelPictures.h"
 #include "app/RadioPanelDlg.h"
-#include "app/SplashDlg.h"
+#include "app/frame/PanelPictures.h"
+#include "app/frame/SplashDlg.h"
+#include "app/menus/AboutDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"

@@ -1,0 +1,67 @@
+#pragma once
+// The radio's codes as the panel reads and sends them, each named once:
+// operating modes, VFO codes, the identities the panel accepts, and the
+// settings of the polled waits for a stored answer.
+#include "link/Cadrel.h"
+#include "platform/Dialog.h"
+#include "platform/Types.h"
+
+// Operating modes (MD).
+enum RadioMode : UINT {
+    kModeLsb = 1,
+    kModeUsb = 2,
+    kModeCw = 3,
+    kModeFm = 4,
+    kModeAm = 5,
+    kModeFsk = 6,
+    kModeCwR = 7,
+    kModeFskR = 9,
+};
+
+// VFO codes (FR, FT).
+enum VfoCode : UINT {
+    kVfoA = 0,
+    kVfoB = 1,
+    kVfoMemory = 2,
+    kVfoCall = 3,
+};
+
+// The identity answers (ID) the panel works with; the full one offers the
+// functions the basic one lacks.
+enum RadioIdentity : UINT {
+    kIdentityBasic = 18,
+    kIdentityFull = 19,
+};
+
+// The satellite answer (SA): its seven fields in order and the memory name.
+struct SatelliteAnswer {
+    UINT on = 0; // satellite mode
+    UINT channel = 0; // satellite memory channel
+    UINT pttBand = 0; // 0 main, 1 sub; 1 also swaps the uplink and downlink displays
+    UINT controlBand = 0; // 0 main, 1 sub
+    UINT trace = 0;
+    UINT reverse = 0;
+    UINT channelMode = 0; // 1: the satellite memory channel, 0: the VFOs
+    BYTE name[10] = {};
+};
+
+// Reads the stored SA answer once; false when none is stored.
+inline bool ReadSatellite(CCadrel& link, SatelliteAnswer& sa)
+{
+    return link.RcvDataSA(&sa.on, &sa.channel, &sa.pttBand, &sa.controlBand, &sa.trace, &sa.reverse,
+               &sa.channelMode, sa.name)
+        == 1;
+}
+
+// Polled waits for a stored answer (see platform::PollUntil for what a caller
+// may rely on after a wait that delivers messages).
+namespace Poll {
+// Up to ten reads at once, delivering nothing.
+constexpr platform::PollOptions kStored{.tries = 10};
+// Up to ten reads 100 ms apart, delivering nothing.
+constexpr platform::PollOptions kStoredPaced{.tries = 10, .pauseMs = 100};
+// Up to ten reads, delivering the pending messages before each.
+constexpr platform::PollOptions kPumped{.tries = 10, .pump = true, .pauseFirst = true};
+// Up to ten reads 100 ms apart, delivering the pending messages after each miss.
+constexpr platform::PollOptions kPumpedPaced{.tries = 10, .pauseMs = 100, .pump = true};
+} // namespace Poll

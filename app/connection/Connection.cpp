@@ -1,0 +1,231 @@
+// The connection to the transceiver: opening and closing the link, the
+// identity check, the keep-alive and its watchdog, and the busy bracket.
+#include "app/PanelIds.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/StaticLEDEx.h"
+#include "features/keying/Morvel.h"
+#include "features/terminal/Quindle.h"
+#include "multiwin/Kavrel.h"
+#include "platform/Profile.h"
+#include "platform/Time.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
+
+namespace {
+// The saved lock's first field when no lock answer was stored.
+constexpr UINT kNothingSaved = 10;
+constexpr UINT kKeepAliveMs = 1000;
+// The fourth keep-alive tick without any answer closes the link.
+constexpr UINT kSilentTicks = 3;
+} // namespace
+
+void CRadioPanelDlg::DispatchPendingMessages()
+{
+    platform::DispatchPendingMessages(100);
+}
+
+void CRadioPanelDlg::EnableMenuItem(int id, bool enabled)
+{
+    if (auto* action = m_pMenuBar->findChild<QAction*>(QString::number(id)))
+        action->setEnabled(enabled);
+}
+
+void CRadioPanelDlg::SetLinkMenus(bool open)
+{
+    EnableMenuItem(ID_LINK_ON, !open);
+    EnableMenuItem(ID_LINK_OFF, open);
+    EnableMenuItem(ID_REFRESH, open);
+}
+
+void CRadioPanelDlg::ShowControlPicture(bool linkOpen)
+{
+    const QPixmap& picture = m_imageListC[linkOpen ? 0 : 1];
+    auto* button = Control<QAbstractButton>(IDC_CONTROL);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+}
+
+int CRadioPanelDlg::OpenLink(int clear)
+{
+    const int port = platform::GetProfileInt("Setting", "PortNo", 1);
+    m_nBaud = static_cast<UINT>(platform::GetProfileInt("Setting", "Baud", 9600));
+    const QByteArray device = QString::asprintf("\\\\.\\COM%d", port).toLatin1();
+    const UINT stopBits = m_nBaud == 4800 ? 2 : 1;
+    m_nWatchdog = 0;
+    if (!m_pCadrel->Conn("QM-3800", device.constData(), m_nBaud, "n", 8, stopBits, clear)) {
+        SetLinkMenus(false);
+        return 0;
+    }
+    SetLinkMenus(true);
+    m_bLinkOpen = TRUE;
+    m_pCadrel->WinMsgSendReg(GetSafeHwnd());
+    Control<CStaticLEDEx>(IDC_LINK_LAMP)->SetLEDON(1);
+    ShowControlPicture(true);
+    return 1;
+}
+
+void CRadioPanelDlg::OnLinkOn()
+{
+    SetBusy(1);
+    if (m_bMemScroll)
+        CancelModes();
+    m_bTncMode = FALSE;
+    QuindleMsgTC(1);
+    if (!OpenLink(1)) {
+        SetBusy(0);
+        return;
+    }
+    static const BYTE separator[] = ";";
+    m_pCadrel->ConnDirect(separator);
+    platform::Sleep(100);
+    m_pCadrel->ConnTC("W", 0, 1);
+    platform::Sleep(300);
+    m_pCadrel->ConnID();
+    EnableMenuItem(ID_REFRESH, true);
+
+    UINT identity = 0;
+    const bool identified = platform::PollUntil(
+        [&] {
+            UINT value = 0;
+            if (!m_pCadrel->RcvDataID(&value))
+                return false;
+            identity = value;
+            return true;
+        },
+        {3, 200, true, true});
+    if (identified)
+        m_nModelId = identity;
+    if (!identified || (identity != 18 && identity != 19)) {
+        // Not a transceiver this program drives: close again without a word.
+        SetBusy(0);
+        CloseLink();
+        SetBusy(0);
+        return;
+    }
+    m_pCadrel->ConnPS("R", 0);
+    UINT power = 0;
+    platform::PollUntil([&] { return m_pCadrel->RcvDataPS(&power) == 1; }, {10, 200, true, false});
+    SetTimer(IDT_KEEPALIVE, kKeepAliveMs);
+    SetBusy(0);
+}
+
+int CRadioPanelDlg::OnLinkOff()
+{
+    SetBusy(1);
+    CancelModes();
+    DispatchPendingMessages();
+    SetBusy(0);
+    if (m_bTncMode)
+        QuindleDestroy();
+    const int closed = CloseLink();
+    m_bTncMode = FALSE;
+    return closed;
+}
+
+void CRadioPanelDlg::OnControlButton()
+{
+    if (m_bLinkOpen)
+        OnLinkOff();
+    else
+        OnLinkOn();
+}
+
+int CRadioPanelDlg::CloseLink()
+{
+    if (!m_bLinkOpen)
+        return 0;
+    // Answers handled while closing must not switch automatic reporting on
+    // again behind the closing link.
+    m_bClosing = TRUE;
+    m_pCadrel->ConnAI("W", 0);
+    if (m_bOnAir[0] || m_bOnAir[1])
+        m_pCadrel->ConnRX();
+    platform::Sleep(100);
+    DispatchPendingMessages();
+    m_pCadrel->Close();
+    m_bLinkOpen = FALSE;
+    m_bRefreshDone = FALSE;
+    Control<CStaticLEDEx>(IDC_LINK_LAMP)->SetLEDON(0);
+    ShowControlPicture(false);
+    KillTimer(IDT_KEEPALIVE);
+    KillTimer(IDT_AT_BLINK);
+    if (m_bTncMode)
+        m_bPowerOn = FALSE;
+    else
+        DispPS(0);
+    MorvelMsgPS(0);
+    KavrelMsgPS(0);
+    m_nModelId = 0;
+    SetLinkMenus(false);
+    if (!m_bTncMode)
+        ResetState();
+    m_bClosing = FALSE;
+    return 1;
+}
+
+void CRadioPanelDlg::KeepAliveTick()
+{
+    if (!m_bTncMode) {
+        if (m_bPowerOn)
+            m_pCadrel->ConnAI("R", 0);
+        m_pCadrel->ConnPS("R", 0);
+    }
+    ++m_nWatchdog;
+    if (m_nWatchdog > kSilentTicks) {
+        CloseLink();
+        m_bPowerOn = TRUE;
+        DispPS(0);
+        return;
+    }
+    if (!m_bTncMode)
+        SetTimer(IDT_KEEPALIVE, kKeepAliveMs);
+}
+
+void CRadioPanelDlg::SetBusy(int on)
+{
+    if (on == 1 && !m_bBusy) {
+        m_bBusy = TRUE;
+        UINT lock[2] = {0, 0};
+        // A lock answer stored while the link is closed is the previous
+        // connection's: this radio has said nothing yet.
+        if (m_bLinkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
+            m_nSavedLock[0] = lock[0];
+            m_nSavedLock[1] = lock[1];
+            if (!(lock[0] == 2 && lock[1] == 1) && lock[0] <= 2) {
+                m_pCadrel->ConnLK("W", 2, 1);
+                platform::PollUntil(
+                    [this] {
+                        UINT first = 0, second = 0;
+                        return m_pCadrel->RcvDataLK(&first, &second) && first == 2 && second == 1;
+                    },
+                    {10, 100, false, false});
+            }
+        } else {
+            m_nSavedLock[0] = kNothingSaved;
+        }
+        platform::BeginWaitCursor();
+        SetInputRefused(true);
+    } else if (on == 0 && m_bBusy) {
+        if (m_nSavedLock[0] != kNothingSaved) {
+            m_pCadrel->ConnLK("W", m_nSavedLock[0], m_nSavedLock[1]);
+            platform::PollUntil(
+                [this] {
+                    UINT first = 0, second = 0;
+                    return m_pCadrel->RcvDataLK(&first, &second) && first == m_nSavedLock[0];
+                },
+                {10, 100, false, false});
+        }
+        EndBusyLook();
+        m_bBusy = FALSE;
+    }
+}
+
+void CRadioPanelDlg::EndBusyLook()
+{
+    if (!m_bBusy)
+        return;
+    SetInputRefused(false);
+    platform::EndWaitCursor();
+}

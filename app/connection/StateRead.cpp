@@ -1,0 +1,648 @@
+// The full state read, the radio-menu re-read, leaving pending modes, and
+// the cached-state getters the panel reads instead of the answer store.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
+#include "app/RadioPanelDlg.h"
+#include "app/frame/PanelPictures.h"
+#include "controls/StaticEx.h"
+#include "features/radio_menu/Traskel.h"
+#include "multiwin/Kavrel.h"
+#include "platform/Profile.h"
+#include "platform/Time.h"
+
+#include <QComboBox>
+#include <QString>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct MenuItem {
+    UINT menu;
+    UINT sub;
+};
+
+// The radio-menu items the panel keeps, read again by ReadRadioMenu.
+constexpr MenuItem kPanelMenuItems[] = {{4, 0}, {5, 0}, {6, 1}, {6, 2}, {18, 0}, {19, 1}, {20, 0}, {21, 0},
+    {23, 0}, {25, 0}, {44, 0}, {46, 0}, {50, 1}};
+constexpr MenuItem kRepeaterItem = {61, 1};
+constexpr MenuItem kRemoteItem = {61, 5};
+constexpr MenuItem kNimbaItem = {62, 5};
+
+// A stored answer read as a poll of the full read: up to 20 times pump,
+// sleep 100 ms and read.
+constexpr platform::PollOptions kReadPoll = {20, 100, true, true};
+// Up to ten reads without a pause.
+constexpr platform::PollOptions kImmediate = {10, 0, false, false};
+
+const BYTE* Text(const QByteArray& bytes)
+{
+    return reinterpret_cast<const BYTE*>(bytes.constData());
+}
+
+constexpr BYTE kEmpty[] = "";
+
+} // namespace
+
+void CRadioPanelDlg::ResetState()
+{
+    EndBusyLook();
+    m_bBusy = FALSE;
+    m_bLinkOpen = FALSE;
+    m_nDialMode = 0;
+    m_keypad.voiceEntry = FALSE;
+    m_bSatellite = FALSE;
+    m_bMemScroll = FALSE;
+    m_nWatchdog = 0;
+    m_nModelId = 0;
+    m_bPowerOn = FALSE;
+    m_bTncMode = FALSE;
+    m_bRefreshDone = FALSE;
+    m_nMainFreq = 0;
+    m_nSubFreq = 0;
+    m_nRxVfo[0] = m_nRxVfo[1] = 0;
+    m_nTxVfo = 0;
+    m_nShift[0] = m_nShift[1] = 0;
+    m_nBank[0] = m_nBank[1] = 9;
+    m_nChannel[0] = m_nChannel[1] = 0;
+    m_bChannelLoaded[0] = m_bChannelLoaded[1] = FALSE;
+    m_bOnAir[0] = m_bOnAir[1] = FALSE;
+    m_bScan[0] = m_bScan[1] = FALSE;
+    m_bSubReceiver = FALSE;
+    m_bTfSet = FALSE;
+    m_nRecState = 0;
+    m_nPlayState = 0;
+    m_nMenuBank = 0;
+    m_nRepeaterMode = 0;
+    m_nRemoteMode = 0;
+    m_nNimbaMode = 0;
+    m_nMenu005 = 0;
+    m_bMenu61 = FALSE;
+    m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
+    m_nQuickChannel = 10;
+    m_nRitBarPos = 1;
+    m_nBandMode[0] = m_nBandMode[1] = 0;
+    std::fill(std::begin(m_nModePair), std::end(m_nModePair), 0u);
+    m_nMeterType = 0;
+    m_nMeterValue = 0;
+    m_bPct = FALSE;
+    m_bQuickMemory = FALSE;
+    m_bProcessor = FALSE;
+    m_bVox = FALSE;
+    m_bTransverter = FALSE;
+    m_nMenu006 = 0;
+    m_nMenu018 = 0;
+    m_nMenu019 = 0;
+    m_bSplit = FALSE;
+    m_nRitOffset = 0;
+    m_keypad.on = FALSE;
+    m_keypad.band = 0;
+    for (int i = 0; i < 3; ++i)
+        m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
+    m_nOffset[0] = m_nOffset[1] = 0;
+    m_keypad.vfo = 0;
+    m_bMemCleared = FALSE;
+    // panel keys (the saved filter values, the hold direction, the held step
+    // and the M. IN hold flag are kept)
+    m_keys.funcLit = FALSE;
+    m_keys.dspMonitor = FALSE;
+    m_keys.rxMonitor = FALSE;
+    m_keys.savedSQ = m_keys.savedCT = m_keys.savedDQ = 0;
+    m_keys.holdUsed = FALSE;
+    m_keys.tfSetHoldUsed = FALSE;
+    m_keys.toneBurst = FALSE;
+    // keyboard, mouse and wheel input, keypad entry and memory channels
+    m_nDialCount = 0;
+    m_nWheelRest = 0;
+    m_keypad.digits = 0;
+    m_keypad.pmRead = FALSE;
+    m_keypad.pmWrite = FALSE;
+    m_keypad.dtmfSelect = FALSE;
+    m_bSplitAtScroll = FALSE;
+    m_bMemWindowOpen = FALSE;
+    std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
+}
+
+int CRadioPanelDlg::RefreshAll()
+{
+    int result = 0;
+    m_fullRead.Run([&] { result = ReadFullState(); });
+    return result;
+}
+
+int CRadioPanelDlg::ReadFullState()
+{
+    if (!m_bPowerOn || m_bTncMode) {
+        SetBusy(0);
+        return 0;
+    }
+    CCadrel& link = *m_pCadrel;
+    const auto poll
+        = [](const std::function<bool()>& arrived) { return platform::PollUntil(arrived, kReadPoll); };
+    UINT a = 0, b = 0;
+
+    link.ConnLK("R", 0, 0);
+    m_bSubReceiver = FALSE;
+    link.ConnAI("W", 2);
+    m_bRefreshDone = TRUE;
+    for (int band = 0; band < 2; ++band) {
+        m_nBank[band] = 9;
+        m_nChannel[band] = 0;
+        m_bChannelLoaded[band] = FALSE;
+        ResetMemoryRecord(band);
+    }
+    m_nRxVfo[0] = m_nTxVfo = m_nRxVfo[1] = 9;
+    m_nSatChannel = 10;
+    m_nSatArrangement = 2;
+    SetBusy(1);
+
+    UINT repeater = 0, remote = 0, nimba = 0, pct = 0;
+    UINT ptt = 0, control = 0;
+    bool dcRead = false;
+    if (m_nModelId == 19) {
+        link.ConnTY();
+        platform::Sleep(100);
+        // The radio-menu read decides on the flag the TY handler keeps: the
+        // handler runs on the stored answer before it.
+        poll([&] {
+            UINT bits[9] = {};
+            return link.RcvDataTY(
+                       &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &bits[8])
+                == 1;
+        });
+        OnAnswerTY();
+        ReadRadioMenu();
+        SetBusy(1);
+        repeater = m_nRepeaterMode;
+        remote = m_nRemoteMode;
+        nimba = m_nNimbaMode;
+        if (repeater == 0 && remote == 0 && nimba == 0) {
+            link.ConnCM("R", 0);
+            if (poll([&] { return link.RcvDataCM(&a) == 1; }))
+                pct = a;
+        }
+        if (repeater || remote || nimba || pct)
+            ClearSpecialModes();
+        link.ConnMF("R", 0);
+        platform::PollUntil([&] { return link.RcvDataMF(&a) == 1; }, {20, 100, true, false});
+        link.ConnDC("R", 0, 0);
+        dcRead = poll([&] { return link.RcvDataDC(&ptt, &control) == 1; });
+        SetBusy(1);
+        if (dcRead && control != 0) {
+            link.ConnDC("W", ptt, 0);
+            platform::Sleep(200);
+            link.ConnDC("R", 0, 0);
+            poll([&] { return link.RcvDataDC(&a, &b) == 1 && b == 0; });
+        }
+    }
+    link.ConnFW("R", 0);
+    link.ConnSC("R", 0);
+    poll([&] { return link.RcvDataSC(&a) == 1; });
+    link.ConnAC("R", 0, 0, 0);
+    link.ConnAN("R", 0);
+    link.ConnRG("R", 0);
+    link.ConnBC("R", 0);
+    link.ConnTO("R", 0);
+    poll([&] { return link.RcvDataTO(&a) == 1; });
+    link.ConnDQ("R", 0);
+    link.ConnCT("R", 0);
+    link.ConnCA("R", 0);
+    link.ConnFS("R", 0);
+    link.ConnGT("R", 0);
+    poll([&] { return link.RcvDataGT(&a) == 1; });
+    link.ConnLK("R", 0, 0);
+    link.ConnNB("R", 0);
+    link.ConnNR("R", 0);
+    link.ConnNT("R", 0);
+    link.ConnPA("R", 0);
+    link.ConnPR("R", 0);
+    link.ConnRA("R", 0);
+    link.ConnVX("R", 0);
+    poll([&] { return link.RcvDataVX(&a) == 1; });
+    link.ConnAG("R", 0, 0);
+    link.ConnSQ("R", 0, 0);
+    link.ConnBP("R", 0);
+    link.ConnBY();
+    link.ConnCN("R", 0);
+    link.ConnGT("R", 0);
+    poll([&] { return link.RcvDataGT(&a) == 1; });
+    link.ConnKS("R", 0);
+    link.ConnMG("R", 0);
+    link.ConnPC("R", 0);
+    link.ConnSD("R", 0);
+    link.ConnTN("R", 0);
+    link.ConnVD("R", 0);
+    link.ConnVG("R", 0);
+    poll([&] { return link.RcvDataVG(&a) == 1; });
+    link.ConnAR("R", 0, 0, 0);
+    link.ConnAM("R", 0);
+    link.ConnCM("R", 0);
+    link.ConnAG("R", 1, 0);
+    link.ConnSQ("R", 1, 0);
+    link.ConnST("R", 0);
+    link.ConnRA("R", 0);
+    poll([&] { return link.RcvDataRA(&a, &b) == 1; });
+    link.ConnAL("R", 0);
+    link.ConnCG("R", 0);
+    link.ConnDQ("R", 0);
+    link.ConnML("R", 0);
+    link.ConnNL("R", 0);
+    link.ConnOF("R", 0);
+    link.ConnOS("R", 0);
+    link.ConnPA("R", 0);
+    poll([&] { return link.RcvDataPA(&a, &b) == 1; });
+    link.ConnPL("R", 0, 0);
+    link.ConnRL("R", 0);
+    link.ConnQC("R", 0);
+    link.ConnLT("R", 0);
+    link.ConnLM("R", 0);
+    link.ConnPM("R", 0);
+    link.ConnPB("R", 0);
+    poll([&] { return link.RcvDataPB(&a) == 1; });
+    link.ConnQR("R", 0, 0);
+    link.ConnTI();
+    link.ConnSH("R", 0);
+    link.ConnSL("R", 0);
+    poll([&] { return link.RcvDataSL(&a) == 1; });
+    link.ConnIS("R", kEmpty, 0);
+    link.ConnTS("R", 0);
+    if (!dcRead)
+        ptt = control = 0;
+    link.ConnDC("W", ptt, control);
+    if (m_nModelId == 19)
+        poll([&] { return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == control; });
+    DispatchPendingMessages();
+    link.ConnMC("R", 0, 0);
+    link.ConnFR("R", 0);
+    link.ConnFT("R", 0);
+    link.ConnRT("R", 0);
+    link.ConnXT("R", 0);
+    link.ConnAI("W", 2);
+    platform::Sleep(100);
+    link.ConnAI("R", 0);
+    poll([&] { return link.RcvDataAI(&a) == 1; });
+    link.ConnRM("R", 0);
+    m_bSatellite = FALSE;
+    link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+    link.ConnSM(0);
+    link.ConnSM(1);
+    poll([&] { return link.RcvDataSM(1, &a) == 1; });
+    m_bSubReceiver = FALSE;
+    link.ConnSB("R", 0);
+    const bool specialModes = repeater || remote || nimba || pct;
+    if (specialModes) {
+        poll([&] { return link.RcvDataSB(&a) == 1; });
+        for (int pause = 0; pause < 20; ++pause) {
+            DispatchPendingMessages();
+            platform::Sleep(100);
+            SetBusy(1);
+        }
+    }
+    SetBusy(0);
+
+    // Switch back on the special mode the read switched off.
+    const auto setItem = [&link](const MenuItem& item, UINT value) {
+        link.ConnEX("W", item.menu, item.sub, 0, 0, Text(QByteArray::number(value)));
+    };
+    if (repeater)
+        setItem(kRepeaterItem, repeater);
+    else if (remote)
+        setItem(kRemoteItem, remote);
+    else if (nimba)
+        setItem(kNimbaItem, nimba);
+    else if (pct)
+        link.ConnCM("W", pct);
+    else
+        link.ConnEX("R", 0, 0, 0, 0, kEmpty);
+    SetBusy(0);
+    return 1;
+}
+
+void CRadioPanelDlg::ClearSpecialModes()
+{
+    static const BYTE off[] = "0";
+    for (const MenuItem& item : {kRepeaterItem, kRemoteItem, kNimbaItem})
+        m_pCadrel->ConnEX("W", item.menu, item.sub, 0, 0, off);
+    m_pCadrel->ConnCM("W", 0);
+}
+
+void CRadioPanelDlg::ReadRadioMenu()
+{
+    m_radioMenuRead.Run([this] { ReadRadioMenuItems(); });
+}
+
+void CRadioPanelDlg::ReadRadioMenuItems()
+{
+    CCadrel& link = *m_pCadrel;
+    const UINT marketType = link.GetType();
+    UINT shown[4] = {};
+    BYTE value[20] = {};
+    const bool showing = link.RcvDataEX(&shown[0], &shown[1], &shown[2], &shown[3], value) == 1;
+    SetBusy(1);
+    TraskelSetScrollLock(1);
+
+    std::vector<MenuItem> items(std::begin(kPanelMenuItems), std::end(kPanelMenuItems));
+    if (m_bMenu61)
+        items.push_back(kRepeaterItem);
+    if (marketType < 10) {
+        items.push_back(kRemoteItem);
+        items.push_back(kNimbaItem);
+    }
+    for (const MenuItem& item : items) {
+        link.ConnEX("R", item.menu, item.sub, 0, 0, kEmpty);
+        platform::PollUntil(
+            [&] {
+                UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
+                BYTE text[20] = {};
+                const bool arrived = link.RcvDataEX(&menu, &sub, &p3, &p4, text) == 1 && menu == item.menu
+                    && sub == item.sub && p3 == 0 && p4 == 0;
+                DispatchPendingMessages();
+                return arrived;
+            },
+            {10, 100, false, true});
+    }
+    TraskelSetScrollLock(0);
+    SetBusy(0);
+    if (showing) {
+        const UINT fourth = shown[0] == 45 && shown[1] == 1 ? 0 : shown[3];
+        link.ConnEX("R", shown[0], shown[1], shown[2], fourth, kEmpty);
+    }
+}
+
+void CRadioPanelDlg::ReadOtherBandAN()
+{
+    m_otherBandRead.Run([this] { ReadOtherBandAntenna(); });
+}
+
+void CRadioPanelDlg::ReadOtherBandAntenna()
+{
+    CCadrel& link = *m_pCadrel;
+    UINT ptt = 0, control = 0;
+    platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, {10, 100, false, false});
+    SetBusy(1);
+    const UINT other = control == 0 ? 1 : 0;
+    link.ConnDC("W", ptt, other);
+    platform::PollUntil(
+        [&] {
+            UINT a = 0, b = 0;
+            return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
+        },
+        {100, 100, false, false});
+    DispatchPendingMessages();
+    link.ConnAN("R", 0);
+    UINT antenna = 0;
+    platform::PollUntil([&] { return link.RcvDataAN(&antenna) == 1; }, {100, 100, false, false});
+    DispatchPendingMessages();
+    link.ConnDC("W", ptt, control);
+    SetBusy(0);
+}
+
+int CRadioPanelDlg::CancelModes()
+{
+    UINT control = GetControlBand();
+    if (m_bMemScroll) {
+        const UINT band = control == 1 ? 1 : 0;
+        if (m_keypad.digits != 0) {
+            // A half-typed channel number is dropped and the shown one read again.
+            m_keypad.digits = 0;
+            m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+            m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
+            return 1;
+        }
+        if (m_bMemWindowOpen)
+            m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
+        m_bMemWindowOpen = FALSE;
+        SetMemoryScroll(0);
+        if (m_bSatellite)
+            m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+        return 1;
+    }
+    if (m_nDialMode != 0) {
+        m_nDialMode = 0;
+        ShowDialFrame(0);
+        return 0;
+    }
+    if (m_keypad.voiceEntry) {
+        EnterVoice(0);
+        return 1;
+    }
+    if (m_keypad.pmRead) {
+        EnterPmRead(0);
+        return 1;
+    }
+    if (m_keypad.pmWrite) {
+        EnterPmWrite(0);
+        return 1;
+    }
+    if (m_keypad.dtmfSelect) {
+        SelectDtmf(0);
+        return 1;
+    }
+    if (m_bTfSet) {
+        m_pCadrel->ConnTS("W", 0);
+        return 1;
+    }
+    if ((m_bScan[0] && control == 0) || (m_bScan[1] && control == 1)) {
+        m_pCadrel->ConnSC("W", 0);
+        return 1;
+    }
+    if (m_keypad.on) {
+        SetKeypadMode(0);
+        return 1;
+    }
+    if (m_nRecState != 0) {
+        m_pCadrel->ConnLM("W", 0);
+        return 1;
+    }
+    if (m_nPlayState != 0) {
+        m_pCadrel->ConnPB("W", 0);
+        return 1;
+    }
+    if (m_keys.funcLit) {
+        SetFuncLabels(0);
+        return 1;
+    }
+    if (m_bQuickMemory) {
+        OnQuickMemoryRecall();
+        return 1;
+    }
+    if (m_bSatellite) {
+        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// The PTT band and the control band: in satellite mode the SA answer's
+// third and fourth fields, otherwise the DC answer's two fields; up to ten
+// immediate tries, 0 when none is stored.
+std::pair<UINT, UINT> StoredBands(CCadrel& link, bool satellite)
+{
+    UINT ptt = 0, control = 0;
+    if (satellite) {
+        SatelliteAnswer sa;
+        if (platform::PollUntil([&] { return ReadSatellite(link, sa); }, kImmediate)) {
+            ptt = sa.pttBand;
+            control = sa.controlBand;
+        }
+    } else {
+        platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, kImmediate);
+    }
+    return {ptt, control};
+}
+
+// The receive and transmit VFO codes in satellite mode, from the SA
+// answer's third and fourth fields.
+UINT SatelliteVfo(CCadrel& link, bool transmit)
+{
+    SatelliteAnswer sa;
+    if (!ReadSatellite(link, sa))
+        return 0;
+    if (sa.pttBand > 1 || sa.controlBand > 1)
+        return sa.on;
+    const bool sameBands = sa.pttBand == sa.controlBand;
+    // Equal fields: receive on VFO B, transmit on VFO A; unequal: the reverse.
+    return (sameBands != transmit) ? 1 : 0;
+}
+
+// The stored FR or FT answer; up to ten tries 100 ms apart while its query
+// is still unanswered (without one asked for, no answer is coming).
+UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*))
+{
+    UINT vfo = 0;
+    platform::PollUntil(
+        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, {10, 100, false, false});
+    return vfo;
+}
+
+} // namespace
+
+UINT CRadioPanelDlg::GetControlBand()
+{
+    return StoredBands(*m_pCadrel, m_bSatellite).second;
+}
+
+UINT CRadioPanelDlg::GetPttBand()
+{
+    return StoredBands(*m_pCadrel, m_bSatellite).first;
+}
+
+UINT CRadioPanelDlg::GetRxVfo()
+{
+    if (m_bSatellite)
+        return SatelliteVfo(*m_pCadrel, false);
+    return StoredVfo(*m_pCadrel, "FR", &CCadrel::RcvDataFR);
+}
+
+UINT CRadioPanelDlg::GetTxVfo()
+{
+    if (m_bSatellite)
+        return SatelliteVfo(*m_pCadrel, true);
+    return StoredVfo(*m_pCadrel, "FT", &CCadrel::RcvDataFT);
+}
+
+UINT CRadioPanelDlg::GetMode()
+{
+    UINT mode = 0;
+    platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, kImmediate);
+    return mode;
+}
+
+UINT CRadioPanelDlg::GetRecState()
+{
+    UINT state = 0;
+    platform::PollUntil([&] { return m_pCadrel->RcvDataLM(&state) == 1; }, kImmediate);
+    return state;
+}
+
+UINT CRadioPanelDlg::GetCaState()
+{
+    UINT state = 0;
+    m_pCadrel->RcvDataCA(&state);
+    return state;
+}
+
+int CRadioPanelDlg::IsRitOn()
+{
+    UINT on = 0;
+    platform::PollUntil([&] { return m_pCadrel->RcvDataRT(&on) == 1; }, kImmediate);
+    return on == 1 ? 1 : 0;
+}
+
+int CRadioPanelDlg::IsXitOn()
+{
+    UINT on = 0;
+    platform::PollUntil([&] { return m_pCadrel->RcvDataXT(&on) == 1; }, kImmediate);
+    return on == 1 ? 1 : 0;
+}
+
+int CRadioPanelDlg::IsRitXitOn()
+{
+    return IsRitOn() || IsXitOn() ? 1 : 0;
+}
+
+int CRadioPanelDlg::IsQuickMemory()
+{
+    UINT on = 0, channel = 0;
+    platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, kImmediate);
+    return on == 1 ? 1 : 0;
+}
+
+UINT CRadioPanelDlg::GetShift()
+{
+    const UINT control = GetControlBand();
+    return control <= 1 ? m_nShift[control] : 0;
+}
+
+int CRadioPanelDlg::GetModeClass()
+{
+    const UINT mode = GetMode();
+    switch (mode) {
+    case 0:
+        m_pCadrel->ConnMD("R", 0);
+        return Control<QComboBox>(IDC_STEP_LIST)->count() == 4 ? 1 : 2;
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 9:
+        return 1;
+    case 4:
+        return 2;
+    case 5: {
+        if (m_nMenu005 != 1)
+            return 2;
+        const UINT control = GetControlBand();
+        if (control > 1)
+            return 0;
+        const bool broadcastBand = m_nMainFreq > 521999 && m_nMainFreq <= 1710000;
+        return control == 0 && broadcastBand && !m_bOnAir[0] ? 3 : 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+int CRadioPanelDlg::GetChannelStep()
+{
+    static const int kSsbSteps[] = {1000, 2500, 5000, 10000};
+    static const int kFmAmSteps[] = {5000, 6250, 10000, 12500, 15000, 20000, 25000, 30000, 50000, 100000};
+    const int index = Control<QComboBox>(IDC_STEP_LIST)->currentIndex();
+    const auto pick = [index](const auto& steps) {
+        return index >= 0 && index < static_cast<int>(std::size(steps)) ? steps[index] : 0;
+    };
+    switch (GetModeClass()) {
+    case 1:
+        return pick(kSsbSteps);
+    case 2:
+        return pick(kFmAmSteps);
+    case 3:
+        return 9000;
+    default:
+        m_pCadrel->ConnMD("R", 0);
+        return 10000;
+    }
+}

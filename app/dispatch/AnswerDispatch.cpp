@@ -1,0 +1,428 @@
+// Every answer notification of the link: fetch the fields with the
+// command's getter, hand them to the display routine and forward them to the
+// side windows that show the same values, in that order. Answers that need
+// no more than that are rows of one table; the handlers written out below do
+// more (compute, choose, keep state).
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/StaticMeterEx.h"
+#include "external/zarvic/Zarvic.h"
+#include "features/keying/Morvel.h"
+#include "features/radio_menu/Traskel.h"
+#include "features/rx_filter/Benvor.h"
+#include "features/terminal/Quindle.h"
+#include "features/visual_scan/Yaltic.h"
+#include "link/CommandTable.h"
+#include "multiwin/Kavrel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <tuple>
+#include <type_traits>
+
+namespace {
+
+// The shape of a getter: how many fields it fills and whether it first takes
+// an index (a receiver or a memory part, the notification's wParam).
+template <class Getter> struct GetterShape;
+template <class... Fields> struct GetterShape<int (CCadrel::*)(Fields*...)> {
+    static constexpr std::size_t fields = sizeof...(Fields);
+    static constexpr bool indexed = false;
+};
+template <class... Fields> struct GetterShape<int (CCadrel::*)(UINT, Fields*...)> {
+    static constexpr std::size_t fields = sizeof...(Fields);
+    static constexpr bool indexed = true;
+};
+
+// Fetches an answer's fields with its getter, hands them to its display
+// routine (none when Display is nullptr) and then to each side window that
+// shows the same values, in order. An indexed getter's index comes first to
+// the display too; the side windows get the fields only.
+template <auto Getter, auto Display, auto... Forwards>
+void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam)
+{
+    using Shape = GetterShape<decltype(Getter)>;
+    const auto index = static_cast<UINT>(wParam);
+    std::array<UINT, Shape::fields> fields{};
+    const int stored = std::apply(
+        [&](auto&... field) {
+            if constexpr (Shape::indexed)
+                return (link.*Getter)(index, &field...);
+            else
+                return (link.*Getter)(&field...);
+        },
+        fields);
+    if (stored != 1)
+        return;
+    if constexpr (!std::is_null_pointer_v<decltype(Display)>)
+        std::apply(
+            [&](auto... field) {
+                if constexpr (Shape::indexed)
+                    (panel.*Display)(index, field...);
+                else
+                    (panel.*Display)(field...);
+            },
+            fields);
+    (std::apply([](auto... field) { Forwards(static_cast<int>(field)...); }, fields), ...);
+}
+
+using Relayer = void (*)(CRadioPanelDlg&, CCadrel&, WPARAM);
+
+// An answer the panel only fetches, shows and hands on.
+struct RelayedAnswer {
+    const char* letters;
+    Relayer relay;
+};
+
+using Self = CRadioPanelDlg;
+using Link = CCadrel;
+
+// clang-format off
+const RelayedAnswer kRelayedAnswers[] = {
+    {"AC", Relay<&Link::RcvDataAC, &Self::DispAC>},
+    {"AG", Relay<&Link::RcvDataAG, &Self::DispAG>},
+    {"AI", Relay<&Link::RcvDataAI, &Self::DispAI>},
+    {"AL", Relay<&Link::RcvDataAL, nullptr, KavrelMsgAL>},
+    {"AM", Relay<&Link::RcvDataAM, &Self::DispAM>},
+    {"AN", Relay<&Link::RcvDataAN, &Self::DispAN>},
+    {"AR", Relay<&Link::RcvDataAR, &Self::DispAR>},
+    {"BC", Relay<&Link::RcvDataBC, &Self::DispBC>},
+    {"BP", Relay<&Link::RcvDataBP, &Self::DispBP>},
+    {"BY", Relay<&Link::RcvDataBY, &Self::DispBY>},
+    {"CA", Relay<&Link::RcvDataCA, &Self::DispCA>},
+    {"CG", Relay<&Link::RcvDataCG, nullptr, KavrelMsgCG>},
+    {"CN", Relay<&Link::RcvDataCN, nullptr, KavrelMsgCN>},
+    {"CT", Relay<&Link::RcvDataCT, &Self::DispCT>},
+    {"DC", Relay<&Link::RcvDataDC, &Self::DispDC, BenvorMsgDC, KavrelMsgDC, YalticMsgDC>},
+    {"DQ", Relay<&Link::RcvDataDQ, &Self::DispDQ>},
+    {"FR", Relay<&Link::RcvDataFR, &Self::DispFR, YalticMsgFR>},
+    {"FS", Relay<&Link::RcvDataFS, &Self::DispFS>},
+    {"FT", Relay<&Link::RcvDataFT, &Self::DispFT>},
+    {"FW", Relay<&Link::RcvDataFW, &Self::DispFW, BenvorMsgFW>},
+    {"GT", Relay<&Link::RcvDataGT, &Self::DispGT, KavrelMsgGT>},
+    {"ID", Relay<&Link::RcvDataID, &Self::DispID, KavrelMsgID>},
+    {"KS", Relay<&Link::RcvDataKS, nullptr, KavrelMsgKS>},
+    {"KY", Relay<&Link::RcvDataKY, nullptr, MorvelMsgKY>},
+    {"LK", Relay<&Link::RcvDataLK, &Self::DispLK>},
+    {"LM", Relay<&Link::RcvDataLM, &Self::DispLM>},
+    {"LT", Relay<&Link::RcvDataLT, &Self::DispLT>},
+    {"MC", Relay<&Link::RcvDataMC, &Self::DispMC>},
+    {"MG", Relay<&Link::RcvDataMG, nullptr, KavrelMsgMG>},
+    {"ML", Relay<&Link::RcvDataML, nullptr, KavrelMsgML>},
+    {"MU", Relay<&Link::RcvDataMU, nullptr, KavrelMsgMU>},
+    {"NB", Relay<&Link::RcvDataNB, &Self::DispNB>},
+    {"NL", Relay<&Link::RcvDataNL, nullptr, KavrelMsgNL>},
+    {"NR", Relay<&Link::RcvDataNR, &Self::DispNR, KavrelMsgNR>},
+    {"NT", Relay<&Link::RcvDataNT, &Self::DispNT>},
+    {"OF", Relay<&Link::RcvDataOF, &Self::DispOF, KavrelMsgOF>},
+    {"OS", Relay<&Link::RcvDataOS, &Self::DispOS>},
+    {"PA", Relay<&Link::RcvDataPA, &Self::DispPA>},
+    {"PB", Relay<&Link::RcvDataPB, &Self::DispPB>},
+    {"PC", Relay<&Link::RcvDataPC, nullptr, KavrelMsgPC>},
+    {"PL", Relay<&Link::RcvDataPL, nullptr, KavrelMsgPL>},
+    {"PM", Relay<&Link::RcvDataPM, &Self::DispPM>},
+    {"PR", Relay<&Link::RcvDataPR, &Self::DispPR>},
+    {"PS", Relay<&Link::RcvDataPS, &Self::DispPS, MorvelMsgPS, KavrelMsgPS>},
+    {"QC", Relay<&Link::RcvDataQC, nullptr, KavrelMsgQC>},
+    {"QR", Relay<&Link::RcvDataQR, &Self::DispQR>},
+    {"RA", Relay<&Link::RcvDataRA, &Self::DispRA>},
+    {"RD", Relay<&Link::RcvDataRD, &Self::DispRD>},
+    {"RG", Relay<&Link::RcvDataRG, &Self::DispRG>},
+    {"RL", Relay<&Link::RcvDataRL, nullptr, KavrelMsgRL>},
+    {"RT", Relay<&Link::RcvDataRT, &Self::DispRT>},
+    {"RU", Relay<&Link::RcvDataRU, &Self::DispRD>},
+    {"SB", Relay<&Link::RcvDataSB, &Self::DispSB>},
+    {"SC", Relay<&Link::RcvDataSC, &Self::DispSC, TraskelMsgSC, YalticMsgSC>},
+    {"SD", Relay<&Link::RcvDataSD, nullptr, KavrelMsgSD>},
+    {"SH", Relay<&Link::RcvDataSH, nullptr, BenvorMsgSH>},
+    {"SL", Relay<&Link::RcvDataSL, nullptr, BenvorMsgSL>},
+    {"SQ", Relay<&Link::RcvDataSQ, &Self::DispSQ>},
+    {"SS", Relay<&Link::RcvDataSS, &Self::DispSS>},
+    {"ST", Relay<&Link::RcvDataST, &Self::DispST>},
+    {"SU", Relay<&Link::RcvDataSU, nullptr, KavrelMsgSU>},
+    {"TI", Relay<&Link::RcvDataTI, &Self::DispTI>},
+    {"TN", Relay<&Link::RcvDataTN, nullptr, KavrelMsgTN>},
+    {"TO", Relay<&Link::RcvDataTO, &Self::DispTO>},
+    {"TS", Relay<&Link::RcvDataTS, &Self::DispTS>},
+    {"VD", Relay<&Link::RcvDataVD, nullptr, KavrelMsgVD>},
+    {"VG", Relay<&Link::RcvDataVG, nullptr, KavrelMsgVG>},
+    {"VX", Relay<&Link::RcvDataVX, &Self::DispVX>},
+    {"XT", Relay<&Link::RcvDataXT, &Self::DispXT>},
+};
+// clang-format on
+
+UINT AnswerMessage(const char* letters)
+{
+    return WM_LINK_ANSWER + cadrel::AnswerNotice(letters);
+}
+
+// Decimal value of the leading digits of a frequency text.
+std::int64_t ParseFrequency(const BYTE* text)
+{
+    std::int64_t value = 0;
+    for (const BYTE* c = text; *c >= '0' && *c <= '9'; ++c)
+        value = value * 10 + (*c - '0');
+    return value;
+}
+
+const char* AsText(const BYTE* bytes)
+{
+    return reinterpret_cast<const char*>(bytes);
+}
+
+} // namespace
+
+void CRadioPanelDlg::RelayAnswer(const char* letters)
+{
+    for (const RelayedAnswer& answer : kRelayedAnswers) {
+        if (std::strcmp(answer.letters, letters) == 0) {
+            ResetWatchdog();
+            answer.relay(*this, *m_pCadrel, 0);
+            return;
+        }
+    }
+}
+
+void CRadioPanelDlg::MapAnswerHandlers()
+{
+    // Any answer shows the radio is alive: the watchdog restarts before the
+    // answer is handled.
+    const auto map = [this](const char* letters, auto handler) {
+        MapMessage(AnswerMessage(letters), [this, handler](WPARAM wParam, LPARAM) {
+            ResetWatchdog();
+            handler(this, wParam);
+            return 0;
+        });
+    };
+    for (const RelayedAnswer& answer : kRelayedAnswers)
+        map(answer.letters, [relay = answer.relay](Self* s, WPARAM w) { relay(*s, *s->m_pCadrel, w); });
+    map("CM", [](Self* s, WPARAM) { s->OnAnswerCM(); });
+    map("EX", [](Self* s, WPARAM) { s->OnAnswerEX(); });
+    map("FA", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFA, &Self::DispFA); });
+    map("FB", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFB, &Self::DispFB); });
+    map("FC", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFC, &Self::DispFC); });
+    map("IF", [](Self* s, WPARAM) { s->OnAnswerStatus(&CCadrel::RcvDataIF, &Self::DispIF); });
+    map("OI", [](Self* s, WPARAM) { s->OnAnswerStatus(&CCadrel::RcvDataOI, &Self::DispOI); });
+    map("RX", [](Self* s, WPARAM) { s->OnAnswerRxTx(false); });
+    map("TX", [](Self* s, WPARAM) { s->OnAnswerRxTx(true); });
+    map("FD", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("FD"); });
+    map("MO", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("MO"); });
+    map("AS", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("AS"); });
+    map("IS", [](Self* s, WPARAM) { s->OnAnswerIS(); });
+    map("MD", [](Self* s, WPARAM) { s->OnAnswerMD(); });
+    map("MR", [](Self* s, WPARAM w) { s->OnAnswerMR(w); });
+    map("RM", [](Self* s, WPARAM) { s->OnAnswerRM(); });
+    map("SA", [](Self* s, WPARAM) { s->OnAnswerSA(); });
+    map("SM", [](Self* s, WPARAM w) { s->OnAnswerSM(w); });
+    map("TC", [](Self* s, WPARAM) { s->OnAnswerTC(); });
+    map("MF", [](Self* s, WPARAM) { s->OnAnswerMF(); });
+    map("UL", [](Self* s, WPARAM) { s->OnAnswerUL(); });
+    map("PK", [](Self* s, WPARAM) { s->OnAnswerPK(); });
+    map("TY", [](Self* s, WPARAM) { s->OnAnswerTY(); });
+    MapMessage(WM_LINK_RAWDATA, [this](WPARAM, LPARAM) {
+        ResetWatchdog();
+        OnLinkRawData();
+        return 0;
+    });
+}
+
+void CRadioPanelDlg::OnAnswerCM()
+{
+    UINT value = 0;
+    if (m_pCadrel->RcvDataCM(&value) != 1)
+        return;
+    DispCM(value);
+    TraskelMsgCM(static_cast<int>(value));
+    ZarvicView(nullptr, static_cast<int>(value));
+}
+
+void CRadioPanelDlg::OnAnswerEX()
+{
+    UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
+    BYTE value[20] = {};
+    if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
+        return;
+    DispEX(menu, sub, p3, p4, AsText(value));
+    TraskelMsgEX(menu, sub, p3, p4, AsText(value));
+    if (menu == 23)
+        KavrelMsgEX(static_cast<int>(menu), static_cast<int>(sub), static_cast<int>(p3), static_cast<int>(p4),
+            AsText(value));
+    YalticMsgEX(static_cast<int>(menu), static_cast<int>(sub), static_cast<int>(p3), static_cast<int>(p4),
+        AsText(value));
+}
+
+void CRadioPanelDlg::OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display)
+{
+    BYTE text[20] = {};
+    if (((*m_pCadrel).*getter)(text) == 1)
+        (this->*display)(ParseFrequency(text));
+}
+
+void CRadioPanelDlg::OnAnswerStatus(StatusGetter getter, StatusDisplay display)
+{
+    BYTE text[15] = {};
+    UINT f[14] = {};
+    if (((*m_pCadrel).*getter)(text, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9],
+            &f[10], &f[11], &f[12], &f[13])
+        == 1)
+        (this->*display)(ParseFrequency(text), f);
+}
+
+void CRadioPanelDlg::OnAnswerIS()
+{
+    BYTE sign[10] = {};
+    UINT shift = 0;
+    if (m_pCadrel->RcvDataIS(sign, &shift) == 1)
+        BenvorMsgIS(AsText(sign), static_cast<int>(shift));
+}
+
+void CRadioPanelDlg::OnAnswerMD()
+{
+    const UINT control = GetControlBand();
+    const UINT ptt = GetPttBand();
+    UINT mode = 0;
+    if (m_pCadrel->RcvDataMD(&mode) != 1)
+        return;
+    DispMD(mode);
+    RadioAgcMsgMD(static_cast<int>(mode));
+    if (control == ptt)
+        KavrelMsgMD(static_cast<int>(mode));
+    if (!(m_bSatellite && control == ptt))
+        BenvorMsgMD(static_cast<int>(mode));
+}
+
+void CRadioPanelDlg::OnAnswerMR(WPARAM part)
+{
+    if (part > 1)
+        return;
+    UINT bank = 0, channel = 0, mode = 0, lockout = 0, toneType = 0, toneNo = 0, ctcss = 0, dcs = 0,
+         reverse = 0, shift = 0, offset = 0, step = 0, group = 0;
+    BYTE frequency[20] = {};
+    BYTE name[20] = {};
+    if (m_pCadrel->RcvDataMR(static_cast<UINT>(part), &bank, &channel, frequency, &mode, &lockout, &toneType,
+            &toneNo, &ctcss, &dcs, &reverse, &shift, &offset, &step, &group, name)
+        != 1)
+        return;
+    DispMR(static_cast<UINT>(part), bank, channel, ParseFrequency(frequency), mode, lockout, toneType, toneNo,
+        ctcss, dcs, reverse, shift, offset, step, group, AsText(name));
+}
+
+void CRadioPanelDlg::OnAnswerRM()
+{
+    UINT meterType = 0, reading = 0;
+    if (m_pCadrel->RcvDataRM(&meterType, &reading) == 1)
+        DispRM(meterType, std::min(reading, 30u));
+}
+
+void CRadioPanelDlg::ResetReceiverMeter(UINT receiver)
+{
+    if (receiver > 1)
+        return;
+    for (int id : receiver == 0 ? std::array{IDC_MAIN_METER, IDC_MAIN_METER_OVER}
+                                : std::array{IDC_SUB_METER, IDC_SUB_METER_OVER})
+        Control<CStaticMeterEx>(id)->ResetMeter();
+}
+
+void CRadioPanelDlg::OnAnswerRxTx(bool transmit)
+{
+    UINT receiver = 0;
+    if ((transmit ? m_pCadrel->RcvDataTX(&receiver) : m_pCadrel->RcvDataRX(&receiver)) != 1)
+        return;
+    ResetReceiverMeter(receiver);
+    if (transmit)
+        DispTX(receiver);
+    else
+        DispRX(receiver);
+    if (transmit) {
+        TraskelMsgTX(static_cast<int>(receiver));
+        YalticMsgTX(static_cast<int>(receiver));
+    } else {
+        TraskelMsgRX(static_cast<int>(receiver));
+        YalticMsgRX(static_cast<int>(receiver));
+    }
+}
+
+void CRadioPanelDlg::OnAnswerSA()
+{
+    SatelliteAnswer sa;
+    if (ReadSatellite(*m_pCadrel, sa))
+        KavrelSetSmn(AsText(sa.name));
+}
+
+void CRadioPanelDlg::OnAnswerSM(WPARAM index)
+{
+    UINT reading = 0;
+    if (index > 3 || m_pCadrel->RcvDataSM(static_cast<UINT>(index), &reading) != 1 || !m_bPowerOn)
+        return;
+    // The sub receiver's readings run to 15: they are put on the main scale.
+    const bool halfScale = index == 1 || index == 3;
+    DispSM(static_cast<UINT>(index), halfScale ? std::min(reading, 15u) * 2 : std::min(reading, 30u));
+}
+
+void CRadioPanelDlg::OnAnswerTC()
+{
+    UINT first = 0, second = 0;
+    if (m_pCadrel->RcvDataTC(&first, &second) == 1)
+        TraskelMsgTC(static_cast<int>(second));
+}
+
+void CRadioPanelDlg::OnAnswerMF()
+{
+    UINT bank = 0;
+    if (m_pCadrel->RcvDataMF(&bank) != 1)
+        return;
+    TraskelMsgMF(static_cast<int>(bank));
+    ReadRadioMenu();
+    if (bank != m_nMenuBank)
+        m_nMenuBank = bank;
+}
+
+void CRadioPanelDlg::OnAnswerUL()
+{
+    UINT unlock = 0;
+    if (m_pCadrel->RcvDataUL(&unlock) != 0)
+        DispUL(unlock);
+}
+
+void CRadioPanelDlg::OnAnswerPK()
+{
+    BYTE frequency[15] = {};
+    BYTE second[20] = {};
+    BYTE third[40] = {};
+    BYTE fourth[20] = {};
+    if (m_pCadrel->RcvDataPK(frequency, second, third, fourth) == 1)
+        ZarvicMsgPK(ParseFrequency(frequency), reinterpret_cast<char*>(second),
+            reinterpret_cast<char*>(third), reinterpret_cast<char*>(fourth));
+}
+
+void CRadioPanelDlg::OnAnswerTY()
+{
+    UINT bits[8] = {};
+    UINT lastDigit = 0;
+    if (m_pCadrel->RcvDataTY(
+            &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &lastDigit)
+        == 1)
+        m_bMenu61 = bits[7] == 0;
+}
+
+void CRadioPanelDlg::OnAnswerGetterOnly(const char* letters)
+{
+    BYTE text[20] = {};
+    UINT a = 0, b = 0, c = 0;
+    if (std::strcmp(letters, "FD") == 0)
+        m_pCadrel->RcvDataFD(text);
+    else if (std::strcmp(letters, "MO") == 0)
+        m_pCadrel->RcvDataMO(&a);
+    else
+        m_pCadrel->RcvDataAS(&a, &b, text, &c);
+}
+
+void CRadioPanelDlg::OnLinkRawData()
+{
+    BYTE text[1024] = {};
+    if (m_pCadrel->RcvDataDirect(text) == 1)
+        QuindleRXData(AsText(text));
+}

@@ -1,0 +1,282 @@
+// The status of each band: PTT and control band, memory channel, quick
+// memory, scans and the sub receiver.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/ButtonEx.h"
+#include "controls/StaticEx.h"
+#include "controls/StaticMeterEx.h"
+#include "multiwin/Kavrel.h"
+#include "platform/Time.h"
+
+#include <QString>
+
+namespace {
+
+// Main memory channel cells from the left, lock-out text.
+// Sub memory channel cells from the left, dot, "M.CH" label, lock-out text.
+
+// Menu items: Memory > M. CH > Up and Down, Scan > Scan Speed > Up and
+// Down, Scan > Slow Scan Freq.
+
+// The first channel of the program-scan range pairs.
+constexpr UINT kFirstRangeChannel = 290;
+constexpr UINT kNoQuickChannel = 10;
+
+const char* ScanName(UINT state)
+{
+    static const char* const names[]
+        = {"", "SCAN", "MHz SCAN", "RADIO V.SCAN", "TONE SCAN", "CTCSS SCAN", "DCS SCAN"};
+    return state < std::size(names) ? names[state] : "";
+}
+
+// Scans that step through programmed ranges carry their speed.
+bool HasScanSpeed(UINT state)
+{
+    return state != 0 && state != 3;
+}
+
+QString WithSpeed(const char* name, UINT speed)
+{
+    return QString("%1 P%2").arg(QString::fromLatin1(name)).arg(speed);
+}
+
+QString RecordName(const MemoryChannelRecord& record)
+{
+    return QString(" %1").arg(QString::fromLatin1(record.name));
+}
+
+} // namespace
+
+void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
+{
+    if (m_bSatellite)
+        return;
+    const bool subHadPtt = !ControlText(IDC_SUB_PTT).isEmpty();
+    if (ptt == 0) {
+        if (subHadPtt && control == 0 && m_nNimbaMode == 0)
+            m_pCadrel->ConnFT("R", 0);
+        ShowMark(IDC_MAIN_PTT, "PTT", true);
+        ShowMark(IDC_SUB_PTT, "PTT", false);
+    } else if (ptt == 1) {
+        ShowMark(IDC_MAIN_PTT, "PTT", false);
+        ShowMark(IDC_SUB_PTT, "PTT", true);
+    }
+    if (ptt == 1 || (ptt == 0 && subHadPtt)) {
+        KavrelMsgMD(static_cast<int>(m_nBandMode[ptt]));
+        m_pCadrel->ConnPC("R", 0);
+    }
+    if (control == 0) {
+        SetControlText(IDC_MAIN_CTRL, "CTRL");
+        SetControlText(IDC_SUB_CTRL, QString());
+        if (m_nRxVfo[0] == m_nRxVfo[1] && m_nNimbaMode == 0)
+            DispFR(m_nRxVfo[0]);
+    } else if (control == 1) {
+        SetControlText(IDC_MAIN_CTRL, QString());
+        SetControlText(IDC_SUB_CTRL, "CTRL");
+        // The sub band cannot transmit from the main band's VFO marks.
+        if (!ControlText(IDC_VFO_A_RIGHT).isEmpty()) {
+            SetControlTexts({IDC_VFO_A_LETTER, IDC_VFO_A_RIGHT}, QString());
+        } else if (!ControlText(IDC_VFO_B_RIGHT).isEmpty()) {
+            SetControlTexts({IDC_VFO_B_LETTER, IDC_VFO_B_RIGHT}, QString());
+        } else if (!ControlText(IDC_VFO_M_RIGHT).isEmpty()) {
+            if (ControlText(IDC_VFO_M_LEFT).isEmpty())
+                SetControlText(IDC_VFO_M_LETTER, QString());
+            SetControlText(IDC_VFO_M_RIGHT, QString());
+        }
+    }
+    m_pCadrel->ConnAR("R", control, 0, 0);
+    if (control == 1) {
+        if (m_nRxVfo[1] > 3 || m_nRxVfo[1] == m_nRxVfo[0])
+            m_pCadrel->ConnFR("R", 0);
+        if (m_nRxVfo[1] != 2) {
+            SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_LABEL, IDC_SUB_LOCKOUT}, QString());
+            if (m_nRxVfo[1] != 3)
+                SetControlText(IDC_SUB_CH_UNITS, QString());
+        }
+    } else if (control == 0 && m_nRxVfo[0] > 3) {
+        m_pCadrel->ConnFR("R", 0);
+    }
+    if (m_keypad.on && m_keypad.band != control)
+        CancelModes();
+    m_pCadrel->ConnMD("R", 0);
+    UINT width = 0;
+    if (m_pCadrel->RcvDataFW(&width) != 1)
+        m_pCadrel->ConnFW("R", 0);
+    m_pCadrel->ConnOS("R", 0);
+    m_pCadrel->ConnCT("R", 0);
+    m_pCadrel->ConnDQ("R", 0);
+    m_pCadrel->ConnTO("R", 0);
+    m_pCadrel->ConnBY();
+    m_pCadrel->ConnNR("R", 0);
+    m_pCadrel->ConnSC("R", 0);
+}
+
+void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
+{
+    if (m_nModelId == kIdentityBasic)
+        bank = 0;
+    const UINT control = GetControlBand();
+    if (control > 1)
+        return;
+    const bool onMemory = GetRxVfo() == 2;
+    const bool changed = bank != m_nBank[control] || channel != m_nChannel[control];
+    if (changed) {
+        m_nBank[control] = bank;
+        m_nChannel[control] = channel;
+        m_bChannelLoaded[control] = FALSE;
+        if (!m_bMemCleared && onMemory)
+            m_pCadrel->ConnMR(0, bank, channel);
+    }
+    if (!onMemory)
+        return;
+    const bool rangePair = bank * 100 + channel >= kFirstRangeChannel;
+    EnableMenuItem(ID_SCAN_SLOW_SCAN_FREQ, rangePair);
+    if (rangePair && changed && control == 0)
+        m_pCadrel->ConnSS("R", 0);
+}
+
+void CRadioPanelDlg::DispQR(UINT on, UINT channel)
+{
+    if (on == 0) {
+        m_nQuickChannel = kNoQuickChannel;
+        if (m_nRxVfo[0] != 2) {
+            SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
+            if (m_nRxVfo[0] != 3)
+                SetControlText(IDC_MAIN_CH_UNITS, QString());
+        }
+        Control<CStaticEx>(IDC_MAIN_CH_UNITS)->SetTextSize(27);
+        SetControlText(IDC_MAIN_LOCKOUT, QString());
+        EnableMenuItem(ID_MEMORY_M_CH_UP, false);
+        EnableMenuItem(ID_MEMORY_M_CH_DOWN, false);
+        m_bQuickMemory = FALSE;
+    } else if (on == 1) {
+        m_bQuickMemory = TRUE;
+        SetControlText(IDC_MAIN_CH_BANK, QString());
+        SetControlText(IDC_MAIN_CH_TENS, QString::number(channel));
+        SetControlText(IDC_MAIN_CH_UNITS, "_");
+        Control<CStaticEx>(IDC_MAIN_CH_UNITS)->SetTextSize(23);
+        EnableMenuItem(ID_MEMORY_M_CH_UP, true);
+        EnableMenuItem(ID_MEMORY_M_CH_DOWN, true);
+        if (channel != m_nQuickChannel) {
+            m_nQuickChannel = channel;
+            platform::Sleep(200);
+            UINT sub = 0;
+            if (m_pCadrel->RcvDataSB(&sub) == 1 && sub == 1)
+                ReadOtherBandAN();
+            m_pCadrel->ConnFR("R", 0);
+        }
+    }
+    SetMemoryLed();
+}
+
+void CRadioPanelDlg::DispSS(UINT value)
+{
+    const bool slowScanChannel = m_nRxVfo[0] == 2 && m_nBank[0] == 2 && m_nChannel[0] >= 90;
+    const bool shown = value == 1 && (slowScanChannel || m_bScan[0] == 1);
+    SetControlText(IDC_MAIN_ASTERISK, shown ? "*" : "");
+}
+
+void CRadioPanelDlg::DispRD(UINT value)
+{
+    const UINT control = GetControlBand();
+    if (control > 1)
+        return;
+    const UINT state = static_cast<UINT>(m_bScan[control]);
+    QString text = QString::fromLatin1(ScanName(state));
+    if (HasScanSpeed(state)) {
+        text = WithSpeed(ScanName(state), value);
+        SetScrollPos(IDC_BAR_STEP, static_cast<int>(value));
+    }
+    SetControlText(control == 0 ? IDC_MAIN_NAME : IDC_SUB_NAME, text);
+}
+
+void CRadioPanelDlg::DispSC(UINT value)
+{
+    const UINT control = GetControlBand();
+    if (m_nModelId == kIdentityBasic) {
+        SetControlText(IDC_SUB_NAME, value == 1 ? "SCAN" : "");
+        Control<QWidget>(IDC_STEP_DOWN_BIG)->setEnabled(value != 1);
+        Control<QWidget>(IDC_STEP_UP_BIG)->setEnabled(value != 1);
+    } else if (m_nModelId == kIdentityFull) {
+        QString text = QString::fromLatin1(ScanName(value));
+        UINT speed = 0;
+        if (HasScanSpeed(value)
+            && platform::PollUntil([&] { return m_pCadrel->RcvDataRD(&speed) == 1; }, Poll::kStored))
+            text = WithSpeed(ScanName(value), speed);
+        if (m_nNimbaMode == 0) {
+            if (control == 1) {
+                if (m_bMemScroll)
+                    text = "M.SCR MODE";
+                else if (m_nRxVfo[1] == 2)
+                    text = RecordName(m_MemRecord[1]);
+                SetControlText(IDC_SUB_NAME, text);
+            } else if (control == 0) {
+                if (text.isEmpty() && m_nRxVfo[0] == 2)
+                    text = RecordName(m_MemRecord[0]);
+                SetControlText(IDC_MAIN_NAME, text);
+            }
+        }
+        if (value == 0) {
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, false);
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, false);
+        } else if (value <= 3) {
+            if (value != 3)
+                m_pCadrel->ConnRD("R", 0);
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, true);
+            EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, true);
+        }
+        Control<QWidget>(IDC_STEP_DOWN_BIG)->setEnabled(value == 0);
+        Control<QWidget>(IDC_STEP_UP_BIG)->setEnabled(value == 0);
+    } else {
+        return;
+    }
+    if (control <= 1)
+        m_bScan[control] = static_cast<BOOL>(value);
+}
+
+void CRadioPanelDlg::DispSB(UINT value)
+{
+    if (value == 0) {
+        KillTimer(IDT_ASC_BLINK_SUB);
+        ClearSubDisplay();
+        Control<CButtonEx>(IDC_SUB)->setChecked(false);
+        if (!IsRitOn() && !IsXitOn() && !m_bSplit && !m_bSatellite)
+            DispSubFreq(0);
+        m_bSubReceiver = FALSE;
+        return;
+    }
+    if (value != 1)
+        return;
+    if (!m_bSubReceiver) {
+        m_bSubReceiver = TRUE;
+        if (GetControlBand() == 0 && m_nNimbaMode == 0 && !m_bPct)
+            ReadOtherBandAN();
+        if (ControlText(IDC_MAIN_TNC).isEmpty())
+            SetControlText(IDC_SUB_TNC, "TNC");
+        SetMeterCaptions(2, m_bOnAir[0]);
+        m_pCadrel->ConnSM(1);
+        m_pCadrel->ConnPA("R", 0);
+        m_pCadrel->ConnRA("R", 0);
+    }
+    Control<CButtonEx>(IDC_SUB)->setChecked(true);
+}
+
+void CRadioPanelDlg::ClearSubDisplay()
+{
+    if (!m_bSplit || m_nTxVfo != 2)
+        SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS, IDC_SUB_CH_DOT, IDC_SUB_LOCKOUT,
+                            IDC_SUB_CH_LABEL},
+            QString());
+    SetControlTexts({IDC_SUB_METER_SCALE, IDC_SUB_S_LABEL}, QString());
+    for (int id : {IDC_SUB_METER, IDC_SUB_METER_OVER}) {
+        auto* bar = Control<CStaticMeterEx>(id);
+        bar->ResetMeter();
+        bar->ViewMeter(0);
+    }
+    SetControlTexts({IDC_SUB_TNC, IDC_SUB_ATT, IDC_SUB_PRE, IDC_SUB_TONE, IDC_SUB_NR, IDC_SUB_SHIFT,
+                        IDC_SUB_REVERSE, IDC_SUB_ASTERISK},
+        QString());
+    if (!m_bMemScroll)
+        SetControlTexts({IDC_SUB_MODE, IDC_SUB_NAME}, QString());
+}

@@ -1,0 +1,18 @@
+// The memory LED: lit while the panel works on a memory channel.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/StaticLEDEx.h"
+
+void CRadioPanelDlg::SetMemoryLed()
+{
+    bool lit = m_bMemScroll || m_bQuickMemory;
+    if (!lit && m_bSatellite) {
+        SatelliteAnswer sa;
+        lit = StoredSatellite(sa) && sa.channelMode == 1;
+    } else if (!lit) {
+        const UINT control = GetControlBand();
+        lit = control <= 1 && m_nRxVfo[control] == 2;
+    }
+    Control<CStaticLEDEx>(IDC_MEMORY_LED)->SetLEDON(lit ? 1 : 0);
+}

@@ -1,0 +1,250 @@
+// Mode texts, the step list, and the three meters with their scales and
+// captions.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/StaticEx.h"
+#include "controls/StaticMeterEx.h"
+
+#include <QComboBox>
+#include <QString>
+#include <array>
+#include <span>
+
+namespace {
+
+// The scale, caption and upper bar of the main and of the sub meter.
+struct MeterTexts {
+    int scale;
+    int caption;
+    int upperBar;
+};
+constexpr MeterTexts kMainMeter = {IDC_MAIN_METER_SCALE, IDC_MAIN_S_LABEL, IDC_MAIN_METER_OVER};
+constexpr MeterTexts kSubMeter = {IDC_SUB_METER_SCALE, IDC_SUB_S_LABEL, IDC_SUB_METER_OVER};
+
+// The two bars of the main and of the sub S meter.
+constexpr std::array<int, 2> kMainBars = {IDC_MAIN_METER, IDC_MAIN_METER_OVER};
+constexpr std::array<int, 2> kSubBars = {IDC_SUB_METER, IDC_SUB_METER_OVER};
+
+constexpr const char* kModeNames[]
+    = {"", " LSB", " USB", " CW", " FM", " AM", " FSK", " CW-R", " TUNE", " FSK-R"};
+
+// The band code that gets the transmit scale in percent.
+constexpr UINT kPercentBand = 14;
+constexpr UINT kPercentMarket = 11;
+
+constexpr const char* kClassOneSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
+constexpr const char* kClassTwoSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
+    "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
+
+// The last-used mode of each key pair that a mode sets: {pair, value}.
+struct PairChoice {
+    int pair;
+    UINT value;
+};
+enum ModePair { kLsbUsb, kCwFsk, kFmAm, kCwCwr, kFskFskr };
+
+int Chosen(QString& out, const QString& text)
+{
+    out = text;
+    return static_cast<int>(text.size());
+}
+
+void RefillSteps(QComboBox* list, std::span<const char* const> steps)
+{
+    list->clear();
+    for (const char* step : steps)
+        list->addItem(QString::fromLatin1(step));
+}
+
+// The upper bar shows what lies above S9.
+UINT UpperPart(UINT reading)
+{
+    return reading > 15 ? reading - 14 : 0;
+}
+
+} // namespace
+
+int CRadioPanelDlg::GetModeName(UINT mode, QString& text)
+{
+    const bool known = mode < std::size(kModeNames);
+    text = known ? QString::fromLatin1(kModeNames[mode]) : QString();
+    return known ? 1 : 0;
+}
+
+int CRadioPanelDlg::GetMeterScale(int kind, QString& text, std::int64_t frequency)
+{
+    if (kind == 0)
+        return Chosen(text,
+            m_nModelId == kIdentityFull ? "--1--3--5--7--9---20---40---60dB"
+                                        : "--1---3---5---7---9--20--40-60dB");
+    if (kind != 1)
+        return Chosen(text, QString());
+    const UINT ptt = GetPttBand();
+    if (frequency == 0)
+        frequency = ptt == 0 ? m_nMainFreq : m_nSubFreq;
+    const UINT band = m_pCadrel->GetRcvBand(m_bSatellite ? 0 : ptt, frequency);
+    const bool percent = m_pCadrel->GetType() == kPercentMarket || band == kPercentBand;
+    return Chosen(text, percent ? "----10----25----50-------100%" : "----10----25----50-------100W");
+}
+
+int CRadioPanelDlg::GetMeterCaption(int kind, QString& text)
+{
+    return Chosen(text, kind == 0 ? "S" : kind == 1 ? "PWR" : "");
+}
+
+int CRadioPanelDlg::GetSwrMeterScale(int kind, QString& text)
+{
+    static const char* const scales[] = {"     1.5     2    3", "          10                  20dB",
+        "----   ----   ----", "        ------ FILTER -----"};
+    return Chosen(text, kind >= 1 && kind <= 4 ? scales[kind - 1] : "");
+}
+
+int CRadioPanelDlg::GetSwrMeterCaption(int kind, QString& text)
+{
+    static const char* const captions[] = {"SWR", "COMP", "ALC"};
+    return Chosen(text, kind >= 1 && kind <= 3 ? captions[kind - 1] : "");
+}
+
+void CRadioPanelDlg::SetMeterCaptions(int meter, UINT value)
+{
+    QString text;
+    if (meter == 1) {
+        Control<CStaticMeterEx>(IDC_THIRD_METER)->ResetMeter();
+        GetSwrMeterScale(static_cast<int>(value), text);
+        SetControlText(IDC_THIRD_SCALE, text);
+        GetSwrMeterCaption(static_cast<int>(value), text);
+        SetControlText(IDC_THIRD_CAPTION, text);
+        Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_imageListB[value == 1 ? 0 : 1]);
+        return;
+    }
+    if (meter != 0 && meter != 2)
+        return;
+    const MeterTexts& texts = meter == 0 ? kMainMeter : kSubMeter;
+    GetMeterScale(static_cast<int>(value), text, 0);
+    SetControlText(texts.scale, text);
+    GetMeterCaption(static_cast<int>(value), text);
+    SetControlText(texts.caption, text);
+    // Above S9 the bar is red; the power bar is black throughout.
+    Control<CStaticMeterEx>(texts.upperBar)->SetForeColor(value != 0 ? 0x00000000 : 0x000000FF);
+}
+
+void CRadioPanelDlg::DispMD(UINT mode)
+{
+    const UINT control = GetControlBand();
+    const bool main = control == 0;
+    QString suffix;
+    UINT width = 0;
+    if ((mode == 4 || (mode == 5 && main))
+        && platform::PollUntil([&] { return m_pCadrel->RcvDataFW(&width) == 1; }, Poll::kStored)) {
+        if (width == 0)
+            suffix = " NAR";
+    }
+    QString text;
+    GetModeName(mode, text);
+    text += suffix;
+    const UINT code = !main ? m_nRxVfo[1] : m_bOnAir[0] ? m_nTxVfo : m_nRxVfo[0];
+    if (code == 2) {
+        if (m_nNimbaMode != 2)
+            text += QString(" Group %1").arg(m_MemRecord[main ? 0 : 1].group);
+        if (main)
+            SetControlText(IDC_MAIN_MODE, text);
+        else if (!m_bMemScroll)
+            SetControlText(IDC_SUB_MODE, text);
+    } else if (main) {
+        SetControlText(IDC_MAIN_MODE, text);
+    } else if (!m_bSatellite || !IsRitXitOn()) {
+        SetControlText(IDC_SUB_MODE, text);
+    }
+    if (control <= 1)
+        m_nBandMode[control] = mode;
+
+    static const std::initializer_list<PairChoice> kPairsByMode[] = {
+        {},
+        {{kLsbUsb, 0}},
+        {{kLsbUsb, 1}},
+        {{kCwFsk, 0}, {kCwCwr, 0}},
+        {{kFmAm, 0}},
+        {{kFmAm, 1}},
+        {{kCwFsk, 1}, {kFskFskr, 0}},
+        {{kCwFsk, 0}, {kCwCwr, 1}},
+        {},
+        {{kCwFsk, 1}, {kFskFskr, 1}},
+    };
+    if (mode < std::size(kPairsByMode))
+        for (const PairChoice& choice : kPairsByMode[mode])
+            m_nModePair[choice.pair] = choice.value;
+
+    // The step list follows the new mode.
+    RelayAnswer("ST");
+}
+
+void CRadioPanelDlg::DispFW(UINT)
+{
+    if (m_bMemScroll)
+        return;
+    UINT mode = 0;
+    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored))
+        return;
+    const UINT control = GetControlBand();
+    if ((control == 0 && (mode == 4 || mode == 5)) || (control == 1 && mode == 4))
+        DispMD(mode);
+}
+
+void CRadioPanelDlg::DispST(UINT index)
+{
+    auto* list = Control<QComboBox>(IDC_STEP_LIST);
+    switch (GetModeClass()) {
+    case 1:
+        if (list->count() != static_cast<int>(std::size(kClassOneSteps))) {
+            RefillSteps(list, kClassOneSteps);
+            if (m_nModelId == kIdentityBasic)
+                list->setCurrentIndex(3);
+        }
+        break;
+    case 2:
+        if (list->count() != static_cast<int>(std::size(kClassTwoSteps))) {
+            RefillSteps(list, kClassTwoSteps);
+            if (m_nModelId == kIdentityBasic)
+                list->setCurrentIndex(2);
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_nModelId == kIdentityFull)
+        list->setCurrentIndex(static_cast<int>(index));
+}
+
+void CRadioPanelDlg::DispSM(UINT index, UINT reading)
+{
+    if (!m_bPowerOn || index > 3)
+        return;
+    if (index == 1 && !m_bSubReceiver && !m_bSatellite)
+        return;
+    const bool sub = index == 1 || index == 3;
+    const std::array<int, 2>& bars = sub ? kSubBars : kMainBars;
+    auto* lower = Control<CStaticMeterEx>(bars[0]);
+    auto* upper = Control<CStaticMeterEx>(bars[1]);
+    if (index <= 1) {
+        lower->ViewMeter(reading);
+        upper->ViewMeter(UpperPart(reading));
+        return;
+    }
+    // The squelch reading marks its level along the top of the two bars.
+    const int show = static_cast<int>(m_nMenu019);
+    lower->ViewSMeterSql(show, reading > 15 ? 15 : reading);
+    upper->ViewSMeterSql(show, UpperPart(reading));
+}
+
+void CRadioPanelDlg::DispRM(UINT meterType, UINT reading)
+{
+    if (meterType != m_nMeterType) {
+        m_nMeterType = meterType;
+        SetMeterCaptions(1, meterType);
+    }
+    if (reading != m_nMeterValue) {
+        m_nMeterValue = reading;
+        Control<CStaticMeterEx>(IDC_THIRD_METER)->ViewMeter(reading);
+    }
+}

@@ -1,0 +1,236 @@
+// The radio-menu items that change what the panel shows, and the status
+// line shared by the repeater, remote control, NIMBA and PLL-unlock states.
+#include "app/PanelIds.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/StaticEx.h"
+#include "controls/StaticMeterEx.h"
+#include "features/rx_filter/Benvor.h"
+#include "platform/Time.h"
+
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <QString>
+
+namespace {
+
+constexpr int kTransmitMarks[] = {IDC_VFO_A_RIGHT, IDC_VFO_B_RIGHT, IDC_VFO_M_RIGHT};
+constexpr int kSubSeparators[] = {IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ};
+constexpr int kSBars[] = {IDC_MAIN_METER, IDC_MAIN_METER_OVER, IDC_SUB_METER, IDC_SUB_METER_OVER};
+
+constexpr UINT kNimbaCommand = 2;
+
+const char* const kRepeaterLocked = " REPEATER : LOCKED ";
+const char* const kRepeaterCross = " REPEATER : CROSS ";
+
+// Decimal value of the leading digits (after blanks) of a value text.
+UINT MenuValue(const char* text)
+{
+    UINT value = 0;
+    const char* c = text;
+    while (*c == ' ')
+        ++c;
+    for (; *c >= '0' && *c <= '9'; ++c)
+        value = value * 10 + static_cast<UINT>(*c - '0');
+    return value;
+}
+
+const BYTE* Bytes(const char* text)
+{
+    return reinterpret_cast<const BYTE*>(text);
+}
+
+} // namespace
+
+void CRadioPanelDlg::SetStatusLine(const QString& text)
+{
+    SetControlText(IDC_STATUS_LINE, text);
+}
+
+void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* text)
+{
+    const UINT v = MenuValue(text);
+    switch (menu) {
+    case 5:
+        if (v <= 1)
+            m_nMenu005 = v;
+        break;
+    case 6:
+        if (p2 == 1 && v <= 1)
+            m_nMenu006 = v;
+        break;
+    case 18:
+        if (v <= 1)
+            m_nMenu018 = v;
+        DispExtMark();
+        break;
+    case 19:
+        if (p2 != 1)
+            break;
+        if (v == 1 && m_nMenu019 == 0) {
+            m_nMenu019 = 1;
+            m_pCadrel->ConnSM(2);
+            platform::Sleep(200);
+            m_pCadrel->ConnSM(3);
+        } else if (v == 0 && m_nMenu019 == 1) {
+            for (int id : kSBars)
+                Control<CStaticMeterEx>(id)->ViewSMeterSql(1, 0);
+            m_nMenu019 = 0;
+        }
+        break;
+    case 20:
+    case 21:
+        ShowMark(menu == 20 ? IDC_MARK_RX_EQ : IDC_MARK_TX_EQ, menu == 20 ? "R" : "T", v != 0);
+        SetControlText(IDC_MARK_EQ,
+            ControlText(IDC_MARK_RX_EQ).isEmpty() && ControlText(IDC_MARK_TX_EQ).isEmpty() ? QString()
+                                                                                           : QString("EQ"));
+        break;
+    case 25:
+        if (v == 1) {
+            m_bTransverter = TRUE;
+            if (ControlText(IDC_MARK_TRANS).isEmpty())
+                SetControlText(IDC_MARK_TRANS, "TRANS");
+            RedrawForTransverter();
+        } else if (v == 0 && m_bTransverter) {
+            m_bTransverter = FALSE;
+            if (!ControlText(IDC_MARK_TRANS).isEmpty())
+                SetControlText(IDC_MARK_TRANS, QString());
+            RedrawForTransverter();
+        }
+        break;
+    case 46:
+        if (v == 0) {
+            SetControlText(IDC_MAIN_TNC, "TNC");
+            SetControlText(IDC_SUB_TNC, QString());
+        } else if (v == 1) {
+            SetControlText(IDC_MAIN_TNC, QString());
+            if (m_bSubReceiver)
+                SetControlText(IDC_SUB_TNC, "TNC");
+        }
+        break;
+    case 50:
+        if (p2 == 1 && p3 == 0 && p4 == 0 && v != m_nDataFilter) {
+            m_nDataFilter = v;
+            BenvorMsgPFil(static_cast<int>(v));
+        }
+        break;
+    case 61:
+        if (p2 == 1) {
+            m_nRepeaterMode = v;
+            if (v == 0 && m_bPowerOn && m_nNimbaMode == 0 && m_nRemoteMode == 0)
+                SetStatusLine(QString());
+            else if ((v == 1 || v == 2) && m_nRemoteMode == 0)
+                SetStatusLine(v == 1 ? kRepeaterLocked : kRepeaterCross);
+        } else if (p2 == 5) {
+            m_nRemoteMode = v;
+            if (v == 1)
+                SetStatusLine(" REMOTE CONTROL ");
+            else if (v == 0 && m_bPowerOn && m_nNimbaMode == 0)
+                SetStatusLine(m_nRepeaterMode == 0 ? ""
+                        : m_nRepeaterMode == 1     ? kRepeaterLocked
+                                                   : kRepeaterCross);
+        }
+        break;
+    case 62:
+        if (p2 == 5 && p3 == 0 && p4 == 0)
+            SetNimbaMode(v);
+        break;
+    default:
+        break;
+    }
+}
+
+// The transverter offset changed: both displays again, as they are shown.
+void CRadioPanelDlg::RedrawForTransverter()
+{
+    const bool rit = IsRitOn();
+    DispMainFreq(m_nMainFreq + (rit ? m_nRitOffset : 0));
+    const UINT control = GetControlBand();
+    const bool subShown = control == 1 || m_bSatellite
+        || (control == 0 && !rit && !IsXitOn() && (m_bSplit || m_bSubReceiver));
+    if (subShown)
+        DispSubFreq(m_nSubFreq);
+}
+
+void CRadioPanelDlg::SetNimbaMode(UINT mode)
+{
+    if (mode != m_nNimbaMode) {
+        if (m_nNimbaMode == 0) {
+            Control<QWidget>(IDC_STEP_LIST)->setEnabled(false);
+            if (m_bSplit) {
+                DispFT(GetTxVfo());
+                m_pCadrel->ConnFC("R", Bytes(""));
+                SetControlTexts({kTransmitMarks[0], kTransmitMarks[1], kTransmitMarks[2]}, QString());
+            }
+        } else if (mode == 0) {
+            for (int id : {IDC_STEP_LIST, IDC_NR1, IDC_NR2})
+                Control<QWidget>(id)->setEnabled(true);
+            for (int id : {ID_DSP_NR1, ID_DSP_NR2, ID_DSP_NR_OFF})
+                EnableMenuItem(id, true);
+            m_pCadrel->ConnFR("R", 0);
+            if (m_bSplit)
+                m_pCadrel->ConnFT("R", 0);
+        }
+        m_nNimbaMode = mode;
+    }
+    switch (mode) {
+    case 0:
+        if (m_bPowerOn && m_nRepeaterMode == 0 && m_nRemoteMode == 0)
+            SetStatusLine(QString());
+        break;
+    case 1:
+        SetStatusLine(" NIMBA : CLIENT ");
+        break;
+    case kNimbaCommand:
+        SetStatusLine(" NIMBA : COMMAND ");
+        BenvorDestroy();
+        break;
+    case 3:
+        SetStatusLine(" NIMBA : T-PORTER ");
+        break;
+    default:
+        break;
+    }
+    const bool command = mode == kNimbaCommand;
+    Control<QAbstractButton>(IDC_MS)->setText(command ? "HF M." : "M / S");
+    Control<QAbstractButton>(IDC_CTRL)->setText(command ? "SYNC" : "CTRL");
+    const int range = command ? 9990 : 20000;
+    Control<QScrollBar>(IDC_BAR_RIT)->setRange(-range, range);
+}
+
+void CRadioPanelDlg::DispUL(UINT value)
+{
+    if (value == 1) {
+        DispMainFreq(0);
+        SetControlText(IDC_MAIN_DOT_HZ, ".");
+        DispSubFreq(0);
+        for (int id : kSubSeparators)
+            SetControlText(id, ".");
+        SetStatusLine(" PLL UNLOCKED.");
+        return;
+    }
+    UINT pct = 0;
+    m_pCadrel->RcvDataCM(&pct);
+    if (m_nNimbaMode != 0 || m_nRemoteMode != 0 || m_nRepeaterMode != 0 || pct != 0) {
+        DispMainFreq(m_nMainFreq);
+        DispSubFreq(m_nSubFreq);
+        // The status line goes back to the special state still active.
+        if (pct != 0)
+            SetStatusLine(QString());
+        else if (m_nNimbaMode != 0)
+            DispEX(62, 5, 0, 0, QByteArray::number(m_nNimbaMode).constData());
+        else if (m_nRemoteMode != 0)
+            DispEX(61, 5, 0, 0, QByteArray::number(m_nRemoteMode).constData());
+        else
+            DispEX(61, 1, 0, 0, QByteArray::number(m_nRepeaterMode).constData());
+        return;
+    }
+    if (m_bSatellite) {
+        m_bSatellite = FALSE;
+        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+    } else {
+        m_pCadrel->ConnFR("R", 0);
+        m_bSubReceiver = FALSE;
+        m_pCadrel->ConnSB("R", 0);
+    }
+    SetStatusLine(QString());
+}

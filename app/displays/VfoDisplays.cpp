@@ -1,0 +1,431 @@
+// Which VFO receives and which transmits, split, TF-SET, the repeater shift
+// and offset, and RIT/XIT with what their offset covers on the sub display.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
+#include "app/RadioPanelDlg.h"
+#include "controls/ButtonEx.h"
+#include "controls/StaticEx.h"
+
+namespace {
+
+const char* const kShiftTexts[4] = {"", "+", "-", "="};
+
+} // namespace
+
+void CRadioPanelDlg::DispFR(UINT code)
+{
+    const UINT control = GetControlBand();
+    if (m_keypad.on && m_keypad.band == control && code != m_keypad.vfo)
+        CancelModes();
+    if (m_bSatellite || m_bMemScroll) {
+        SetMemoryLed();
+        return;
+    }
+    if (control == 1) {
+        if (m_nRxVfo[1] == 2 && code != 2)
+            m_pCadrel->ConnMD("R", 0);
+        m_nRxVfo[1] = code;
+        if (code < 2) {
+            m_nLastVfoAB[1] = code;
+            SetControlText(DisplayId::kAsterisk[1], QString());
+        }
+        if (code != 3)
+            m_nLastVfoNoCall[1] = code;
+        if (code == 0) {
+            BlankChannelFields(1, false);
+            BlankNameUnlessScanning(1);
+            m_pCadrel->ConnFC("R", nullptr);
+            UINT mode = 0;
+            if (m_pCadrel->RcvDataMD(&mode) != 1)
+                m_pCadrel->ConnMD("R", 0);
+        } else if (code == 2) {
+            m_pCadrel->ConnMR(0, m_nBank[1], m_nChannel[1]);
+        } else if (code == 3) {
+            m_nBank[1] = 3;
+            m_nChannel[1] = 0;
+            BlankChannelFields(1, true);
+            SetControlText(DisplayId::kChannelCells[1][2], "C");
+            m_pCadrel->ConnMR(0, 3, 0);
+        }
+        SetMemoryLed();
+        return;
+    }
+    if (m_nRxVfo[0] == 2 && code != 2)
+        m_pCadrel->ConnMD("R", 0);
+    if (m_bMemCleared)
+        return;
+    m_nRxVfo[0] = m_nTxVfo = code;
+    if (code < 2)
+        m_nLastVfoAB[0] = m_nLastVfoAB[2] = code;
+    if (code != 3)
+        m_nLastVfoNoCall[0] = m_nLastVfoNoCall[2] = code;
+    if (code != 2)
+        BlankNameUnlessScanning(0);
+    for (UINT row = 0; row < 3; ++row)
+        BlankVfoMarks(row);
+    if (code == GetTxVfo())
+        SetControlText(IDC_MARK_SPLIT, QString());
+    if (!m_bQuickMemory && code != 2)
+        BlankChannelFields(0, false);
+    SetControlText(DisplayId::kAsterisk[0], QString());
+    if (code <= 3) {
+        // The receive arrow: on air in split it points the transmit way
+        // unless TF-SET listens on the transmit frequency.
+        const bool right = m_bOnAir[0] && m_bSplit && !m_bTfSet;
+        SetVfoPart(code, VfoPart::Letter, true);
+        SetVfoPart(code, right ? VfoPart::Right : VfoPart::Left, true);
+    }
+    switch (code) {
+    case 0:
+        m_pCadrel->ConnFA("R", nullptr);
+        break;
+    case 1:
+        m_pCadrel->ConnFB("R", nullptr);
+        break;
+    case 2:
+        m_pCadrel->ConnMR(0, m_nBank[0], m_nChannel[0]);
+        break;
+    case 3:
+        SetControlText(DisplayId::kChannelCells[0][2], "C");
+        m_pCadrel->ConnMR(0, 3, 0);
+        m_pCadrel->ConnIF();
+        break;
+    default:
+        break;
+    }
+    m_pCadrel->ConnFT("R", 0);
+    if (IsRitXitOn())
+        DispRitOffset(m_nRitOffset);
+    SetMemoryLed();
+}
+
+void CRadioPanelDlg::DispFT(UINT code)
+{
+    const UINT control = GetControlBand();
+    if (control == 1 || m_bMemScroll || m_bMemCleared || m_bSatellite)
+        return;
+    const bool changed = code != m_nTxVfo;
+    if (changed && m_nRxVfo[0] != 2 && code != 2)
+        m_bChannelLoaded[0] = FALSE;
+    m_nTxVfo = code;
+    if (code != 2)
+        m_nLastVfoAB[2] = code;
+    if (code != 3)
+        m_nLastVfoNoCall[2] = code;
+    const UINT ptt = GetPttBand();
+    const bool onAir = m_bOnAir[0];
+    const bool rit = IsRitOn();
+    const bool xit = IsXitOn();
+    // The transmit arrow: on air in split it points the receive way unless
+    // TF-SET listens on the transmit frequency.
+    const auto showTransmit = [&](UINT vfo) {
+        const bool left = onAir && m_bSplit && !m_bTfSet;
+        SetVfoPart(vfo, left ? VfoPart::Left : VfoPart::Right, true);
+    };
+    const auto startSplit = [&](UINT blankRow) {
+        SetVfoPart(blankRow, VfoPart::Letter, false);
+        SetControlText(IDC_MARK_SPLIT, "SPLIT");
+        m_bSplit = TRUE;
+    };
+    const auto clearSubForTransmit = [&] {
+        SetModeText(1, QString());
+        BlankNameUnlessScanning(1);
+    };
+    if (code <= 1) {
+        const UINT other = 1 - code;
+        if (GetRxVfo() == code) {
+            if (m_bSplit) {
+                m_bSplit = FALSE;
+                SetVfoPart(other, VfoPart::Letter, false);
+                SetVfoPart(2, VfoPart::Letter, false);
+                SetControlText(IDC_MARK_SPLIT, QString());
+                if (!m_bSubReceiver && !rit && !xit) {
+                    DispSB(0);
+                    DispSubFreq(0);
+                } else if (m_bSubReceiver) {
+                    // Set the sub band up again, as when it was switched on.
+                    m_bSubReceiver = FALSE;
+                    DispSB(1);
+                }
+                if (rit || xit)
+                    DispRitOffset(m_nRitOffset);
+            }
+        } else {
+            const bool receivesOnOther = code == 0 ? GetRxVfo() == 1 : m_nRxVfo[0] == 0;
+            startSplit(receivesOnOther ? 2 : other);
+            if (m_bPct) {
+                SetVfoPart(code, VfoPart::Letter, true);
+            } else if (ptt == 0) {
+                SetVfoPart(code, VfoPart::Letter, true);
+                if (m_nNimbaMode == 0) {
+                    showTransmit(code);
+                    clearSubForTransmit();
+                    if (code == 0)
+                        m_pCadrel->ConnFA("R", nullptr);
+                    else
+                        m_pCadrel->ConnFB("R", nullptr);
+                }
+            }
+        }
+    } else if (code == 2) {
+        if (m_nRxVfo[0] == 2) {
+            SetVfoPart(0, VfoPart::Letter, false);
+            SetVfoPart(1, VfoPart::Letter, false);
+            SetControlText(IDC_MARK_SPLIT, QString());
+            if (!m_bSubReceiver && !rit && !xit) {
+                DispSB(0);
+                DispSubFreq(0);
+                m_pCadrel->ConnIF();
+            } else if (changed) {
+                m_pCadrel->ConnIF();
+            }
+            if (rit || xit)
+                DispRitOffset(m_nRitOffset);
+            if (onAir && m_bSplit) {
+                SetVfoPart(2, VfoPart::Letter, true);
+                SetVfoPart(2, VfoPart::Left, true);
+            }
+        } else {
+            if (m_nRxVfo[0] == 0) {
+                SetVfoPart(1, VfoPart::Letter, false);
+                SetVfoPart(2, VfoPart::Letter, false);
+            } else {
+                SetVfoPart(0, VfoPart::Letter, false);
+            }
+            SetControlText(IDC_MARK_SPLIT, "SPLIT");
+            m_bSplit = TRUE;
+            if (ptt == 0) {
+                SetVfoPart(2, VfoPart::Letter, true);
+                if (m_nNimbaMode == 0) {
+                    showTransmit(2);
+                    SetModeText(1, QString());
+                    m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
+                }
+            }
+        }
+    } else if (code == 3 && ptt == 0 && control == 0 && m_bSplit) {
+        clearSubForTransmit();
+    }
+    if (code <= 2 && !onAir) {
+        for (UINT row = 0; row < 3; ++row)
+            if (row != code)
+                SetVfoPart(row, VfoPart::Right, false);
+    }
+    if (control == 0 && ptt == 0 && m_bSplit)
+        BlankChannelFields(1, true);
+}
+
+// What the RIT/XIT offset covered on the sub display, once neither is on.
+void CRadioPanelDlg::RestoreSubAfterOffset()
+{
+    if (!m_bSubReceiver) {
+        DispSubFreq(0);
+        return;
+    }
+    DispSubFreq(m_nSubFreq);
+    switch (m_nRxVfo[1]) {
+    case 0:
+        SetModeName(1, m_nBandMode[1]);
+        break;
+    case 2:
+        ShowSubRecordChannel();
+        break;
+    case 3:
+        SetControlText(DisplayId::kChannelCells[1][2], "C");
+        SetModeName(1, m_nBandMode[1]);
+        break;
+    default:
+        break;
+    }
+}
+
+// The sub band's memory channel: cells, lock-out, mode with group and name.
+void CRadioPanelDlg::ShowSubRecordChannel()
+{
+    const MemoryChannelRecord& record = m_MemRecord[1];
+    ShowChannelCells(1, m_nBank[1], m_nChannel[1], 0);
+    SetControlText(DisplayId::kLockout[1], record.lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
+    SetGroupModeText(1, m_nBandMode[1], record.group);
+    if (!m_bScan[1])
+        ShowRecordName(1, 1);
+}
+
+// On air in split, the sub display shows the receive frequency, and the
+// memory channel it comes from.
+void CRadioPanelDlg::ShowReceiveOnSub()
+{
+    DispSubFreq(m_nMainFreq);
+    if (m_nRxVfo[0] != 2)
+        return;
+    const MemoryChannelRecord& record = m_MemRecord[0];
+    ShowChannelCells(1, m_nBank[0], m_nChannel[0], 0);
+    SetGroupModeText(1, static_cast<UINT>(record.txMode), record.group);
+    ShowRecordName(1, 0);
+}
+
+void CRadioPanelDlg::DispRT(UINT on)
+{
+    const UINT control = GetControlBand();
+    const UINT ptt = GetPttBand();
+    const bool onAir = m_bOnAir[0];
+    if (on == 1) {
+        Control<CButtonEx>(IDC_RIT)->setChecked(true);
+        if (m_nRitBarPos == 1)
+            m_pCadrel->ConnIF();
+        if (m_bSatellite) {
+            if (ptt == 1)
+                DispMainFreq(m_nMainFreq + m_nRitOffset);
+            if (!KeypadOnSubBand())
+                DispRitOffset(m_nRitOffset);
+        } else if (!m_bMemScroll) {
+            if (control == 0)
+                DispRitOffset(m_nRitOffset);
+            if (!onAir)
+                DispMainFreq(PlusOffset(m_nMainFreq, m_nNimbaMode != 2));
+        }
+    } else {
+        Control<CButtonEx>(IDC_RIT)->setChecked(false);
+        const bool xit = IsXitOn();
+        if (m_bSatellite) {
+            m_pCadrel->ConnFA("R", nullptr);
+            m_pCadrel->ConnFB("R", nullptr);
+            SetModeName(1, m_nBandMode[1]);
+        } else if (control == 1) {
+            m_pCadrel->ConnFR("R", 0);
+        } else if (!m_bMemScroll) {
+            if (m_bSplit && ptt == 0 && !onAir) {
+                DispMainFreq(m_nMainFreq);
+                if (!xit) {
+                    DispSubFreq(m_nSubFreq);
+                    if (m_nTxVfo == 2)
+                        m_pCadrel->ConnMR(1, m_nBank[0], m_nChannel[0]);
+                }
+            } else if (m_bSplit && ptt == 0) {
+                if (!xit)
+                    ShowReceiveOnSub();
+            } else {
+                if (!onAir)
+                    DispMainFreq(m_nMainFreq);
+                if (!xit)
+                    RestoreSubAfterOffset();
+            }
+        }
+    }
+    SetControlText(IDC_MARK_RIT, on == 1 ? "RIT" : "");
+}
+
+void CRadioPanelDlg::DispXT(UINT on)
+{
+    const UINT control = GetControlBand();
+    const UINT ptt = GetPttBand();
+    const bool onAir = m_bOnAir[0];
+    if (on == 1) {
+        Control<CButtonEx>(IDC_XIT)->setChecked(true);
+        if (m_nRitBarPos == 1)
+            m_pCadrel->ConnIF();
+        if (m_bSatellite) {
+            if (ptt == 0)
+                DispMainFreq(m_nMainFreq + m_nRitOffset);
+            if (!KeypadOnSubBand())
+                DispRitOffset(m_nRitOffset);
+        } else if (!m_bMemScroll) {
+            if (control == 0)
+                DispRitOffset(m_nRitOffset);
+            if (onAir)
+                DispMainFreq((m_bSplit ? m_nSubFreq : m_nMainFreq) + m_nRitOffset);
+        }
+    } else {
+        Control<CButtonEx>(IDC_XIT)->setChecked(false);
+        const bool rit = IsRitOn();
+        if (m_bSatellite) {
+            m_pCadrel->ConnFA("R", nullptr);
+            m_pCadrel->ConnFB("R", nullptr);
+            SetModeName(1, m_nBandMode[1]);
+        } else if (control == 1) {
+            m_pCadrel->ConnFR("R", 0);
+        } else if (!m_bMemScroll) {
+            if (m_bSplit && ptt == 0 && !onAir) {
+                if (!rit) {
+                    DispSubFreq(m_nSubFreq);
+                    if (m_nTxVfo == 2)
+                        m_pCadrel->ConnMR(1, m_nBank[0], m_nChannel[0]);
+                }
+            } else if (m_bSplit && ptt == 0) {
+                DispMainFreq(m_nSubFreq);
+                if (!rit)
+                    ShowReceiveOnSub();
+            } else {
+                if (onAir)
+                    DispMainFreq(m_nMainFreq);
+                if (!rit)
+                    RestoreSubAfterOffset();
+            }
+        }
+    }
+    SetControlText(IDC_MARK_XIT, on == 1 ? "XIT" : "");
+}
+
+void CRadioPanelDlg::DispTS(UINT value)
+{
+    const UINT control = GetControlBand();
+    if (GetMode() == kModeFm && GetShift() != 0) {
+        // In FM repeater operation the answer is the reverse state.
+        m_bTfSet = FALSE;
+        const QString text = value == 1 ? "R" : "";
+        UINT on = 0, checking = 0;
+        const bool stored = platform::PollUntil(
+            [&] { return m_pCadrel->RcvDataAR(control, &on, &checking) == 1; }, Poll::kStored);
+        if (stored && control <= 1 && (value == 1 || (value == 0 && on == 0)))
+            SetControlText(DisplayId::kReverseMark[control], text);
+        if (control == 0)
+            DispMainFreq(PlusOffset(m_nMainFreq, IsRitOn()));
+        else
+            DispSubFreq(m_nSubFreq);
+        return;
+    }
+    const bool onAir = m_bOnAir[0];
+    const MemoryChannelRecord& record = m_MemRecord[0];
+    if (value == 0 && m_bTfSet) {
+        m_bTfSet = FALSE;
+        SetControlText(IDC_MARK_TF_SET, QString());
+        const bool rit = IsRitOn();
+        const bool xit = IsXitOn();
+        if (control == 0 && xit && !m_bMemScroll)
+            DispMainFreq(PlusOffset(m_nMainFreq, (!onAir && rit) || (onAir && xit)));
+        if (m_bSplit && m_nRxVfo[0] > 1 && !onAir) {
+            DispMainFreq(PlusOffset(record.rxFreqHz, rit));
+            if (!rit && !xit)
+                DispSubFreq(record.txFreqHz);
+        }
+    } else if (value == 1 && !m_bTfSet) {
+        m_bTfSet = TRUE;
+        if (m_bSplit)
+            SetControlText(IDC_MARK_TF_SET, "TF-SET");
+        if (m_bSplit && m_nRxVfo[0] > 1) {
+            const bool xit = IsXitOn();
+            DispMainFreq(PlusOffset(record.txFreqHz, xit));
+            if (!IsRitOn() && !xit)
+                DispSubFreq(record.rxFreqHz);
+        }
+    }
+}
+
+void CRadioPanelDlg::DispOS(UINT shift)
+{
+    const UINT control = GetControlBand();
+    if (control <= 1) {
+        SetControlText(DisplayId::kShiftMark[control], shift < 4 ? kShiftTexts[shift] : "");
+        if (shift == 0)
+            SetControlText(DisplayId::kReverseMark[control], QString());
+        m_nShift[control] = shift;
+    }
+    m_pCadrel->ConnOF("R", 0);
+    m_pCadrel->ConnTS("R", 0);
+}
+
+void CRadioPanelDlg::DispOF(UINT hertz)
+{
+    const UINT control = GetControlBand();
+    if (control <= 1)
+        m_nOffset[control] = hertz;
+}

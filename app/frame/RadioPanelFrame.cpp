@@ -1,0 +1,239 @@
+// The front-panel window itself: start-up order, teardown, close, help,
+// saved position, menu and timers.
+#include "app/PanelIds.h"
+#include "app/RadioPanelDlg.h"
+#include "app/frame/PanelPictures.h"
+#include "app/frame/SplashDlg.h"
+#include "app/menus/AboutDlg.h"
+#include "app/menus/PanelMenu.h"
+#include "controls/StaticLEDEx.h"
+#include "platform/Application.h"
+#include "platform/MainWindow.h"
+#include "platform/Time.h"
+
+#include <QMenuBar>
+#include <QPoint>
+#include <QVBoxLayout>
+#include <map>
+
+namespace {
+constexpr int IDD_RADIOPANEL_DIALOG = 102;
+// The window's area below its menu bar.
+constexpr int kClientWidth = 755;
+constexpr int kClientHeight = 502;
+constexpr COLORREF kDisplayColor = 0x0080C0FF;
+constexpr int kSplashPauses = 30;
+
+// Help topics by panel state.
+constexpr int kHelpLinkClosed = 1006;
+constexpr int kHelpDialMode = 4002;
+constexpr int kHelpVoiceEntry = 30002;
+constexpr int kHelpSatellite = 33002;
+constexpr int kHelpMemoryScroll = 10003;
+
+} // namespace
+
+CRadioPanelDlg::CRadioPanelDlg(QWidget* parent) : CDialog(IDD_RADIOPANEL_DIALOG, parent)
+{
+    RegisterPanelPictures();
+    m_hIcon = QIcon(platform::LoadPicture(PanelPicture::IconProgram));
+    setWindowTitle("Radio Control Program for the QX-7300/R7300");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    m_pPanel = new QWidget;
+    m_pPanel->setFixedSize(kClientWidth, kClientHeight);
+    m_pPanel->setAutoFillBackground(true);
+    m_pMenuBar = BuildPanelMenu(this, [this](int id) { OnMenuCommand(id); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_pMenuBar);
+    layout->addWidget(m_pPanel);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    MapAnswerHandlers();
+}
+
+CRadioPanelDlg::~CRadioPanelDlg()
+{
+    CRadioPanelDlg::DestroyWindow();
+}
+
+BOOL CRadioPanelDlg::OnInitDialog()
+{
+    platform::SetMainWindow(m_pPanel);
+    m_pSplashDlg = new CSplashDlg(nullptr);
+    m_pSplashDlg->Create(this);
+    m_pSplashDlg->show();
+    InitDialogFont();
+    setWindowIcon(m_hIcon);
+    ResetState();
+    m_nWheelMsg = platform::RegisterWindowMessage("MSWHEEL_ROLLMSG");
+    // The registered wheel message carries the wheel's delta in wParam.
+    MapMessage(m_nWheelMsg, [this](WPARAM delta, LPARAM) {
+        OnMouseWheel(0, static_cast<int>(static_cast<std::intptr_t>(delta)), QPoint());
+        return 0;
+    });
+    m_nDisplayColor = kDisplayColor;
+    m_nTextColor = platform::GetSysColor(COLOR_WINDOWTEXT);
+    m_nFaceColor = platform::GetSysColor(COLOR_BTNFACE);
+    QPalette face = m_pPanel->palette();
+    face.setColor(QPalette::Window, platform::ToQColor(m_nFaceColor));
+    m_pPanel->setPalette(face);
+    // The displays cleared below ask the link for the bands, so the link
+    // object (which opens nothing yet) comes first.
+    m_pCadrel = std::make_unique<CCadrel>();
+    BindControls();
+    InitScrollRanges();
+    ClearDisplay();
+    Control<QWidget>(IDC_LINK_LAMP_LOWER)->hide();
+    Control<QWidget>(IDC_LINK_LAMP)->hide();
+    platform::DispatchPendingMessages();
+    InitColors(m_nDisplayColor);
+    platform::DispatchPendingMessages();
+    InitStatic();
+    ResetMemoryRecord(0);
+    ResetMemoryRecord(1);
+    InitPictures();
+    ResetOrgItemPos();
+    // The splash stays about three seconds more.
+    for (int pause = 0; pause < kSplashPauses; ++pause) {
+        platform::DispatchPendingMessages();
+        platform::Sleep(100);
+    }
+    m_pSplashDlg->DestroyWindow();
+    // Only the shown window's loop can be ended, after any box open above
+    // it; once it is closing, a signal has nothing left to do.
+    m_pTermination = std::make_unique<platform::TerminationSignals>([this] {
+        if (!isVisible())
+            return;
+        platform::CloseModalWindowsAbove(this);
+        OnMenuCommand(ID_FILE_EXIT);
+    });
+    return TRUE;
+}
+
+BOOL CRadioPanelDlg::DestroyWindow()
+{
+    if (IsDestroyed())
+        return FALSE;
+    platform::SaveWindowPosition(this, "Main");
+    if (m_bLinkOpen)
+        CloseLink();
+    platform::DispatchPendingMessages();
+    DeleteBindedControls();
+    m_pCadrel.reset();
+    delete m_pSplashDlg;
+    m_pSplashDlg = nullptr;
+    platform::CloseHelp();
+    if (platform::GetMainWindow() == m_pPanel)
+        platform::SetMainWindow(nullptr);
+    m_pTermination.reset();
+    return CDialog::DestroyWindow();
+}
+
+void CRadioPanelDlg::ResetWindowPos()
+{
+    platform::RestoreWindowPosition(this, "Main");
+}
+
+void CRadioPanelDlg::OnClose()
+{
+    platform::DispatchPendingMessages();
+    DestroySideWindows();
+    OnCancel();
+}
+
+void CRadioPanelDlg::OnCancel()
+{
+    platform::DispatchPendingMessages();
+    DestroySideWindows();
+    CDialog::OnCancel();
+}
+
+int CRadioPanelDlg::HelpContextForState() const
+{
+    if (!m_bLinkOpen)
+        return kHelpLinkClosed;
+    if (m_nDialMode != 0)
+        return kHelpDialMode;
+    if (m_keypad.voiceEntry)
+        return kHelpVoiceEntry;
+    if (m_bSatellite)
+        return kHelpSatellite;
+    if (m_bMemScroll)
+        return kHelpMemoryScroll;
+    return 0;
+}
+
+BOOL CRadioPanelDlg::OnHelpInfo()
+{
+    platform::ShowHelp(this, HelpContextForState());
+    return TRUE;
+}
+
+void CRadioPanelDlg::OnMenuCommand(int id)
+{
+    // What each menu item runs; an item not listed does nothing.
+    using Command = void (*)(CRadioPanelDlg&);
+    static const std::map<int, Command> kCommands = {
+        {ID_FILE_EXIT, [](CRadioPanelDlg& panel) { panel.OnCancel(); }},
+        {ID_LINK_ON, [](CRadioPanelDlg& panel) { panel.OnLinkOn(); }},
+        {ID_LINK_OFF, [](CRadioPanelDlg& panel) { panel.OnLinkOff(); }},
+        {ID_REFRESH, [](CRadioPanelDlg& panel) { panel.RefreshAll(); }},
+        {ID_VFO_ENTRY,
+            [](CRadioPanelDlg& panel) {
+                if (!panel.m_bMemScroll)
+                    panel.OnEnt();
+            }},
+        {ID_MEMORY_LOCKOUT, [](CRadioPanelDlg& panel) { panel.OnLockoutMenu(); }},
+        {ID_MEMORY_CLEAR, [](CRadioPanelDlg& panel) { panel.OnClearMemoryMenu(); }},
+        {ID_HELP_INDEX, [](CRadioPanelDlg& panel) { platform::ShowHelpContents(&panel); }},
+        {ID_HELP_ABOUT,
+            [](CRadioPanelDlg&) {
+                CAboutDlg about;
+                about.DoModal();
+                about.DestroyWindow();
+            }},
+    };
+    if (const auto found = kCommands.find(id); found != kCommands.end())
+        found->second(*this);
+}
+
+void CRadioPanelDlg::OnTimer(UINT id)
+{
+    // Every timer is one-shot from here: its action sets it again when it
+    // repeats.
+    KillTimer(id);
+    switch (id) {
+    case IDT_AT_BLINK:
+        OnAtBlink();
+        break;
+    case IDT_KEEPALIVE:
+        KeepAliveTick();
+        break;
+    case IDT_ASC_BLINK_MAIN:
+        OnAscBlink(0);
+        break;
+    case IDT_ASC_BLINK_SUB:
+        OnAscBlink(1);
+        break;
+    case IDT_STEP_REPEAT:
+    case IDT_TUNE_REPEAT:
+    case IDT_MULTI_REPEAT:
+    case IDT_BAND_REPEAT:
+    case IDT_TFSET_HOLD_MAIN:
+    case IDT_TFSET_HOLD_SUB:
+    case IDT_MIN_HOLD:
+        OnHoldTimer(id);
+        break;
+    case IDT_CLEAR_MEMORY:
+        ClearMemoryChannel();
+        break;
+    case IDT_DIGIT_REPEAT:
+        OnDigitRepeat();
+        break;
+    default:
+        break;
+    }
+}

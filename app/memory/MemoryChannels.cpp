@@ -1,0 +1,678 @@
+// Memory channels: the record each band keeps of its channel, the memory
+// read answer and what it shows, memory scroll mode with M. IN (choose a
+// channel, then write the current VFO into it), the lockout toggle and the
+// channel clear of CLR, the quick-memory keys and the exchange with the
+// memory channel editor.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
+#include "app/RadioPanelDlg.h"
+#include "app/displays/DisplayCells.h"
+#include "multiwin/Kavrel.h"
+#include "platform/MessageBox.h"
+#include "platform/Time.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kCallChannel = 300;
+constexpr int kProgramScanFirst = 290;
+constexpr char kNoFrequency[] = "00000000000";
+
+void FormatFrequency(char (&text)[20], std::int64_t hertz)
+{
+    std::snprintf(text, sizeof text, "%011lld", static_cast<long long>(hertz));
+}
+
+std::int64_t ParseFrequency(const char* text)
+{
+    std::int64_t value = 0;
+    for (const char* c = text; *c >= '0' && *c <= '9'; ++c)
+        value = value * 10 + (*c - '0');
+    return value;
+}
+
+// True when the text names a frequency: not empty and not all zeros.
+bool HasFrequency(const char* text)
+{
+    return ParseFrequency(text) != 0;
+}
+
+const BYTE* Bytes(const char* text)
+{
+    return reinterpret_cast<const BYTE*>(text);
+}
+
+} // namespace
+
+int CRadioPanelDlg::ChannelNumber(UINT band) const
+{
+    const UINT b = band == 1 ? 1 : 0;
+    return static_cast<int>(m_nBank[b] * 100 + m_nChannel[b]);
+}
+
+void CRadioPanelDlg::ResetMemoryRecord(int band)
+{
+    if (band != 0 && band != 1)
+        return;
+    m_MemRecord[band] = MemoryChannelRecord{};
+    m_bChannelLoaded[band] = FALSE;
+    m_nRecordChannel[band] = -1;
+}
+
+// ---- The memory read answer
+
+void CRadioPanelDlg::DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
+    UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset, UINT step,
+    UINT group, const char* name)
+{
+    const bool mainChannel = bank == m_nBank[0] && channel == m_nChannel[0];
+    const bool subChannel = bank == m_nBank[1] && channel == m_nChannel[1] && m_nNimbaMode != 2;
+    if (mainChannel)
+        TakeRecordPart(0, part, bank, channel, hertz, mode, lockout, toneType, toneNo, ctcssNo, dcsCode,
+            reverse, shift, offset, step, group, name);
+    if (subChannel)
+        TakeRecordPart(1, part, bank, channel, hertz, mode, lockout, toneType, toneNo, ctcssNo, dcsCode,
+            reverse, shift, offset, step, group, name);
+    if (mainChannel)
+        DispMainMR(part, bank, channel, hertz, mode, lockout, group, name);
+    if (subChannel)
+        DispSubMR(part, bank, channel, hertz, mode, lockout, group, name);
+    RelayAnswer("FW");
+}
+
+void CRadioPanelDlg::TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz,
+    UINT mode, UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
+    UINT offset, UINT step, UINT group, const char* name)
+{
+    MemoryChannelRecord& record = m_MemRecord[band];
+    const auto takeTone = [&] {
+        record.toneType = static_cast<int>(toneType);
+        record.toneNo = static_cast<int>(toneNo);
+        record.ctcssNo = static_cast<int>(ctcssNo);
+        record.dcsCode = static_cast<int>(dcsCode);
+        record.reverse = static_cast<int>(reverse);
+        record.shift = static_cast<int>(shift);
+        record.offset = static_cast<int>(offset);
+    };
+    if (!m_bChannelLoaded[band]) {
+        if (part == 0 && !m_bMemScroll) {
+            ResetMemoryRecord(band);
+            m_nRecordChannel[band] = static_cast<int>(bank * 100 + channel);
+            FormatFrequency(record.rxFreqText, hertz);
+            if (band == 0)
+                record.rxFreqHz = hertz;
+            const bool rangePair = channel >= 90 && (m_nModelId == kIdentityBasic || bank == 2);
+            record.kind = rangePair ? 2 : 1;
+            if (rangePair && m_nModelId == kIdentityFull)
+                m_pCadrel->ConnMR(1, bank, channel);
+            record.rxMode = static_cast<int>(mode);
+            takeTone();
+            record.rxStep = static_cast<int>(step);
+            if (m_nNimbaMode == 0)
+                record.lockout = static_cast<int>(lockout);
+            if (band == 1) {
+                record.group = static_cast<int>(group);
+                std::memset(record.name, 0, sizeof record.name);
+            }
+        } else if (part == 1) {
+            if (!m_bMemScroll) {
+                FormatFrequency(record.txFreqText, hertz);
+                if (band == 0)
+                    record.txFreqHz = hertz;
+                record.txMode = static_cast<int>(mode);
+                takeTone();
+                record.txStep = static_cast<int>(step);
+                if (m_nNimbaMode == 0 || band == 1)
+                    record.lockout = static_cast<int>(lockout);
+            }
+            m_bChannelLoaded[band] = TRUE;
+        }
+    }
+    if (!m_bMemScroll) {
+        record.group = static_cast<int>(group);
+        std::memset(record.name, 0, sizeof record.name);
+        std::strncpy(record.name, name, sizeof record.name - 1);
+    }
+}
+
+void CRadioPanelDlg::ShowChannelCells(int band, UINT bank, UINT channel, int lockout)
+{
+    const DisplayCells& cells = DisplayCellsOf(static_cast<UINT>(band));
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%u%02u", bank % 10, channel % 100);
+    for (int i = 0; i < 3; ++i)
+        SetControlText(cells.channel[i], QString(QChar(digits[i])));
+    SetControlText(cells.channelLabel, "M.CH");
+    if (lockout >= 0)
+        SetControlText(cells.lockout, lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
+}
+
+void CRadioPanelDlg::ShowGroupModeText(int band, UINT mode, UINT group)
+{
+    QString text;
+    GetModeName(mode, text);
+    SetControlText(
+        DisplayCellsOf(static_cast<UINT>(band)).modeText, QString("%1 Group %2").arg(text).arg(group));
+}
+
+void CRadioPanelDlg::ShowName(int band, const char* name)
+{
+    SetControlText(
+        DisplayCellsOf(static_cast<UINT>(band)).nameField, QString(" %1").arg(QString::fromLatin1(name)));
+}
+
+void CRadioPanelDlg::ShowScrolledChannel(
+    UINT part, std::int64_t hertz, UINT mode, UINT group, const char* name, int modeBand)
+{
+    if (part == 0) {
+        DispMainFreq(hertz);
+        ShowGroupModeText(0, mode, group);
+        ShowName(0, name);
+        if (modeBand == 1)
+            SetControlText(DisplayCellsOf(1).modeText, QString());
+        for (UINT vfo : {kVfoA, kVfoB})
+            BlankVfoMarks(vfo);
+        SetControlText(IDC_VFO_M_LEFT, "<");
+        SetControlText(IDC_VFO_M_LETTER, "M");
+        SetControlText(IDC_VFO_M_RIGHT, QString());
+        return;
+    }
+    std::int64_t shown = 0;
+    GetDisplayedMainFreq(shown);
+    const bool simplex = hertz == shown;
+    SetControlText(IDC_MARK_SPLIT, simplex ? "" : "SPLIT");
+    SetControlText(IDC_VFO_M_RIGHT, simplex ? "" : ">");
+    DispSubFreq(simplex ? 0 : hertz);
+}
+
+void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
+    UINT lockout, UINT group, const char* name)
+{
+    const int number = static_cast<int>(bank * 100 + channel);
+    const UINT rx = m_nRxVfo[0];
+    if ((m_bMemScroll || rx == 2) && part == 0 && !m_bMemCleared)
+        ShowChannelCells(0, bank, channel, static_cast<int>(lockout));
+    if (m_bMemScroll) {
+        ShowScrolledChannel(part, hertz, mode, group, name, 0);
+        return;
+    }
+    const UINT control = GetControlBand();
+    const UINT ptt = GetPttBand();
+    const bool ritXit = IsRitXitOn() != 0;
+    if (number == kCallChannel) {
+        if (part == 1 && rx == 3 && ptt == 0) {
+            m_nSubFreq = hertz;
+            if (control == 0)
+                SetControlText(IDC_VFO_M_RIGHT, ">");
+            if (m_nRxVfo[1] != 2 && !m_bScan[1])
+                SetControlText(DisplayCellsOf(1).nameField, QString());
+            if (!ritXit)
+                DispSubFreq(hertz);
+        }
+        if (rx != 2 && m_nTxVfo != 2)
+            return;
+    } else if (rx != 2 && m_nTxVfo != 2) {
+        return;
+    }
+    if (part == 0) {
+        if (number != kCallChannel && m_nNimbaMode != 2)
+            ShowGroupModeText(0, m_bScan[0] ? mode : m_nBandMode[0], group);
+        if (!m_bScan[0] && m_nNimbaMode != 2 && number != kCallChannel)
+            ShowName(0, name);
+        if (!ritXit && !m_bSubReceiver)
+            DispSubFreq(0);
+        SetControlText(IDC_VFO_M_RIGHT, QString());
+        if (control == 0) {
+            m_pCadrel->ConnIF();
+            if (rx == 2 && bank == 2 && channel >= 90)
+                m_pCadrel->ConnSS("R", 0);
+        }
+        return;
+    }
+    if (part != 1 || control != 0)
+        return;
+    if (!m_bScan[0] && number != kCallChannel) {
+        if (!m_bSplit || rx == 2)
+            ShowName(0, name);
+        else if (!m_bScan[1])
+            ShowName(m_bOnAir[0] ? 0 : 1, name);
+    }
+    if (!m_bSplit)
+        return;
+    if (ptt == 0 && m_nTxVfo == 2)
+        m_nSubFreq = hertz;
+    const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
+    if (vfoTransmits || m_bMemCleared) {
+        if (rx != 2 && rx != 3 && m_nTxVfo == 2 && m_bOnAir[0])
+            ShowChannelCells(0, bank, channel, -1);
+        return;
+    }
+    if (!m_bOnAir[0] && ptt == control) {
+        BlankChannelFields(1, true);
+        if (rx != 3) {
+            const MemoryChannelRecord& main = m_MemRecord[0];
+            ShowGroupModeText(1, mode, group);
+            if (!m_bScan[1]) {
+                if (rx != m_nTxVfo) {
+                    ShowName(1, main.name);
+                } else {
+                    SetControlText(DisplayCellsOf(1).modeText, QString());
+                    SetControlText(DisplayCellsOf(1).nameField, QString());
+                }
+            }
+            if (!ritXit)
+                DispSubFreq(m_bTfSet ? main.rxFreqHz : main.txFreqHz);
+        }
+    }
+    if (ptt == control && number < kProgramScanFirst)
+        SetControlText(IDC_VFO_M_RIGHT, ">");
+    if (rx != 2 && rx != 3)
+        ShowChannelCells(1, bank, channel, -1);
+}
+
+void CRadioPanelDlg::DispSubMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
+    UINT lockout, UINT group, const char* name)
+{
+    const int number = static_cast<int>(bank * 100 + channel);
+    if (m_bMemScroll) {
+        if (part == 0)
+            ShowChannelCells(0, bank, channel, -1);
+        ShowScrolledChannel(part, hertz, mode, group, name, 1);
+        return;
+    }
+    const UINT control = GetControlBand();
+    if (number == kCallChannel) {
+        if (control == 0 && part == 1) {
+            m_pCadrel->ConnOI();
+        } else if (control == 1) {
+            if (part == 1)
+                m_pCadrel->ConnIF();
+            else
+                m_pCadrel->ConnMR(1, 3, 0);
+        }
+        return;
+    }
+    if (m_nRxVfo[1] != 2)
+        return;
+    const bool showName = !m_bScan[1] && number != kCallChannel;
+    if (control == 0 && !m_bSplit && m_bSubReceiver) {
+        const bool ritXit = IsRitXitOn() != 0;
+        if (!ritXit)
+            ShowChannelCells(1, bank, channel, -1);
+        SetControlText(DisplayCellsOf(1).lockout, lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
+        if (number < kProgramScanFirst) {
+            if (!ritXit)
+                DispSubFreq(hertz);
+        } else if (!m_bScan[1]) {
+            m_pCadrel->ConnOI();
+        }
+        if (!ritXit)
+            ShowGroupModeText(1, mode, group);
+        if (showName)
+            ShowName(1, name);
+    } else if (control == 1 && part == 0) {
+        ShowChannelCells(1, bank, channel, static_cast<int>(lockout));
+        if (showName)
+            ShowName(1, name);
+        m_pCadrel->ConnIF();
+    }
+}
+
+// ---- Writing channels
+
+// MW for one part of the band's record at the band's channel: the receive
+// part with the receive fields, the transmit part with the transmit ones.
+void CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
+{
+    const MemoryChannelRecord& r = m_MemRecord[band];
+    const bool transmit = part == 1;
+    m_pCadrel->ConnMW(static_cast<UINT>(part), m_nBank[band], m_nChannel[band],
+        Bytes(transmit ? r.txFreqText : r.rxFreqText), static_cast<UINT>(transmit ? r.txMode : r.rxMode),
+        static_cast<UINT>(lockout), static_cast<UINT>(r.toneType), static_cast<UINT>(r.toneNo),
+        static_cast<UINT>(r.ctcssNo), static_cast<UINT>(r.dcsCode), static_cast<UINT>(r.reverse),
+        static_cast<UINT>(r.shift), static_cast<UINT>(r.offset),
+        static_cast<UINT>(transmit ? r.txStep : r.rxStep), static_cast<UINT>(r.group), Bytes(r.name));
+}
+
+// Swaps the VFOs so that the transmit VFO receives, reads its step and mode
+// and swaps back; the swap is undone also when it was not confirmed.
+bool CRadioPanelDlg::ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step)
+{
+    CCadrel& link = *m_pCadrel;
+    DispatchPendingMessages();
+    link.ConnFR("W", transmitVfo);
+    link.ConnFT("W", receiveVfo);
+    UINT value = 0;
+    const bool swapped = platform::PollUntil(
+        [&] { return link.RcvDataFR(&value) == 1 && value == transmitVfo; }, Poll::kPumpedPaced);
+    if (swapped) {
+        link.ConnST("R", 0);
+        if (platform::PollUntil([&] { return link.RcvDataST(&value) == 1; }, Poll::kPumpedPaced))
+            step = static_cast<int>(value);
+        link.ConnMD("R", 0);
+        if (platform::PollUntil([&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))
+            mode = static_cast<int>(value);
+    }
+    link.ConnFR("W", receiveVfo);
+    platform::Sleep(100);
+    DispatchPendingMessages();
+    link.ConnFT("W", transmitVfo);
+    return swapped;
+}
+
+void CRadioPanelDlg::BuildMemoryInRecord()
+{
+    SetBusy(1);
+    CCadrel& link = *m_pCadrel;
+    const UINT band = GetControlBand() == 1 ? 1 : 0;
+    MemoryChannelRecord& record = m_MemRecord[band];
+    const UINT rx = GetRxVfo();
+    const UINT tx = GetTxVfo();
+    const auto stored = [&link](int (CCadrel::*getter)(UINT*)) {
+        UINT value = 0;
+        platform::PollUntil([&] { return (link.*getter)(&value) == 1; }, Poll::kStored);
+        return static_cast<int>(value);
+    };
+
+    BYTE text[20] = {};
+    int (CCadrel::*frequencyGetter)(BYTE*) = nullptr;
+    if (band == 0 && rx <= 1)
+        frequencyGetter = rx == 0 ? &CCadrel::RcvDataFA : &CCadrel::RcvDataFB;
+    else if (band == 1 && rx == 0)
+        frequencyGetter = &CCadrel::RcvDataFC;
+    if (frequencyGetter)
+        platform::PollUntil([&] { return (link.*frequencyGetter)(text) == 1; }, Poll::kStored);
+    std::int64_t receive = frequencyGetter ? ParseFrequency(reinterpret_cast<const char*>(text))
+                                           : ParseFrequency(record.rxFreqText);
+    if (IsRitOn())
+        receive += m_nRitOffset;
+    FormatFrequency(record.rxFreqText, receive);
+
+    record.rxMode = stored(&CCadrel::RcvDataMD);
+    record.lockout = 0;
+    const QString tone = ControlText(band == 0 ? IDC_MAIN_TONE : IDC_SUB_TONE);
+    record.toneType = tone == "TONE" ? 1 : tone == "CTCSS" ? 2 : tone == "DCS" ? 3 : 0;
+    record.toneNo = stored(&CCadrel::RcvDataTN);
+    record.ctcssNo = stored(&CCadrel::RcvDataCN);
+    record.dcsCode = stored(&CCadrel::RcvDataQC);
+    record.reverse = record.rxMode == 4 ? stored(&CCadrel::RcvDataTS) : 0;
+    record.shift = stored(&CCadrel::RcvDataOS);
+    record.offset = stored(&CCadrel::RcvDataOF);
+    record.rxStep = stored(&CCadrel::RcvDataST);
+
+    if (band == 1 || !m_bSplit) {
+        FormatFrequency(record.txFreqText, 0);
+    } else {
+        FormatFrequency(record.txFreqText, IsXitOn() ? m_nSubFreq + m_nRitOffset : m_nSubFreq);
+        // The transmit VFO's own step and mode; the receive ones when they
+        // cannot be read. On the memory channel the record has them already.
+        if (tx != 2) {
+            record.txMode = record.rxMode;
+            record.txStep = record.rxStep;
+            ReadTransmitVfoSettings(rx, tx, record.txMode, record.txStep);
+        }
+    }
+    record.group = 0;
+    if (rx != 2)
+        std::memset(record.name, 0, sizeof record.name);
+    record.lockout = 0;
+    SetBusy(0);
+}
+
+void CRadioPanelDlg::OnMemoryIn()
+{
+    if (!m_bPowerOn)
+        return;
+    if (m_bSatellite) {
+        if (m_keypad.on && !m_bMemScroll)
+            return;
+        if (!m_bMemScroll) {
+            SetMemoryScroll(1);
+        } else if (!m_bMemWindowOpen) {
+            UINT bank = 0, channel = 0;
+            ReadMemoryChannelDigits(bank, channel);
+            m_pCadrel->ConnSI(channel % 10, Bytes(m_szSatMemName));
+            OnClearKey();
+        }
+        return;
+    }
+    if (m_nNimbaMode != 0 || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_bTncMode || GetRxVfo() == 3)
+        return;
+    const UINT band = GetControlBand() == 1 ? 1 : 0;
+    if (!m_bMemScroll) {
+        if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_bScan[0] || m_bScan[1])
+            return;
+        m_bSplitAtScroll = m_bSplit;
+        if (GetRxVfo() != 2)
+            BuildMemoryInRecord();
+        SetMemoryScroll(1);
+        RestartKeypadCount();
+        return;
+    }
+    if (m_bMemWindowOpen)
+        return;
+    // A record without a receive frequency was never read or built: writing
+    // it would overwrite the channel with zeros.
+    MemoryChannelRecord& record = m_MemRecord[band];
+    if (HasFrequency(record.rxFreqText)) {
+        m_bChannelLoaded[band] = FALSE;
+        WriteRecord(static_cast<int>(band), 0, record.lockout);
+        if ((m_bSplitAtScroll || ChannelNumber(band) >= kProgramScanFirst)
+            && HasFrequency(record.txFreqText)) {
+            platform::Sleep(500);
+            WriteRecord(static_cast<int>(band), 1, record.lockout);
+        }
+        platform::Sleep(500);
+    }
+    OnClearKey();
+}
+
+void CRadioPanelDlg::SetMemoryScroll(int on)
+{
+    const UINT control = GetControlBand() == 1 ? 1 : 0;
+    const DisplayCells& sub = DisplayCellsOf(1);
+    if (on) {
+        m_bMemScroll = TRUE;
+        if (!m_bSatellite) {
+            m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
+            m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
+        }
+        BlankChannelFields(1, true);
+        if (!m_bSatellite)
+            SetControlText(sub.modeText, QString());
+        SetControlText(sub.nameField, "M.SCR MODE");
+        Control<QWidget>(IDC_ENT)->setEnabled(false);
+        SetKeypadMode(1);
+        SetMemoryScrollMenus(true);
+        return;
+    }
+    m_bMemScroll = FALSE;
+    BlankChannelFields(0, true);
+    SetControlText(sub.nameField, QString());
+    Control<QWidget>(IDC_ENT)->setEnabled(true);
+    ResetMemoryRecord(static_cast<int>(control));
+    SetKeypadMode(0);
+    UINT power = 0;
+    if (!m_bSatellite && m_pCadrel->RcvDataPS(&power) == 1) {
+        if (m_bPowerOn) {
+            if (control == 0) {
+                UINT vfo = 0;
+                m_pCadrel->RcvDataFR(&vfo);
+                DispFR(vfo);
+                if (m_bSubReceiver)
+                    ReadOtherBandAN();
+            } else {
+                ReadOtherBandAN();
+            }
+            m_pCadrel->ConnIF();
+        } else {
+            m_bRefreshDone = FALSE;
+        }
+    }
+    if (!m_bSubReceiver)
+        m_pCadrel->ConnMD("R", 0);
+    SetMemoryScrollMenus(false);
+    SetMemoryLed();
+}
+
+void CRadioPanelDlg::SetMemoryScrollMenus(bool scrolling)
+{
+    // M. CH Up, M. CH Down and M. Name serve memory scroll only; LockOut and
+    // Clear Memory act on the memory channel shown outside it.
+    for (int id : {ID_MEMORY_M_CH_UP, ID_MEMORY_M_CH_DOWN, ID_MEMORY_M_NAME})
+        EnableMenuItem(id, scrolling);
+    if (GetRxVfo() == 2) {
+        for (int id : {ID_MEMORY_LOCKOUT, ID_MEMORY_CLEAR})
+            EnableMenuItem(id, !scrolling);
+    }
+}
+
+// ---- CLR, lockout and channel clear
+
+void CRadioPanelDlg::OnClearKey()
+{
+    if (CancelModes() == 1)
+        return;
+    if (GetCaState() == 1) {
+        m_pCadrel->ConnCA("W", 0);
+        return;
+    }
+    const UINT band = GetControlBand() == 1 ? 1 : 0;
+    if (GetRxVfo() == 2 && !m_bMemCleared) {
+        if (m_bScan[0] || m_bScan[1])
+            return;
+        // The lockout is toggled only on a record read from this very
+        // channel; otherwise the channel is read first.
+        if (m_nRecordChannel[band] == ChannelNumber(band)) {
+            const int lockout = m_MemRecord[band].lockout == 0 ? 1 : 0;
+            m_bChannelLoaded[band] = FALSE;
+            WriteRecord(static_cast<int>(band), 0, lockout);
+            if (m_bSplit || ChannelNumber(band) >= kProgramScanFirst)
+                WriteRecord(static_cast<int>(band), 1, lockout);
+        }
+        m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+        if (m_bSplit)
+            m_pCadrel->ConnIF();
+        return;
+    }
+    if (!m_bPowerOn)
+        return;
+    if (m_bSatellite) {
+        m_bSatellite = FALSE;
+        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+        return;
+    }
+    m_bMemCleared = FALSE;
+    m_pCadrel->ConnFR("R", 0);
+    if (band == 0) {
+        m_pCadrel->ConnFT("R", 0);
+        m_pCadrel->ConnIF();
+        m_pCadrel->ConnSB("R", 0);
+    }
+}
+
+void CRadioPanelDlg::ClearMemoryChannel()
+{
+    const UINT band = GetControlBand() == 1 ? 1 : 0;
+    m_bMemCleared = TRUE;
+    MemoryChannelRecord& record = m_MemRecord[band];
+    record.rxMode = record.lockout = record.toneType = record.toneNo = record.ctcssNo = 0;
+    record.dcsCode = record.reverse = record.shift = record.offset = record.rxStep = record.group = 0;
+    m_pCadrel->ConnMW(
+        0, m_nBank[band], m_nChannel[band], Bytes(kNoFrequency), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+    if (band == 0)
+        DispMainFreq(0);
+    if (m_bSplit || band == 1) {
+        DispSubFreq(0);
+        m_bSplit = FALSE;
+    }
+    if (band == 1)
+        SetControlTexts({IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ}, ".");
+}
+
+void CRadioPanelDlg::OnClearMemoryMenu()
+{
+    if (m_bSatellite || m_bMemScroll)
+        return;
+    const int answer = platform::MessageBox(this, "Clear this Memory?", "ORVANE-5",
+        platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+    if (answer != IDOK)
+        return;
+    SetTimer(IDT_CLEAR_MEMORY, 100);
+    for (int pause = 0; pause < 5; ++pause) {
+        DispatchPendingMessages();
+        platform::Sleep(100);
+    }
+    OnClearKey();
+}
+
+void CRadioPanelDlg::OnLockoutMenu()
+{
+    if (m_bPowerOn && GetRxVfo() == 2 && !m_bMemScroll)
+        OnClearKey();
+}
+
+// ---- Quick memory and M > VFO
+
+void CRadioPanelDlg::OnQuickMemoryRecall()
+{
+    if (m_bOnAir[0] || m_bOnAir[1]) {
+        if (m_keypad.dtmfSelect)
+            OnClearKey();
+        else
+            SelectDtmf(1);
+        return;
+    }
+    if (GetRxVfo() == 2)
+        return;
+    UINT on = 0, channel = 0;
+    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, Poll::kStored)) {
+        m_pCadrel->ConnQR("R", 0, 0);
+        return;
+    }
+    m_pCadrel->ConnQR("W", on == 0 ? 1 : on == 1 ? 0 : on, channel);
+}
+
+// ---- The memory channel editor
+
+void CRadioPanelDlg::OpenMemoryEditor()
+{
+    RadioMchView(nullptr);
+    const MemoryChannelRecord& r = m_MemRecord[GetControlBand() == 1 ? 1 : 0];
+    KavrelSetMemVal(ParseFrequency(r.rxFreqText), r.rxMode, r.rxStep, ParseFrequency(r.txFreqText), r.txMode,
+        r.txStep, r.offset, r.shift, r.reverse, r.toneNo, r.ctcssNo, r.dcsCode, r.toneType, r.group, r.name,
+        r.lockout);
+    m_bMemWindowOpen = TRUE;
+}
+
+void CRadioPanelDlg::TakeMemoryEditor()
+{
+    const UINT band = GetControlBand() == 1 ? 1 : 0;
+    MemoryChannelRecord& r = m_MemRecord[band];
+    std::int64_t receive = 0, transmit = 0;
+    int rxMode = 0, txMode = 0;
+    KavrelGetMemVal(&receive, &rxMode, &r.rxStep, &transmit, &txMode, &r.txStep, &r.offset, &r.shift,
+        &r.reverse, &r.toneNo, &r.ctcssNo, &r.dcsCode, &r.toneType, &r.group, r.name, &r.lockout);
+    FormatFrequency(r.rxFreqText, receive);
+    FormatFrequency(r.txFreqText, transmit);
+    const auto fmOrAm = [](int mode) { return mode == 4 || mode == 5; };
+    if (band == 0 || fmOrAm(rxMode))
+        r.rxMode = rxMode;
+    if (band == 0 || fmOrAm(txMode) || rxMode == 0)
+        r.txMode = txMode;
+}
+
+void CRadioPanelDlg::ConnectMemoryKeys()
+{
+    const auto connect = [this](int id, void (CRadioPanelDlg::*handler)()) {
+        QObject::connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
+            [this, handler] { (this->*handler)(); });
+    };
+    connect(IDC_CLR, &CRadioPanelDlg::OnClearKey);
+    connect(IDC_ENT, &CRadioPanelDlg::OnEnt);
+    connect(IDC_MEMORY_IN, &CRadioPanelDlg::OnMemoryIn);
+}
