@@ -1,7 +1,7 @@
 // The panel as a person sees it: an evenly dark display while no radio is
 // on, no antenna mark before a radio tells its antenna, and every caption
 // whole inside its control.
-#include "app/PanelLayout.h"
+#include "app/frame/PanelLayout.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/ClassicLook.h"
 #include "controls/StyledControl.h"
