@@ -81,13 +81,16 @@ TEST_F(DialogBuilderTest, RowsStyleTheirControlsAndPlacingRestoresThem)
     };
     QWidget window;
     const auto controls = MakeControls(table, &window);
-    auto* label = static_cast<Probe<CStaticEx>*>(static_cast<CStaticEx*>(controls.at(20)));
+    // The builder made a plain CStaticEx: its style members are read through
+    // Probe's public names, not by treating the label as a Probe.
+    auto* label = static_cast<CStaticEx*>(controls.at(20));
+    const LOGFONT& font = label->*(&Probe<CStaticEx>::m_logFont);
     EXPECT_FALSE(label->isEnabled());
-    EXPECT_EQ(label->m_logFont.lfHeight, 16);
-    EXPECT_EQ(label->m_logFont.lfWeight, FW_BOLD);
-    EXPECT_STREQ(label->m_logFont.lfFaceName, "Arial");
-    EXPECT_EQ(label->m_crFore, RGB(255, 0, 0));
-    EXPECT_EQ(label->m_hBackBrush.color(), QColor(0, 0, 0));
+    EXPECT_EQ(font.lfHeight, 16);
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    EXPECT_STREQ(font.lfFaceName, "Arial");
+    EXPECT_EQ(label->*(&Probe<CStaticEx>::m_crFore), RGB(255, 0, 0));
+    EXPECT_EQ((label->*(&Probe<CStaticEx>::m_hBackBrush)).color(), QColor(0, 0, 0));
     EXPECT_FALSE(static_cast<CStaticEx*>(controls.at(21))->pixmap().isNull());
 
     label->move(50, 50);
