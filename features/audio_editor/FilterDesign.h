@@ -30,6 +30,8 @@ struct DesignParams {
     int f1Hz = 300;
     int f2Hz = 0;
     int attenuationDb = 20;
+
+    bool operator==(const DesignParams&) const = default;
 };
 
 // h(0) to h(15) of the symmetric filter.
