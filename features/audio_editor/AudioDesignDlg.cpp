@@ -294,8 +294,7 @@ void CAudioDesignDlg::OnTypeButton(FilterType type)
     if (!TypeButton(type)->isChecked())
         return;
     const bool band = sulvet::IsBandType(type);
-    BarOf(IDC_EQS_F2_BAR)->setEnabled(band);
-    GetDlgItem(IDC_EQS_F2_VALUE)->setEnabled(band);
+    EnableF2(band);
     if (m_params.type == type)
         return;
     if (band && !sulvet::IsBandType(m_params.type)) {
@@ -314,9 +313,13 @@ void CAudioDesignDlg::ShowParams()
         LabelOf(bar.labelId)->setText(QString::number(m_params.*bar.value));
     }
     TypeButton(m_params.type)->setChecked(true);
-    const bool band = sulvet::IsBandType(m_params.type);
-    BarOf(IDC_EQS_F2_BAR)->setEnabled(band);
-    GetDlgItem(IDC_EQS_F2_VALUE)->setEnabled(band);
+    EnableF2(sulvet::IsBandType(m_params.type));
+}
+
+void CAudioDesignDlg::EnableF2(bool enable)
+{
+    BarOf(IDC_EQS_F2_BAR)->setEnabled(enable);
+    GetDlgItem(IDC_EQS_F2_VALUE)->setEnabled(enable);
 }
 
 void CAudioDesignDlg::Recalculate()
@@ -329,15 +332,6 @@ void CAudioDesignDlg::Recalculate()
     const sulvet::Coefficients h = m_dCoef;
     m_graph = sulvet::DrawResponse(kGraphRect.size(), [&h](double f) { return sulvet::Amplitude(h, f); });
     m_pGraphView->setPixmap(QPixmap::fromImage(m_graph.copy(kGraphShown)));
-}
-
-void CAudioDesignDlg::OnOK()
-{
-    const QWidget* focus = focusWidget();
-    if (focus == GetDlgItem(IDC_EQS_WRITE))
-        WriteToRadio();
-    else if (focus == GetDlgItem(IDCANCEL))
-        OnCancel();
 }
 
 void CAudioDesignDlg::WriteToRadio()

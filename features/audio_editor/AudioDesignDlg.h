@@ -22,9 +22,9 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL DestroyWindow() override;
-    // Enter: Write when the Write button has the focus, Cancel when Close
-    // has it, otherwise nothing.
-    void OnOK() override;
+    // Enter on Write or Close clicks that button (the frame does it);
+    // anywhere else it does nothing.
+    void OnOK() override { }
 
     const sulvet::DesignParams& Params() const { return m_params; }
     const sulvet::Coefficients& Coefficients() const { return m_dCoef; }
@@ -46,6 +46,8 @@ private:
     void SelectType(sulvet::FilterType type);
     // The design, bars, labels and buttons from the parameters.
     void ShowParams();
+    // F2's bar and label, which only the band types use.
+    void EnableF2(bool enable);
     void Recalculate();
     void WriteToRadio();
     void OnFileOpen();
