@@ -66,8 +66,8 @@ protected:
     static QString Label(int id) { return Control<QLabel>(id)->text(); }
     static void Menu(int id) { Window()->findChild<QAction*>(QString::number(id))->trigger(); }
     static void Key(int barId, Qt::Key key) { QTest::keyClick(Control<QScrollBar>(barId), key); }
-    // A click on a part of a scroll bar: an arrow or beside the thumb.
-    static void Click(int barId, QStyle::SubControl part)
+    // Where a part of a scroll bar is: an arrow, beside the thumb, the thumb.
+    static QPoint PartOf(int barId, QStyle::SubControl part)
     {
         QScrollBar* bar = Control<QScrollBar>(barId);
         QStyleOptionSlider option;
@@ -79,8 +79,11 @@ protected:
         option.sliderPosition = option.sliderValue = bar->value();
         option.singleStep = bar->singleStep();
         option.pageStep = bar->pageStep();
-        const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    }
+    static void Click(int barId, QStyle::SubControl part)
+    {
+        QTest::mouseClick(Control<QScrollBar>(barId), Qt::LeftButton, {}, PartOf(barId, part));
     }
 
     // The equalizer commands the radio received.
@@ -151,6 +154,21 @@ TEST_F(AudioDesignTest, EndOfScrollRecomputesTheDesign)
     Click(IDC_EQS_ATT_BAR, QStyle::SC_ScrollBarAddPage);
     EXPECT_EQ(Label(IDC_EQS_ATT_VALUE), "30");
     WriteAndWait(Expected("UR", {FilterType::Lpf, 301, 3000, 30}));
+}
+
+TEST_F(AudioDesignTest, DraggingPreviewsTheNumberAndLettingGoDesigns)
+{
+    QScrollBar* bar = Control<QScrollBar>(IDC_EQS_F1_BAR);
+    const QPoint from = PartOf(IDC_EQS_F1_BAR, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    QTest::mouseMove(bar, from + QPoint(40, 0));
+    const int shown = Label(IDC_EQS_F1_VALUE).toInt();
+    EXPECT_GT(shown, 300);
+    EXPECT_EQ(Window()->Params().f1Hz, 300);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(40, 0));
+    EXPECT_EQ(Window()->Params().f1Hz, shown);
+    EXPECT_EQ(Label(IDC_EQS_F1_VALUE).toInt(), shown);
+    EXPECT_EQ(Window()->Coefficients(), *sulvet::DesignFilter({FilterType::Lpf, shown, 3000, 20}));
 }
 
 TEST_F(AudioDesignTest, BandTypesStartTheirBandAndKeepF1BelowF2)
