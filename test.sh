@@ -3,9 +3,10 @@
 # then everything again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (every library, program and test, the GUI tests offscreen included); then
 # the code with threads (platform, link, simulator) and their tests with
-# ThreadSanitizer; and the fuzz targets of the link's parser and the
-# profile's INI text over their committed corpora for a bounded number of
-# inputs. The sanitizer builds leave out the benchmarks and the snapshot tool.
+# ThreadSanitizer; and the fuzz targets of the link's parser, the profile's
+# INI text and the audio editor's design file over their committed corpora
+# for a bounded number of inputs. The sanitizer builds leave out the
+# benchmarks and the snapshot tool.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-deps.sh
@@ -36,3 +37,6 @@ trap 'rm -rf "$fuzz_out"' EXIT
 build-sanitize/bin/cadrel_fuzz -runs=30000 -max_len=1100 -seed=1 "$fuzz_out" link/fuzz/corpus
 mkdir "$fuzz_out/profile"
 build-sanitize/bin/profile_fuzz -runs=10000 -max_len=600 -seed=1 "$fuzz_out/profile" platform/fuzz/corpus
+mkdir "$fuzz_out/design"
+build-sanitize/bin/design_file_fuzz -runs=20000 -max_len=400 -seed=1 "$fuzz_out/design" \
+  features/audio_editor/fuzz/corpus

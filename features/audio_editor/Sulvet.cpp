@@ -1,35 +1,31 @@
 #include "features/audio_editor/Sulvet.h"
 
-class CAudioDesignDlg;
-class CAudioSampleDlg;
+#include "features/audio_editor/AudioDesignDlg.h"
+#include "features/audio_editor/AudioSampleDlg.h"
 
 namespace {
 
-// One pointer per window, empty while that window does not exist. The windows
-// are not built yet, so the View functions create nothing.
-CAudioDesignDlg* g_pAudioDesignDlg = nullptr;
-CAudioSampleDlg* g_pAudioSampleDlg = nullptr;
+platform::SideWindowSlot<CAudioDesignDlg> g_audioDesign;
+platform::SideWindowSlot<CAudioSampleDlg> g_audioSamples;
 
 } // namespace
 
-int RadioEqsView(QWidget* /*parent*/)
+int RadioEqsView(QWidget* parent)
 {
-    return 0;
+    return g_audioDesign.View(parent) ? 1 : 0;
 }
 
 void RadioEqsDestroy()
 {
-    if (g_pAudioDesignDlg == nullptr)
-        return;
+    g_audioDesign.Destroy();
 }
 
-int RadioEqgView(QWidget* /*parent*/)
+int RadioEqgView(QWidget* parent)
 {
-    return 0;
+    return g_audioSamples.View(parent) ? 1 : 0;
 }
 
 void RadioEqgDestroy()
 {
-    if (g_pAudioSampleDlg == nullptr)
-        return;
+    g_audioSamples.Destroy();
 }

@@ -7,11 +7,14 @@
 // main-off (the panel connected to an in-process simulated radio that
 // receives, transmits or is switched off), about, splash, help (the help
 // window at the MULTI window's topic), satname (the satellite memory name
-// window with a name).
+// window with a name), audiodesign (the audio filter design window with a
+// band-pass design) and audiosamples (the audio filter samples window).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
 #include "app/menus/AboutDlg.h"
+#include "features/audio_editor/AudioDesignDlg.h"
+#include "features/audio_editor/AudioSampleDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
@@ -21,6 +24,7 @@
 #include "tools/radiosim/Simulator.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -34,6 +38,17 @@ namespace {
 // The help topic the help snapshot shows: the MULTI window's.
 constexpr int kMultiHelpContext = 39012;
 
+// The panel's font on a stand-in main window, which side windows take
+// their font from.
+void UsePanelFont(QWidget& main)
+{
+    LOGFONT font;
+    font.lfHeight = 13;
+    platform::SetFaceName(font, "Times New Roman");
+    platform::SetWindowFont(&main, font);
+    platform::SetMainWindow(&main);
+}
+
 bool Save(QWidget& window, const char* file)
 {
     window.show();
@@ -43,7 +58,8 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname FILE.png\n");
+    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
+                         "               audiosamples FILE.png\n");
     return 2;
 }
 
@@ -114,16 +130,34 @@ int main(int argc, char** argv)
             }},
         {"satname",
             [file] {
-                // The panel's font, which side windows take from the main window.
                 QWidget main;
-                LOGFONT font;
-                font.lfHeight = 13;
-                platform::SetFaceName(font, "Times New Roman");
-                platform::SetWindowFont(&main, font);
-                platform::SetMainWindow(&main);
+                UsePanelFont(main);
                 CSatMemNameDlg window(nullptr);
                 window.Create();
                 window.SetName("AO-7");
+                return Save(window, file);
+            }},
+        {"audiodesign",
+            [file] {
+                QWidget main;
+                UsePanelFont(main);
+                CAudioDesignDlg window(nullptr);
+                window.Create();
+                QTemporaryDir folder;
+                const QString design = folder.filePath("band.udd");
+                QFile text(design);
+                text.open(QIODevice::WriteOnly);
+                text.write("3\r\n0\r\n0.8\r\n2.4\r\n50\r\n");
+                text.close();
+                window.LoadDesignFile(design);
+                return Save(window, file);
+            }},
+        {"audiosamples",
+            [file] {
+                QWidget main;
+                UsePanelFont(main);
+                CAudioSampleDlg window(nullptr);
+                window.Create();
                 return Save(window, file);
             }},
         {"splash",

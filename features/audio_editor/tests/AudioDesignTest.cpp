@@ -1,0 +1,281 @@
+// The design window through the library's functions, writing to the
+// simulated radio: the words it sends, the bars, the types, and the design
+// files it saves and loads.
+#include "features/audio_editor/AudioDesignDlg.h"
+#include "features/audio_editor/AudioDesignIds.h"
+#include "features/audio_editor/DesignFile.h"
+#include "features/audio_editor/Sulvet.h"
+#include "link/Cadrel.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "tools/radiosim/PortLink.h"
+#include "tools/radiosim/Simulator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using sulvet::DesignParams;
+using sulvet::FilterType;
+
+const char* const kStartWords = "01B60219027D02E1034303A203FC0451049F04E505230556057F059C05AE05B4"
+                                "05AE059C057F0556052304E5049F045103FC03A2034302E1027D021901B60000";
+
+class AudioDesignTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        link_ = std::make_unique<radiosim::PortLink>(1, sim_.SlavePath());
+        ASSERT_EQ(opener_.Conn("QM-3800", "\\\\.\\COM1", 9600, "n", 8, 1, 1), 1);
+        platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
+            boxes_.push_back(box);
+            return answer_;
+        });
+        platform::WriteProfileString("WindowPos", "Eqs", "");
+        ASSERT_EQ(RadioEqsView(nullptr), 1);
+        sim_.ClearTranscript();
+    }
+    void TearDown() override
+    {
+        RadioEqsDestroy();
+        opener_.Close();
+        platform::SetMessageBoxAnswerer({});
+        platform::SetFileDialogAnswerer({});
+    }
+
+    static CAudioDesignDlg* Window()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<CAudioDesignDlg*>(widget))
+                return window;
+        return nullptr;
+    }
+    template <class T> static T* Control(int id) { return Window()->Item<T>(id); }
+    static QString Label(int id) { return Control<QLabel>(id)->text(); }
+    static void Menu(int id) { Window()->findChild<QAction*>(QString::number(id))->trigger(); }
+    static void Key(int barId, Qt::Key key) { QTest::keyClick(Control<QScrollBar>(barId), key); }
+    // Where a part of a scroll bar is: an arrow, beside the thumb, the thumb.
+    static QPoint PartOf(int barId, QStyle::SubControl part)
+    {
+        QScrollBar* bar = Control<QScrollBar>(barId);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    }
+    static void Click(int barId, QStyle::SubControl part)
+    {
+        QTest::mouseClick(Control<QScrollBar>(barId), Qt::LeftButton, {}, PartOf(barId, part));
+    }
+
+    // The equalizer commands the radio received.
+    std::vector<std::string> Writes() const
+    {
+        std::vector<std::string> writes;
+        for (const std::string& command : sim_.ReceivedCommands())
+            if (command.rfind("UR", 0) == 0 || command.rfind("UT", 0) == 0)
+                writes.push_back(command);
+        return writes;
+    }
+    // Writes with the Write button and waits for the command.
+    void WriteAndWait(const std::string& expected)
+    {
+        Control<QAbstractButton>(IDC_EQS_WRITE)->click();
+        ASSERT_TRUE(sim_.WaitForCommand(expected)) << expected;
+    }
+    static std::string Expected(const char* letters, const DesignParams& params)
+    {
+        return letters + sulvet::CoefficientText(*sulvet::DesignFilter(params)) + ";";
+    }
+
+    radiosim::Simulator sim_;
+    std::unique_ptr<radiosim::PortLink> link_;
+    CCadrel opener_;
+    std::vector<platform::MessageBoxRequest> boxes_;
+    int answer_ = IDOK;
+};
+
+TEST_F(AudioDesignTest, StartsAsALowPassAndWritesItsWords)
+{
+    EXPECT_TRUE(Control<QAbstractButton>(IDC_EQS_LPF)->isChecked());
+    EXPECT_TRUE(Control<QAbstractButton>(IDC_EQS_RX)->isChecked());
+    EXPECT_EQ(Label(IDC_EQS_F1_VALUE), "300");
+    EXPECT_EQ(Label(IDC_EQS_F2_VALUE), "3000");
+    EXPECT_EQ(Label(IDC_EQS_ATT_VALUE), "20");
+    EXPECT_FALSE(Control<QScrollBar>(IDC_EQS_F2_BAR)->isEnabled());
+    WriteAndWait(std::string("UR") + kStartWords + ";");
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "Write to Radio. OK?");
+    EXPECT_EQ(boxes_[0].caption, "Write to Radio");
+    EXPECT_EQ(sim_.ReceivedBytes(), std::string("UR") + kStartWords + ";");
+}
+
+TEST_F(AudioDesignTest, MenuWritesToTheTransmitEqualizer)
+{
+    Menu(ID_EQS_WRITE_TX);
+    ASSERT_TRUE(sim_.WaitForCommand(std::string("UT") + kStartWords + ";"));
+    EXPECT_TRUE(Control<QAbstractButton>(IDC_EQS_TX)->isChecked());
+}
+
+TEST_F(AudioDesignTest, CancelAtTheQuestionSendsNothing)
+{
+    answer_ = IDCANCEL;
+    Control<QAbstractButton>(IDC_EQS_WRITE)->click();
+    answer_ = IDOK;
+    Menu(ID_EQS_WRITE_RX);
+    ASSERT_TRUE(sim_.WaitForCommand(std::string("UR") + kStartWords + ";"));
+    EXPECT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(boxes_.size(), 2u);
+}
+
+TEST_F(AudioDesignTest, EndOfScrollRecomputesTheDesign)
+{
+    Click(IDC_EQS_F1_BAR, QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(Label(IDC_EQS_F1_VALUE), "301");
+    EXPECT_EQ(Window()->Params(), (DesignParams{FilterType::Lpf, 301, 3000, 20}));
+    Click(IDC_EQS_ATT_BAR, QStyle::SC_ScrollBarAddPage);
+    EXPECT_EQ(Label(IDC_EQS_ATT_VALUE), "30");
+    WriteAndWait(Expected("UR", {FilterType::Lpf, 301, 3000, 30}));
+}
+
+TEST_F(AudioDesignTest, DraggingPreviewsTheNumberAndLettingGoDesigns)
+{
+    QScrollBar* bar = Control<QScrollBar>(IDC_EQS_F1_BAR);
+    const QPoint from = PartOf(IDC_EQS_F1_BAR, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    QTest::mouseMove(bar, from + QPoint(40, 0));
+    const int shown = Label(IDC_EQS_F1_VALUE).toInt();
+    EXPECT_GT(shown, 300);
+    EXPECT_EQ(Window()->Params().f1Hz, 300);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(40, 0));
+    EXPECT_EQ(Window()->Params().f1Hz, shown);
+    EXPECT_EQ(Label(IDC_EQS_F1_VALUE).toInt(), shown);
+    EXPECT_EQ(Window()->Coefficients(), *sulvet::DesignFilter({FilterType::Lpf, shown, 3000, 20}));
+}
+
+TEST_F(AudioDesignTest, BandTypesStartTheirBandAndKeepF1BelowF2)
+{
+    Control<QAbstractButton>(IDC_EQS_BPF)->click();
+    EXPECT_EQ(Window()->Params(), (DesignParams{FilterType::Bpf, 2000, 4000, 20}));
+    EXPECT_EQ(Label(IDC_EQS_F1_VALUE), "2000");
+    EXPECT_EQ(Label(IDC_EQS_F2_VALUE), "4000");
+    EXPECT_TRUE(Control<QScrollBar>(IDC_EQS_F2_BAR)->isEnabled());
+    Key(IDC_EQS_F1_BAR, Qt::Key_End);
+    EXPECT_EQ(Label(IDC_EQS_F1_VALUE), "3999");
+    EXPECT_EQ(Control<QScrollBar>(IDC_EQS_F1_BAR)->value(), 3999);
+    Key(IDC_EQS_F2_BAR, Qt::Key_Home);
+    EXPECT_EQ(Label(IDC_EQS_F2_VALUE), "4000");
+    Menu(ID_EQS_TYPE_BEF);
+    EXPECT_TRUE(Control<QAbstractButton>(IDC_EQS_BEF)->isChecked());
+    EXPECT_EQ(Window()->Params(), (DesignParams{FilterType::Bef, 3999, 4000, 20}));
+    WriteAndWait(Expected("UR", {FilterType::Bef, 3999, 4000, 20}));
+}
+
+TEST_F(AudioDesignTest, SavesAndLoadsThroughTheMenuInTheRememberedFolder)
+{
+    QTemporaryDir folder;
+    platform::WriteProfileString("File Path", "Audio Editor Setting File Path", folder.path());
+    std::vector<platform::FileDialogRequest> requests;
+    const QString path = folder.filePath("design.udd");
+    platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest& request) {
+        requests.push_back(request);
+        return path;
+    });
+    Control<QAbstractButton>(IDC_EQS_HPF)->click();
+    Menu(ID_EQS_FILE_SAVE);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "2\r\n5.700\r\n0.300\r\n3.000\r\n20.000\r\n\r\n----- Note -----\r\n\r\n");
+
+    Control<QAbstractButton>(IDC_EQS_BPF)->click();
+    Menu(ID_EQS_FILE_OPEN);
+    EXPECT_EQ(Window()->Params(), (DesignParams{FilterType::Hpf, 300, 3000, 20}));
+    EXPECT_TRUE(Control<QAbstractButton>(IDC_EQS_HPF)->isChecked());
+    EXPECT_FALSE(Control<QScrollBar>(IDC_EQS_F2_BAR)->isEnabled());
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].defaultSuffix, "udd");
+    EXPECT_FALSE(requests[1].save);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.folder, folder.path());
+        EXPECT_EQ(request.filter, "User Design Data File (*.udd)");
+    }
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(AudioDesignTest, LoadedFilesKeepDesignBarsAndLabelsTogether)
+{
+    QTemporaryDir folder;
+    const struct {
+        const char* text;
+        DesignParams expected;
+    } cases[] = {
+        {"3\r\n0\r\n1.5\r\n2.5\r\n40\r\n", {FilterType::Bpf, 1500, 2500, 40}},
+        {"9\r\n0\r\nnan\r\n99\r\n-5\r\n", {FilterType::Bpf, 1500, 5999, 1}},
+        {"1\r\n0\r\n0\r\n0\r\n0\r\n", {FilterType::Lpf, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString path = folder.filePath("case.udd");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        Window()->LoadDesignFile(path);
+        const DesignParams& params = Window()->Params();
+        EXPECT_EQ(params, c.expected);
+        EXPECT_EQ(Control<QScrollBar>(IDC_EQS_F1_BAR)->value(), params.f1Hz);
+        EXPECT_EQ(Label(IDC_EQS_F1_VALUE), QString::number(params.f1Hz));
+        EXPECT_EQ(Control<QScrollBar>(IDC_EQS_F2_BAR)->value(), params.f2Hz);
+        EXPECT_EQ(Label(IDC_EQS_F2_VALUE), QString::number(params.f2Hz));
+        EXPECT_EQ(Control<QScrollBar>(IDC_EQS_ATT_BAR)->value(), params.attenuationDb);
+        EXPECT_EQ(Label(IDC_EQS_ATT_VALUE), QString::number(params.attenuationDb));
+        EXPECT_EQ(Window()->Coefficients(), *sulvet::DesignFilter(params));
+    }
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(AudioDesignTest, FileThatCannotBeOpenedChangesNothing)
+{
+    const DesignParams before = Window()->Params();
+    Window()->LoadDesignFile("/nonexistent/folder/design.udd");
+    Window()->SaveDesignFile("/nonexistent/folder/design.udd");
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(boxes_[0].text, "File Open Error!!");
+    EXPECT_EQ(boxes_[0].caption, "Load User Design Data");
+    EXPECT_EQ(boxes_[1].caption, "Save User Design Data");
+    EXPECT_EQ(Window()->Params(), before);
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(AudioDesignTest, EnterOnCloseHidesAndElsewhereDoesNothing)
+{
+    Control<QScrollBar>(IDC_EQS_F1_BAR)->setFocus();
+    QTest::keyClick(Control<QScrollBar>(IDC_EQS_F1_BAR), Qt::Key_Return);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(Window()->isVisible());
+    Control<QAbstractButton>(IDCANCEL)->setFocus();
+    QTest::keyClick(Control<QAbstractButton>(IDCANCEL), Qt::Key_Return);
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_TRUE(boxes_.empty());
+}
+
+} // namespace
