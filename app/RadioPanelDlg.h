@@ -615,7 +615,6 @@ private:
 
     void SetControlText(int id, const QString& text);
     void SetControlTexts(std::initializer_list<int> ids, const QString& text);
-    QWidget* CreateControl(const struct PanelControl& control);
 
     QWidget* m_pPanel = nullptr;
     QMenuBar* m_pMenuBar = nullptr;

@@ -9,7 +9,6 @@
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -48,81 +47,12 @@ struct FontStyle {
     bool italic;
 };
 
-DWORD StyleFor(const PanelControl& control)
-{
-    DWORD style = (control.hidden ? 0 : WS_VISIBLE);
-    switch (control.kind) {
-    case PanelKind::Button:
-    case PanelKind::PictureButton:
-        return style | WS_TABSTOP | BS_PUSHBUTTON;
-    case PanelKind::CheckBox:
-        return style | WS_TABSTOP | BS_AUTOCHECKBOX;
-    case PanelKind::RadioButton:
-        return style | BS_AUTORADIOBUTTON | (control.id == IDC_AUTO ? WS_GROUP | WS_TABSTOP : 0);
-    case PanelKind::Key:
-        return style | WS_TABSTOP | BS_OWNERDRAW;
-    case PanelKind::Edit:
-        return style | ES_READONLY;
-    case PanelKind::Text:
-        return style | (control.id == IDC_DISPLAY_PANEL ? WS_DISABLED : 0);
-    default:
-        return style;
-    }
-}
-
-template <class T> T* Make(const PanelControl& control, QWidget* parent)
-{
-    auto* widget = new T;
-    widget->Create(QString::fromLatin1(control.caption), StyleFor(control), control.rect, parent,
-        static_cast<UINT>(control.id));
-    return widget;
-}
-
-// Scroll bars and the step list are the framework's own controls.
-QWidget* MakePlain(QWidget* widget, const PanelControl& control, QWidget* parent)
-{
-    widget->setParent(parent);
-    widget->setObjectName(QString::number(control.id));
-    widget->setGeometry(control.rect);
-    widget->setVisible(!control.hidden);
-    return widget;
-}
-
 QPixmap ListPicture(int resourceId, const QSize& size)
 {
     return platform::LoadPicture(resourceId).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
-
-QWidget* CRadioPanelDlg::CreateControl(const PanelControl& control)
-{
-    switch (control.kind) {
-    case PanelKind::Button:
-    case PanelKind::CheckBox:
-    case PanelKind::RadioButton:
-    case PanelKind::PictureButton:
-        return Make<CButtonEx>(control, m_pPanel);
-    case PanelKind::Key:
-        return Make<CCButtonEx>(control, m_pPanel);
-    case PanelKind::Text:
-    case PanelKind::Picture:
-        return Make<CStaticEx>(control, m_pPanel);
-    case PanelKind::Edit:
-        return Make<CEditEx>(control, m_pPanel);
-    case PanelKind::Lamp:
-        return Make<CStaticLEDEx>(control, m_pPanel);
-    case PanelKind::Meter:
-        return Make<CStaticMeterEx>(control, m_pPanel);
-    case PanelKind::Frame:
-        return Make<CStaticFrameEx>(control, m_pPanel);
-    case PanelKind::ScrollBar:
-        return MakePlain(new QScrollBar(Qt::Horizontal), control, m_pPanel);
-    case PanelKind::ComboBox:
-        return MakePlain(new QComboBox, control, m_pPanel);
-    }
-    return nullptr;
-}
 
 int CRadioPanelDlg::BindControls()
 {
@@ -131,8 +61,7 @@ int CRadioPanelDlg::BindControls()
     m_imageListC.clear();
     // The table lists the display panel and each frame before the controls
     // inside them, so later controls are drawn above earlier ones.
-    for (const PanelControl& control : PanelControls())
-        m_controls[control.id] = CreateControl(control);
+    m_controls = MakeControls(PanelControls(), m_pPanel);
     QObject::connect(
         Control<CButtonEx>(IDC_CONTROL), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
     WirePanelKeys();
@@ -183,12 +112,12 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
     };
     // Until a radio says it is on, the display is dark.
     ShowDisplayDark(true);
-    for (const PanelControl& control : PanelControls()) {
+    for (const ControlSpec& control : PanelControls()) {
         const bool inDisplay = control.id != IDC_DISPLAY_PANEL && display.contains(control.rect);
         if (inDisplay)
             background(control.id, displayColor);
         const bool faceColoured
-            = control.kind == PanelKind::CheckBox || control.kind == PanelKind::RadioButton;
+            = control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton;
         if (faceColoured) {
             background(control.id, m_nFaceColor);
             foreground(control.id, m_nTextColor);
@@ -248,8 +177,8 @@ void CRadioPanelDlg::InitStatic()
     };
     // Every display text is bold; the groups below refine that.
     const QRect display = FindPanelControl(IDC_DISPLAY_PANEL)->rect;
-    for (const PanelControl& control : PanelControls()) {
-        if (control.id != IDC_DISPLAY_PANEL && control.kind == PanelKind::Text
+    for (const ControlSpec& control : PanelControls()) {
+        if (control.id != IDC_DISPLAY_PANEL && control.kind == ControlKind::Text
             && display.contains(control.rect))
             font(control.id, {0, false, true, false});
     }
@@ -356,8 +285,7 @@ void CRadioPanelDlg::ClearDisplay()
 
 void CRadioPanelDlg::ResetOrgItemPos()
 {
-    for (const PanelControl& control : PanelControls())
-        m_controls.at(control.id)->setGeometry(control.rect);
+    PlaceControls(PanelControls(), m_controls);
     m_controls.at(IDC_BAR_RIT)->hide();
     ResetWindowPos();
 }
