@@ -5,33 +5,18 @@
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "platform/ScrollNotifier.h"
+#include "platform/testing/SliderParts.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-// Where a part (arrow, page area) of a horizontal scroll bar lies.
-QRect BarPart(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
 
 std::string Join(const Commands& commands)
 {
@@ -511,7 +496,8 @@ TEST_F(PanelKeysTest, BarsSetGainsAndSquelchAtTheEndOfTheScroll)
     const auto key = [](Qt::Key k) { return Input([k](QScrollBar* bar) { QTest::keyClick(bar, k); }); };
     const auto arrow = [](QStyle::SubControl part) {
         return Input([part](QScrollBar* bar) {
-            QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, part).center());
+            QTest::mouseClick(
+                bar, Qt::LeftButton, {}, testing_env::SliderPart(bar, QStyle::CC_ScrollBar, part).center());
         });
     };
     struct Case {
