@@ -40,12 +40,7 @@ constexpr int kWhiteTextMarks[] = {IDC_MAIN_PTT, IDC_MARK_TX_EQ, IDC_MARK_RX_EQ,
 constexpr int kMeters[]
     = {IDC_MAIN_METER, IDC_MAIN_METER_OVER, IDC_THIRD_METER, IDC_SUB_METER, IDC_SUB_METER_OVER};
 
-struct FontStyle {
-    UINT height; // 0: keep the window font's height
-    bool arial;
-    bool bold;
-    bool italic;
-};
+constexpr const char* kArial = "Arial";
 
 QPixmap ListPicture(int resourceId, const QSize& size)
 {
@@ -158,20 +153,11 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
 
 void CRadioPanelDlg::InitStatic()
 {
-    const auto font = [this](int id, const FontStyle& style) {
-        auto* styled = Control<CStyledControl>(id);
-        if (!styled)
-            return;
-        if (style.height)
-            styled->SetTextSize(style.height);
-        if (style.bold)
-            styled->SetTextBold(1);
-        if (style.italic)
-            styled->SetTextItalic(1);
-        if (style.arial)
-            styled->SetCharType("Arial");
+    const auto font = [this](int id, const ControlFont& style) {
+        if (auto* styled = Control<CStyledControl>(id))
+            ApplyControlFont(*styled, style);
     };
-    const auto fonts = [&](std::initializer_list<int> ids, const FontStyle& style) {
+    const auto fonts = [&](std::initializer_list<int> ids, const ControlFont& style) {
         for (int id : ids)
             font(id, style);
     };
@@ -180,34 +166,33 @@ void CRadioPanelDlg::InitStatic()
     for (const ControlSpec& control : PanelControls()) {
         if (control.id != IDC_DISPLAY_PANEL && control.kind == ControlKind::Text
             && display.contains(control.rect))
-            font(control.id, {0, false, true, false});
+            font(control.id, {0, true, false});
     }
-    fonts({IDC_SATELLITE_ICON, IDC_MAIN_LOCKOUT, IDC_SUB_LOCKOUT}, {0, false, true, false});
+    fonts({IDC_SATELLITE_ICON, IDC_MAIN_LOCKOUT, IDC_SUB_LOCKOUT}, {0, true, false});
     for (int id : kMainDigitsAndSeparators)
-        font(id, {41, true, true, true});
+        font(id, {41, true, true, kArial});
     for (int id : kSubDigitsAndSeparators)
-        font(id, {38, true, true, true});
-    fonts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS, IDC_MAIN_CH_DOT}, {27, true, true, true});
-    font(IDC_MAIN_CH_LABEL, {18, false, true, true});
-    fonts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS}, {28, true, true, true});
-    font(IDC_SUB_CH_DOT, {24, true, true, true});
-    font(IDC_SUB_CH_LABEL, {16, false, true, true});
-    fonts({IDC_MAIN_ASTERISK, IDC_SUB_ASTERISK}, {26, true, true, false});
-    fonts({IDC_MAIN_SHIFT, IDC_SUB_SHIFT, IDC_RIT_MINUS, IDC_RIT_PLUS}, {17, true, true, false});
-    fonts({IDC_MAIN_MODE, IDC_SUB_MODE, IDC_STATUS_LINE, IDC_MAIN_NAME, IDC_SUB_NAME},
-        {17, false, true, false});
+        font(id, {38, true, true, kArial});
+    fonts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS, IDC_MAIN_CH_DOT}, {27, true, true, kArial});
+    font(IDC_MAIN_CH_LABEL, {18, true, true});
+    fonts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS}, {28, true, true, kArial});
+    font(IDC_SUB_CH_DOT, {24, true, true, kArial});
+    font(IDC_SUB_CH_LABEL, {16, true, true});
+    fonts({IDC_MAIN_ASTERISK, IDC_SUB_ASTERISK}, {26, true, false, kArial});
+    fonts({IDC_MAIN_SHIFT, IDC_SUB_SHIFT, IDC_RIT_MINUS, IDC_RIT_PLUS}, {17, true, false, kArial});
+    fonts({IDC_MAIN_MODE, IDC_SUB_MODE, IDC_STATUS_LINE, IDC_MAIN_NAME, IDC_SUB_NAME}, {17, true, false});
     fonts({IDC_MARK_TRACE, IDC_MARK_PCT, IDC_MARK_SPLIT, IDC_MARK_LOCK, IDC_MARK_TF_SET, IDC_MARK_TRANS},
-        {15, false, true, false});
+        {15, true, false});
     for (int id : kMeters)
-        font(id, {15, false, true, false});
+        font(id, {15, true, false});
     fonts({IDC_VFO_A_LEFT, IDC_VFO_A_RIGHT, IDC_VFO_B_LEFT, IDC_VFO_B_RIGHT, IDC_VFO_M_LEFT, IDC_VFO_M_RIGHT},
-        {16, false, true, false});
-    font(IDC_MARK_ANT_NUMBER, {0, true, true, false});
-    font(IDC_STEP_UNIT, {14, false, false, false});
+        {16, true, false});
+    font(IDC_MARK_ANT_NUMBER, {0, true, false, kArial});
+    font(IDC_STEP_UNIT, {14, false, false});
     for (int id : kGaugeLabels)
-        font(id, {14, false, false, false});
+        font(id, {14, false, false});
     for (int id : kMinMaxLabels)
-        font(id, {14, false, false, false});
+        font(id, {14, false, false});
     Control<CStaticMeterEx>(IDC_MAIN_METER)->SetTimerCount(1000);
     Control<CStaticMeterEx>(IDC_THIRD_METER)->SetTimerCount(300);
 }
