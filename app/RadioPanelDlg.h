@@ -34,17 +34,6 @@ class QScrollBar;
 class QString;
 class QKeyEvent;
 
-// Scroll-bar notification codes, numbered as the window system numbers them.
-enum ScrollCode : UINT {
-    SB_LINELEFT = 0,
-    SB_LINERIGHT = 1,
-    SB_PAGELEFT = 2,
-    SB_PAGERIGHT = 3,
-    SB_THUMBPOSITION = 4,
-    SB_THUMBTRACK = 5,
-    SB_ENDSCROLL = 8,
-};
-
 class CRadioPanelDlg : public platform::CDialog {
 public:
     // The window itself (frame/RadioPanelFrame.cpp).
@@ -245,8 +234,8 @@ public:
     void CallRule();
     void VfoMemoryRule();
 
-    // Scroll bars (keys/PanelInput.cpp): code is one of ScrollCode, position
-    // the thumb's position.
+    // Scroll bars (keys/PanelInput.cpp): code is one of platform::ScrollCode,
+    // position the thumb's position.
     void OnHScroll(UINT code, int position, QScrollBar* bar);
     BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
 
@@ -539,7 +528,6 @@ private:
     BOOL OnLeftButtonDown(const QPoint& point);
     BOOL OnLeftDoubleClick(const QPoint& point);
     BOOL OnRightButton(const QPoint& point);
-    void OnButtonUp(QObject* target, Qt::MouseButton button);
     void OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void DialStep(bool down);
     // Steps the clicked digit again while the button is held (its timer).
@@ -615,7 +603,6 @@ private:
 
     void SetControlText(int id, const QString& text);
     void SetControlTexts(std::initializer_list<int> ids, const QString& text);
-    QWidget* CreateControl(const struct PanelControl& control);
 
     QWidget* m_pPanel = nullptr;
     QMenuBar* m_pMenuBar = nullptr;

@@ -88,24 +88,12 @@ QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
     return nullptr;
 }
 
-void ApplyFont(CStyledControl& styled, const ControlFont& font)
-{
-    if (font.height)
-        styled.SetTextSize(font.height);
-    if (font.bold)
-        styled.SetTextBold(1);
-    if (font.italic)
-        styled.SetTextItalic(1);
-    if (font.face)
-        styled.SetCharType(font.face);
-}
-
 void ApplyStyling(QWidget* control, const ControlSpec& spec)
 {
     auto* styled = dynamic_cast<CStyledControl*>(control);
     if (!styled)
         return;
-    ApplyFont(*styled, spec.font);
+    ApplyControlFont(*styled, spec.font);
     if (spec.fore != kDefaultColour)
         styled->SetForeColor(spec.fore);
     if (spec.back != kDefaultColour)
@@ -125,6 +113,18 @@ void ApplyPicture(QWidget* control, int picture)
 }
 
 } // namespace
+
+void ApplyControlFont(CStyledControl& styled, const ControlFont& font)
+{
+    if (font.height)
+        styled.SetTextSize(font.height);
+    if (font.bold)
+        styled.SetTextBold(1);
+    if (font.italic)
+        styled.SetTextItalic(1);
+    if (font.face)
+        styled.SetCharType(font.face);
+}
 
 QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
 {

@@ -10,6 +10,7 @@
 #include <map>
 #include <span>
 
+class CStyledControl;
 class QWidget;
 
 enum class ControlKind {
@@ -53,6 +54,9 @@ struct ControlSpec {
     int picture = 0; // resource id; 0 none
 };
 
+// Gives a styled control the row's font: its height, weight, slant and face
+// where the row sets them.
+void ApplyControlFont(CStyledControl& styled, const ControlFont& font);
 // Makes one control under the parent, styled as its row says.
 QWidget* MakeControl(const ControlSpec& spec, QWidget* parent);
 // Makes every control of the table, in order (later ones lie above earlier

@@ -17,6 +17,8 @@ constexpr std::array<int, kCtcssCount> kCtcssTenths = {670, 719, 744, 770, 797, 
     1000, 1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567, 1622, 1679, 1738,
     1799, 1862, 1928, 2035, 2107, 2181, 2257, 2336, 2418, 2503};
 constexpr int kToneBurstTenths = 17500;
+// The tone burst's number on the wire: the last entry of the TONE list.
+constexpr int kToneBurstNumber = kToneCount;
 
 // DCS codes as their three octal digits read as a decimal number (23 is 023).
 constexpr std::array<int, kDcsCount> kDcsCodes

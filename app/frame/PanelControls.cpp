@@ -9,7 +9,6 @@
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -41,52 +40,7 @@ constexpr int kWhiteTextMarks[] = {IDC_MAIN_PTT, IDC_MARK_TX_EQ, IDC_MARK_RX_EQ,
 constexpr int kMeters[]
     = {IDC_MAIN_METER, IDC_MAIN_METER_OVER, IDC_THIRD_METER, IDC_SUB_METER, IDC_SUB_METER_OVER};
 
-struct FontStyle {
-    UINT height; // 0: keep the window font's height
-    bool arial;
-    bool bold;
-    bool italic;
-};
-
-DWORD StyleFor(const PanelControl& control)
-{
-    DWORD style = (control.hidden ? 0 : WS_VISIBLE);
-    switch (control.kind) {
-    case PanelKind::Button:
-    case PanelKind::PictureButton:
-        return style | WS_TABSTOP | BS_PUSHBUTTON;
-    case PanelKind::CheckBox:
-        return style | WS_TABSTOP | BS_AUTOCHECKBOX;
-    case PanelKind::RadioButton:
-        return style | BS_AUTORADIOBUTTON | (control.id == IDC_AUTO ? WS_GROUP | WS_TABSTOP : 0);
-    case PanelKind::Key:
-        return style | WS_TABSTOP | BS_OWNERDRAW;
-    case PanelKind::Edit:
-        return style | ES_READONLY;
-    case PanelKind::Text:
-        return style | (control.id == IDC_DISPLAY_PANEL ? WS_DISABLED : 0);
-    default:
-        return style;
-    }
-}
-
-template <class T> T* Make(const PanelControl& control, QWidget* parent)
-{
-    auto* widget = new T;
-    widget->Create(QString::fromLatin1(control.caption), StyleFor(control), control.rect, parent,
-        static_cast<UINT>(control.id));
-    return widget;
-}
-
-// Scroll bars and the step list are the framework's own controls.
-QWidget* MakePlain(QWidget* widget, const PanelControl& control, QWidget* parent)
-{
-    widget->setParent(parent);
-    widget->setObjectName(QString::number(control.id));
-    widget->setGeometry(control.rect);
-    widget->setVisible(!control.hidden);
-    return widget;
-}
+constexpr const char* kArial = "Arial";
 
 QPixmap ListPicture(int resourceId, const QSize& size)
 {
@@ -95,35 +49,6 @@ QPixmap ListPicture(int resourceId, const QSize& size)
 
 } // namespace
 
-QWidget* CRadioPanelDlg::CreateControl(const PanelControl& control)
-{
-    switch (control.kind) {
-    case PanelKind::Button:
-    case PanelKind::CheckBox:
-    case PanelKind::RadioButton:
-    case PanelKind::PictureButton:
-        return Make<CButtonEx>(control, m_pPanel);
-    case PanelKind::Key:
-        return Make<CCButtonEx>(control, m_pPanel);
-    case PanelKind::Text:
-    case PanelKind::Picture:
-        return Make<CStaticEx>(control, m_pPanel);
-    case PanelKind::Edit:
-        return Make<CEditEx>(control, m_pPanel);
-    case PanelKind::Lamp:
-        return Make<CStaticLEDEx>(control, m_pPanel);
-    case PanelKind::Meter:
-        return Make<CStaticMeterEx>(control, m_pPanel);
-    case PanelKind::Frame:
-        return Make<CStaticFrameEx>(control, m_pPanel);
-    case PanelKind::ScrollBar:
-        return MakePlain(new QScrollBar(Qt::Horizontal), control, m_pPanel);
-    case PanelKind::ComboBox:
-        return MakePlain(new QComboBox, control, m_pPanel);
-    }
-    return nullptr;
-}
-
 int CRadioPanelDlg::BindControls()
 {
     m_imageListA.clear();
@@ -131,8 +56,7 @@ int CRadioPanelDlg::BindControls()
     m_imageListC.clear();
     // The table lists the display panel and each frame before the controls
     // inside them, so later controls are drawn above earlier ones.
-    for (const PanelControl& control : PanelControls())
-        m_controls[control.id] = CreateControl(control);
+    m_controls = MakeControls(PanelControls(), m_pPanel);
     QObject::connect(
         Control<CButtonEx>(IDC_CONTROL), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
     WirePanelKeys();
@@ -183,12 +107,12 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
     };
     // Until a radio says it is on, the display is dark.
     ShowDisplayDark(true);
-    for (const PanelControl& control : PanelControls()) {
+    for (const ControlSpec& control : PanelControls()) {
         const bool inDisplay = control.id != IDC_DISPLAY_PANEL && display.contains(control.rect);
         if (inDisplay)
             background(control.id, displayColor);
         const bool faceColoured
-            = control.kind == PanelKind::CheckBox || control.kind == PanelKind::RadioButton;
+            = control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton;
         if (faceColoured) {
             background(control.id, m_nFaceColor);
             foreground(control.id, m_nTextColor);
@@ -229,56 +153,46 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
 
 void CRadioPanelDlg::InitStatic()
 {
-    const auto font = [this](int id, const FontStyle& style) {
-        auto* styled = Control<CStyledControl>(id);
-        if (!styled)
-            return;
-        if (style.height)
-            styled->SetTextSize(style.height);
-        if (style.bold)
-            styled->SetTextBold(1);
-        if (style.italic)
-            styled->SetTextItalic(1);
-        if (style.arial)
-            styled->SetCharType("Arial");
+    const auto font = [this](int id, const ControlFont& style) {
+        if (auto* styled = Control<CStyledControl>(id))
+            ApplyControlFont(*styled, style);
     };
-    const auto fonts = [&](std::initializer_list<int> ids, const FontStyle& style) {
+    const auto fonts = [&](std::initializer_list<int> ids, const ControlFont& style) {
         for (int id : ids)
             font(id, style);
     };
     // Every display text is bold; the groups below refine that.
     const QRect display = FindPanelControl(IDC_DISPLAY_PANEL)->rect;
-    for (const PanelControl& control : PanelControls()) {
-        if (control.id != IDC_DISPLAY_PANEL && control.kind == PanelKind::Text
+    for (const ControlSpec& control : PanelControls()) {
+        if (control.id != IDC_DISPLAY_PANEL && control.kind == ControlKind::Text
             && display.contains(control.rect))
-            font(control.id, {0, false, true, false});
+            font(control.id, {0, true, false});
     }
-    fonts({IDC_SATELLITE_ICON, IDC_MAIN_LOCKOUT, IDC_SUB_LOCKOUT}, {0, false, true, false});
+    fonts({IDC_SATELLITE_ICON, IDC_MAIN_LOCKOUT, IDC_SUB_LOCKOUT}, {0, true, false});
     for (int id : kMainDigitsAndSeparators)
-        font(id, {41, true, true, true});
+        font(id, {41, true, true, kArial});
     for (int id : kSubDigitsAndSeparators)
-        font(id, {38, true, true, true});
-    fonts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS, IDC_MAIN_CH_DOT}, {27, true, true, true});
-    font(IDC_MAIN_CH_LABEL, {18, false, true, true});
-    fonts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS}, {28, true, true, true});
-    font(IDC_SUB_CH_DOT, {24, true, true, true});
-    font(IDC_SUB_CH_LABEL, {16, false, true, true});
-    fonts({IDC_MAIN_ASTERISK, IDC_SUB_ASTERISK}, {26, true, true, false});
-    fonts({IDC_MAIN_SHIFT, IDC_SUB_SHIFT, IDC_RIT_MINUS, IDC_RIT_PLUS}, {17, true, true, false});
-    fonts({IDC_MAIN_MODE, IDC_SUB_MODE, IDC_STATUS_LINE, IDC_MAIN_NAME, IDC_SUB_NAME},
-        {17, false, true, false});
+        font(id, {38, true, true, kArial});
+    fonts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS, IDC_MAIN_CH_DOT}, {27, true, true, kArial});
+    font(IDC_MAIN_CH_LABEL, {18, true, true});
+    fonts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS}, {28, true, true, kArial});
+    font(IDC_SUB_CH_DOT, {24, true, true, kArial});
+    font(IDC_SUB_CH_LABEL, {16, true, true});
+    fonts({IDC_MAIN_ASTERISK, IDC_SUB_ASTERISK}, {26, true, false, kArial});
+    fonts({IDC_MAIN_SHIFT, IDC_SUB_SHIFT, IDC_RIT_MINUS, IDC_RIT_PLUS}, {17, true, false, kArial});
+    fonts({IDC_MAIN_MODE, IDC_SUB_MODE, IDC_STATUS_LINE, IDC_MAIN_NAME, IDC_SUB_NAME}, {17, true, false});
     fonts({IDC_MARK_TRACE, IDC_MARK_PCT, IDC_MARK_SPLIT, IDC_MARK_LOCK, IDC_MARK_TF_SET, IDC_MARK_TRANS},
-        {15, false, true, false});
+        {15, true, false});
     for (int id : kMeters)
-        font(id, {15, false, true, false});
+        font(id, {15, true, false});
     fonts({IDC_VFO_A_LEFT, IDC_VFO_A_RIGHT, IDC_VFO_B_LEFT, IDC_VFO_B_RIGHT, IDC_VFO_M_LEFT, IDC_VFO_M_RIGHT},
-        {16, false, true, false});
-    font(IDC_MARK_ANT_NUMBER, {0, true, true, false});
-    font(IDC_STEP_UNIT, {14, false, false, false});
+        {16, true, false});
+    font(IDC_MARK_ANT_NUMBER, {0, true, false, kArial});
+    font(IDC_STEP_UNIT, {14, false, false});
     for (int id : kGaugeLabels)
-        font(id, {14, false, false, false});
+        font(id, {14, false, false});
     for (int id : kMinMaxLabels)
-        font(id, {14, false, false, false});
+        font(id, {14, false, false});
     Control<CStaticMeterEx>(IDC_MAIN_METER)->SetTimerCount(1000);
     Control<CStaticMeterEx>(IDC_THIRD_METER)->SetTimerCount(300);
 }
@@ -356,8 +270,7 @@ void CRadioPanelDlg::ClearDisplay()
 
 void CRadioPanelDlg::ResetOrgItemPos()
 {
-    for (const PanelControl& control : PanelControls())
-        m_controls.at(control.id)->setGeometry(control.rect);
+    PlaceControls(PanelControls(), m_controls);
     m_controls.at(IDC_BAR_RIT)->hide();
     ResetWindowPos();
 }

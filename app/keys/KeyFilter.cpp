@@ -221,7 +221,7 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
         return FALSE;
     case QEvent::MouseButtonRelease:
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
-            OnButtonUp(target, mouse->button());
+            OnHoldKeyUp();
         return FALSE;
     case QEvent::MouseMove:
         if (m_nDialMode != 0 && !m_bMemScroll && active)
@@ -396,16 +396,6 @@ void CRadioPanelDlg::OnDigitRepeat()
 {
     StepFreqDigit(m_digitRepeat.display, m_digitRepeat.digit, m_digitRepeat.up);
     SetTimer(IDT_DIGIT_REPEAT, kDigitRepeatMs);
-}
-
-void CRadioPanelDlg::OnButtonUp(QObject* target, Qt::MouseButton button)
-{
-    OnHoldKeyUp();
-    // A click on a bar's arrow or page area ends its scroll on release; a
-    // dragged thumb ends it when the drag is let go.
-    auto* bar = qobject_cast<QScrollBar*>(target);
-    if (bar && button == Qt::LeftButton && !bar->isSliderDown())
-        OnHScroll(SB_ENDSCROLL, bar->value(), bar);
 }
 
 void CRadioPanelDlg::OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)

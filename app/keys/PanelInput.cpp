@@ -7,7 +7,9 @@
 #include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/Hestor.h"
+#include "controls/ToneTables.h"
 #include "platform/Dialog.h"
+#include "platform/ScrollNotifier.h"
 #include "platform/Time.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
+
+using namespace platform;
 
 namespace {
 
@@ -26,8 +30,6 @@ constexpr UINT kMultiRepeatMs = 200;
 constexpr UINT kBandRepeatMs = 200;
 constexpr UINT kHoldMs = 1000;
 constexpr UINT kProgramScanChannels = 290;
-// The tone number of the 1750 Hz burst, after the 38 CTCSS tones.
-constexpr UINT kToneBurst = 39;
 
 // A key held down repeats through its timer in the held direction.
 struct HoldKey {
@@ -76,30 +78,6 @@ int ControlId(const QObject* object)
     bool ok = false;
     const int id = object ? object->objectName().toInt(&ok) : 0;
     return ok ? id : 0;
-}
-
-// The window system's code for a scroll-bar action.
-bool ScrollCodeOf(int action, UINT& code)
-{
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        code = SB_LINELEFT;
-        return true;
-    case QAbstractSlider::SliderSingleStepAdd:
-        code = SB_LINERIGHT;
-        return true;
-    case QAbstractSlider::SliderPageStepSub:
-        code = SB_PAGELEFT;
-        return true;
-    case QAbstractSlider::SliderPageStepAdd:
-        code = SB_PAGERIGHT;
-        return true;
-    case QAbstractSlider::SliderMove:
-        code = SB_THUMBTRACK;
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -168,7 +146,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
         UINT tone = 0;
         if (m_bPowerOn && GetMode() == kModeFm
             && platform::PollUntil([&] { return m_pCadrel->RcvDataTN(&tone) == 1; }, Poll::kStored)
-            && tone == kToneBurst) {
+            && tone == static_cast<UINT>(tones::kToneBurstNumber)) {
             m_keys.toneBurst = TRUE;
             m_pCadrel->ConnTO("W", 2);
         }
@@ -254,17 +232,11 @@ void CRadioPanelDlg::OnHoldTimer(UINT id)
 
 void CRadioPanelDlg::WireScrollBars()
 {
+    // Each notifier is a child of its bar and goes with it.
     for (int id : kScrollBars) {
         auto* bar = Control<QScrollBar>(id);
-        QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {
-            UINT code = 0;
-            if (ScrollCodeOf(action, code))
-                OnHScroll(code, bar->sliderPosition(), bar);
-        });
-        QObject::connect(bar, &QAbstractSlider::sliderReleased, this, [this, bar] {
-            OnHScroll(SB_THUMBPOSITION, bar->sliderPosition(), bar);
-            OnHScroll(SB_ENDSCROLL, bar->sliderPosition(), bar);
-        });
+        new platform::ScrollNotifier(
+            bar, [this, bar](UINT code, int position) { OnHScroll(code, position, bar); });
     }
 }
 

@@ -4,13 +4,17 @@
 // key reads is stored by injecting the radio's answer.
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
+#include "platform/ScrollNotifier.h"
+#include "platform/testing/SliderParts.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -488,42 +492,52 @@ TEST_F(PanelKeysTest, BarsSetGainsAndSquelchAtTheEndOfTheScroll)
 {
     ConnectAndRead();
     Activate();
+    using Input = std::function<void(QScrollBar*)>;
+    const auto key = [](Qt::Key k) { return Input([k](QScrollBar* bar) { QTest::keyClick(bar, k); }); };
+    const auto arrow = [](QStyle::SubControl part) {
+        return Input([part](QScrollBar* bar) {
+            QTest::mouseClick(
+                bar, Qt::LeftButton, {}, testing_env::SliderPart(bar, QStyle::CC_ScrollBar, part).center());
+        });
+    };
     struct Case {
         int id;
         int start;
-        QAbstractSlider::SliderAction action;
+        Input input;
         Commands expected; // at once, then at the release, each set followed by
                            // the link's own confirming query
         int position;
     };
     const Case cases[] = {
-        {IDC_BAR_AF_MAIN, 100, QAbstractSlider::SliderSingleStepAdd, {"AG0101;", "AG0;", "AG0101;", "AG0;"},
+        {IDC_BAR_AF_MAIN, 100, arrow(QStyle::SC_ScrollBarAddLine), {"AG0101;", "AG0;", "AG0101;", "AG0;"},
             101},
-        {IDC_BAR_AF_SUB, 100, QAbstractSlider::SliderSingleStepSub, {"AG1099;", "AG1;", "AG1099;", "AG1;"},
-            99},
-        {IDC_BAR_SQL_MAIN, 10, QAbstractSlider::SliderPageStepSub, {"SQ0005;", "SQ0;"}, 5},
-        {IDC_BAR_SQL_SUB, 3, QAbstractSlider::SliderPageStepSub, {"SQ1000;", "SQ1;"}, 0},
-        {IDC_BAR_RF_GAIN, 253, QAbstractSlider::SliderPageStepAdd, {"RG255;", "RG;"}, 255},
-        {IDC_BAR_BEAT_CANCEL, 60, QAbstractSlider::SliderPageStepAdd, {"BP063;", "BP;"}, 63},
+        {IDC_BAR_AF_SUB, 100, arrow(QStyle::SC_ScrollBarSubLine), {"AG1099;", "AG1;", "AG1099;", "AG1;"}, 99},
+        // A line step by key (Up moves right) ends at the key's release as well.
+        {IDC_BAR_RF_GAIN, 100, key(Qt::Key_Up), {"RG101;", "RG;", "RG101;", "RG;"}, 101},
+        {IDC_BAR_SQL_MAIN, 10, key(Qt::Key_PageDown), {"SQ0005;", "SQ0;"}, 5},
+        {IDC_BAR_SQL_SUB, 3, key(Qt::Key_PageDown), {"SQ1000;", "SQ1;"}, 0},
+        {IDC_BAR_RF_GAIN, 253, key(Qt::Key_PageUp), {"RG255;", "RG;"}, 255},
+        {IDC_BAR_BEAT_CANCEL, 60, key(Qt::Key_PageUp), {"BP063;", "BP;"}, 63},
         // Below the bar's end the line step is refused; the end sends 0.
-        {IDC_BAR_AF_MAIN, 0, QAbstractSlider::SliderSingleStepSub, {"AG0000;", "AG0;"}, 0},
+        {IDC_BAR_AF_MAIN, 0, key(Qt::Key_Down), {"AG0000;", "AG0;"}, 0},
     };
     for (const Case& c : cases) {
         auto* bar = panel->Control<QScrollBar>(c.id);
         bar->setValue(c.start);
-        ExpectSent(
-            [&] {
-                bar->triggerAction(c.action);
-                QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, 2));
-            },
-            c.expected, "AGSQRGBP", std::to_string(c.id));
+        bar->setFocus();
+        ExpectSent([&] { c.input(bar); }, c.expected, "AGSQRGBP", std::to_string(c.id));
         EXPECT_EQ(bar->value(), c.position) << c.id;
     }
+    // A move the program makes sends nothing.
+    auto* gain = panel->Control<QScrollBar>(IDC_BAR_RF_GAIN);
+    ExpectSent(
+        [&] { gain->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, {}, "RG", "program's move");
     // The step bar steps the RIT/XIT offset by one.
     auto* stepBar = panel->Control<QScrollBar>(IDC_BAR_STEP);
+    stepBar->show();
     stepBar->setValue(5);
-    ExpectSent(
-        [&] { stepBar->triggerAction(QAbstractSlider::SliderSingleStepSub); }, {"RD00001;"}, "RU", "step");
+    stepBar->setFocus();
+    ExpectSent([&] { QTest::keyClick(stepBar, Qt::Key_Down); }, {"RD00001;"}, "RU", "step");
     EXPECT_EQ(stepBar->value(), 4);
 }
 
@@ -537,19 +551,17 @@ TEST_F(PanelKeysTest, RitBarReleasedAcrossZeroClearsFirst)
     bar->setValue(1234);
     ExpectSent(
         [&] {
-            panel->OnHScroll(SB_THUMBPOSITION, 1234, bar);
-            panel->OnHScroll(SB_ENDSCROLL, 1234, bar);
+            panel->OnHScroll(platform::SB_THUMBPOSITION, 1234, bar);
+            panel->OnHScroll(platform::SB_ENDSCROLL, 1234, bar);
         },
         {"RC;", "RU01230;"}, "RD", "across zero");
     // Line steps move the chosen offset by 10 without FINE, by 1 with it.
     panel->m_nRitOffset = 1230;
     panel->m_nRitBarPos = 1230;
-    ExpectSent(
-        [&] {
-            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            panel->OnHScroll(SB_ENDSCROLL, bar->value(), bar);
-        },
-        {"RU00010;"}, "RDRC", "line right");
+    Activate();
+    bar->show();
+    bar->setFocus();
+    ExpectSent([&] { QTest::keyClick(bar, Qt::Key_Up); }, {"RU00010;"}, "RDRC", "line right");
     EXPECT_EQ(panel->m_nRitBarPos, 1240);
 }
 

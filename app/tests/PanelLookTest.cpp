@@ -89,8 +89,8 @@ TEST_F(PanelLookTest, EveryCaptionFitsItsControl)
 {
     Start();
     std::vector<std::pair<int, QString>> captions;
-    for (const PanelControl& control : PanelControls()) {
-        const bool shown = control.kind != PanelKind::PictureButton && control.kind != PanelKind::Picture;
+    for (const ControlSpec& control : PanelControls()) {
+        const bool shown = control.kind != ControlKind::PictureButton && control.kind != ControlKind::Picture;
         if (shown && !Text(control.id).isEmpty())
             captions.emplace_back(control.id, Text(control.id));
     }

@@ -1,6 +1,7 @@
 // The satellite memory name window through the library's functions: the
 // side-window life cycle (create, hide, show again, destroy), its fixed size
-// and saved position, F1, the name check and the notice it posts on closing.
+// and saved position, F1 with and without the help file, captions that fit
+// their controls, the name check and the notice it posts on closing.
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
 #include "multiwin/Kavrel.h"
@@ -10,10 +11,16 @@
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+// After the link's headers, whose member names Qt's keywords would take.
+#include "controls/StyledControl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBrowser>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -217,6 +224,44 @@ TEST_F(SatMemNameTest, F1WithoutTheHelpFileNamesIt)
     EXPECT_TRUE(boxes[0].startsWith("File does not exist.\n"));
     EXPECT_TRUE(boxes[0].endsWith("missing-help.qch"));
     EXPECT_TRUE(Window()->isVisible());
+}
+
+TEST_F(SatMemNameTest, F1OpensTheWindowsTopicInTheHelpWindow)
+{
+    platform::SetHelpFilePath("ORVANE5.qch");
+    // The help window already shows another topic; F1 turns it to this one.
+    ASSERT_TRUE(platform::ShowHelp(nullptr, 1006));
+    RadioSmnView(nullptr);
+    QTest::keyClick(NameEdit(), Qt::Key_F1);
+    QWidget* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        help = window->objectName() == "helpWindow" ? window : help;
+    ASSERT_NE(help, nullptr);
+    auto* page = help->findChild<QTextBrowser*>("helpPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->documentTitle(), "Satellite Memory Name");
+    EXPECT_TRUE(help->isVisible());
+    platform::CloseHelp();
+}
+
+TEST_F(SatMemNameTest, EveryCaptionFitsItsControlOnOneLine)
+{
+    RadioSmnView(nullptr);
+    int captions = 0;
+    for (QWidget* control : Window()->findChildren<QWidget*>()) {
+        auto* styled = dynamic_cast<CStyledControl*>(control);
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString caption = label ? label->text() : button ? button->text() : QString();
+        if (!styled || caption.isEmpty())
+            continue;
+        ++captions;
+        const QFontMetrics metrics(styled->CaptionFont(caption));
+        EXPECT_GT(styled->CaptionRoom(), 0) << caption.toStdString();
+        EXPECT_LE(metrics.size(Qt::TextShowMnemonic, caption).width(), control->width())
+            << caption.toStdString();
+    }
+    EXPECT_EQ(captions, 3); // the label, OK and Cancel
 }
 
 } // namespace

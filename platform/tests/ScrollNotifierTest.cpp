@@ -1,11 +1,11 @@
 // The codes a scroll bar and a slider give for each user action, and none
 // for a move the program makes.
 #include "platform/ScrollNotifier.h"
+#include "platform/testing/SliderParts.h"
 
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,16 +37,7 @@ protected:
 
     QRect Part(QStyle::ComplexControl control, QStyle::SubControl part) const
     {
-        QStyleOptionSlider option;
-        option.initFrom(slider_);
-        option.orientation = Qt::Horizontal;
-        option.state |= QStyle::State_Horizontal;
-        option.minimum = slider_->minimum();
-        option.maximum = slider_->maximum();
-        option.sliderPosition = option.sliderValue = slider_->value();
-        option.singleStep = slider_->singleStep();
-        option.pageStep = slider_->pageStep();
-        return slider_->style()->subControlRect(control, &option, part, slider_);
+        return testing_env::SliderPart(slider_, control, part);
     }
 
     void Drag(const QRect& thumb)
