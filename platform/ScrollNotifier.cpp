@@ -80,6 +80,23 @@ bool ScrollNotifier::Forward(QEvent* event)
     return event->isAccepted();
 }
 
+bool ScrollNotifier::ForwardKey(QKeyEvent* key)
+{
+    // Qt's scroll bar reverses its controls so that the wheel and Up move it
+    // towards its start; on a horizontal bar that also makes Left step to the
+    // right. Left steps left and Right steps right, as in every other window.
+    const int pressed = key->key();
+    const bool reversed = slider_->orientation() == Qt::Horizontal && slider_->invertedControls()
+        && (pressed == Qt::Key_Left || pressed == Qt::Key_Right);
+    if (!reversed)
+        return Forward(key);
+    QKeyEvent turned(key->type(), pressed == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left, key->modifiers(),
+        key->text(), key->isAutoRepeat(), key->count());
+    const bool accepted = Forward(&turned);
+    key->setAccepted(accepted);
+    return accepted;
+}
+
 bool ScrollNotifier::ForwardThenEnd(QEvent* event, bool& acted)
 {
     // The slider's release (and the thumb position it reports) comes first.
@@ -111,8 +128,9 @@ bool ScrollNotifier::eventFilter(QObject* watched, QEvent* event)
             mouseDown_ = true;
         return Forward(event);
     case QEvent::MouseMove:
-    case QEvent::KeyPress:
         return Forward(event);
+    case QEvent::KeyPress:
+        return ForwardKey(static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;

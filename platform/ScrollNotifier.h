@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAbstractSlider;
+class QKeyEvent;
 
 namespace platform {
 
@@ -54,6 +55,7 @@ private:
     void OnAction(int action);
     void Notify(UINT code);
     bool Forward(QEvent* event);
+    bool ForwardKey(QKeyEvent* key);
     // Lets the slider handle the event first, then ends what it finished.
     bool ForwardThenEnd(QEvent* event, bool& acted);
     void EndPending();

@@ -68,9 +68,6 @@ TEST_F(ScrollNotifierTest, ScrollBarActionsEndWithTheEndCode)
     QTest::mouseClick(
         slider_, Qt::LeftButton, {}, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddPage).center());
     EXPECT_EQ(Take(), (Codes{SB_PAGERIGHT, SB_ENDSCROLL}));
-    const int before = slider_->value();
-    QTest::keyClick(slider_, Qt::Key_Right);
-    EXPECT_EQ(Take(), (Codes{slider_->value() > before ? SB_LINERIGHT : SB_LINELEFT, SB_ENDSCROLL}));
     QTest::keyClick(slider_, Qt::Key_End);
     EXPECT_EQ(Take(), (Codes{SB_RIGHT, SB_ENDSCROLL}));
     slider_->setValue(0);
@@ -80,6 +77,33 @@ TEST_F(ScrollNotifierTest, ScrollBarActionsEndWithTheEndCode)
     EXPECT_EQ(drag.front(), SB_THUMBTRACK);
     EXPECT_EQ((Codes{drag.end() - 2, drag.end()}), (Codes{SB_THUMBPOSITION, SB_ENDSCROLL}));
     EXPECT_GT(slider_->value(), 0);
+}
+
+// Left steps left and Right steps right on either kind, with the value
+// moving the same way as the code says.
+TEST_F(ScrollNotifierTest, ArrowKeysStepTowardsTheirSide)
+{
+    struct Case {
+        const char* kind;
+        std::function<QAbstractSlider*()> make;
+    };
+    const Case cases[] = {
+        {"scroll bar", [] { return new QScrollBar(Qt::Horizontal); }},
+        {"slider", [] { return new QSlider(Qt::Horizontal); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Make(c.make());
+        slider_->setValue(50);
+        QTest::keyClick(slider_, Qt::Key_Right);
+        EXPECT_EQ(Take(), (Codes{SB_LINERIGHT, SB_ENDSCROLL}));
+        EXPECT_EQ(slider_->value(), 51);
+        QTest::keyClick(slider_, Qt::Key_Left);
+        QTest::keyClick(slider_, Qt::Key_Left);
+        EXPECT_EQ(Take(), (Codes{SB_LINELEFT, SB_ENDSCROLL, SB_LINELEFT, SB_ENDSCROLL}));
+        EXPECT_EQ(slider_->value(), 49);
+        delete slider_;
+    }
 }
 
 TEST_F(ScrollNotifierTest, SliderActionsEndWithTheEndCode)
