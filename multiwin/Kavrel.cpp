@@ -1,5 +1,7 @@
 #include "multiwin/Kavrel.h"
 
+#include "multiwin/MemoryDlg.h"
+#include "multiwin/MemoryName.h"
 #include "multiwin/MultiDlg.h"
 #include "multiwin/MultiIds.h"
 #include "multiwin/SatMemNameDlg.h"
@@ -9,7 +11,6 @@
 
 class CAgcTimeDlg;
 class CMemoryGroupDlg;
-class CMemoryDlg;
 class CSetupDlg;
 class CScanGroupDlg;
 
@@ -62,14 +63,14 @@ void KavrelDestroy()
     g_multi.Destroy();
 }
 
-void RadioMchView(QWidget* /*parent*/)
+void RadioMchView(QWidget* parent)
 {
+    g_memory.View(parent);
 }
 
 void RadioMchDestroy()
 {
-    if (!g_memory.Get())
-        return;
+    g_memory.Destroy();
 }
 
 void RadioMgrView(QWidget* /*parent*/)
@@ -290,12 +291,14 @@ void KavrelMsgPS(int /*powerState*/)
         return;
 }
 
-void KavrelSetMemVal(std::int64_t /*rxFreqHz*/, int /*rxMode*/, int /*rxStep*/, std::int64_t /*txFreqHz*/,
-    int /*txMode*/, int /*txStep*/, int /*offset*/, int /*shift*/, int /*reverse*/, int /*toneNo*/,
-    int /*ctcssNo*/, int /*dcsCode*/, int /*toneType*/, int /*group*/, const char* /*name*/, int /*lockout*/)
+void KavrelSetMemVal(std::int64_t rxFreqHz, int rxMode, int rxStep, std::int64_t txFreqHz, int txMode,
+    int txStep, int offset, int shift, int reverse, int toneNo, int ctcssNo, int dcsCode, int toneType,
+    int group, const char* name, int lockout)
 {
-    if (!g_memory.Get())
-        return;
+    if (CMemoryDlg* window = g_memory.Get())
+        window->SetChannel(
+            {rxFreqHz, rxMode, rxStep, txFreqHz, txMode, txStep, offset, shift, reverse, toneNo, ctcssNo,
+                dcsCode, toneType, group, memory_name::FromText(name, CMemoryDlg::kNameChars), lockout});
 }
 
 void KavrelGetMemVal(std::int64_t* rxFreqHz, int* rxMode, int* rxStep, std::int64_t* txFreqHz, int* txMode,
@@ -305,6 +308,24 @@ void KavrelGetMemVal(std::int64_t* rxFreqHz, int* rxMode, int* rxStep, std::int6
     ZeroAll(rxFreqHz, rxMode, rxStep, txFreqHz, txMode, txStep, offset, shift, reverse, toneNo, ctcssNo,
         dcsCode, toneType, group, lockout);
     std::memset(name, 0, 4);
-    if (!g_memory.Get())
+    CMemoryDlg* window = g_memory.Get();
+    if (!window)
         return;
+    const MemoryChannelFields channel = window->GetChannel();
+    *rxFreqHz = channel.rxFreqHz;
+    *rxMode = channel.rxMode;
+    *rxStep = channel.rxStep;
+    *txFreqHz = channel.txFreqHz;
+    *txMode = channel.txMode;
+    *txStep = channel.txStep;
+    *offset = channel.offset;
+    *shift = channel.shift;
+    *reverse = channel.reverse;
+    *toneNo = channel.toneNo;
+    *ctcssNo = channel.ctcssNo;
+    *dcsCode = channel.dcsCode;
+    *toneType = channel.toneType;
+    *group = channel.group;
+    memory_name::CopyOut(channel.name, name, CMemoryDlg::kNameChars);
+    *lockout = channel.lockout;
 }
