@@ -64,17 +64,18 @@ void AddRow(std::vector<ControlSpec>& all, const RowLayout& row, bool transmit)
         .caption = "Freq.",
         .rect = {27, textY, 36, 14},
         .font = kLabelFont});
-    for (int position = 0; position < 11; ++position)
-        all.push_back({.id = row.digits[10 - position],
-            .kind = ControlKind::Text,
-            .caption = "0",
-            .rect = {kDigitX[static_cast<std::size_t>(position)], digitY, 12, 19},
-            .font = kDigitFont});
+    // The dots first: the digits beside them lie above.
     for (std::size_t dot = 0; dot < 3; ++dot)
         all.push_back({.id = row.dots[dot],
             .kind = ControlKind::Text,
             .caption = ".",
             .rect = {kDotX[dot], dotY, 12, 18},
+            .font = kDigitFont});
+    for (int position = 0; position < 11; ++position)
+        all.push_back({.id = row.digits[10 - position],
+            .kind = ControlKind::Text,
+            .caption = "0",
+            .rect = {kDigitX[static_cast<std::size_t>(position)], digitY, 12, 19},
             .font = kDigitFont});
     all.push_back({.id = row.hz,
         .kind = ControlKind::Text,
