@@ -1,5 +1,9 @@
 #include "multiwin/Kavrel.h"
 
+#include "multiwin/MemoryDlg.h"
+#include "multiwin/MemoryName.h"
+#include "multiwin/MultiDlg.h"
+#include "multiwin/MultiIds.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "platform/SideWindow.h"
 
@@ -7,8 +11,6 @@
 
 class CAgcTimeDlg;
 class CMemoryGroupDlg;
-class CMemoryDlg;
-class CMultiDlg;
 class CSetupDlg;
 class CScanGroupDlg;
 
@@ -32,6 +34,13 @@ SideWindowSlot<CSatMemNameDlg> g_satMemName;
 // from it.
 int g_nBandCode = 0;
 
+// Hands a forwarded answer's value to the MULTI window's list.
+void ShowMulti(int listId, int value)
+{
+    if (CMultiDlg* window = g_multi.Get())
+        window->ShowValue(listId, value);
+}
+
 template <class... T> void ZeroAll(T*... outputs)
 {
     ((*outputs = 0), ...);
@@ -41,24 +50,27 @@ template <class... T> void ZeroAll(T*... outputs)
 
 // Window lifetime.
 
-void KavrelView(QWidget* /*parent*/, int /*mode*/)
+void KavrelView(QWidget* parent, int mode)
 {
+    if (!g_multi.View(parent))
+        return;
+    KavrelMsgMD(mode);
+    KavrelFreqChg(g_nBandCode);
 }
 
 void KavrelDestroy()
 {
-    if (!g_multi.Get())
-        return;
+    g_multi.Destroy();
 }
 
-void RadioMchView(QWidget* /*parent*/)
+void RadioMchView(QWidget* parent)
 {
+    g_memory.View(parent);
 }
 
 void RadioMchDestroy()
 {
-    if (!g_memory.Get())
-        return;
+    g_memory.Destroy();
 }
 
 void RadioMgrView(QWidget* /*parent*/)
@@ -113,124 +125,109 @@ void FennicDestroy()
 
 // Answers for the MULTI window.
 
-void KavrelMsgAL(int /*level*/)
+void KavrelMsgAL(int level)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_AL, level);
 }
 
-void KavrelMsgCG(int /*level*/)
+void KavrelMsgCG(int level)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_CG, level);
 }
 
-void KavrelMsgCN(int /*ctcssNo*/)
+void KavrelMsgCN(int ctcssNo)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_CN, ctcssNo);
 }
 
-void KavrelMsgEX(int /*menu*/, int /*p2*/, int /*p3*/, int /*p4*/, const char* /*value*/)
+void KavrelMsgEX(int /*menu*/, int /*p2*/, int /*p3*/, int /*p4*/, const char* value)
 {
-    if (!g_multi.Get())
-        return;
+    if (CMultiDlg* window = g_multi.Get())
+        window->SetFinePowerStep(value);
 }
 
-void KavrelMsgID(int /*identity*/)
+void KavrelMsgID(int identity)
 {
-    if (!g_multi.Get())
-        return;
+    if (CMultiDlg* window = g_multi.Get())
+        window->SetIdentity(identity);
 }
 
-void KavrelMsgKS(int /*wordsPerMinute*/)
+void KavrelMsgKS(int wordsPerMinute)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_KS, wordsPerMinute);
 }
 
-void KavrelMsgMD(int /*mode*/)
+void KavrelMsgMD(int mode)
 {
-    if (!g_multi.Get())
-        return;
+    if (CMultiDlg* window = g_multi.Get())
+        window->SetMode(mode);
 }
 
-void KavrelMsgMG(int /*gain*/)
+void KavrelMsgMG(int gain)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_MG, gain);
 }
 
-void KavrelMsgML(int /*level*/)
+void KavrelMsgML(int level)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_ML, level);
 }
 
-void KavrelMsgNL(int /*level*/)
+void KavrelMsgNL(int level)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_NL, level);
 }
 
-void KavrelMsgNR(int /*noiseReduction*/)
+void KavrelMsgNR(int noiseReduction)
 {
-    if (!g_multi.Get())
-        return;
+    if (CMultiDlg* window = g_multi.Get())
+        window->SetNoiseReduction(noiseReduction);
 }
 
-void KavrelMsgOF(int /*offsetHz*/)
+void KavrelMsgOF(int offsetHz)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_OF, offsetHz);
 }
 
-void KavrelMsgPC(int /*watts*/)
+void KavrelMsgPC(int watts)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_PC, watts);
 }
 
-void KavrelMsgPL(int /*inputLevel*/, int /*outputLevel*/)
+void KavrelMsgPL(int inputLevel, int outputLevel)
 {
-    if (!g_multi.Get())
-        return;
+    if (CMultiDlg* window = g_multi.Get())
+        window->ShowProcessorLevels(inputLevel, outputLevel);
 }
 
-void KavrelMsgQC(int /*dcsCode*/)
+void KavrelMsgQC(int dcsCode)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_QC, dcsCode);
 }
 
-void KavrelMsgRL(int /*level*/)
+void KavrelMsgRL(int level)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_RL, level);
 }
 
-void KavrelMsgSD(int /*delayMs*/)
+void KavrelMsgSD(int delayMs)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_SD, delayMs);
 }
 
-void KavrelMsgTN(int /*toneNo*/)
+void KavrelMsgTN(int toneNo)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_TN, toneNo);
 }
 
-void KavrelMsgVD(int /*delayMs*/)
+void KavrelMsgVD(int delayMs)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_VD, delayMs);
 }
 
-void KavrelMsgVG(int /*gain*/)
+void KavrelMsgVG(int gain)
 {
-    if (!g_multi.Get())
-        return;
+    ShowMulti(IDC_MLT_VG, gain);
 }
 
 // The code is remembered even while the window is open, so that a MULTI
@@ -238,6 +235,8 @@ void KavrelMsgVG(int /*gain*/)
 void KavrelFreqChg(int bandCode)
 {
     g_nBandCode = bandCode;
+    if (CMultiDlg* window = g_multi.Get())
+        window->SetBandCode(bandCode);
 }
 
 // Answers and values for the other windows.
@@ -292,12 +291,14 @@ void KavrelMsgPS(int /*powerState*/)
         return;
 }
 
-void KavrelSetMemVal(std::int64_t /*rxFreqHz*/, int /*rxMode*/, int /*rxStep*/, std::int64_t /*txFreqHz*/,
-    int /*txMode*/, int /*txStep*/, int /*offset*/, int /*shift*/, int /*reverse*/, int /*toneNo*/,
-    int /*ctcssNo*/, int /*dcsCode*/, int /*toneType*/, int /*group*/, const char* /*name*/, int /*lockout*/)
+void KavrelSetMemVal(std::int64_t rxFreqHz, int rxMode, int rxStep, std::int64_t txFreqHz, int txMode,
+    int txStep, int offset, int shift, int reverse, int toneNo, int ctcssNo, int dcsCode, int toneType,
+    int group, const char* name, int lockout)
 {
-    if (!g_memory.Get())
-        return;
+    if (CMemoryDlg* window = g_memory.Get())
+        window->SetChannel(
+            {rxFreqHz, rxMode, rxStep, txFreqHz, txMode, txStep, offset, shift, reverse, toneNo, ctcssNo,
+                dcsCode, toneType, group, memory_name::FromText(name, CMemoryDlg::kNameChars), lockout});
 }
 
 void KavrelGetMemVal(std::int64_t* rxFreqHz, int* rxMode, int* rxStep, std::int64_t* txFreqHz, int* txMode,
@@ -307,6 +308,24 @@ void KavrelGetMemVal(std::int64_t* rxFreqHz, int* rxMode, int* rxStep, std::int6
     ZeroAll(rxFreqHz, rxMode, rxStep, txFreqHz, txMode, txStep, offset, shift, reverse, toneNo, ctcssNo,
         dcsCode, toneType, group, lockout);
     std::memset(name, 0, 4);
-    if (!g_memory.Get())
+    CMemoryDlg* window = g_memory.Get();
+    if (!window)
         return;
+    const MemoryChannelFields channel = window->GetChannel();
+    *rxFreqHz = channel.rxFreqHz;
+    *rxMode = channel.rxMode;
+    *rxStep = channel.rxStep;
+    *txFreqHz = channel.txFreqHz;
+    *txMode = channel.txMode;
+    *txStep = channel.txStep;
+    *offset = channel.offset;
+    *shift = channel.shift;
+    *reverse = channel.reverse;
+    *toneNo = channel.toneNo;
+    *ctcssNo = channel.ctcssNo;
+    *dcsCode = channel.dcsCode;
+    *toneType = channel.toneType;
+    *group = channel.group;
+    memory_name::CopyOut(channel.name, name, CMemoryDlg::kNameChars);
+    *lockout = channel.lockout;
 }

@@ -1,6 +1,7 @@
 #include "multiwin/MemoryName.h"
 
 #include <QByteArray>
+#include <QList>
 #include <cstring>
 
 namespace memory_name {
@@ -11,6 +12,18 @@ QString FromText(const char* text, int maxChars)
         return QString();
     return QString::fromLatin1(
         text, static_cast<qsizetype>(strnlen(text, static_cast<std::size_t>(maxChars))));
+}
+
+bool IsAllowed(const QString& name, unsigned marketType)
+{
+    constexpr unsigned kFirstWideMarket = 5;
+    constexpr unsigned kLastWideMarket = 9;
+    const char32_t highest = marketType >= kFirstWideMarket && marketType <= kLastWideMarket ? 0xFF : 0x7F;
+    for (const char32_t c : name.toUcs4()) {
+        if (c < 0x20 || c > highest || c == ';')
+            return false;
+    }
+    return true;
 }
 
 void CopyOut(const QString& name, char* field, int maxChars)

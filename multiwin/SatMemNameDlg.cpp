@@ -26,9 +26,6 @@ const ControlSpec kControls[] = {
 constexpr platform::PollOptions kStoredNamePoll = {.tries = 10, .pauseMs = 100};
 // Field bytes of the satellite answer's name.
 constexpr std::size_t kAnswerNameBytes = 10;
-// Market types whose names may use the characters up to 0xFF.
-constexpr UINT kFirstWideMarket = 5;
-constexpr UINT kLastWideMarket = 9;
 constexpr int kBufferChars = 9;
 
 } // namespace
@@ -109,23 +106,12 @@ void CSatMemNameDlg::GetName(char* buffer) const
     memory_name::CopyOut(m_pName ? m_pName->text() : QString(), buffer, kBufferChars);
 }
 
-bool CSatMemNameDlg::IsAllowed(const QString& text) const
-{
-    const UINT market = m_pCadrel ? m_pCadrel->GetType() : 0;
-    const char32_t highest = market >= kFirstWideMarket && market <= kLastWideMarket ? 0xFF : 0x7F;
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 0x20 || c > highest || c == ';')
-            return false;
-    }
-    return true;
-}
-
 void CSatMemNameDlg::OnChangeName()
 {
     const QString text = m_pName->text().left(kBufferChars);
     if (text == m_name)
         return;
-    if (IsAllowed(text)) {
+    if (memory_name::IsAllowed(text, m_pCadrel ? m_pCadrel->GetType() : 0)) {
         m_name = text;
         return;
     }

@@ -35,7 +35,6 @@ private:
     void ResetOrgItemPos();
     void ReadStoredName();
     void OnChangeName();
-    bool IsAllowed(const QString& text) const;
     void CloseWith(WPARAM result);
 
     std::unique_ptr<CCadrel> m_pCadrel;

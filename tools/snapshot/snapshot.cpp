@@ -15,6 +15,9 @@
 #include "app/menus/AboutDlg.h"
 #include "features/audio_editor/AudioDesignDlg.h"
 #include "features/audio_editor/AudioSampleDlg.h"
+#include "multiwin/MemoryDlg.h"
+#include "multiwin/MultiDlg.h"
+#include "multiwin/MultiIds.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
@@ -59,7 +62,7 @@ bool Save(QWidget& window, const char* file)
 int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
-                         "               audiosamples FILE.png\n");
+                         "               audiosamples|multi|memory FILE.png\n");
     return 2;
 }
 
@@ -158,6 +161,42 @@ int main(int argc, char** argv)
                 UsePanelFont(main);
                 CAudioSampleDlg window(nullptr);
                 window.Create();
+                return Save(window, file);
+            }},
+        {"multi",
+            [file] {
+                QWidget main;
+                UsePanelFont(main);
+                CMultiDlg window(nullptr);
+                window.Create();
+                window.SetNoiseReduction(1);
+                for (const auto& [list, value] : std::map<int, int>{{IDC_MLT_VG, 5}, {IDC_MLT_VD, 450},
+                         {IDC_MLT_RL, 0}, {IDC_MLT_AL, 0}, {IDC_MLT_TN, 8}, {IDC_MLT_CN, 8}, {IDC_MLT_NL, 5},
+                         {IDC_MLT_QC, 0}, {IDC_MLT_OF, 600000}, {IDC_MLT_MG, 50}, {IDC_MLT_PC, 100},
+                         {IDC_MLT_KS, 20}, {IDC_MLT_ML, 0}, {IDC_MLT_CG, 50}, {IDC_MLT_SD, 300}})
+                    window.ShowValue(list, value);
+                window.ShowProcessorLevels(50, 50);
+                return Save(window, file);
+            }},
+        {"memory",
+            [file] {
+                QWidget main;
+                UsePanelFont(main);
+                CMemoryDlg window(nullptr);
+                window.Create();
+                window.SetChannel({.rxFreqHz = 145650000,
+                    .rxMode = 4,
+                    .rxStep = 2,
+                    .txFreqHz = 145050000,
+                    .txMode = 4,
+                    .txStep = 2,
+                    .offset = 600000,
+                    .shift = 2,
+                    .toneNo = 8,
+                    .ctcssNo = 8,
+                    .toneType = 1,
+                    .group = 3,
+                    .name = "RPT1"});
                 return Save(window, file);
             }},
         {"splash",

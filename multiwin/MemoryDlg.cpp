@@ -1,0 +1,476 @@
+#include "multiwin/MemoryDlg.h"
+
+#include "controls/DialogBuilder.h"
+#include "controls/EditEx.h"
+#include "controls/FrequencyBox.h"
+#include "controls/ToneTables.h"
+#include "multiwin/MemoryIds.h"
+#include "multiwin/MemoryName.h"
+#include "platform/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QValidator>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+namespace {
+
+const platform::SideWindowSpec kSpec = {IDD_MEMORY, "Memory", QSize(522, 354), "Mch", kMchHelpContext};
+
+constexpr ControlFont kLabelFont = {.height = 16, .bold = true};
+constexpr ControlFont kDigitFont = {.height = 22, .bold = true, .face = "Arial"};
+
+// The x of each digit from the 10 GHz digit down to the 1 Hz digit, and of
+// the dots after the gigahertz, megahertz and kilohertz groups.
+constexpr std::array<int, 11> kDigitX = {66, 78, 95, 107, 119, 138, 150, 162, 180, 192, 204};
+constexpr std::array<int, 3> kDotX = {89, 131, 173};
+
+// One frequency row's controls: frame, labels, digits, dots, mode and step lists.
+struct RowLayout {
+    int frameId;
+    const char* frameCaption;
+    int y; // of the frame
+    const int* digits;
+    std::array<int, 3> dots; // gigahertz, megahertz, kilohertz
+    int freqLabel, hz, modeLabel, mode, stepLabel, step;
+};
+
+const RowLayout kRows[] = {
+    {IDC_MCH_RX_FRAME, "&RX / Open Freq.", 12, kMchRxDigits,
+        {IDC_MCH_RX_DOT_GHZ, IDC_MCH_RX_DOT_MHZ, IDC_MCH_RX_DOT_KHZ}, IDC_MCH_RX_FREQ_LABEL, IDC_MCH_RX_HZ,
+        IDC_MCH_RX_MODE_LABEL, IDC_MCH_RX_MODE, IDC_MCH_RX_STEP_LABEL, IDC_MCH_RX_STEP},
+    {IDC_MCH_TX_FRAME, "T&X / Close Freq.", 63, kMchTxDigits,
+        {IDC_MCH_TX_DOT_GHZ, IDC_MCH_TX_DOT_MHZ, IDC_MCH_TX_DOT_KHZ}, IDC_MCH_TX_FREQ_LABEL, IDC_MCH_TX_HZ,
+        IDC_MCH_TX_MODE_LABEL, IDC_MCH_TX_MODE, IDC_MCH_TX_STEP_LABEL, IDC_MCH_TX_STEP},
+};
+
+void AddRow(std::vector<ControlSpec>& all, const RowLayout& row, bool transmit)
+{
+    const int top = row.y;
+    const int digitY = top + 16;
+    const int dotY = top + (transmit ? 19 : 18); // the transmit dots sit a pixel lower
+    const int textY = top + 21;
+    all.push_back({.id = row.frameId,
+        .kind = ControlKind::Frame,
+        .caption = row.frameCaption,
+        .rect = {11, top, 495, 47}});
+    all.push_back({.id = row.freqLabel,
+        .kind = ControlKind::Text,
+        .caption = "Freq.",
+        .rect = {27, textY, 36, 14},
+        .font = kLabelFont});
+    // The dots first: the digits beside them lie above.
+    for (std::size_t dot = 0; dot < 3; ++dot)
+        all.push_back({.id = row.dots[dot],
+            .kind = ControlKind::Text,
+            .caption = ".",
+            .rect = {kDotX[dot], dotY, 12, 18},
+            .font = kDigitFont});
+    for (int position = 0; position < 11; ++position)
+        all.push_back({.id = row.digits[10 - position],
+            .kind = ControlKind::Text,
+            .caption = "0",
+            .rect = {kDigitX[static_cast<std::size_t>(position)], digitY, 12, 19},
+            .font = kDigitFont});
+    all.push_back({.id = row.hz,
+        .kind = ControlKind::Text,
+        .caption = "Hz",
+        .rect = {215, top + 25, 24, 14},
+        .font = kLabelFont});
+    all.push_back({.id = row.modeLabel,
+        .kind = ControlKind::Text,
+        .caption = "Mode",
+        .rect = {251, textY, 36, 14},
+        .font = kLabelFont});
+    all.push_back({.id = row.mode, .kind = ControlKind::ComboBox, .rect = {287, digitY, 78, 22}});
+    all.push_back({.id = row.stepLabel,
+        .kind = ControlKind::Text,
+        .caption = "Step",
+        .rect = {380, textY, 30, 14},
+        .font = kLabelFont});
+    all.push_back({.id = row.step, .kind = ControlKind::ComboBox, .rect = {413, digitY, 78, 22}});
+}
+
+const ControlSpec kCommon[] = {
+    {.id = IDC_MCH_COMMON,
+        .kind = ControlKind::Frame,
+        .caption = "Common Params",
+        .rect = {11, 112, 495, 170}},
+    {.id = IDC_MCH_OFFSET_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "Offs&et",
+        .rect = {26, 140, 41, 14},
+        .font = kLabelFont},
+    {.id = IDC_MCH_OFFSET, .kind = ControlKind::ComboBox, .rect = {68, 135, 84, 22}},
+    {.id = IDC_MCH_OFFSET_HZ, .kind = ControlKind::Text, .caption = "Hz", .rect = {152, 142, 24, 14}},
+    {.id = IDC_MCH_SHIFT_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "S&hift",
+        .rect = {195, 140, 35, 14},
+        .font = kLabelFont},
+    {.id = IDC_MCH_SHIFT, .kind = ControlKind::ComboBox, .rect = {234, 135, 83, 22}},
+    {.id = IDC_MCH_REVERSE_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "Re&verse",
+        .rect = {341, 140, 47, 14},
+        .font = kLabelFont},
+    {.id = IDC_MCH_REVERSE, .kind = ControlKind::ComboBox, .rect = {393, 135, 84, 22}},
+    {.id = IDC_MCH_TONE_BOX,
+        .kind = ControlKind::Frame,
+        .caption = "TONE / CTCSS / DCS",
+        .rect = {23, 168, 471, 75}},
+    {.id = IDC_MCH_TONE_OFF,
+        .kind = ControlKind::RadioButton,
+        .caption = "O&FF",
+        .rect = {38, 189, 65, 16},
+        .style = WS_GROUP},
+    {.id = IDC_MCH_TONE_TONE,
+        .kind = ControlKind::RadioButton,
+        .caption = "&TONE",
+        .rect = {123, 189, 65, 16}},
+    {.id = IDC_MCH_TONE_CTCSS,
+        .kind = ControlKind::RadioButton,
+        .caption = "CTC&SS",
+        .rect = {249, 189, 65, 16}},
+    {.id = IDC_MCH_TONE_DCS, .kind = ControlKind::RadioButton, .caption = "&DCS", .rect = {377, 189, 65, 16}},
+    {.id = IDC_MCH_TONE, .kind = ControlKind::ComboBox, .rect = {135, 210, 84, 22}},
+    {.id = IDC_MCH_TONE_HZ, .kind = ControlKind::Text, .caption = "Hz", .rect = {219, 219, 24, 14}},
+    {.id = IDC_MCH_CTCSS, .kind = ControlKind::ComboBox, .rect = {261, 210, 84, 22}},
+    {.id = IDC_MCH_CTCSS_HZ, .kind = ControlKind::Text, .caption = "Hz", .rect = {345, 219, 24, 14}},
+    {.id = IDC_MCH_DCS, .kind = ControlKind::ComboBox, .rect = {390, 210, 84, 22}},
+    {.id = IDC_MCH_NAME_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "Memory &Name",
+        .rect = {26, 256, 87, 14},
+        .font = kLabelFont},
+    {.id = IDC_MCH_NAME, .kind = ControlKind::Edit, .rect = {119, 252, 122, 23}},
+    {.id = IDC_MCH_LOCKOUT,
+        .kind = ControlKind::CheckBox,
+        .caption = "&Lock Out",
+        .rect = {261, 256, 90, 14}},
+    {.id = IDC_MCH_GROUP_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "Memory &Group",
+        .rect = {353, 254, 87, 14},
+        .font = kLabelFont},
+    {.id = IDC_MCH_GROUP, .kind = ControlKind::ComboBox, .rect = {443, 250, 50, 22}},
+    {.id = IDOK, .kind = ControlKind::DefaultButton, .caption = "&OK", .rect = {347, 292, 75, 25}},
+    {.id = IDCANCEL, .kind = ControlKind::Button, .caption = "&Cancel", .rect = {431, 292, 75, 25}},
+};
+
+const std::vector<ControlSpec>& Controls()
+{
+    static const std::vector<ControlSpec> controls = [] {
+        std::vector<ControlSpec> all;
+        AddRow(all, kRows[0], false);
+        AddRow(all, kRows[1], true);
+        all.insert(all.end(), std::begin(kCommon), std::end(kCommon));
+        return all;
+    }();
+    return controls;
+}
+
+const char* const kModes[]
+    = {"     LSB", "     USB", "     CW", "     FM", "     AM", "     FSK", "    CW-R", "    FSK-R"};
+// Mode codes by list index.
+constexpr int kModeCodes[] = {1, 2, 3, 4, 5, 6, 7, 9};
+const char* const kFmAmSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
+    "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
+const char* const kOtherSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
+const char* const kShifts[] = {"   OFF", "     +", "     -", "     ="};
+const char* const kReverse[] = {"    OFF", "    ON"};
+constexpr int kOffsetStep = 50000;
+constexpr int kOffsetCount = 1200;
+constexpr int kGroupCount = 10;
+constexpr int kModeFm = 4;
+constexpr int kModeAm = 5;
+
+// The tone type's radio buttons by type: 0 OFF, 1 TONE, 2 CTCSS, 3 DCS.
+constexpr int kToneTypeButtons[]
+    = {IDC_MCH_TONE_OFF, IDC_MCH_TONE_TONE, IDC_MCH_TONE_CTCSS, IDC_MCH_TONE_DCS};
+
+// Controls of the transmit row, usable only while it has a frequency.
+constexpr int kTransmitControls[]
+    = {IDC_MCH_TX_FRAME, IDC_MCH_TX_FREQ_LABEL, IDC_MCH_TX_HZ, IDC_MCH_TX_MODE_LABEL, IDC_MCH_TX_MODE,
+        IDC_MCH_TX_STEP_LABEL, IDC_MCH_TX_STEP, IDC_MCH_TX_DOT_GHZ, IDC_MCH_TX_DOT_MHZ, IDC_MCH_TX_DOT_KHZ};
+
+int ModeIndex(int modeCode)
+{
+    for (int index = 0; index < static_cast<int>(std::size(kModeCodes)); ++index)
+        if (kModeCodes[index] == modeCode)
+            return index;
+    return 0;
+}
+
+bool HasWideSteps(int modeCode)
+{
+    return modeCode == kModeFm || modeCode == kModeAm;
+}
+
+void Select(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void AddAll(QComboBox* list, std::span<const char* const> entries)
+{
+    for (const char* entry : entries)
+        list->addItem(QString::fromLatin1(entry));
+}
+
+// Typing stops at the limit; a longer name put in by the program stays whole
+// and may only be shortened. The edit's own text is already the new one
+// while it asks, so the name kept last is the text before.
+class TypedLengthLimit : public QValidator {
+public:
+    TypedLengthLimit(QLineEdit* edit, const QString& kept, int limit)
+        : QValidator(edit), kept_(kept), limit_(limit)
+    {
+    }
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        return input.size() <= limit_ || input.size() <= kept_.size() ? Acceptable : Invalid;
+    }
+
+private:
+    const QString& kept_;
+    int limit_;
+};
+
+FrequencyBoxOptions BoxOptions(const int* digits, const std::array<int, 3>& dots)
+{
+    FrequencyBoxOptions options;
+    std::copy(digits, digits + CFrequencyBox::kDigits, options.digitIds.begin());
+    options.dotIds = {dots[2], dots[1], dots[0]};
+    options.minimum = 30;
+    return options;
+}
+
+} // namespace
+
+CMemoryDlg::CMemoryDlg(QWidget* parent) : CSideWindow(kSpec, parent)
+{
+}
+
+CMemoryDlg::~CMemoryDlg() = default;
+
+BOOL CMemoryDlg::OnInitDialog()
+{
+    CSideWindow::OnInitDialog();
+    ApplyMainWindowFont();
+    m_name.clear();
+    m_pCadrel = std::make_unique<CCadrel>();
+    BindControls();
+    FillLists();
+    ResetOrgItemPos();
+    return TRUE;
+}
+
+BOOL CMemoryDlg::DestroyWindow()
+{
+    m_pCadrel.reset();
+    DeleteBindedControls();
+    return CSideWindow::DestroyWindow();
+}
+
+void CMemoryDlg::BindControls()
+{
+    m_controls = MakeControls(Controls(), this);
+    m_pRxBox = std::make_unique<CFrequencyBox>(this, BoxOptions(kMchRxDigits, kRows[0].dots), nullptr);
+    m_pTxBox = std::make_unique<CFrequencyBox>(this, BoxOptions(kMchTxDigits, kRows[1].dots), nullptr);
+    m_pName = Item<CEditEx>(IDC_MCH_NAME);
+    m_pName->setValidator(new TypedLengthLimit(m_pName, m_name, kTypedChars));
+    QObject::connect(m_pName, &QLineEdit::textChanged, this, [this] { OnChangeName(); });
+    for (const RowLayout& row : kRows) {
+        QComboBox* modes = List(row.mode);
+        QComboBox* steps = List(row.step);
+        QObject::connect(
+            modes, &QComboBox::activated, this, [this, modes, steps] { OnModeChange(modes, steps); });
+    }
+    ConnectCloseButtons();
+}
+
+void CMemoryDlg::DeleteBindedControls()
+{
+    m_pRxBox.reset();
+    m_pTxBox.reset();
+    m_pName = nullptr;
+    for (auto& [id, control] : m_controls)
+        delete control;
+    m_controls.clear();
+}
+
+void CMemoryDlg::ResetOrgItemPos()
+{
+    PlaceControls(Controls(), m_controls);
+    ResetWindowPos();
+}
+
+QComboBox* CMemoryDlg::List(int id) const
+{
+    return Item<QComboBox>(id);
+}
+
+void CMemoryDlg::FillLists()
+{
+    AddAll(List(IDC_MCH_RX_MODE), kModes);
+    AddAll(List(IDC_MCH_TX_MODE), kModes);
+    for (int index = 0; index < tones::kCtcssCount; ++index)
+        List(IDC_MCH_CTCSS)->addItem(QString::fromLatin1(tones::CtcssText(index)));
+    char text[16];
+    for (int index = 0; index < kOffsetCount; ++index) {
+        std::snprintf(text, sizeof text, "%10d", index * kOffsetStep);
+        List(IDC_MCH_OFFSET)->addItem(QString::fromLatin1(text));
+    }
+    AddAll(List(IDC_MCH_SHIFT), kShifts);
+    for (int index = 0; index < tones::kDcsCount; ++index)
+        List(IDC_MCH_DCS)->addItem(QString::fromLatin1(tones::DcsText(index)));
+    AddAll(List(IDC_MCH_REVERSE), kReverse);
+    for (int index = 0; index < tones::kToneCount; ++index)
+        List(IDC_MCH_TONE)->addItem(QString::fromLatin1(tones::ToneText(index)));
+    for (int group = 0; group < kGroupCount; ++group) {
+        std::snprintf(text, sizeof text, "   %d", group);
+        List(IDC_MCH_GROUP)->addItem(QString::fromLatin1(text));
+    }
+    // Like the radio's own lists, they start without a selection.
+    for (QComboBox* list : findChildren<QComboBox*>())
+        list->setCurrentIndex(-1);
+}
+
+void CMemoryDlg::FillSteps(QComboBox* steps, int modeCode)
+{
+    steps->clear();
+    if (HasWideSteps(modeCode))
+        AddAll(steps, kFmAmSteps);
+    else
+        AddAll(steps, kOtherSteps);
+    steps->setCurrentIndex(-1);
+}
+
+void CMemoryDlg::SetModeCode(QComboBox* modes, QComboBox* steps, int modeCode)
+{
+    FillSteps(steps, modeCode);
+    modes->setCurrentIndex(ModeIndex(modeCode));
+}
+
+// A new mode keeps the step's place, or takes the last step of a shorter list.
+void CMemoryDlg::OnModeChange(QComboBox* modes, QComboBox* steps)
+{
+    const int kept = steps->currentIndex();
+    const int index = modes->currentIndex();
+    FillSteps(steps, index >= 0 ? kModeCodes[index] : 0);
+    Select(steps, std::min(kept, steps->count() - 1));
+}
+
+void CMemoryDlg::SetTxFrequency(std::int64_t hertz)
+{
+    m_pTxBox->SetFrequency(hertz);
+    m_pTxBox->SetActive(hertz != 0);
+    if (hertz != 0)
+        return;
+    // No transmit frequency: the row is blank, dots included.
+    for (const int dot : kRows[1].dots)
+        Item<QLabel>(dot)->setText(" ");
+}
+
+void CMemoryDlg::EnableTransmit(bool enable)
+{
+    for (const int id : kTransmitControls)
+        GetDlgItem(id)->setEnabled(enable);
+    for (const int* digit = kMchTxDigits; digit != kMchTxDigits + CFrequencyBox::kDigits; ++digit)
+        GetDlgItem(*digit)->setEnabled(enable);
+}
+
+void CMemoryDlg::SetChannel(const MemoryChannelFields& channel)
+{
+    m_loaded = channel;
+    m_loaded.name = channel.name.left(kNameChars);
+    m_pRxBox->SetFrequency(channel.rxFreqHz);
+    SetModeCode(List(IDC_MCH_RX_MODE), List(IDC_MCH_RX_STEP), channel.rxMode);
+    SetTxFrequency(channel.txFreqHz);
+    SetModeCode(List(IDC_MCH_TX_MODE), List(IDC_MCH_TX_STEP), channel.txMode);
+    Select(List(IDC_MCH_RX_STEP), channel.rxStep);
+    Select(List(IDC_MCH_TX_STEP), channel.txStep);
+    Select(List(IDC_MCH_OFFSET), channel.offset >= 0 ? channel.offset / kOffsetStep : -1);
+    Select(List(IDC_MCH_SHIFT), channel.shift);
+    Select(List(IDC_MCH_REVERSE), channel.reverse);
+    Select(List(IDC_MCH_TONE), channel.toneNo - 1);
+    Select(List(IDC_MCH_CTCSS), channel.ctcssNo - 1);
+    Select(List(IDC_MCH_DCS), channel.dcsCode);
+    const bool known = channel.toneType >= 1 && channel.toneType <= 3;
+    Item<QAbstractButton>(kToneTypeButtons[known ? channel.toneType : 0])->setChecked(true);
+    Select(List(IDC_MCH_GROUP), channel.group);
+    m_name = m_loaded.name;
+    m_pName->setText(m_name);
+    Item<QAbstractButton>(IDC_MCH_LOCKOUT)->setChecked(channel.lockout != 0);
+    EnableTransmit(channel.txFreqHz != 0);
+}
+
+MemoryChannelFields CMemoryDlg::GetChannel() const
+{
+    // A list without a selection gives back what was loaded for it.
+    const auto index = [this](int id, int loaded, int scale = 1, int base = 0) {
+        const int at = List(id)->currentIndex();
+        return at >= 0 ? at * scale + base : loaded;
+    };
+    const auto mode = [this](int id, int loaded) {
+        const int at = List(id)->currentIndex();
+        return at >= 0 ? kModeCodes[at] : loaded;
+    };
+    MemoryChannelFields channel;
+    channel.rxFreqHz = m_pRxBox->Frequency();
+    channel.rxMode = mode(IDC_MCH_RX_MODE, m_loaded.rxMode);
+    channel.rxStep = index(IDC_MCH_RX_STEP, m_loaded.rxStep);
+    channel.txFreqHz = m_pTxBox->Frequency();
+    channel.txMode = mode(IDC_MCH_TX_MODE, m_loaded.txMode);
+    channel.txStep = index(IDC_MCH_TX_STEP, m_loaded.txStep);
+    channel.offset = index(IDC_MCH_OFFSET, m_loaded.offset, kOffsetStep);
+    channel.shift = index(IDC_MCH_SHIFT, m_loaded.shift);
+    channel.reverse = index(IDC_MCH_REVERSE, m_loaded.reverse);
+    channel.toneNo = index(IDC_MCH_TONE, m_loaded.toneNo, 1, 1);
+    channel.ctcssNo = index(IDC_MCH_CTCSS, m_loaded.ctcssNo, 1, 1);
+    channel.dcsCode = index(IDC_MCH_DCS, m_loaded.dcsCode);
+    channel.toneType = 0;
+    for (int type = 3; type >= 1 && channel.toneType == 0; --type)
+        if (Item<QAbstractButton>(kToneTypeButtons[type])->isChecked())
+            channel.toneType = type;
+    channel.group = index(IDC_MCH_GROUP, m_loaded.group);
+    channel.lockout = Item<QAbstractButton>(IDC_MCH_LOCKOUT)->isChecked() ? 1 : 0;
+    channel.name = m_name;
+    return channel;
+}
+
+void CMemoryDlg::OnChangeName()
+{
+    const QString text = m_pName->text().left(kNameChars);
+    if (text == m_name)
+        return;
+    if (memory_name::IsAllowed(text, m_pCadrel ? m_pCadrel->GetType() : 0)) {
+        m_name = text;
+        return;
+    }
+    m_pName->setText(m_name);
+    m_pName->end(false);
+}
+
+void CMemoryDlg::OnOK()
+{
+    m_name = m_pName->text().left(kNameChars);
+    CloseWith(1);
+}
+
+void CMemoryDlg::OnCancel()
+{
+    CloseWith(0);
+}
+
+void CMemoryDlg::CloseWith(WPARAM result)
+{
+    platform::PostToMainWindow(WM_MEMORY_CLOSED, result, 0);
+    HideToMainWindow();
+}

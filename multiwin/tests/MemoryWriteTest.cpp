@@ -1,0 +1,85 @@
+// The memory channel editor with the front panel and the simulated
+// transceiver: a stored channel read in memory scroll, handed to the editor,
+// edited, handed back after OK and written by M. IN.
+#include "app/tests/PanelLinkFixture.h"
+#include "multiwin/Kavrel.h"
+#include "multiwin/MemoryIds.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Bank 0 channel 12: 14.5 MHz USB, no lockout, tone off, tone 1, CTCSS 1,
+// DCS 0, no reverse or shift, offset 0, step 0, group 0, named.
+const std::string kStoredChannel = std::string("MW0012") + "00014500000" + "2" + "0" + "0" + "01" + "01"
+    + "000" + "0" + "0" + "000000000" + "00" + "0" + "NAME;";
+constexpr int kMemoryInKey = 1235;
+
+// The panel's flag for an open editor; the notice that clears it is the
+// panel's own, so the test clears it as the notice would.
+struct EditorFlag : TestPanel {
+    using CRadioPanelDlg::m_bMemWindowOpen;
+};
+
+class MemoryWriteTest : public PanelLinkTest {
+protected:
+    static QWidget* Editor()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowTitle() == "Memory")
+                return widget;
+        return nullptr;
+    }
+    template <class T = QWidget> static T* Control(int id)
+    {
+        return Editor()->findChild<T*>(QString::number(id));
+    }
+    std::string Memory() { return sim->Query("MR0012;"); }
+    void PressMemoryIn() { panel->Control<QAbstractButton>(kMemoryInKey)->click(); }
+};
+
+TEST_F(MemoryWriteTest, EditedChannelIsWrittenByMemoryIn)
+{
+    Start();
+    ConnectAndWaitForRead(300);
+    ASSERT_TRUE(sim->Operate(kStoredChannel));
+    // Receive and transmit on channel 12.
+    for (const char* command : {"FR2;", "FT2;", "MC012;"})
+        ASSERT_TRUE(sim->Operate(command));
+    ASSERT_TRUE(RunUntil([&] { return std::string(panel->m_MemRecord[0].name) == "NAME"; }));
+    PressMemoryIn(); // memory scroll on the channel
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+    const std::string before = Memory();
+
+    panel->OpenMemoryEditor();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Control<QLineEdit>(IDC_MCH_NAME)->text(), "NAME");
+    QTest::mouseClick(Control(kMchRxDigits[3]), Qt::RightButton); // +1 kHz
+    auto* group = Control<QComboBox>(IDC_MCH_GROUP);
+    group->setCurrentIndex(5);
+    emit group->activated(5);
+    QTest::mouseClick(Control(IDC_MCH_LOCKOUT), Qt::LeftButton);
+    Control<QLineEdit>(IDC_MCH_NAME)->setFocus();
+    QTest::keyClicks(Control<QLineEdit>(IDC_MCH_NAME), "X");
+    QTest::mouseClick(Control(IDOK), Qt::LeftButton);
+    panel->TakeMemoryEditor();
+    RadioMchDestroy();
+    panel.get()->*(&EditorFlag::m_bMemWindowOpen) = FALSE;
+
+    PressMemoryIn(); // the write
+    ASSERT_TRUE(RunUntil([&] { return Memory() != before; }));
+    const std::string after = Memory();
+    std::string expected = before;
+    expected.replace(6, 11, "00014501000"); // frequency
+    expected[18] = '1'; // lockout
+    const std::size_t nameAt = expected.find("NAME");
+    expected[nameAt - 1] = '5'; // group, just before the name
+    expected.replace(nameAt, 4, "NAMEX");
+    EXPECT_EQ(after, expected) << before;
+}
+
+} // namespace
