@@ -1,16 +1,16 @@
 #include "multiwin/Kavrel.h"
 
+#include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/SatMemNameDlg.h"
+#include "multiwin/ScanGroupDlg.h"
 #include "platform/SideWindow.h"
 
 #include <cstring>
 
 class CAgcTimeDlg;
-class CMemoryGroupDlg;
 class CMemoryDlg;
 class CMultiDlg;
 class CSetupDlg;
-class CScanGroupDlg;
 
 namespace {
 
@@ -61,24 +61,24 @@ void RadioMchDestroy()
         return;
 }
 
-void RadioMgrView(QWidget* /*parent*/)
+void RadioMgrView(QWidget* parent)
 {
+    g_memoryGroup.View(parent);
 }
 
 void RadioMgrDestroy()
 {
-    if (!g_memoryGroup.Get())
-        return;
+    g_memoryGroup.Destroy();
 }
 
-void RadioSgrView(QWidget* /*parent*/)
+void RadioSgrView(QWidget* parent)
 {
+    g_scanGroup.View(parent);
 }
 
 void RadioSgrDestroy()
 {
-    if (!g_scanGroup.Get())
-        return;
+    g_scanGroup.Destroy();
 }
 
 void RadioSmnView(QWidget* parent)
@@ -242,24 +242,25 @@ void KavrelFreqChg(int bandCode)
 
 // Answers and values for the other windows.
 
-void KavrelMsgDC(int /*pttBand*/, int /*controlBand*/)
+// The PTT band is not used.
+void KavrelMsgDC(int /*pttBand*/, int controlBand)
 {
-    if (!g_memoryGroup.Get() && !g_scanGroup.Get())
-        return;
+    if (CMemoryGroupDlg* window = g_memoryGroup.Get())
+        window->SetBand(controlBand);
+    if (CScanGroupDlg* window = g_scanGroup.Get())
+        window->SetBand(controlBand);
 }
 
-void KavrelMsgMU(int /*g0*/, int /*g1*/, int /*g2*/, int /*g3*/, int /*g4*/, int /*g5*/, int /*g6*/,
-    int /*g7*/, int /*g8*/, int /*g9*/)
+void KavrelMsgMU(int g0, int g1, int g2, int g3, int g4, int g5, int g6, int g7, int g8, int g9)
 {
-    if (!g_memoryGroup.Get())
-        return;
+    if (CMemoryGroupDlg* window = g_memoryGroup.Get())
+        window->SetPairs({g0, g1, g2, g3, g4, g5, g6, g7, g8, g9});
 }
 
-void KavrelMsgSU(int /*scanType*/, int /*g0*/, int /*g1*/, int /*g2*/, int /*g3*/, int /*g4*/, int /*g5*/,
-    int /*g6*/, int /*g7*/, int /*g8*/, int /*g9*/)
+void KavrelMsgSU(int scanType, int g0, int g1, int g2, int g3, int g4, int g5, int g6, int g7, int g8, int g9)
 {
-    if (!g_scanGroup.Get())
-        return;
+    if (CScanGroupDlg* window = g_scanGroup.Get())
+        window->SetScanGroups(scanType, {g0, g1, g2, g3, g4, g5, g6, g7, g8, g9});
 }
 
 void KavrelMsgGT(int /*timeConstant*/)
