@@ -1,5 +1,6 @@
 #include "multiwin/Kavrel.h"
 
+#include "multiwin/AgcTimeDlg.h"
 #include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
@@ -7,7 +8,6 @@
 
 #include <cstring>
 
-class CAgcTimeDlg;
 class CMemoryDlg;
 class CMultiDlg;
 class CSetupDlg;
@@ -91,14 +91,14 @@ void RadioSmnDestroy()
     g_satMemName.Destroy();
 }
 
-void RadioAgcView(QWidget* /*parent*/)
+void RadioAgcView(QWidget* parent)
 {
+    g_agcTime.View(parent);
 }
 
 void RadioAgcDestroy()
 {
-    if (!g_agcTime.Get())
-        return;
+    g_agcTime.Destroy();
 }
 
 void FennicView(QWidget* /*parent*/)
@@ -263,16 +263,16 @@ void KavrelMsgSU(int scanType, int g0, int g1, int g2, int g3, int g4, int g5, i
         window->SetScanGroups(scanType, {g0, g1, g2, g3, g4, g5, g6, g7, g8, g9});
 }
 
-void KavrelMsgGT(int /*timeConstant*/)
+void KavrelMsgGT(int timeConstant)
 {
-    if (!g_agcTime.Get())
-        return;
+    if (CAgcTimeDlg* window = g_agcTime.Get())
+        window->SetTimeConstant(timeConstant);
 }
 
-void RadioAgcMsgMD(int /*mode*/)
+void RadioAgcMsgMD(int mode)
 {
-    if (!g_agcTime.Get())
-        return;
+    if (CAgcTimeDlg* window = g_agcTime.Get())
+        window->SetMode(mode);
 }
 
 void KavrelSetSmn(const char* name)
