@@ -4,13 +4,13 @@
 #include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
+#include "multiwin/SetupDlg.h"
 #include "platform/SideWindow.h"
 
 #include <cstring>
 
 class CMemoryDlg;
 class CMultiDlg;
-class CSetupDlg;
 
 namespace {
 
@@ -101,14 +101,18 @@ void RadioAgcDestroy()
     g_agcTime.Destroy();
 }
 
-void FennicView(QWidget* /*parent*/)
+// Shown again, the setup window returns to the stored settings.
+void FennicView(QWidget* parent)
 {
+    if (CSetupDlg* window = g_setup.Get())
+        window->ShowAndReload();
+    else
+        g_setup.View(parent);
 }
 
 void FennicDestroy()
 {
-    if (!g_setup.Get())
-        return;
+    g_setup.Destroy();
 }
 
 // Answers for the MULTI window.
@@ -287,10 +291,10 @@ void KavrelGetSmn(char* buffer)
         window->GetName(buffer);
 }
 
-void KavrelMsgPS(int /*powerState*/)
+void KavrelMsgPS(int powerState)
 {
-    if (!g_setup.Get())
-        return;
+    if (CSetupDlg* window = g_setup.Get())
+        window->SetPowerState(powerState);
 }
 
 void KavrelSetMemVal(std::int64_t /*rxFreqHz*/, int /*rxMode*/, int /*rxStep*/, std::int64_t /*txFreqHz*/,
