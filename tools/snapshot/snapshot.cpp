@@ -7,12 +7,17 @@
 // main-off (the panel connected to an in-process simulated radio that
 // receives, transmits or is switched off), about, splash, help (the help
 // window at the MULTI window's topic), satname (the satellite memory name
-// window with a name).
+// window with a name), setup, memgroup, scangroup and agc (the setup, memory
+// group use, scan group set and AGC time constant windows with values).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
 #include "app/menus/AboutDlg.h"
+#include "multiwin/AgcTimeDlg.h"
+#include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/SatMemNameDlg.h"
+#include "multiwin/ScanGroupDlg.h"
+#include "multiwin/SetupDlg.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
 #include "platform/Profile.h"
@@ -43,7 +48,10 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname FILE.png\n");
+    std::fprintf(stderr,
+        "usage: snapshot "
+        "main|main-rx|main-tx|main-off|about|splash|help|satname|setup|memgroup|scangroup|agc "
+        "FILE.png\n");
     return 2;
 }
 
@@ -82,6 +90,25 @@ bool SaveConnected(const char* file, std::initializer_list<const char*> operatio
     return saved;
 }
 
+// A side window made and filled as the main program would, drawn with the
+// panel's font, which side windows take from the main window.
+template <class Window> bool SaveSideWindow(const char* file, const std::function<void(Window&)>& fill)
+{
+    QWidget main;
+    LOGFONT font;
+    font.lfHeight = 13;
+    platform::SetFaceName(font, "Times New Roman");
+    platform::SetWindowFont(&main, font);
+    platform::SetMainWindow(&main);
+    Window window(nullptr);
+    window.Create();
+    fill(window);
+    const bool saved = Save(window, file);
+    window.DestroyWindow();
+    platform::SetMainWindow(nullptr);
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,17 +141,30 @@ int main(int argc, char** argv)
             }},
         {"satname",
             [file] {
-                // The panel's font, which side windows take from the main window.
-                QWidget main;
-                LOGFONT font;
-                font.lfHeight = 13;
-                platform::SetFaceName(font, "Times New Roman");
-                platform::SetWindowFont(&main, font);
-                platform::SetMainWindow(&main);
-                CSatMemNameDlg window(nullptr);
-                window.Create();
-                window.SetName("AO-7");
-                return Save(window, file);
+                return SaveSideWindow<CSatMemNameDlg>(file, [](auto& window) { window.SetName("AO-7"); });
+            }},
+        {"setup",
+            [file] {
+                platform::WriteProfileString("Setting", "TransFreqMain", "00116000000");
+                return SaveSideWindow<CSetupDlg>(file, [](auto& window) { window.SetPowerState(1); });
+            }},
+        {"memgroup",
+            [file] {
+                return SaveSideWindow<CMemoryGroupDlg>(file, [](auto& window) {
+                    window.SetBand(0);
+                    window.SetPairs({1, 1, 0, 0, 0, 1, 0, 0, 0, 1});
+                });
+            }},
+        {"scangroup",
+            [file] {
+                return SaveSideWindow<CScanGroupDlg>(file, [](auto& window) {
+                    window.SetBand(1);
+                    window.SetScanGroups(1, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+                });
+            }},
+        {"agc",
+            [file] {
+                return SaveSideWindow<CAgcTimeDlg>(file, [](auto& window) { window.SetTimeConstant(12); });
             }},
         {"splash",
             [file] {
