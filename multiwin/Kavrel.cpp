@@ -9,8 +9,12 @@
 
 #include <cstring>
 
+class CAgcTimeDlg;
+class CMemoryGroupDlg;
 class CMemoryDlg;
 class CMultiDlg;
+class CSetupDlg;
+class CScanGroupDlg;
 
 namespace {
 

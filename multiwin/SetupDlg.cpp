@@ -79,17 +79,18 @@ std::vector<ControlSpec> SetupTable()
             .caption = kRowCaptions[row],
             .rect = {26, kRowLabelY[row], kRowLabelWidth[row], 14},
             .font = kLabelFont});
-        for (int position = 0; position < kDigits; ++position)
-            table.push_back({.id = IDC_SET_DIGITS[row][position],
-                .kind = ControlKind::Text,
-                .caption = "0",
-                .rect = {kDigitX[position], kDigitY[row], 12, 19},
-                .font = kDigitFont});
+        // The dots overlap the digits beside them: the digits lie above.
         for (int dot = 0; dot < 3; ++dot)
             table.push_back({.id = IDC_SET_DOTS[row][dot],
                 .kind = ControlKind::Text,
                 .caption = ".",
                 .rect = {kDotX[dot], kDotY[row], 12, 18},
+                .font = kDigitFont});
+        for (int position = 0; position < kDigits; ++position)
+            table.push_back({.id = IDC_SET_DIGITS[row][position],
+                .kind = ControlKind::Text,
+                .caption = "0",
+                .rect = {kDigitX[position], kDigitY[row], 12, 19},
                 .font = kDigitFont});
         table.push_back({.id = IDC_SET_HZ[row],
             .kind = ControlKind::Text,

@@ -218,6 +218,9 @@ TEST_F(SetupTest, ResetsAskThenSendAndTellTheMainWindow)
     EXPECT_EQ(line_.Written(), Commands{"SR2;"});
     EXPECT_EQ(main_.Notices(), (Notices{{WM_SETUP_RESET, 1}, {WM_SETUP_RESET, 2}}));
     EXPECT_EQ(Item<QComboBox>(IDC_SET_BAUD)->currentText(), "    9600bps");
+    // The window stores nothing itself: the main window's reset decides what the profile keeps.
+    for (const char* entry : {"Baud", "PortNo", "TransFreqMain"})
+        EXPECT_EQ(Stored(entry), "") << entry;
 }
 
 TEST_F(SetupTest, NoResetNoticeWhenTheRadioWasNotSentOne)
