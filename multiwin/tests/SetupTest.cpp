@@ -154,6 +154,8 @@ TEST_F(SetupTest, TypedEntryFillsTheRowFromTheLeft)
     EXPECT_EQ(Digits(transverter::kMain), "-----------");
     for (int id : {IDC_SET_OK, IDC_SET_CANCEL, IDC_SET_ENT[transverter::kSub]})
         EXPECT_FALSE(Item(id)->isEnabled()) << id;
+    Click(IDC_SET_DIGITS[transverter::kSub][10], Qt::RightButton); // clicks step nothing while typing
+    EXPECT_EQ(Digits(transverter::kSub), "          0");
     Type("144.0");
     EXPECT_EQ(Digits(transverter::kMain), "  1440-----");
     EXPECT_EQ(Dots(transverter::kMain), " ..");
