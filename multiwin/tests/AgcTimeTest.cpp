@@ -61,6 +61,11 @@ TEST_F(AgcTimeTest, WritesWhenLetGoAtAnotherValue)
     Key(Qt::Key_PageDown);
     EXPECT_EQ(slider_->value(), 5);
     EXPECT_EQ(line_.Written(), Commands{});
+    // A click beside the thumb: the write goes out when the button is let go.
+    QTest::mouseClick(slider_, Qt::LeftButton, {}, QPoint(slider_->width() - 3, slider_->height() / 2));
+    EXPECT_GT(slider_->value(), 5);
+    EXPECT_EQ(line_.Written(),
+        (Commands{QString("GT%1;").arg(slider_->value(), 3, 10, QChar('0')).toStdString(), "GT;"}));
 }
 
 TEST_F(AgcTimeTest, AnswersWaitWhileTheButtonIsHeld)
