@@ -83,7 +83,7 @@ void CFrequencyBox::Show(std::int64_t hertz)
     int firstSignificant = -1;
     for (int position = 0; position < kDigits; ++position) {
         const int digit = kDigits - 1 - position;
-        if (firstSignificant < 0 && digits[position] != '0')
+        if (firstSignificant < 0 && (digits[position] != '0' || (digit == 0 && options_.zeroShowsDigit)))
             firstSignificant = digit;
         SetCellText(
             options_.digitIds[digit], firstSignificant < 0 ? QString(" ") : QString(digits[position]));

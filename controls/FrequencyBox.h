@@ -31,6 +31,9 @@ struct FrequencyBoxOptions {
     // A step that ends below the minimum: false leaves the frequency as it
     // is, true gives the minimum.
     bool clampBelowMinimum = false;
+    // The value 0 shows a single 0 in the 1 Hz digit and no dots (an offset
+    // that may be 0); otherwise every digit is blank.
+    bool zeroShowsDigit = false;
     // Whether the window takes a frequency (its band or group); empty: every one.
     std::function<bool(std::int64_t)> accepts;
     // Click stepping: the first repeat after this long, then every repeatMs.

@@ -1,10 +1,14 @@
 #include "multiwin/Kavrel.h"
 
+#include "multiwin/AgcTimeDlg.h"
 #include "multiwin/MemoryDlg.h"
+#include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/MemoryName.h"
 #include "multiwin/MultiDlg.h"
 #include "multiwin/MultiIds.h"
 #include "multiwin/SatMemNameDlg.h"
+#include "multiwin/ScanGroupDlg.h"
+#include "multiwin/SetupDlg.h"
 #include "platform/SideWindow.h"
 
 #include <cstring>
@@ -73,24 +77,24 @@ void RadioMchDestroy()
     g_memory.Destroy();
 }
 
-void RadioMgrView(QWidget* /*parent*/)
+void RadioMgrView(QWidget* parent)
 {
+    g_memoryGroup.View(parent);
 }
 
 void RadioMgrDestroy()
 {
-    if (!g_memoryGroup.Get())
-        return;
+    g_memoryGroup.Destroy();
 }
 
-void RadioSgrView(QWidget* /*parent*/)
+void RadioSgrView(QWidget* parent)
 {
+    g_scanGroup.View(parent);
 }
 
 void RadioSgrDestroy()
 {
-    if (!g_scanGroup.Get())
-        return;
+    g_scanGroup.Destroy();
 }
 
 void RadioSmnView(QWidget* parent)
@@ -103,24 +107,28 @@ void RadioSmnDestroy()
     g_satMemName.Destroy();
 }
 
-void RadioAgcView(QWidget* /*parent*/)
+void RadioAgcView(QWidget* parent)
 {
+    g_agcTime.View(parent);
 }
 
 void RadioAgcDestroy()
 {
-    if (!g_agcTime.Get())
-        return;
+    g_agcTime.Destroy();
 }
 
-void FennicView(QWidget* /*parent*/)
+// Shown again, the setup window returns to the stored settings.
+void FennicView(QWidget* parent)
 {
+    if (CSetupDlg* window = g_setup.Get())
+        window->ShowAndReload();
+    else
+        g_setup.View(parent);
 }
 
 void FennicDestroy()
 {
-    if (!g_setup.Get())
-        return;
+    g_setup.Destroy();
 }
 
 // Answers for the MULTI window.
@@ -241,36 +249,37 @@ void KavrelFreqChg(int bandCode)
 
 // Answers and values for the other windows.
 
-void KavrelMsgDC(int /*pttBand*/, int /*controlBand*/)
+// The PTT band is not used.
+void KavrelMsgDC(int /*pttBand*/, int controlBand)
 {
-    if (!g_memoryGroup.Get() && !g_scanGroup.Get())
-        return;
+    if (CMemoryGroupDlg* window = g_memoryGroup.Get())
+        window->SetBand(controlBand);
+    if (CScanGroupDlg* window = g_scanGroup.Get())
+        window->SetBand(controlBand);
 }
 
-void KavrelMsgMU(int /*g0*/, int /*g1*/, int /*g2*/, int /*g3*/, int /*g4*/, int /*g5*/, int /*g6*/,
-    int /*g7*/, int /*g8*/, int /*g9*/)
+void KavrelMsgMU(int g0, int g1, int g2, int g3, int g4, int g5, int g6, int g7, int g8, int g9)
 {
-    if (!g_memoryGroup.Get())
-        return;
+    if (CMemoryGroupDlg* window = g_memoryGroup.Get())
+        window->SetPairs({g0, g1, g2, g3, g4, g5, g6, g7, g8, g9});
 }
 
-void KavrelMsgSU(int /*scanType*/, int /*g0*/, int /*g1*/, int /*g2*/, int /*g3*/, int /*g4*/, int /*g5*/,
-    int /*g6*/, int /*g7*/, int /*g8*/, int /*g9*/)
+void KavrelMsgSU(int scanType, int g0, int g1, int g2, int g3, int g4, int g5, int g6, int g7, int g8, int g9)
 {
-    if (!g_scanGroup.Get())
-        return;
+    if (CScanGroupDlg* window = g_scanGroup.Get())
+        window->SetScanGroups(scanType, {g0, g1, g2, g3, g4, g5, g6, g7, g8, g9});
 }
 
-void KavrelMsgGT(int /*timeConstant*/)
+void KavrelMsgGT(int timeConstant)
 {
-    if (!g_agcTime.Get())
-        return;
+    if (CAgcTimeDlg* window = g_agcTime.Get())
+        window->SetTimeConstant(timeConstant);
 }
 
-void RadioAgcMsgMD(int /*mode*/)
+void RadioAgcMsgMD(int mode)
 {
-    if (!g_agcTime.Get())
-        return;
+    if (CAgcTimeDlg* window = g_agcTime.Get())
+        window->SetMode(mode);
 }
 
 void KavrelSetSmn(const char* name)
@@ -285,10 +294,10 @@ void KavrelGetSmn(char* buffer)
         window->GetName(buffer);
 }
 
-void KavrelMsgPS(int /*powerState*/)
+void KavrelMsgPS(int powerState)
 {
-    if (!g_setup.Get())
-        return;
+    if (CSetupDlg* window = g_setup.Get())
+        window->SetPowerState(powerState);
 }
 
 void KavrelSetMemVal(std::int64_t rxFreqHz, int rxMode, int rxStep, std::int64_t txFreqHz, int txMode,

@@ -8,17 +8,24 @@
 // receives, transmits or is switched off), about, splash, help (the help
 // window at the MULTI window's topic), satname (the satellite memory name
 // window with a name), audiodesign (the audio filter design window with a
-// band-pass design) and audiosamples (the audio filter samples window).
+// band-pass design), audiosamples (the audio filter samples window), multi,
+// memory, setup, memgroup, scangroup and agc (the MULTI, memory channel,
+// setup, memory group use, scan group set and AGC time constant windows
+// with values).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
 #include "app/menus/AboutDlg.h"
 #include "features/audio_editor/AudioDesignDlg.h"
 #include "features/audio_editor/AudioSampleDlg.h"
+#include "multiwin/AgcTimeDlg.h"
 #include "multiwin/MemoryDlg.h"
+#include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/MultiDlg.h"
 #include "multiwin/MultiIds.h"
 #include "multiwin/SatMemNameDlg.h"
+#include "multiwin/ScanGroupDlg.h"
+#include "multiwin/SetupDlg.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
 #include "platform/Profile.h"
@@ -62,7 +69,7 @@ bool Save(QWidget& window, const char* file)
 int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
-                         "               audiosamples|multi|memory FILE.png\n");
+                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc FILE.png\n");
     return 2;
 }
 
@@ -101,6 +108,21 @@ bool SaveConnected(const char* file, std::initializer_list<const char*> operatio
     return saved;
 }
 
+// A side window made and filled as the main program would, drawn with the
+// panel's font, which side windows take from the main window.
+template <class Window> bool SaveSideWindow(const char* file, const std::function<void(Window&)>& fill)
+{
+    QWidget main;
+    UsePanelFont(main);
+    Window window(nullptr);
+    window.Create();
+    fill(window);
+    const bool saved = Save(window, file);
+    window.DestroyWindow();
+    platform::SetMainWindow(nullptr);
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,12 +155,30 @@ int main(int argc, char** argv)
             }},
         {"satname",
             [file] {
-                QWidget main;
-                UsePanelFont(main);
-                CSatMemNameDlg window(nullptr);
-                window.Create();
-                window.SetName("AO-7");
-                return Save(window, file);
+                return SaveSideWindow<CSatMemNameDlg>(file, [](auto& window) { window.SetName("AO-7"); });
+            }},
+        {"setup",
+            [file] {
+                platform::WriteProfileString("Setting", "TransFreqMain", "00116000000");
+                return SaveSideWindow<CSetupDlg>(file, [](auto& window) { window.SetPowerState(1); });
+            }},
+        {"memgroup",
+            [file] {
+                return SaveSideWindow<CMemoryGroupDlg>(file, [](auto& window) {
+                    window.SetBand(0);
+                    window.SetPairs({1, 1, 0, 0, 0, 1, 0, 0, 0, 1});
+                });
+            }},
+        {"scangroup",
+            [file] {
+                return SaveSideWindow<CScanGroupDlg>(file, [](auto& window) {
+                    window.SetBand(1);
+                    window.SetScanGroups(1, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+                });
+            }},
+        {"agc",
+            [file] {
+                return SaveSideWindow<CAgcTimeDlg>(file, [](auto& window) { window.SetTimeConstant(12); });
             }},
         {"audiodesign",
             [file] {
