@@ -7,11 +7,12 @@
 // main-off (the panel connected to an in-process simulated radio that
 // receives, transmits or is switched off), about, splash, help (the help
 // window at the MULTI window's topic), satname (the satellite memory name
-// window with a name).
+// window with a name), menu (the MENU window showing a menu item's value).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
 #include "app/menus/AboutDlg.h"
+#include "features/radio_menu/MenuSettingsDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
@@ -43,7 +44,7 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname FILE.png\n");
+    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|menu FILE.png\n");
     return 2;
 }
 
@@ -82,6 +83,17 @@ bool SaveConnected(const char* file, std::initializer_list<const char*> operatio
     return saved;
 }
 
+// The panel's font, which side windows take from the main window.
+void UseSideWindowFont()
+{
+    static QWidget main;
+    LOGFONT font;
+    font.lfHeight = 13;
+    platform::SetFaceName(font, "Times New Roman");
+    platform::SetWindowFont(&main, font);
+    platform::SetMainWindow(&main);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,16 +126,19 @@ int main(int argc, char** argv)
             }},
         {"satname",
             [file] {
-                // The panel's font, which side windows take from the main window.
-                QWidget main;
-                LOGFONT font;
-                font.lfHeight = 13;
-                platform::SetFaceName(font, "Times New Roman");
-                platform::SetWindowFont(&main, font);
-                platform::SetMainWindow(&main);
+                UseSideWindowFont();
                 CSatMemNameDlg window(nullptr);
                 window.Create();
                 window.SetName("AO-7");
+                return Save(window, file);
+            }},
+        {"menu",
+            [file] {
+                UseSideWindowFont();
+                CMenuSettingsDlg window(nullptr);
+                window.Create();
+                window.OnBankAnswer(0);
+                window.OnExAnswer(31, 0, 0, 0, "08");
                 return Save(window, file);
             }},
         {"splash",
