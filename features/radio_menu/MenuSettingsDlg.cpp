@@ -112,6 +112,22 @@ int NumberOf(const char* text)
     return std::atoi(text);
 }
 
+// The selected row of a list; -1 when none is selected.
+int SelectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+// Selects the row (none for -1) without telling the window's handlers.
+void SelectRow(QListWidget* list, int row)
+{
+    const QSignalBlocker quiet(list);
+    if (row < 0)
+        list->clearSelection();
+    list->setCurrentRow(row);
+}
+
 } // namespace
 
 CMenuSettingsDlg::CMenuSettingsDlg(QWidget* parent) : CSideWindow(kSpec, parent)
@@ -170,9 +186,11 @@ void CMenuSettingsDlg::BindControls()
 
     // Only the user's picks and typing act; the window's own updates are
     // made with the signals blocked or do not emit these.
-    connect(m_pItems, &QListWidget::currentRowChanged, this, [this] { OnMenuListSelChange(); });
-    connect(m_pValues, &QListWidget::currentRowChanged, this, [this] { OnValueListSelChange(); });
-    connect(m_pIds, &QListWidget::currentRowChanged, this, [this] { OnIdListSelChange(); });
+    // The lists act on selection, not on the current row, which Qt also
+    // moves by itself when a list takes the focus.
+    connect(m_pItems, &QListWidget::itemSelectionChanged, this, [this] { OnMenuListSelChange(); });
+    connect(m_pValues, &QListWidget::itemSelectionChanged, this, [this] { OnValueListSelChange(); });
+    connect(m_pIds, &QListWidget::itemSelectionChanged, this, [this] { OnIdListSelChange(); });
     connect(m_pChannel, &QComboBox::activated, this, [this] { OnChannelSelChange(); });
     connect(m_pDtmfCode, &QLineEdit::textEdited, this, [this] { OnUpdateDtmfCode(); });
     connect(m_pDtmfName, &QLineEdit::textEdited, this, [this] { OnUpdateDtmfName(); });
@@ -230,10 +248,7 @@ void CMenuSettingsDlg::QueryFirstItem()
         Query(stored);
         return;
     }
-    {
-        const QSignalBlocker quiet(m_pItems);
-        m_pItems->setCurrentRow(0);
-    }
+    SelectRow(m_pItems, 0);
     OnMenuListSelChange();
 }
 
@@ -268,7 +283,7 @@ void CMenuSettingsDlg::Query(const Address& address)
 
 bool CMenuSettingsDlg::SelectedRowIsCurrent(RowKind kind) const
 {
-    const int row = m_pItems->currentRow();
+    const int row = SelectedRow(m_pItems);
     return row >= 0 && row < menu_table::ListedRows(m_conditions) && menu_table::KindOf(row) == kind
         && menu_table::RowToItem(row) == MenuItem{m_current.menu, m_current.sub};
 }
@@ -277,7 +292,7 @@ bool CMenuSettingsDlg::SelectedRowIsCurrent(RowKind kind) const
 
 void CMenuSettingsDlg::OnMenuListSelChange()
 {
-    const int row = m_pItems->currentRow();
+    const int row = SelectedRow(m_pItems);
     if (row < 0)
         return;
     const MenuItem item = menu_table::RowToItem(row);
@@ -287,7 +302,7 @@ void CMenuSettingsDlg::OnMenuListSelChange()
 
 void CMenuSettingsDlg::OnValueListSelChange()
 {
-    const int index = m_pValues->currentRow();
+    const int index = SelectedRow(m_pValues);
     if (index < 0 || !SelectedRowIsCurrent(RowKind::Values))
         return;
     const MenuItem item{m_current.menu, m_current.sub};
@@ -296,8 +311,7 @@ void CMenuSettingsDlg::OnValueListSelChange()
         if (index != kOn)
             return;
         if (m_nRemoteControl != 0 || m_nRepeaterMode != 0 || m_nTransceiverDefine == kNimbaCommand) {
-            const QSignalBlocker quiet(m_pValues);
-            m_pValues->setCurrentRow(0);
+            SelectRow(m_pValues, 0);
             return;
         }
         m_pCadrel->ConnTC("W", 0, 0);
@@ -310,7 +324,7 @@ void CMenuSettingsDlg::OnValueListSelChange()
 
 void CMenuSettingsDlg::OnIdListSelChange()
 {
-    const int id = m_pIds->currentRow();
+    const int id = SelectedRow(m_pIds);
     if (id < 0 || !SelectedRowIsCurrent(RowKind::RemoteId))
         return;
     Send(m_current, QString::fromStdString(menu_table::RemoteIdValue(id)));
@@ -409,18 +423,15 @@ void CMenuSettingsDlg::OnExAnswer(UINT menu, UINT sub, UINT p3, UINT p4, const c
         m_current = {menu, sub, p3, p4};
     }
     if (m_nScrollLock == 0)
-        ShowAnswer(changed, text);
+        ShowAnswer(changed, p4, text);
     StoreNimbaValue(text);
 }
 
-void CMenuSettingsDlg::ShowAnswer(bool changed, const char* value)
+void CMenuSettingsDlg::ShowAnswer(bool changed, UINT part, const char* value)
 {
     const int row = menu_table::ItemToRow(m_current.menu, m_current.sub);
     const bool listed = row < menu_table::ListedRows(m_conditions);
-    {
-        const QSignalBlocker quiet(m_pItems);
-        m_pItems->setCurrentRow(listed ? row : -1);
-    }
+    SelectRow(m_pItems, listed ? row : -1);
     if (!listed) {
         // An item of a menu this radio does not list: nothing to show or write.
         FillValueList(-1);
@@ -434,28 +445,25 @@ void CMenuSettingsDlg::ShowAnswer(bool changed, const char* value)
     const QString text = QString::fromLatin1(value);
     switch (kind) {
     case RowKind::DtmfMemory:
-        ShowDtmfAnswer(changed, text);
+        ShowDtmfAnswer(changed, part, text);
         return;
-    case RowKind::RemoteId: {
-        const QSignalBlocker quiet(m_pIds);
-        m_pIds->setCurrentRow(menu_table::RemoteIdIndex(value).value_or(-1));
+    case RowKind::RemoteId:
+        SelectRow(m_pIds, menu_table::RemoteIdIndex(value).value_or(-1));
         return;
-    }
     case RowKind::Callsign:
         m_pOldCall->setText(text);
         return;
     case RowKind::Values: {
-        const QSignalBlocker quiet(m_pValues);
         const MenuItem item{m_current.menu, m_current.sub};
-        m_pValues->setCurrentRow(menu_table::DecodeValue(item, value, m_conditions).value_or(-1));
+        SelectRow(m_pValues, menu_table::DecodeValue(item, value, m_conditions).value_or(-1));
         return;
     }
     }
 }
 
-void CMenuSettingsDlg::ShowDtmfAnswer(bool changed, const QString& text)
+void CMenuSettingsDlg::ShowDtmfAnswer(bool changed, UINT part, const QString& text)
 {
-    if (m_current.p4 == kDtmfCodePart) {
+    if (part == kDtmfCodePart) {
         m_dtmfCode = text;
         if (m_current.p3 < static_cast<UINT>(kDtmfChannels))
             m_pChannel->setCurrentIndex(static_cast<int>(m_current.p3));

@@ -65,9 +65,9 @@ private:
     // True when the selected row is listed, is of that kind, and names the
     // current item: only then may a pick write to the radio.
     bool SelectedRowIsCurrent(menu_table::RowKind kind) const;
-    void ShowAnswer(bool changed, const char* value);
+    void ShowAnswer(bool changed, UINT part, const char* value);
     void ShowPanel(std::optional<menu_table::RowKind> panel);
-    void ShowDtmfAnswer(bool changed, const QString& text);
+    void ShowDtmfAnswer(bool changed, UINT part, const QString& text);
     void StoreNimbaValue(const char* value);
     bool BankChangeAllowed() const;
     void EnableBank(bool enable);

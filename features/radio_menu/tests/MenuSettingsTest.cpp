@@ -11,6 +11,7 @@
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@ public:
     ~Forwarder() override { platform::UnregisterWindow(handle_); }
     HWND Handle() const { return handle_; }
     menu_table::Item forwarded; // the item of the last EX answer handed on
+    int answers = 0; // EX answers handed on
 
     void OnWindowMessage(UINT message, WPARAM, LPARAM) override
     {
@@ -37,6 +39,7 @@ public:
                 return;
             TraskelMsgEX(menu, sub, p3, p4, reinterpret_cast<const char*>(value));
             forwarded = {menu, sub};
+            ++answers;
         } else if (message == WM_LINK_ANSWER + cadrel::AnswerNotice("MF")) {
             UINT bank = 0;
             if (link_.RcvDataMF(&bank) == 1)
@@ -86,7 +89,11 @@ protected:
     template <class T> static T* Control(int id) { return Window()->findChild<T*>(QString::number(id)); }
     static QListWidget* List(int id) { return Control<QListWidget>(id); }
 
-    bool Received(const std::string& command) { return sim_.WaitForCommand(command, 10000); }
+    // Delivers the window's messages until the radio has received the command.
+    bool Received(const std::string& command)
+    {
+        return RunUntil([&] { return sim_.WaitForCommand(command, 0); });
+    }
 
     // Opens the window and waits until the answer of its first query is shown.
     void Open()
@@ -239,6 +246,125 @@ TEST_F(MenuSettingsTest, TheWaitCursorEndsWhenTheWindowIsDestroyedWhileLocked)
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     TraskelDestroy();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MenuSettingsTest, DtmfMemoryAsksNameThenCodeAndWritesEachAcceptedKeystroke)
+{
+    sim_.Operate("EX0450131" "12#;");
+    Open();
+    PickRow(52); // 45A: its name's answer asks for the code of the same channel
+    EXPECT_TRUE(Received("EX0450101;"));
+
+    sim_.ClearTranscript();
+    auto* channel = Control<QComboBox>(IDC_MNU_DTMF_CHANNEL);
+    channel->setCurrentIndex(3);
+    emit channel->activated(3);
+    EXPECT_TRUE(Received("EX0450130;"));
+    EXPECT_TRUE(Received("EX0450131;"));
+    QLineEdit* code = Control<QLineEdit>(IDC_MNU_DTMF_CODE);
+    ASSERT_TRUE(RunUntil([&] { return code->text() == "12#"; }));
+    EXPECT_EQ(channel->currentIndex(), 3);
+
+    sim_.ClearTranscript();
+    code->setFocus();
+    const int before = forwarder_.answers;
+    QTest::keyClicks(code, "A");
+    EXPECT_TRUE(Received("EX0450131" "12#A;"));
+    ASSERT_TRUE(RunUntil([&] { return forwarder_.answers > before; })); // the link's read-back
+    EXPECT_EQ(sim_.MenuValue(45, 1, 3, 1), "12#A");
+    QTest::keyClicks(code, "G");
+    EXPECT_EQ(code->text(), "12#A");
+    sim_.ClearTranscript();
+    EXPECT_TRUE(CommandsBeforeMarker().empty());
+}
+
+TEST_F(MenuSettingsTest, PacketOperationOnIsRefusedInRepeaterModeElseSwitchesTheTncOn)
+{
+    Open();
+    PickRow(75); // 55
+    TraskelSetNimbaParams(0, 1, 0);
+    sim_.ClearTranscript();
+    List(IDC_MNU_VALUES)->setCurrentRow(1);
+    EXPECT_EQ(List(IDC_MNU_VALUES)->currentRow(), 0);
+    EXPECT_TRUE(CommandsBeforeMarker().empty());
+
+    TraskelSetNimbaParams(0, 0, 0);
+    List(IDC_MNU_VALUES)->setCurrentRow(1);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return sim_.TncMode(); }));
+    EXPECT_EQ(sim_.MenuValue(55, 0), "1");
+}
+
+TEST_F(MenuSettingsTest, BankButtonsFollowTheRule)
+{
+    Open();
+    auto enabled = [] {
+        const bool a = Control<QAbstractButton>(IDC_MNU_BANK_A)->isEnabled();
+        EXPECT_EQ(Control<QAbstractButton>(IDC_MNU_BANK_B)->isEnabled(), a);
+        return a;
+    };
+    ASSERT_TRUE(enabled());
+    TraskelMsgTX(0);
+    EXPECT_FALSE(enabled());
+    TraskelMsgRX(0);
+    EXPECT_TRUE(enabled());
+    TraskelMsgSC(1);
+    TraskelMsgRX(0);
+    EXPECT_FALSE(enabled());
+    TraskelMsgSC(0);
+    EXPECT_TRUE(enabled());
+    TraskelMsgTC(0);
+    EXPECT_FALSE(enabled());
+    TraskelMsgTC(1);
+    TraskelMsgCM(1);
+    EXPECT_FALSE(enabled());
+    TraskelMsgCM(0);
+    TraskelSetNimbaParams(2, 0, 0);
+    EXPECT_FALSE(enabled());
+    TraskelSetNimbaParams(0, 0, 0);
+    EXPECT_TRUE(enabled());
+
+    // While the program reads menu items itself, their answers change no
+    // control, but the repeater mode still counts for the bank.
+    TraskelSetScrollLock(1);
+    TraskelMsgEX(61, 1, 0, 0, "1");
+    EXPECT_FALSE(enabled());
+    EXPECT_EQ(List(IDC_MNU_ITEMS)->currentRow(), 0);
+    TraskelSetScrollLock(0);
+    TraskelMsgEX(61, 1, 0, 0, "0");
+    EXPECT_TRUE(enabled());
+    EXPECT_EQ(List(IDC_MNU_ITEMS)->currentRow(), 81);
+}
+
+TEST_F(MenuSettingsTest, BankClicksSendOnlyAChangeAndTheAnswerChecks)
+{
+    sim_.Operate("MF0;");
+    Open();
+    auto* a = Control<QAbstractButton>(IDC_MNU_BANK_A);
+    auto* b = Control<QAbstractButton>(IDC_MNU_BANK_B);
+    TraskelMsgMF(0);
+    sim_.ClearTranscript();
+    QTest::mouseClick(a, Qt::LeftButton);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_TRUE(CommandsBeforeMarker().empty());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(Received("MF1;"));
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(b->isChecked());
+    TraskelMsgMF(1);
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_FALSE(a->isChecked());
+}
+
+TEST_F(MenuSettingsTest, AnAnswerForAnItemWithoutARowWritesNothing)
+{
+    Open();
+    TraskelMsgEX(6, 3, 0, 0, "1"); // no 06C: row 0 is shown, but its value is not 06C's
+    EXPECT_EQ(List(IDC_MNU_ITEMS)->currentRow(), 0);
+    EXPECT_EQ(List(IDC_MNU_VALUES)->currentRow(), -1);
+    sim_.ClearTranscript();
+    List(IDC_MNU_VALUES)->setCurrentRow(2);
+    EXPECT_TRUE(CommandsBeforeMarker().empty());
 }
 
 } // namespace
