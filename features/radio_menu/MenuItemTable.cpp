@@ -75,7 +75,8 @@ const std::vector<Row>& Rows()
         Fixed({6, 1}, "06A : MEMORY-VFO SPLIT OPERATION", kOffOn),
         Fixed({6, 2}, "06B : TEMPORARY FREQUENCY CHANGE AFTER MEMORY RECALL", kOffOn),
         Fixed({7, 0}, "07    : PROGRAM SCAN PARTIALLY SLOWED", kOffOn),
-        Fixed({8, 0}, "08    : PROGRAM SLOW-SCAN RANGE", {" 100Hz ", " 200Hz ", " 300Hz ", " 400Hz ", " 500Hz "}),
+        Fixed({8, 0}, "08    : PROGRAM SLOW-SCAN RANGE",
+            {" 100Hz ", " 200Hz ", " 300Hz ", " 400Hz ", " 500Hz "}),
         Fixed({9, 0}, "09    : PROGRAM SCAN HOLD", kOffOn),
         Fixed({10, 0}, "10    : SCAN RESUME METHOD", {" TIME OPERATE ", " CARRIER OPERATE "}),
         Fixed({11, 0}, "11    : VISUAL SCAN RANGE", {"  31CH ", "  61CH ", "  91CH ", " 181CH "}),
@@ -93,7 +94,8 @@ const std::vector<Row>& Rows()
         Fixed({22, 0}, "22    : TX FILTER BANDWIDTH FOR SSB OR AM",
             {" 2.0kHz ", " 2.2kHz ", " 2.4kHz ", " 2.6kHz ", " 2.8kHz ", " 3.0kHz "}),
         Fixed({23, 0}, "23    : FINE TRANSMIT POWER CHANGE STEP", kOffOn),
-        Fixed({24, 0}, "24    : TIME-OUT TIMER", {" OFF ", "  3min ", "  5min ", " 10min ", " 20min ", " 30min "}),
+        Fixed({24, 0}, "24    : TIME-OUT TIMER",
+            {" OFF ", "  3min ", "  5min ", " 10min ", " 20min ", " 30min "}),
         Fixed({25, 0}, "25    : TRANSVERTER FREQUENCY DISPLAY", kOffOn),
         Fixed({26, 0}, "26    : TX HOLD; ANTENNA TUNER", kOffOn),
         Fixed({27, 0}, "27    : ANTENNA TUNER WHILE RECEIVING", kOffOn),
@@ -147,7 +149,8 @@ const std::vector<Row>& Rows()
         Fixed({56, 0}, "56    : COM CONNECTOR PARAMETERS",
             {"   4800bps ", "   9600bps ", "  19200bps ", "  38400bps ", "  57600bps "}),
         Fixed({57, 0}, "57    : AUTO POWER OFF", {" OFF ", "  60min ", " 120min ", " 180min "}),
-        Fixed({58, 0}, "58    : DETACHABLE-PANEL DISPLAY FONT IN EASY OPERATION MODE", {" FONT1 ", " FONT2  "}),
+        Fixed(
+            {58, 0}, "58    : DETACHABLE-PANEL DISPLAY FONT IN EASY OPERATION MODE", {" FONT1 ", " FONT2  "}),
         Made({59, 0}, "59    : PANEL DISPLAY CONTRAST", ListKind::Contrast, Encoding::TwoDigits),
         Fixed({60, 0}, "60    : DETACHABLE-PANEL DISPLAY REVERSAL", {"  NEGATIVE ", "  POSITIVE "}),
         Fixed(kRepeaterModeItem, "61A : REPEATER MODE SELECT", {"  OFF ", "  LOCKED ", "  CROSS "}),
@@ -159,7 +162,8 @@ const std::vector<Row>& Rows()
         Special({62, 2}, "62B : TRANSPORTER CALLSIGN", RowKind::Callsign),
         Made({62, 3}, "62C : NIMBA COMMAND TONE FREQUENCY", ListKind::Tones, Encoding::FromOne),
         Fixed({62, 4}, "62D : NIMBA COMMAND COMMUNICATION SPEED", {" 1200bps ", " 9600bps "}),
-        Fixed(kTransceiverDefineItem, "62E : TRANSCEIVER DEFINE", {" OFF ", " CLIENT ", " COMMAND ", " T-PORTER "}),
+        Fixed(kTransceiverDefineItem, "62E : TRANSCEIVER DEFINE",
+            {" OFF ", " CLIENT ", " COMMAND ", " T-PORTER "}),
     };
     return rows;
 }

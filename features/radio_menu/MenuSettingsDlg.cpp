@@ -17,8 +17,7 @@ using menu_table::RowKind;
 
 namespace {
 
-const platform::SideWindowSpec kSpec
-    = {IDD_MENU_SETTINGS, "MENU", QSize(597, 375), "Mnu", kMenuHelpContext};
+const platform::SideWindowSpec kSpec = {IDD_MENU_SETTINGS, "MENU", QSize(597, 375), "Mnu", kMenuHelpContext};
 
 constexpr ControlFont kLabelFont = {.height = 16, .bold = true};
 
@@ -66,7 +65,10 @@ const ControlSpec kControls[] = {
         .font = kLabelFont},
     {.id = IDC_MNU_NEW_CALL, .kind = ControlKind::Edit, .rect = {450, 75, 132, 23}, .hidden = true},
     {.id = IDC_MNU_SET, .kind = ControlKind::Button, .caption = "Set (&S)", .rect = {528, 109, 54, 25}},
-    {.id = IDC_MNU_BANK_FRAME, .kind = ControlKind::Frame, .caption = "Menu A / B", .rect = {9, 298, 147, 40}},
+    {.id = IDC_MNU_BANK_FRAME,
+        .kind = ControlKind::Frame,
+        .caption = "Menu A / B",
+        .rect = {9, 298, 147, 40}},
     {.id = IDC_MNU_BANK_A,
         .kind = ControlKind::RadioButton,
         .caption = "&A",
@@ -225,8 +227,8 @@ void CMenuSettingsDlg::ReadTypeAndBank()
     UINT lastDigit = 0;
     platform::PollUntil(
         [&] {
-            return m_pCadrel->RcvDataTY(
-                       &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &lastDigit)
+            return m_pCadrel->RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6],
+                       &bits[7], &lastDigit)
                 == 1;
         },
         kStoredAnswerPoll);

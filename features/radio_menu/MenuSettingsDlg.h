@@ -10,8 +10,8 @@
 
 #include <QString>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 
 class CEditEx;
 class CListBoxEx;

@@ -62,7 +62,8 @@ void TraskelMsgRX(int /*value*/)
 
 void TraskelSetNimbaParams(int transceiverDefine, int repeaterMode, int remoteControl)
 {
-    WithWindow([&](CMenuSettingsDlg& w) { w.SetNimbaParams(transceiverDefine, repeaterMode, remoteControl); });
+    WithWindow(
+        [&](CMenuSettingsDlg& w) { w.SetNimbaParams(transceiverDefine, repeaterMode, remoteControl); });
 }
 
 void TraskelSetScrollLock(int lock)

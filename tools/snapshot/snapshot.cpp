@@ -44,7 +44,8 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|menu FILE.png\n");
+    std::fprintf(
+        stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|menu FILE.png\n");
     return 2;
 }
 

@@ -22,8 +22,8 @@ TEST(MenuItemTable, EveryRowsItemIsTheOneItsTextNames)
         const UINT sub = text[2] == ' ' ? 0 : static_cast<UINT>(text[2] - 'A' + 1);
         EXPECT_EQ(item.sub, sub) << text;
         EXPECT_EQ(ItemToRow(item.menu, item.sub), row) << text;
-        EXPECT_EQ(text.substr(text[2] == ' ' ? 2 : 3, text[2] == ' ' ? 6 : 3),
-            text[2] == ' ' ? "    : " : " : ")
+        EXPECT_EQ(
+            text.substr(text[2] == ' ' ? 2 : 3, text[2] == ' ' ? 6 : 3), text[2] == ' ' ? "    : " : " : ")
             << text;
     }
 }
@@ -206,19 +206,12 @@ struct DecodeCase {
 TEST(MenuItemTable, AnswersOutsideTheListSelectNothing)
 {
     const DecodeCase cases[] = {
-        {{51, 1}, kAll, "99", 91},
-        {{51, 1}, kBit7, "99", 89},
-        {{51, 1}, kShortMarket, "99", 90},
+        {{51, 1}, kAll, "99", 91}, {{51, 1}, kBit7, "99", 89}, {{51, 1}, kShortMarket, "99", 90},
         {{51, 1}, kBit7, "61", std::nullopt}, // menus that do not exist then
-        {{51, 1}, kBit7, "62", std::nullopt},
-        {{51, 1}, kShortMarket, "62", std::nullopt},
-        {{51, 1}, kAll, "91", std::nullopt},
-        {{62, 3}, kAll, "38", 37},
-        {{62, 3}, kAll, "00", std::nullopt},
-        {{62, 3}, kAll, "39", std::nullopt},
-        {{0, 0}, kAll, "5", std::nullopt},
-        {{0, 0}, kAll, "", std::nullopt},
-        {{0, 0}, kAll, "X", std::nullopt},
+        {{51, 1}, kBit7, "62", std::nullopt}, {{51, 1}, kShortMarket, "62", std::nullopt},
+        {{51, 1}, kAll, "91", std::nullopt}, {{62, 3}, kAll, "38", 37}, {{62, 3}, kAll, "00", std::nullopt},
+        {{62, 3}, kAll, "39", std::nullopt}, {{0, 0}, kAll, "5", std::nullopt},
+        {{0, 0}, kAll, "", std::nullopt}, {{0, 0}, kAll, "X", std::nullopt},
         {{0, 0}, kAll, "99999999999", std::nullopt},
         {{61, 3}, kAll, "123", std::nullopt}, // the ID list is not a value list
     };

@@ -11,8 +11,8 @@
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -107,8 +107,9 @@ protected:
     {
         forwarder_.forwarded = {};
         List(IDC_MNU_ITEMS)->setCurrentRow(row);
-        ASSERT_TRUE(RunUntil([&] { return forwarder_.forwarded == menu_table::RowToItem(row) && Shown(row); }))
-            << row;
+        ASSERT_TRUE(RunUntil([&] {
+            return forwarder_.forwarded == menu_table::RowToItem(row) && Shown(row);
+        })) << row;
     }
     // True when the row's answer has arrived: the menu list selects it and
     // one right-hand panel is shown (both lists show until the first answer).
@@ -139,7 +140,7 @@ protected:
 
 TEST_F(MenuSettingsTest, OpeningWithoutAStoredItemReadsRowZero)
 {
-    sim_.Operate("EX0000000" "3;");
+    sim_.Operate("EX00000003;");
     Open();
     EXPECT_TRUE(Received("EX0000000;"));
     EXPECT_EQ(List(IDC_MNU_ITEMS)->count(), 91);
@@ -149,7 +150,7 @@ TEST_F(MenuSettingsTest, OpeningWithoutAStoredItemReadsRowZero)
 
 TEST_F(MenuSettingsTest, OpeningAgainReadsTheItemLastReported)
 {
-    sim_.Operate("EX0310000" "08;");
+    sim_.Operate("EX031000008;");
     link_.ConnEX("R", 31, 0, 0, 0, reinterpret_cast<const BYTE*>(""));
     ASSERT_TRUE(RunUntil([&] {
         UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
@@ -173,14 +174,14 @@ struct PickCase {
 TEST_F(MenuSettingsTest, APickWritesItsValueToTheItemShown)
 {
     const PickCase cases[] = {
-        {0, IDC_MNU_VALUES, 3, "EX0000000" "3;"},
-        {36, IDC_MNU_VALUES, 5, "EX0290200" "05;"}, // 29B
-        {40, IDC_MNU_VALUES, 16, "EX0330000" "16;"}, // 33, weight 4.0
-        {67, IDC_MNU_VALUES, 63, "EX0510100" "63;"}, // 51A VOICE1
-        {67, IDC_MNU_VALUES, 91, "EX0510100" "99;"}, // 51A OFF
-        {88, IDC_MNU_VALUES, 37, "EX0620300" "38;"}, // 62C 250.3 Hz
-        {88, IDC_MNU_VALUES, 0, "EX0620300" "01;"}, // 62C 67.0 Hz
-        {83, IDC_MNU_IDS, 123, "EX0610300" "123;"}, // 61C
+        {0, IDC_MNU_VALUES, 3, "EX00000003;"}, // 00
+        {36, IDC_MNU_VALUES, 5, "EX029020005;"}, // 29B
+        {40, IDC_MNU_VALUES, 16, "EX033000016;"}, // 33, weight 4.0
+        {67, IDC_MNU_VALUES, 63, "EX051010063;"}, // 51A VOICE1
+        {67, IDC_MNU_VALUES, 91, "EX051010099;"}, // 51A OFF
+        {88, IDC_MNU_VALUES, 37, "EX062030038;"}, // 62C 250.3 Hz
+        {88, IDC_MNU_VALUES, 0, "EX062030001;"}, // 62C 67.0 Hz
+        {83, IDC_MNU_IDS, 123, "EX0610300123;"}, // 61C
     };
     Open();
     for (const PickCase& c : cases) {
@@ -218,7 +219,7 @@ TEST_F(MenuSettingsTest, TheCallsignCannotCarryACommand)
     EXPECT_EQ(edit->text(), "XPS0");
     sim_.ClearTranscript();
     QTest::mouseClick(Control<QAbstractButton>(IDC_MNU_SET), Qt::LeftButton);
-    EXPECT_TRUE(Received("EX0620100" "XPS0;"));
+    EXPECT_TRUE(Received("EX0620100XPS0;"));
     EXPECT_TRUE(RunUntil([] { return Control<QLineEdit>(IDC_MNU_OLD_CALL)->text() == "XPS0"; }));
 
     // A text that reached the edit some other way is not sent either.
@@ -235,7 +236,7 @@ TEST_F(MenuSettingsTest, AnEmptyCallsignIsWrittenAsABlank)
     PickRow(87); // 62B
     sim_.ClearTranscript();
     QTest::keyClick(Control<QLineEdit>(IDC_MNU_NEW_CALL), Qt::Key_Return);
-    EXPECT_TRUE(Received("EX0620200" " ;"));
+    EXPECT_TRUE(Received("EX0620200 ;"));
 }
 
 TEST_F(MenuSettingsTest, TheWaitCursorEndsWhenTheWindowIsDestroyedWhileLocked)
@@ -250,7 +251,7 @@ TEST_F(MenuSettingsTest, TheWaitCursorEndsWhenTheWindowIsDestroyedWhileLocked)
 
 TEST_F(MenuSettingsTest, DtmfMemoryAsksNameThenCodeAndWritesEachAcceptedKeystroke)
 {
-    sim_.Operate("EX0450131" "12#;");
+    sim_.Operate("EX045013112#;");
     Open();
     PickRow(52); // 45A: its name's answer asks for the code of the same channel
     EXPECT_TRUE(Received("EX0450101;"));
@@ -269,7 +270,7 @@ TEST_F(MenuSettingsTest, DtmfMemoryAsksNameThenCodeAndWritesEachAcceptedKeystrok
     code->setFocus();
     const int before = forwarder_.answers;
     QTest::keyClicks(code, "A");
-    EXPECT_TRUE(Received("EX0450131" "12#A;"));
+    EXPECT_TRUE(Received("EX045013112#A;"));
     ASSERT_TRUE(RunUntil([&] { return forwarder_.answers > before; })); // the link's read-back
     EXPECT_EQ(sim_.MenuValue(45, 1, 3, 1), "12#A");
     QTest::keyClicks(code, "G");
