@@ -368,4 +368,25 @@ TEST_F(MenuSettingsTest, AnAnswerForAnItemWithoutARowWritesNothing)
     EXPECT_TRUE(CommandsBeforeMarker().empty());
 }
 
+TEST_F(MenuSettingsTest, ARadioWithoutMenus61And62ListsThemNotAndShowsNothingForThem)
+{
+    sim_.Inject("TY800;"); // type byte with bit 7 set
+    ASSERT_TRUE(RunUntil([&] {
+        UINT bits[9] = {};
+        return link_.RcvDataTY(
+                   &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &bits[8])
+            == 1;
+    }));
+    Open();
+    EXPECT_EQ(List(IDC_MNU_ITEMS)->count(), 81);
+
+    TraskelMsgEX(61, 3, 0, 0, "123");
+    EXPECT_TRUE(List(IDC_MNU_ITEMS)->selectedItems().isEmpty());
+    for (int id : {IDC_MNU_VALUES, IDC_MNU_IDS, IDC_MNU_OLD_CALL, IDC_MNU_DTMF_CODE})
+        EXPECT_FALSE(Control<QWidget>(id)->isVisible()) << id;
+    sim_.ClearTranscript();
+    List(IDC_MNU_IDS)->setCurrentRow(5);
+    EXPECT_TRUE(CommandsBeforeMarker().empty());
+}
+
 } // namespace
