@@ -84,6 +84,8 @@ QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
         return MakeSlider(spec, parent);
     case ControlKind::ComboBox:
         return MakePlain(new QComboBox, spec, parent);
+    case ControlKind::ListBox:
+        return Make<CListBoxEx>(spec, parent);
     }
     return nullptr;
 }

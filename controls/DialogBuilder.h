@@ -29,6 +29,7 @@ enum class ControlKind {
     ScrollBar, // horizontal scroll bar (QScrollBar)
     Slider, // horizontal slider without tick marks (QSlider)
     ComboBox, // drop-down list (QComboBox)
+    ListBox, // list box (CListBoxEx)
 };
 
 // Marks a colour the table leaves at the control's default.

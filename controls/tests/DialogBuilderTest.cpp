@@ -37,6 +37,7 @@ TEST_F(DialogBuilderTest, KindsBecomeTheirControls)
         {.id = 9, .kind = ControlKind::ScrollBar, .rect = {180, 2, 60, 16}},
         {.id = 10, .kind = ControlKind::Slider, .rect = {180, 20, 60, 16}},
         {.id = 11, .kind = ControlKind::ComboBox, .rect = {180, 40, 60, 20}, .hidden = true},
+        {.id = 12, .kind = ControlKind::ListBox, .rect = {180, 70, 60, 40}},
     };
     QWidget window;
     const auto controls = MakeControls(table, &window);
@@ -59,6 +60,7 @@ TEST_F(DialogBuilderTest, KindsBecomeTheirControls)
     EXPECT_EQ(static_cast<QScrollBar*>(controls.at(9))->orientation(), Qt::Horizontal);
     EXPECT_EQ(static_cast<QSlider*>(controls.at(10))->tickPosition(), QSlider::NoTicks);
     EXPECT_TRUE(Is<QComboBox>(controls.at(11)));
+    EXPECT_TRUE(Is<CListBoxEx>(controls.at(12)));
 }
 
 TEST_F(DialogBuilderTest, RowsStyleTheirControlsAndPlacingRestoresThem)

@@ -1,76 +1,72 @@
 #include "features/radio_menu/Traskel.h"
 
-class CMenuSettingsDlg;
+#include "features/radio_menu/MenuSettingsDlg.h"
 
 namespace {
 
-// The window, empty while it does not exist. It is not built yet, so
-// TraskelView creates nothing and every function behaves as for a closed window.
-CMenuSettingsDlg* g_pMenuSettingsDlg = nullptr;
+platform::SideWindowSlot<CMenuSettingsDlg> g_menuSettings;
+
+// Hands the call to the window, when it exists.
+template <class Call> void WithWindow(Call call)
+{
+    if (CMenuSettingsDlg* window = g_menuSettings.Get())
+        call(*window);
+}
 
 } // namespace
 
-int TraskelView(QWidget* /*parent*/)
+int TraskelView(QWidget* parent)
 {
-    return 0;
+    return g_menuSettings.View(parent) ? 1 : 0;
 }
 
 void TraskelDestroy()
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    g_menuSettings.Destroy();
 }
 
-void TraskelMsgEX(UINT /*menu*/, UINT /*subItem*/, UINT /*p3*/, UINT /*p4*/, const char* /*value*/)
+void TraskelMsgEX(UINT menu, UINT subItem, UINT p3, UINT p4, const char* value)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([&](CMenuSettingsDlg& w) { w.OnExAnswer(menu, subItem, p3, p4, value); });
 }
 
-void TraskelMsgMF(int /*bank*/)
+void TraskelMsgMF(int bank)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([&](CMenuSettingsDlg& w) { w.OnBankAnswer(bank); });
 }
 
-void TraskelMsgCM(int /*value*/)
+void TraskelMsgCM(int value)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([&](CMenuSettingsDlg& w) { w.OnClusterTune(value); });
 }
 
-void TraskelMsgSC(int /*value*/)
+void TraskelMsgSC(int value)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([&](CMenuSettingsDlg& w) { w.OnScan(value); });
 }
 
-void TraskelMsgTC(int /*value*/)
+void TraskelMsgTC(int value)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([&](CMenuSettingsDlg& w) { w.OnTnc(value); });
 }
 
 void TraskelMsgTX(int /*value*/)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([](CMenuSettingsDlg& w) { w.OnTransmit(); });
 }
 
 void TraskelMsgRX(int /*value*/)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([](CMenuSettingsDlg& w) { w.OnReceive(); });
 }
 
-void TraskelSetNimbaParams(int /*transceiverDefine*/, int /*repeaterMode*/, int /*remoteControl*/)
+void TraskelSetNimbaParams(int transceiverDefine, int repeaterMode, int remoteControl)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow(
+        [&](CMenuSettingsDlg& w) { w.SetNimbaParams(transceiverDefine, repeaterMode, remoteControl); });
 }
 
-void TraskelSetScrollLock(int /*lock*/)
+void TraskelSetScrollLock(int lock)
 {
-    if (g_pMenuSettingsDlg == nullptr)
-        return;
+    WithWindow([&](CMenuSettingsDlg& w) { w.SetScrollLock(lock); });
 }

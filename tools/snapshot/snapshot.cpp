@@ -11,7 +11,7 @@
 // band-pass design), audiosamples (the audio filter samples window), multi,
 // memory, setup, memgroup, scangroup and agc (the MULTI, memory channel,
 // setup, memory group use, scan group set and AGC time constant windows
-// with values).
+// with values), menu (the MENU window showing a menu item's value).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
@@ -23,6 +23,7 @@
 #include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/MultiDlg.h"
 #include "multiwin/MultiIds.h"
+#include "features/radio_menu/MenuSettingsDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
 #include "multiwin/SetupDlg.h"
@@ -69,7 +70,7 @@ bool Save(QWidget& window, const char* file)
 int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
-                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc FILE.png\n");
+                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu FILE.png\n");
     return 2;
 }
 
@@ -238,6 +239,13 @@ int main(int argc, char** argv)
                     .group = 3,
                     .name = "RPT1"});
                 return Save(window, file);
+            }},
+        {"menu",
+            [file] {
+                return SaveSideWindow<CMenuSettingsDlg>(file, [](auto& window) {
+                    window.OnBankAnswer(0);
+                    window.OnExAnswer(31, 0, 0, 0, "08");
+                });
             }},
         {"splash",
             [file] {
