@@ -7,11 +7,15 @@
 // main-off (the panel connected to an in-process simulated radio that
 // receives, transmits or is switched off), about, splash, help (the help
 // window at the MULTI window's topic), satname (the satellite memory name
-// window with a name).
+// window with a name), rxfilter (the receive filter window in USB),
+// automode (the auto-mode table read from a simulated radio).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
 #include "app/menus/AboutDlg.h"
+#include "features/auto_mode/AutoModeFreqDlg.h"
+#include "features/auto_mode/AutoModeIds.h"
+#include "features/rx_filter/FilterDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
@@ -20,6 +24,7 @@
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -43,7 +48,9 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname FILE.png\n");
+    std::fprintf(stderr,
+        "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|rxfilter|automode "
+        "FILE.png\n");
     return 2;
 }
 
@@ -82,6 +89,45 @@ bool SaveConnected(const char* file, std::initializer_list<const char*> operatio
     return saved;
 }
 
+// The main window's font, which side windows take from it.
+void SetMainWindowFont(QWidget& main)
+{
+    LOGFONT font;
+    font.lfHeight = 13;
+    platform::SetFaceName(font, "Times New Roman");
+    platform::SetWindowFont(&main, font);
+    platform::SetMainWindow(&main);
+}
+
+// The auto-mode window after reading the HF group from a simulated radio
+// that holds three entries.
+bool SaveAutoMode(const char* file)
+{
+    radiosim::Simulator radio;
+    const char* const table[] = {"AS000000035000003;", "AS001000070500002;", "AS002000141000001;"};
+    for (const char* entry : table)
+        radio.Operate(entry);
+    for (int channel = 3; channel < 29; ++channel)
+        radio.Operate(
+            "AS0" + std::string(channel < 10 ? "0" : "") + std::to_string(channel) + "000141000001;");
+    CCadrel link;
+    if (link.Conn("QM-3800", radio.SlavePath().c_str(), 115200, "n", 8, 1, 1) != 1)
+        return false;
+    QWidget main;
+    SetMainWindowFont(main);
+    CAutoModeFreqDlg window(nullptr);
+    window.Create();
+    window.show();
+    static_cast<QAbstractButton*>(window.GetDlgItem(IDC_AMF_GET))->click();
+    const unsigned end = platform::GetTickCount() + 20000;
+    while (window.IsBusy() && static_cast<int>(end - platform::GetTickCount()) > 0)
+        RunFor(50);
+    const bool saved = Save(window, file);
+    window.DestroyWindow();
+    link.Close();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,18 +160,23 @@ int main(int argc, char** argv)
             }},
         {"satname",
             [file] {
-                // The panel's font, which side windows take from the main window.
                 QWidget main;
-                LOGFONT font;
-                font.lfHeight = 13;
-                platform::SetFaceName(font, "Times New Roman");
-                platform::SetWindowFont(&main, font);
-                platform::SetMainWindow(&main);
+                SetMainWindowFont(main);
                 CSatMemNameDlg window(nullptr);
                 window.Create();
                 window.SetName("AO-7");
                 return Save(window, file);
             }},
+        {"rxfilter",
+            [file] {
+                CFilterDlg window(nullptr, 0);
+                window.Create();
+                window.SetMode(2);
+                window.SetHighCut(8);
+                window.SetLowCut(3);
+                return Save(window, file);
+            }},
+        {"automode", [file] { return SaveAutoMode(file); }},
         {"splash",
             [file] {
                 CSplashDlg splash(nullptr);
