@@ -278,6 +278,42 @@ TEST_F(AutoModeFreqTest, DoubleClickLoadsTheEntryAndCloseEmptiesTheList)
     EXPECT_TRUE(Window()->Entries().empty());
 }
 
+TEST_F(AutoModeFreqTest, DigitStepsStayInTheGroup)
+{
+    struct Case {
+        int group;
+        const char* start; // typed on the keypad
+        int digit; // index into the digit ids, the 10 GHz digit first
+        Qt::MouseButton button;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "144", 2, Qt::RightButton, "  144000000"}, // 244 MHz is no 144 MHz band
+        {1, "144", 4, Qt::RightButton, "  145000000"},
+        {0, "0.04", 6, Qt::LeftButton, "      30000"}, // below the floor: the floor
+        {2, "430", 10, Qt::LeftButton, "  429999999"},
+    };
+    for (const Case& c : cases) {
+        SelectGroup(c.group);
+        Type(c.start);
+        QWidget* digit = Control(kAmfDigitIds[c.digit]);
+        QTest::mousePress(digit, c.button);
+        QTest::mouseRelease(digit, c.button);
+        EXPECT_EQ(Shown(), c.shown) << c.start << " digit " << c.digit;
+    }
+}
+
+TEST_F(AutoModeFreqTest, DialModeSwallowsClicksUntilADoubleClick)
+{
+    platform::WriteProfileInt("Setting", "DialWait", 0);
+    Click(IDC_AMF_DIAL);
+    Click(IDC_AMF_ADD); // a press while dialling reaches no button
+    EXPECT_TRUE(Window()->Entries().empty());
+    QTest::mouseDClick(Control(IDC_AMF_FREQ_LABEL), Qt::LeftButton);
+    Click(IDC_AMF_ADD);
+    EXPECT_EQ(Window()->Entries(), (Entries{{9500000, 1}}));
+}
+
 TEST_F(AutoModeFreqTest, DestroyWhileReadingLeavesNothingBehind)
 {
     sim_.SetFaults({.silent = true, .garbage = {}});
