@@ -1,12 +1,17 @@
 // The receive filter window against the simulated radio: the queries it
 // sends while values are missing, what it draws and shows for the values the
 // main program hands it, and the exact bytes of its buttons.
-#include "features/rx_filter/FilterDlg.h"
+// clang-format off
+// The link's state before any Qt header: its "slots" member must not meet
+// Qt's keyword macro.
+#include "link/LinkState.h"
 #include "features/rx_filter/Benvor.h"
+#include "features/rx_filter/FilterDlg.h"
 #include "features/rx_filter/FilterIds.h"
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
 #include "tools/radiosim/Simulator.h"
+// clang-format on
 
 #include <QApplication>
 #include <QLabel>
@@ -114,6 +119,13 @@ TEST_F(FilterDlgTest, AsksForEachMissingValueThenDrawsAndShows)
     EXPECT_EQ(Scale(), QStringList(kFilScaleLabels, ""));
     BenvorMsgDC(0, 0);
     EXPECT_TRUE(Black({125, 80}));
+}
+
+TEST_F(FilterDlgTest, WithoutAStoredControlBandTheWindowAsksForIt)
+{
+    cadrel::State().ClearStatus();
+    BenvorView(nullptr, 0);
+    EXPECT_EQ(Received(), (Commands{"DC;", "MD;"}));
 }
 
 TEST_F(FilterDlgTest, DataFilterShowsWidthAndCentre)
