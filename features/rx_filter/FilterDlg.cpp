@@ -139,9 +139,8 @@ BOOL CFilterDlg::DestroyWindow()
 void CFilterDlg::BindControls()
 {
     m_controls = MakeControls(kControls, this);
-    auto* graph = new GraphView(this, m_graph);
-    graph->stackUnder(m_controls.at(IDC_FIL_SCALE_FIRST));
-    m_controls[0] = graph;
+    m_pGraphView = new GraphView(this, m_graph);
+    m_pGraphView->stackUnder(m_controls.at(IDC_FIL_SCALE_FIRST));
     for (const int id : {IDC_FIL_LEFT_VALUE, IDC_FIL_RIGHT_VALUE})
         // The values are only shown: they never take the caret or the focus.
         m_controls.at(id)->setFocusPolicy(Qt::NoFocus);
@@ -153,6 +152,8 @@ void CFilterDlg::BindControls()
 
 void CFilterDlg::DeleteBindedControls()
 {
+    delete m_pGraphView;
+    m_pGraphView = nullptr;
     for (auto& [id, control] : m_controls)
         delete control;
     m_controls.clear();
@@ -226,11 +227,11 @@ void CFilterDlg::SetDataFilter(int dataFilter)
 
 void CFilterDlg::Redraw()
 {
-    if (m_controls.empty())
-        return;
+    if (!m_pGraphView)
+        return; // destroyed
     UpdateLabels();
     DrawPassband();
-    m_controls.at(0)->update();
+    m_pGraphView->update();
 }
 
 void CFilterDlg::UpdateLabels()

@@ -46,6 +46,7 @@ private:
 
     std::unique_ptr<CCadrel> m_pCadrel;
     std::map<int, QWidget*> m_controls;
+    QWidget* m_pGraphView = nullptr; // shows the graph, under the scale labels
     rx_filter::FilterValues m_values;
     QImage m_graph;
     // The CW width whose passband the drawing has no rule for, queried once.
