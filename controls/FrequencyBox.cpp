@@ -228,6 +228,8 @@ void CFrequencyBox::StartEntry()
     entering_ = true;
     typed_.clear();
     ShowEntry();
+    if (options_.entryChanged)
+        options_.entryChanged(true);
 }
 
 void CFrequencyBox::EndEntry(bool commit)
@@ -239,6 +241,8 @@ void CFrequencyBox::EndEntry(bool commit)
     typed_.clear();
     if (!(commit && typed != 0 && Take(typed)))
         Show(frequency_);
+    if (options_.entryChanged)
+        options_.entryChanged(false);
 }
 
 void CFrequencyBox::TypeDigit(int digit)

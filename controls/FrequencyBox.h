@@ -51,6 +51,8 @@ struct FrequencyBoxOptions {
     // Esc ends the entry: keeping what was typed (when the window takes it)
     // or dropping it.
     bool escapeKeepsEntry = false;
+    // Called when keypad entry starts (true) and ends (false); may be empty.
+    std::function<void(bool)> entryChanged;
 };
 
 class CFrequencyBox : public QObject {

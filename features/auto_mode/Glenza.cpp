@@ -1,22 +1,21 @@
 #include "features/auto_mode/Glenza.h"
 
-class CAutoModeFreqDlg;
+#include "features/auto_mode/AutoModeFreqDlg.h"
 
 namespace {
 
-// The window, empty while it does not exist. It is not built yet, so
-// GlenzaView creates nothing.
-CAutoModeFreqDlg* g_pAutoModeFreqDlg = nullptr;
+// The window, empty while it does not exist; the program destroys it when
+// its main window closes.
+platform::SideWindowSlot<CAutoModeFreqDlg> g_autoModeFreq;
 
 } // namespace
 
-int GlenzaView(QWidget* /*parent*/)
+int GlenzaView(QWidget* parent)
 {
-    return 0;
+    return g_autoModeFreq.View(parent) ? 1 : 0;
 }
 
 void GlenzaDestroy()
 {
-    if (g_pAutoModeFreqDlg == nullptr)
-        return;
+    g_autoModeFreq.Destroy();
 }

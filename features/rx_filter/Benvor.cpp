@@ -1,64 +1,63 @@
 #include "features/rx_filter/Benvor.h"
 
-class CFilterDlg;
+#include "features/rx_filter/FilterDlg.h"
 
 namespace {
 
-// The window, empty while it does not exist. It is not built yet, so
-// BenvorView creates nothing and every function behaves as for a closed window.
-CFilterDlg* g_pFilterDlg = nullptr;
+// The window, empty while it does not exist; the program destroys it when
+// its main window closes.
+platform::SideWindowSlot<CFilterDlg> g_filter;
+
+// Hands a value to the window when it exists.
+template <class Setter> void Forward(Setter setter, int value)
+{
+    if (CFilterDlg* window = g_filter.Get())
+        (window->*setter)(value);
+}
 
 } // namespace
 
-int BenvorView(QWidget* /*parent*/, int /*dataFilter*/)
+int BenvorView(QWidget* parent, int dataFilter)
 {
-    return 0;
+    return g_filter.View(parent, dataFilter) ? 1 : 0;
 }
 
 void BenvorDestroy()
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    g_filter.Destroy();
 }
 
-void BenvorMsgDC(int /*pttBand*/, int /*controlBand*/)
+void BenvorMsgDC(int /*pttBand*/, int controlBand)
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    Forward(&CFilterDlg::SetControlBand, controlBand);
 }
 
-void BenvorMsgMD(int /*mode*/)
+void BenvorMsgMD(int mode)
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    Forward(&CFilterDlg::SetMode, mode);
 }
 
-void BenvorMsgFW(int /*widthHz*/)
+void BenvorMsgFW(int widthHz)
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    Forward(&CFilterDlg::SetWidth, widthHz);
 }
 
-void BenvorMsgIS(const char* /*sign*/, int /*shiftHz*/)
+void BenvorMsgIS(const char* /*sign*/, int shiftHz)
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    Forward(&CFilterDlg::SetShift, shiftHz);
 }
 
-void BenvorMsgSH(int /*index*/)
+void BenvorMsgSH(int index)
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    Forward(&CFilterDlg::SetHighCut, index);
 }
 
-void BenvorMsgSL(int /*index*/)
+void BenvorMsgSL(int index)
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    Forward(&CFilterDlg::SetLowCut, index);
 }
 
-void BenvorMsgPFil(int /*dataFilter*/)
+void BenvorMsgPFil(int dataFilter)
 {
-    if (g_pFilterDlg == nullptr)
-        return;
+    Forward(&CFilterDlg::SetDataFilter, dataFilter);
 }

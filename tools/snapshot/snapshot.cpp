@@ -11,7 +11,9 @@
 // band-pass design), audiosamples (the audio filter samples window), multi,
 // memory, setup, memgroup, scangroup and agc (the MULTI, memory channel,
 // setup, memory group use, scan group set and AGC time constant windows
-// with values), menu (the MENU window showing a menu item's value).
+// with values), menu (the MENU window showing a menu item's value), rxfilter (the receive
+// filter window in USB), automode (the auto-mode table read from a simulated
+// radio).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
@@ -24,6 +26,9 @@
 #include "multiwin/MultiDlg.h"
 #include "multiwin/MultiIds.h"
 #include "features/radio_menu/MenuSettingsDlg.h"
+#include "features/auto_mode/AutoModeFreqDlg.h"
+#include "features/auto_mode/AutoModeIds.h"
+#include "features/rx_filter/FilterDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
 #include "multiwin/SetupDlg.h"
@@ -34,6 +39,7 @@
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QPixmap>
@@ -70,7 +76,8 @@ bool Save(QWidget& window, const char* file)
 int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
-                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu FILE.png\n");
+                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu|rxfilter|\n"
+                         "               automode FILE.png\n");
     return 2;
 }
 
@@ -121,6 +128,35 @@ template <class Window> bool SaveSideWindow(const char* file, const std::functio
     const bool saved = Save(window, file);
     window.DestroyWindow();
     platform::SetMainWindow(nullptr);
+    return saved;
+}
+
+// The auto-mode window after reading the HF group from a simulated radio
+// that holds three entries.
+bool SaveAutoMode(const char* file)
+{
+    radiosim::Simulator radio;
+    const char* const table[] = {"AS000000035000003;", "AS001000070500002;", "AS002000141000001;"};
+    for (const char* entry : table)
+        radio.Operate(entry);
+    for (int channel = 3; channel < 29; ++channel)
+        radio.Operate(
+            "AS0" + std::string(channel < 10 ? "0" : "") + std::to_string(channel) + "000141000001;");
+    CCadrel link;
+    if (link.Conn("QM-3800", radio.SlavePath().c_str(), 115200, "n", 8, 1, 1) != 1)
+        return false;
+    QWidget main;
+    UsePanelFont(main);
+    CAutoModeFreqDlg window(nullptr);
+    window.Create();
+    window.show();
+    static_cast<QAbstractButton*>(window.GetDlgItem(IDC_AMF_GET))->click();
+    const unsigned end = platform::GetTickCount() + 20000;
+    while (window.IsBusy() && static_cast<int>(end - platform::GetTickCount()) > 0)
+        RunFor(50);
+    const bool saved = Save(window, file);
+    window.DestroyWindow();
+    link.Close();
     return saved;
 }
 
@@ -247,6 +283,16 @@ int main(int argc, char** argv)
                     window.OnExAnswer(31, 0, 0, 0, "08");
                 });
             }},
+        {"rxfilter",
+            [file] {
+                CFilterDlg window(nullptr, 0);
+                window.Create();
+                window.SetMode(2);
+                window.SetHighCut(8);
+                window.SetLowCut(3);
+                return Save(window, file);
+            }},
+        {"automode", [file] { return SaveAutoMode(file); }},
         {"splash",
             [file] {
                 CSplashDlg splash(nullptr);
