@@ -190,13 +190,13 @@ void ClearSlot(const Command& command, Args args)
         *entry = AnswerEntry{false, entry->announced, entry->awaited, {}, {}};
 }
 
-// Notes that a query went out, so a getter knows an answer can come.
-void MarkAwaited(const Command& command, Args args)
+// Notes whether a query is on its way, so a getter knows an answer can come.
+void MarkAwaited(const Command& command, Args args, bool awaited)
 {
     LinkState& link = State();
     std::lock_guard lock(link.storeMutex);
     if (AnswerEntry* entry = QueriedEntry(link, command, args))
-        entry->awaited = true;
+        entry->awaited = awaited;
 }
 
 // The scan state the radio last reported, 0 = not scanning.
@@ -242,9 +242,13 @@ int Send(const Command& command, Way way, Args args)
         return 0;
     if (query && (form->flags & kKeepSlot) == 0)
         ClearSlot(command, args);
+    // Marked before the write: the reader may store a quick answer (which
+    // ends the wait) before the write call has even returned.
+    if (query)
+        MarkAwaited(command, args, true);
     const int result = link.WriteCommand(text->data(), text->size()) ? 1 : 0;
-    if (query && result == 1)
-        MarkAwaited(command, args);
+    if (query && result != 1)
+        MarkAwaited(command, args, false);
     if (!query && model == 3)
         ReadBack(command, args);
     return result;
