@@ -39,7 +39,7 @@ protected:
         radiosim::SimulatorOptions options;
         options.still = true;
         Start(options);
-        ConnectAndWaitForRead(300);
+        ConnectAndWaitForRead();
     }
 
     QString Text(int id) const
@@ -58,9 +58,9 @@ protected:
         const CStyledControl& control = *panel->Control<CStaticEx>(id);
         return (control.*StyleProbe::Back).color().rgba();
     }
-    COLORREF MeterFore(int id) const
+    COLORREF Fore(int id) const
     {
-        const CStyledControl& control = *panel->Control<CStaticMeterEx>(id);
+        const CStyledControl& control = *panel->Control<CStyledControl>(id);
         return control.*StyleProbe::Fore;
     }
     int Bars(int id) const
@@ -279,7 +279,7 @@ TEST_F(DisplayTest, SMetersWithClampsAndSquelchMarks)
 
     // The squelch readings mark their level once the option is on.
     Deliver("EX01901001;");
-    RunFor(600); // the radio's own squelch readings come first
+    HandleAnswersSoFar(); // the radio's own squelch readings come first
     Deliver("SM20020;");
     const CStaticMeterEx& lower = *panel->Control<CStaticMeterEx>(1000);
     const CStaticMeterEx& upper = *panel->Control<CStaticMeterEx>(1044);
@@ -295,7 +295,7 @@ TEST_F(DisplayTest, SMetersWithClampsAndSquelchMarks)
     ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
     ResetMeters();
     sim->Inject("SM00020;");
-    RunFor(500);
+    HandleAnswersSoFar();
     EXPECT_EQ(Bars(1000), 0);
 }
 
@@ -347,11 +347,11 @@ TEST_F(DisplayTest, MainAndSubMeterCaptionsForReceiveAndTransmit)
     panel->SetMeterCaptions(0, 1);
     EXPECT_EQ(Text(1022), "----10----25----50-------100W");
     EXPECT_EQ(Text(1003), "PWR");
-    EXPECT_EQ(MeterFore(1044), 0x00000000u);
+    EXPECT_EQ(Fore(1044), 0x00000000u);
     panel->SetMeterCaptions(0, 0);
     EXPECT_EQ(Text(1022), "--1--3--5--7--9---20---40---60dB");
     EXPECT_EQ(Text(1003), "S");
-    EXPECT_EQ(MeterFore(1044), 0x000000FFu);
+    EXPECT_EQ(Fore(1044), 0x000000FFu);
 
     Deliver("SB1;");
     EXPECT_TRUE(Checked(1144));
@@ -496,7 +496,7 @@ TEST_F(DisplayTest, QuickMemoryAndSlowScanChannel)
     // The radio's own channel changes: the display routines query it again.
     sim->Operate("MC295;");
     EXPECT_TRUE(RunUntil([&] { return MenuEnabled(32931); }, 3000));
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_GE(Count("SS;"), 1);
     EXPECT_GE(Count("MR0295;"), 1);
     sim->Operate("MC103;");
@@ -509,7 +509,7 @@ TEST_F(DisplayTest, ScanNamesAndControlBandMarks)
     // The scan name carries the speed the radio reports, as does the speed bar.
     sim->Operate("SC2;");
     ASSERT_TRUE(RunUntil([&] { return Text(1146).startsWith("MHz SCAN P"); }));
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(Text(1146), QString("MHz SCAN P%1").arg(panel->Control<QScrollBar>(1244)->value()));
     EXPECT_FALSE(panel->GetDlgItem(1260)->isEnabled());
     EXPECT_TRUE(MenuEnabled(32920));

@@ -37,7 +37,7 @@ protected:
     void Connect()
     {
         Start();
-        ConnectAndWaitForRead(500);
+        ConnectAndWaitForRead();
     }
 
     QString Text(int id) const
@@ -71,7 +71,7 @@ protected:
     void Send(const std::string& answer)
     {
         sim->Inject(answer);
-        RunFor(300);
+        HandleAnswersSoFar();
     }
     bool Checked(int id) const { return static_cast<QAbstractButton*>(panel->GetDlgItem(id))->isChecked(); }
 };
