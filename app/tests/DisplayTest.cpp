@@ -153,6 +153,8 @@ TEST_F(DisplayTest, MarksLightOnBlackAndGoDarkOnTheDisplayColour)
     EXPECT_EQ(Text(1072), "ANT");
     EXPECT_EQ(Text(1073), "1");
     EXPECT_EQ(Back(1072), kBlack);
+    EXPECT_EQ(Fore(1072), 0x00FFFFFFu); // white on black, readable like its number
+    EXPECT_EQ(Fore(1073), 0x00FFFFFFu);
     EXPECT_EQ(Text(1024), "BUSY");
     EXPECT_EQ(Back(1024), kBlack);
     Deliver("AN0;BY00;");
