@@ -359,7 +359,8 @@ TEST_F(ConnectionTest, OffSendsAutomaticReportingOffLast)
     sim->ClearTranscript();
     EXPECT_EQ(panel->OnLinkOff(), 1);
     EXPECT_FALSE(panel->IsLinkOpen());
-    ASSERT_FALSE(sim->ReceivedCommands().empty());
+    // The radio reads what was written before the port closed at its own pace.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "AI0;") > 0; }));
     EXPECT_EQ(sim->ReceivedCommands().back(), "AI0;");
     EXPECT_FALSE(sim->AutoReporting());
     // Nothing handled while closing switches reporting on again.
@@ -375,6 +376,7 @@ TEST_F(ConnectionTest, OffWhileTransmittingReturnsToReceive)
     panel->OnLinkOff();
     // Reporting goes off first, then the radio returns to receive; the
     // receive display may still ask for the busy state behind them.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "RX;") > 0; }));
     const Commands received = sim->ReceivedCommands();
     const auto off = std::find(received.begin(), received.end(), "AI0;");
     ASSERT_NE(off, received.end());

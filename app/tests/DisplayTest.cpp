@@ -81,8 +81,11 @@ protected:
 
     // Sends unasked answers and waits until the panel has handled them: a
     // noise-blanker answer after them is shown once they are through.
+    // Sends answers behind the radio's answers to what the panel asked so
+    // far, and waits until they are handled.
     void Deliver(const std::string& answers)
     {
+        HandleAnswersSoFar();
         sim->Inject(answers + "NB1;");
         ASSERT_TRUE(RunUntil([&] { return Text(1039) == "NB"; }, 15000)) << answers;
         sim->Inject("NB0;");

@@ -68,8 +68,11 @@ protected:
 
     // Sends an answer and waits until the panel shows what is expected.
     bool Shows(const std::function<bool()>& shown, int ms = 3000) { return RunUntil(shown, ms); }
+    // Sends an answer behind the radio's answers to what the panel asked so
+    // far, so that none of them overwrites it, and waits until it is handled.
     void Send(const std::string& answer)
     {
+        HandleAnswersSoFar();
         sim->Inject(answer);
         HandleAnswersSoFar();
     }

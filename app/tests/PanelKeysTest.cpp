@@ -478,6 +478,8 @@ TEST_F(PanelKeysTest, TfSetHeldTogglesTheAscCheck)
     Activate();
     Store({"DC00;", "AR010;", "MD4;", "OS1;", "TS0;"});
     ASSERT_TRUE(RunUntil([&] { return panel->m_nShift[0] == 1; }));
+    // The queries these answers set off are not the key's.
+    HandleAnswersSoFar();
     auto* key = panel->Control<QAbstractButton>(IDC_TF_SET);
     ExpectSent(
         [&] {
