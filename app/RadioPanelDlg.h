@@ -278,6 +278,10 @@ public:
     void TakeMemoryEditor();
 
 protected:
+    // Keeps the splash up about three seconds more while the window starts
+    // (frame/RadioPanelFrame.cpp); tests of the panel's behaviour skip it.
+    virtual void HoldSplash();
+
     // Control set and layout (frame/PanelControls.cpp).
     int BindControls();
     void DeleteBindedControls();

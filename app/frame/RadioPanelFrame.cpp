@@ -59,6 +59,14 @@ CRadioPanelDlg::~CRadioPanelDlg()
     CRadioPanelDlg::DestroyWindow();
 }
 
+void CRadioPanelDlg::HoldSplash()
+{
+    for (int pause = 0; pause < kSplashPauses; ++pause) {
+        platform::DispatchPendingMessages();
+        platform::Sleep(100);
+    }
+}
+
 BOOL CRadioPanelDlg::OnInitDialog()
 {
     platform::SetMainWindow(m_pPanel);
@@ -96,11 +104,7 @@ BOOL CRadioPanelDlg::OnInitDialog()
     ResetMemoryRecord(1);
     InitPictures();
     ResetOrgItemPos();
-    // The splash stays about three seconds more.
-    for (int pause = 0; pause < kSplashPauses; ++pause) {
-        platform::DispatchPendingMessages();
-        platform::Sleep(100);
-    }
+    HoldSplash();
     m_pSplashDlg->DestroyWindow();
     // Only the shown window's loop can be ended, after any box open above
     // it; once it is closing, a signal has nothing left to do.

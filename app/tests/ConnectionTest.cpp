@@ -204,7 +204,7 @@ protected:
         radiosim::SimulatorOptions options;
         options.identity = identity;
         Start(options);
-        ConnectAndWaitForRead(200);
+        ConnectAndWaitForRead();
     }
     bool MenuEnabled(int id) const
     {
@@ -308,9 +308,9 @@ TEST_F(ConnectionTest, PowerOffAnswerDarkensAndKeepAliveAsksOnlyForPower)
     ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
     EXPECT_FALSE(MetersShown());
     sim->ClearTranscript();
-    RunFor(2600);
+    // A read started by the answer to one tick would go out before the next.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") >= 3; }));
     const Commands received = sim->ReceivedCommands();
-    EXPECT_GE(Count(received, "PS;"), 2);
     EXPECT_EQ(Count(received, "PS;"), static_cast<int>(received.size())) << "no full read while off";
     EXPECT_TRUE(panel->IsLinkOpen());
 }
@@ -319,10 +319,11 @@ TEST_F(ConnectionTest, KeepAliveAsksEverySecond)
 {
     ConnectAndRead();
     sim->ClearTranscript();
-    RunFor(3300);
+    const auto from = platform::GetTickCount();
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") >= 3; }));
+    // Timers never fire early: three ticks a second apart span two seconds.
+    EXPECT_GE(platform::GetTickCount() - from, 1900u);
     const Commands received = sim->ReceivedCommands();
-    EXPECT_GE(Count(received, "PS;"), 2);
-    EXPECT_LE(Count(received, "PS;"), 4);
     EXPECT_EQ(Count(received, "AI;"), Count(received, "PS;"));
     EXPECT_TRUE(InOrder(received, {"AI;", "PS;"}));
 }
@@ -358,11 +359,12 @@ TEST_F(ConnectionTest, OffSendsAutomaticReportingOffLast)
     sim->ClearTranscript();
     EXPECT_EQ(panel->OnLinkOff(), 1);
     EXPECT_FALSE(panel->IsLinkOpen());
-    ASSERT_FALSE(sim->ReceivedCommands().empty());
+    // The radio reads what was written before the port closed at its own pace.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "AI0;") > 0; }));
     EXPECT_EQ(sim->ReceivedCommands().back(), "AI0;");
     EXPECT_FALSE(sim->AutoReporting());
     // Nothing handled while closing switches reporting on again.
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(Count(sim->ReceivedCommands(), "AI2;"), 0);
 }
 
@@ -374,6 +376,7 @@ TEST_F(ConnectionTest, OffWhileTransmittingReturnsToReceive)
     panel->OnLinkOff();
     // Reporting goes off first, then the radio returns to receive; the
     // receive display may still ask for the busy state behind them.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "RX;") > 0; }));
     const Commands received = sim->ReceivedCommands();
     const auto off = std::find(received.begin(), received.end(), "AI0;");
     ASSERT_NE(off, received.end());
@@ -407,7 +410,7 @@ TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
         panel->SetBusy(0);
         EXPECT_FALSE(panel->IsBusy());
         EXPECT_FALSE(panel->IsInputRefused());
-        RunFor(200);
+        HandleAnswersSoFar();
         // The lock sets; queries ("LK;", read-backs) may come and go around them.
         Commands locks;
         for (const std::string& command : sim->ReceivedCommands())
@@ -425,8 +428,9 @@ TEST_F(ConnectionTest, BusyBracketWithoutAStoredLockSendsNoLock)
     sim->ClearTranscript();
     panel->SetBusy(1);
     panel->SetBusy(0);
-    RunFor(100);
-    EXPECT_TRUE(sim->ReceivedCommands().empty());
+    HandleAnswersSoFar();
+    const Commands received = sim->ReceivedCommands();
+    EXPECT_EQ(Count(received, kMarkerQuery), static_cast<int>(received.size())) << "only our own queries";
 }
 
 TEST_F(ConnectionTest, LateAnswerHoldsBackTheNextBlockOnlyUpToItsBound)
@@ -477,7 +481,7 @@ TEST_F(ConnectionTest, ReconnectStartsFromWhatTheRadioSaysNow)
     panel->OnLinkOff();
     ASSERT_FALSE(panel->IsLinkOpen());
     sim->ClearTranscript();
-    ConnectAndWaitForRead(200);
+    ConnectAndWaitForRead();
     // As on the first connect, the busy bracket's first lock command locks
     // the panel; nothing saved from the previous connection is sent back
     // before it.

@@ -39,7 +39,7 @@ protected:
         radiosim::SimulatorOptions options;
         options.still = true;
         Start(options);
-        ConnectAndWaitForRead(300);
+        ConnectAndWaitForRead();
     }
 
     QString Text(int id) const
@@ -58,9 +58,9 @@ protected:
         const CStyledControl& control = *panel->Control<CStaticEx>(id);
         return (control.*StyleProbe::Back).color().rgba();
     }
-    COLORREF MeterFore(int id) const
+    COLORREF Fore(int id) const
     {
-        const CStyledControl& control = *panel->Control<CStaticMeterEx>(id);
+        const CStyledControl& control = *panel->Control<CStyledControl>(id);
         return control.*StyleProbe::Fore;
     }
     int Bars(int id) const
@@ -81,8 +81,11 @@ protected:
 
     // Sends unasked answers and waits until the panel has handled them: a
     // noise-blanker answer after them is shown once they are through.
+    // Sends answers behind the radio's answers to what the panel asked so
+    // far, and waits until they are handled.
     void Deliver(const std::string& answers)
     {
+        HandleAnswersSoFar();
         sim->Inject(answers + "NB1;");
         ASSERT_TRUE(RunUntil([&] { return Text(1039) == "NB"; }, 15000)) << answers;
         sim->Inject("NB0;");
@@ -153,6 +156,8 @@ TEST_F(DisplayTest, MarksLightOnBlackAndGoDarkOnTheDisplayColour)
     EXPECT_EQ(Text(1072), "ANT");
     EXPECT_EQ(Text(1073), "1");
     EXPECT_EQ(Back(1072), kBlack);
+    EXPECT_EQ(Fore(1072), 0x00FFFFFFu); // white on black, readable like its number
+    EXPECT_EQ(Fore(1073), 0x00FFFFFFu);
     EXPECT_EQ(Text(1024), "BUSY");
     EXPECT_EQ(Back(1024), kBlack);
     Deliver("AN0;BY00;");
@@ -279,7 +284,7 @@ TEST_F(DisplayTest, SMetersWithClampsAndSquelchMarks)
 
     // The squelch readings mark their level once the option is on.
     Deliver("EX01901001;");
-    RunFor(600); // the radio's own squelch readings come first
+    HandleAnswersSoFar(); // the radio's own squelch readings come first
     Deliver("SM20020;");
     const CStaticMeterEx& lower = *panel->Control<CStaticMeterEx>(1000);
     const CStaticMeterEx& upper = *panel->Control<CStaticMeterEx>(1044);
@@ -295,7 +300,7 @@ TEST_F(DisplayTest, SMetersWithClampsAndSquelchMarks)
     ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
     ResetMeters();
     sim->Inject("SM00020;");
-    RunFor(500);
+    HandleAnswersSoFar();
     EXPECT_EQ(Bars(1000), 0);
 }
 
@@ -347,11 +352,11 @@ TEST_F(DisplayTest, MainAndSubMeterCaptionsForReceiveAndTransmit)
     panel->SetMeterCaptions(0, 1);
     EXPECT_EQ(Text(1022), "----10----25----50-------100W");
     EXPECT_EQ(Text(1003), "PWR");
-    EXPECT_EQ(MeterFore(1044), 0x00000000u);
+    EXPECT_EQ(Fore(1044), 0x00000000u);
     panel->SetMeterCaptions(0, 0);
     EXPECT_EQ(Text(1022), "--1--3--5--7--9---20---40---60dB");
     EXPECT_EQ(Text(1003), "S");
-    EXPECT_EQ(MeterFore(1044), 0x000000FFu);
+    EXPECT_EQ(Fore(1044), 0x000000FFu);
 
     Deliver("SB1;");
     EXPECT_TRUE(Checked(1144));
@@ -496,7 +501,7 @@ TEST_F(DisplayTest, QuickMemoryAndSlowScanChannel)
     // The radio's own channel changes: the display routines query it again.
     sim->Operate("MC295;");
     EXPECT_TRUE(RunUntil([&] { return MenuEnabled(32931); }, 3000));
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_GE(Count("SS;"), 1);
     EXPECT_GE(Count("MR0295;"), 1);
     sim->Operate("MC103;");
@@ -509,7 +514,7 @@ TEST_F(DisplayTest, ScanNamesAndControlBandMarks)
     // The scan name carries the speed the radio reports, as does the speed bar.
     sim->Operate("SC2;");
     ASSERT_TRUE(RunUntil([&] { return Text(1146).startsWith("MHz SCAN P"); }));
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(Text(1146), QString("MHz SCAN P%1").arg(panel->Control<QScrollBar>(1244)->value()));
     EXPECT_FALSE(panel->GetDlgItem(1260)->isEnabled());
     EXPECT_TRUE(MenuEnabled(32920));

@@ -37,7 +37,7 @@ protected:
     void Connect()
     {
         Start();
-        ConnectAndWaitForRead(500);
+        ConnectAndWaitForRead();
     }
 
     QString Text(int id) const
@@ -68,10 +68,13 @@ protected:
 
     // Sends an answer and waits until the panel shows what is expected.
     bool Shows(const std::function<bool()>& shown, int ms = 3000) { return RunUntil(shown, ms); }
+    // Sends an answer behind the radio's answers to what the panel asked so
+    // far, so that none of them overwrites it, and waits until it is handled.
     void Send(const std::string& answer)
     {
+        HandleAnswersSoFar();
         sim->Inject(answer);
-        RunFor(300);
+        HandleAnswersSoFar();
     }
     bool Checked(int id) const { return static_cast<QAbstractButton*>(panel->GetDlgItem(id))->isChecked(); }
 };

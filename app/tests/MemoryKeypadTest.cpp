@@ -21,13 +21,13 @@ protected:
         Start();
         sim->SetFrequency('A', 14'195'000);
         sim->SetMode(2);
-        ConnectAndWaitForRead(300);
+        ConnectAndWaitForRead();
         ASSERT_TRUE(panel->IsPowerOn());
     }
     void Click(int id)
     {
         panel->Control<QAbstractButton>(id)->click();
-        RunFor(50);
+        HandleAnswersSoFar();
     }
     // Types a keypad sequence: E is ENT, . the decimal point, digits on the
     // keyboard.
@@ -40,14 +40,14 @@ protected:
                 QTest::keyClick(panel.get(), Qt::Key_Period);
             else
                 QTest::keyClick(panel.get(), static_cast<Qt::Key>(Qt::Key_0 + (key - '0')));
-            RunFor(20);
+            HandleAnswersSoFar();
         }
     }
     // Operates the radio and waits until the panel has taken the report.
     void OperateAndSettle(const std::string& command)
     {
         ASSERT_TRUE(sim->Operate(command));
-        RunFor(400);
+        HandleAnswersSoFar();
     }
     // The radio's memory channel, as it answers a memory read.
     std::string Memory(int part, int bank, int channel)
@@ -82,7 +82,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
         SCOPED_TRACE(c.keys);
         sim->ClearTranscript();
         Type(c.keys);
-        RunFor(300);
+        HandleAnswersSoFar();
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}), c.sent);
         EXPECT_FALSE(panel->m_keypad.on);
         // The next case starts from VFO A again.
@@ -97,9 +97,9 @@ TEST_F(MemoryKeypadTest, PanelKeysTypeTheirDigitsDuringEntry)
     // ENT, then CH1 "1", TONE "4", DCS ".", CH1 "1", FINE "9", METER "5", ENT.
     for (int id : {1180, 1172, 1152, 1133, 1172, 1134, 1176, 1180}) {
         panel->Control<QAbstractButton>(id)->click();
-        RunFor(20);
+        HandleAnswersSoFar();
     }
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(
         Only(sim->ReceivedCommands(), {"FA", "PB", "TO", "DQ", "FS", "RM"}), Commands({"FA00014195000;"}));
     EXPECT_FALSE(panel->m_keypad.on);
@@ -127,7 +127,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
         sim->ClearTranscript();
         c.start(*panel);
         Type(c.keys);
-        RunFor(200);
+        HandleAnswersSoFar();
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"VR", "PM", "PI", "TD"}), c.sent);
         EXPECT_EQ(static_cast<bool>(panel->m_keypad.on), c.entryOpen);
     }
@@ -138,7 +138,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
     ASSERT_EQ(panel->GetRxVfo(), 2u);
     sim->ClearTranscript();
     Type("E3295");
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "FA"}), Commands({"MC295;"}));
     EXPECT_FALSE(panel->m_keypad.on);
 }
@@ -157,13 +157,13 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
     EXPECT_TRUE(menuEnabled(32814)); // M. Name
     sim->ClearTranscript();
     Type("012");
-    RunFor(300);
+    HandleAnswersSoFar();
     Commands reads = Only(sim->ReceivedCommands(), {"MR"});
     EXPECT_EQ(reads, Commands({"MR0012;", "MR1012;"}));
     // A first digit of 3 is ignored and the shown channel is read again.
     sim->ClearTranscript();
     Type("3");
-    RunFor(200);
+    HandleAnswersSoFar();
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0012;", "MR1012;"}));
 
     Click(1235); // M. IN again: the write
@@ -193,17 +193,17 @@ TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
     std::string after = Memory(0, 0, 12);
     EXPECT_EQ(after.substr(18, 1), "1") << after;
     EXPECT_EQ(after.substr(0, 18), before.substr(0, 18));
-    RunFor(400);
+    HandleAnswersSoFar();
 
     Click(1171); // CLR again: lockout off
     ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) == before; }, 3000)) << Memory(0, 0, 12);
 
     // A record that was not read from the channel is never written back.
-    RunFor(400);
+    HandleAnswersSoFar();
     panel->ResetMemoryRecord(0);
     sim->ClearTranscript();
     Click(1171);
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
     EXPECT_EQ(Count(sim->ReceivedCommands(), "MR0012;"), 1);
     EXPECT_EQ(Memory(0, 0, 12), before);
@@ -223,14 +223,14 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
         return IDCANCEL;
     });
     panel->OnMenuCommand(32927);
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(boxes, std::vector<std::string>({"Clear this Memory?"}));
     EXPECT_EQ(Memory(0, 0, 12), before);
 
     platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDOK; });
     sim->ClearTranscript();
     panel->OnMenuCommand(32927);
-    RunFor(300);
+    HandleAnswersSoFar();
     EXPECT_EQ(Memory(0, 0, 12).substr(0, 17), "MR001200000000000");
     // The CLR rule that follows reads the VFO state again.
     const Commands after = sim->ReceivedCommands();

@@ -17,11 +17,11 @@ protected:
     void ConnectAndShow()
     {
         Start();
-        ConnectAndWaitForRead(0);
+        ConnectAndWaitForRead();
         panel->show();
         panel->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
-        RunFor(300);
+        HandleAnswersSoFar();
         // The state the frequency and VFO displays keep.
         panel->m_nMainFreq = 14'195'000;
         panel->m_nSubFreq = 7'050'000;
@@ -37,7 +37,7 @@ protected:
     {
         Mouse(QEvent::MouseButtonPress, button, at, button);
         Mouse(QEvent::MouseButtonRelease, button, at);
-        RunFor(150);
+        HandleAnswersSoFar();
     }
     void Wheel(int delta)
     {
@@ -53,7 +53,7 @@ protected:
         sim->SetFrequency('A', main);
         sim->SetFrequency('C', sub);
         ASSERT_TRUE(RunUntil([&] { return panel->m_nMainFreq == main; }));
-        RunFor(200);
+        HandleAnswersSoFar();
     }
     Commands Sent(std::initializer_list<const char*> letters) const
     {
@@ -112,10 +112,12 @@ TEST_F(PanelInputTest, HeldDigitRepeatsUntilTheRelease)
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, digit4, Qt::LeftButton);
     ASSERT_TRUE(RunUntil([&] { return Sent({"FA"}).size() >= 4; }, 5000));
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, digit4);
-    RunFor(100);
-    const std::size_t atRelease = Sent({"FA"}).size();
-    RunFor(500);
-    EXPECT_EQ(Sent({"FA"}).size(), atRelease);
+    // Our query follows whatever the hold sent before the release.
+    HandleAnswersSoFar();
+    EXPECT_FALSE(panel->IsTimerRunning(IDT_DIGIT_REPEAT));
+    const Commands all = sim->ReceivedCommands();
+    const auto marker = std::find(all.begin(), all.end(), kMarkerQuery);
+    EXPECT_EQ(Only(Commands(marker, all.end()), {"FA"}), Commands()) << "nothing more after the release";
     // Each repeat steps down from the frequency the radio last reported.
     const Commands steps = Sent({"FA"});
     EXPECT_EQ(steps.front(), "FA00014194000;");
@@ -135,7 +137,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
     sim->ClearTranscript();
     for (int move = 0; move < 10; ++move)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);
-    RunFor(200);
+    HandleAnswersSoFar();
     EXPECT_EQ(Sent({"DN", "UP"}), Commands({"DN01;", "DN01;"}));
     EXPECT_EQ(panel->m_nDialMode, 7);
     // Moves without a button count but do not step.
@@ -144,7 +146,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300});
     for (int move = 0; move < 5; ++move)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::RightButton);
-    RunFor(200);
+    HandleAnswersSoFar();
     EXPECT_EQ(Sent({"DN", "UP"}), Commands({"UP01;"}));
     EXPECT_EQ(panel->m_nDialMode, 8);
 
@@ -165,7 +167,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
         sim->ClearTranscript();
         for (int delta : c.deltas)
             Wheel(delta);
-        RunFor(200);
+        HandleAnswersSoFar();
         EXPECT_EQ(Sent({"DN", "UP"}), c.sent) << c.deltas.front();
     }
 
@@ -177,7 +179,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
     EXPECT_EQ(panel->m_nDialMode, 0);
     sim->ClearTranscript();
     Wheel(120);
-    RunFor(200);
+    HandleAnswersSoFar();
     EXPECT_TRUE(Sent({"DN", "UP"}).empty());
 }
 
@@ -190,7 +192,7 @@ TEST_F(PanelInputTest, DialWaitOfZeroStepsOnEveryMove)
     sim->ClearTranscript();
     for (int move = 0; move < 3; ++move)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);
-    RunFor(200);
+    HandleAnswersSoFar();
     EXPECT_EQ(Sent({"DN"}).size(), 3u);
 }
 

@@ -33,7 +33,7 @@ protected:
         radiosim::SimulatorOptions options;
         options.identity = identity;
         Start(options);
-        ConnectAndWaitForRead(300);
+        ConnectAndWaitForRead();
     }
 
     // Puts the radio in the state of the answers (where the radio takes
@@ -92,7 +92,7 @@ protected:
         sim->ClearTranscript();
         action();
         RunUntil([&] { return Received(letters, queries).size() >= expected.size(); }, 3000);
-        RunFor(150);
+        HandleAnswersSoFar();
         Commands received = Received(letters, queries);
         // Where the key's own queries are expected, the display routines'
         // queries that the answers set off may follow them.
@@ -444,18 +444,22 @@ TEST_F(PanelKeysTest, HeldKeysRepeatUntilTheRelease)
         sim->ClearTranscript();
         const std::int64_t pressed = sim->NowMs();
         QTest::mousePress(key, Qt::LeftButton);
-        RunFor(1000);
+        ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), c.command) >= 3; })) << c.command;
         const std::int64_t released = sim->NowMs();
         QTest::mouseRelease(key, Qt::LeftButton);
-        RunFor(600);
+        // Our query follows whatever the hold sent before the release.
+        HandleAnswersSoFar();
+        for (unsigned timer : kReleaseKilledTimers)
+            EXPECT_FALSE(panel->IsTimerRunning(timer)) << c.command << ": the release ends the hold";
         std::vector<std::int64_t> times;
-        for (const radiosim::ReceivedItem& item : sim->Transcript())
-            if (item.text == c.command)
+        bool afterRelease = false;
+        for (const radiosim::ReceivedItem& item : sim->Transcript()) {
+            afterRelease = afterRelease || item.text == kMarkerQuery;
+            if (item.text == c.command) {
+                EXPECT_FALSE(afterRelease) << c.command << ": nothing more after the release";
                 times.push_back(item.timeMs);
-        const long late
-            = std::count_if(times.begin(), times.end(), [&](std::int64_t t) { return t > released + 50; });
-        EXPECT_EQ(late, 0) << c.command << ": nothing more after the release";
-        ASSERT_GE(times.size(), 3u) << c.command;
+            }
+        }
         EXPECT_GE(times.front() - pressed, 280) << c.command << ": the first repeat after 300 ms";
         const auto held = static_cast<int>(released - pressed);
         EXPECT_LE(static_cast<int>(times.size()), held / c.periodMs + 2) << c.command;
@@ -464,7 +468,9 @@ TEST_F(PanelKeysTest, HeldKeysRepeatUntilTheRelease)
         // A short press leaves the step to the click alone.
         sim->ClearTranscript();
         QTest::mouseClick(key, Qt::LeftButton);
-        RunFor(500);
+        HandleAnswersSoFar();
+        for (unsigned timer : kReleaseKilledTimers)
+            EXPECT_FALSE(panel->IsTimerRunning(timer)) << c.command << ": no hold after a click";
         const Commands received = sim->ReceivedCommands();
         EXPECT_EQ(std::count(received.begin(), received.end(), c.command), 1) << c.command;
     }
@@ -476,11 +482,13 @@ TEST_F(PanelKeysTest, TfSetHeldTogglesTheAscCheck)
     Activate();
     Store({"DC00;", "AR010;", "MD4;", "OS1;", "TS0;"});
     ASSERT_TRUE(RunUntil([&] { return panel->m_nShift[0] == 1; }));
+    // The queries these answers set off are not the key's.
+    HandleAnswersSoFar();
     auto* key = panel->Control<QAbstractButton>(IDC_TF_SET);
     ExpectSent(
         [&] {
             QTest::mousePress(key, Qt::LeftButton);
-            RunFor(1300);
+            ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "AR000;") > 0; }));
             QTest::mouseRelease(key, Qt::LeftButton);
         },
         {"AR000;"}, "TS", "held TF-SET");

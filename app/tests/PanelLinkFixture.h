@@ -2,8 +2,10 @@
 // The front panel wired to the simulated transceiver through the port
 // setting, as an operator would run it: the profile names port 1 and the
 // simulator's pseudo-terminal is linked as that port.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "platform/Dialog.h"
+#include "platform/MessageQueue.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
@@ -43,6 +45,8 @@ inline Commands Only(const Commands& commands, std::initializer_list<const char*
 class TestPanel : public CRadioPanelDlg {
 public:
     TestPanel() : CRadioPanelDlg(nullptr) { }
+    // The splash's pause tells nothing about the panel's behaviour.
+    void HoldSplash() override { platform::DispatchPendingMessages(); }
     using CRadioPanelDlg::m_bChannelLoaded;
     using CRadioPanelDlg::m_bMemCleared;
     using CRadioPanelDlg::m_bMemScroll;
@@ -111,14 +115,46 @@ protected:
         panel->CreateModeless();
     }
 
-    // Presses CONTROL and waits until the full read has sent its last query,
-    // then lets the answers settle for `settleMs`.
-    void ConnectAndWaitForRead(int settleMs)
+    // Presses CONTROL and waits until the panel has ended its full read.
+    void ConnectAndWaitForRead()
     {
         panel->OnControlButton();
+        WaitForReadEnd();
+    }
+
+    // Waits until the full read has sent its last query and the panel has
+    // left it (no longer busy, the refresh done), then until every answer
+    // so far has been handled.
+    void WaitForReadEnd()
+    {
         const std::string last = identity == 18 ? "EX;" : "EX0000000;";
-        ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), last) > 0; }, 20000));
-        RunFor(settleMs);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return Count(sim->ReceivedCommands(), last) > 0 && panel->m_bRefreshDone && !panel->IsBusy();
+            },
+            20000));
+        HandleAnswersSoFar();
+    }
+
+    // Waits until the radio has received everything the panel sent so far,
+    // the panel has handled every answer to it, and the radio has received
+    // what those answers made the panel send. A query of ours follows the
+    // panel's commands on the line and a marker answer follows the radio's
+    // answers, twice over. With the link closed, only the queued messages
+    // are handled.
+    void HandleAnswersSoFar()
+    {
+        for (int round = 0; round < 2 && panel->IsLinkOpen(); ++round) {
+            const int asked = Count(sim->ReceivedCommands(), kMarkerQuery);
+            panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
+            ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), kMarkerQuery) > asked; }));
+            const bool lit = panel->ControlText(IDC_MARK_NB) == "NB";
+            for (bool marker : {!lit, lit}) {
+                sim->Inject(marker ? "NB1;" : "NB0;");
+                ASSERT_TRUE(RunUntil([&] { return (panel->ControlText(IDC_MARK_NB) == "NB") == marker; }, 15000));
+            }
+        }
+        ASSERT_TRUE(RunUntil([] { return platform::PendingMessageCount() == 0; }));
     }
 
     // Runs the window's messages and timers until the condition holds or the
@@ -134,10 +170,10 @@ protected:
         }
         return true;
     }
-    static void RunFor(int milliseconds)
-    {
-        RunUntil([] { return false; }, milliseconds);
-    }
+
+    // Not a command the panel sends itself; the radio answers it and the
+    // panel only stores the answer.
+    static constexpr const char* kMarkerQuery = "ID;";
 
     // The commands received from the first one equal to `from` on.
     std::vector<std::string> CommandsFrom(const std::string& from) const

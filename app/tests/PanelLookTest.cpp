@@ -61,7 +61,7 @@ TEST_F(PanelLookTest, TheDisplayIsEvenlyDarkUntilTheRadioIsOnAndAgainWhenItGoesO
     Start(options);
     EXPECT_EQ(DisplayColours(), AllDark());
 
-    ConnectAndWaitForRead(300);
+    ConnectAndWaitForRead();
     const Colours lit = DisplayColours();
     ASSERT_TRUE(lit.count(kDisplayColour));
     EXPECT_GT(lit.at(kDisplayColour), AllDark().at(kBlack) / 2);
@@ -78,7 +78,7 @@ TEST_F(PanelLookTest, TheAntennaMarkStaysDarkUntilTheRadioTellsItsAntenna)
     Start();
     EXPECT_EQ(Text(1072), "");
     EXPECT_EQ(Text(1073), "");
-    ConnectAndWaitForRead(300);
+    ConnectAndWaitForRead();
     EXPECT_EQ(Text(1072), "ANT");
     EXPECT_EQ(Text(1073), "1");
 }

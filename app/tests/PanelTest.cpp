@@ -25,6 +25,8 @@ namespace {
 class TestPanel : public CRadioPanelDlg {
 public:
     TestPanel() : CRadioPanelDlg(nullptr) { }
+    // The splash's pause tells nothing about the panel.
+    void HoldSplash() override { platform::DispatchPendingMessages(); }
     using CRadioPanelDlg::m_bLinkOpen;
     using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bSatellite;

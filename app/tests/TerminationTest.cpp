@@ -10,7 +10,7 @@
 TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelAsFileExitDoes)
 {
     Start();
-    ConnectAndWaitForRead(0);
+    ConnectAndWaitForRead();
     ASSERT_TRUE(RunUntil([&] { return sim->AutoReporting(); }));
 
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
