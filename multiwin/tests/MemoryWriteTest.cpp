@@ -45,7 +45,7 @@ protected:
 TEST_F(MemoryWriteTest, EditedChannelIsWrittenByMemoryIn)
 {
     Start();
-    ConnectAndWaitForRead(300);
+    ConnectAndWaitForRead();
     ASSERT_TRUE(sim->Operate(kStoredChannel));
     // Receive and transmit on channel 12.
     for (const char* command : {"FR2;", "FT2;", "MC012;"})

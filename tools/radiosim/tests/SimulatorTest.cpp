@@ -491,6 +491,8 @@ TEST(SimulatorLine, TranscriptAndLogHoldEveryCommandWithItsTime)
         EXPECT_EQ(transcript[2].text, "ID;");
         EXPECT_LE(transcript[0].timeMs, transcript[2].timeMs);
         EXPECT_EQ(sim.ReceivedBytes(), ";\rTC 1;ID;");
+        // The answer can reach the line before the simulator has noted it.
+        ASSERT_TRUE(sim.WaitForSent("ID019;", 5000));
         EXPECT_EQ(sim.SentBytes(), "ID019;");
         sim.ClearTranscript();
         EXPECT_TRUE(sim.Transcript().empty());
