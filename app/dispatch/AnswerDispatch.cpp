@@ -365,8 +365,10 @@ void CRadioPanelDlg::OnAnswerSM(WPARAM index)
 void CRadioPanelDlg::OnAnswerTC()
 {
     UINT first = 0, second = 0;
-    if (m_pCadrel->RcvDataTC(&first, &second) == 1)
-        TraskelMsgTC(static_cast<int>(second));
+    if (m_pCadrel->RcvDataTC(&first, &second) != 1)
+        return;
+    TraskelMsgTC(static_cast<int>(second));
+    DispTC(second);
 }
 
 void CRadioPanelDlg::OnAnswerMF()
