@@ -863,3 +863,51 @@ TEST_F(PanelKeysTest, ScanGroupOpenersAskForTheGroups)
     ExpectSent([&] { panel->OnMenuCommand(ID_SCAN_SCAN_GROUP); }, {}, "SU", "power off");
     panel->m_bPowerOn = TRUE;
 }
+
+// The Terminal item asks the radio for its TNC; the answer opens TNC mode,
+// and closing the terminal hands the line back and reconnects.
+TEST_F(PanelKeysTest, TncModeInAndOut)
+{
+    ConnectAndRead();
+    auto* refresh = [&]() -> QAction* {
+        for (QAction* action : panel->MenuBar()->findChildren<QAction*>())
+            if (action->objectName() == QString::number(ID_REFRESH))
+                return action;
+        return nullptr;
+    }();
+    ASSERT_TRUE(refresh);
+    sim->ClearTranscript();
+    panel->OnMenuCommand(ID_TX_RX_TERMINAL);
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    EXPECT_FALSE(refresh->isEnabled());
+    // The link starts a TC on a fresh line.
+    EXPECT_EQ(sim->ReceivedBytes(), "\rTC 0;");
+
+    sim->ClearTranscript();
+    panel->OnTerminalClosed(0);
+    EXPECT_TRUE(panel->IsLinkOpen());
+    EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
+    EXPECT_TRUE(refresh->isEnabled());
+    const std::string out = sim->ReceivedBytes();
+    // ETX and CR end the TNC's line; TC 0; leaving direct mode for TC 1;
+    // then the reconnect's reads.
+    const std::string handBack = "\x03\r\rTC 0;\x03;\rTC 1;";
+    EXPECT_EQ(out.substr(0, handBack.size()), handBack) << out;
+    EXPECT_NE(out.find("ID;", handBack.size()), std::string::npos) << out;
+    // A second notice finds TNC mode over and does nothing.
+    sim->ClearTranscript();
+    panel->OnTerminalClosed(0);
+    RunFor(200);
+    EXPECT_EQ(sim->ReceivedBytes().find("TC"), std::string::npos);
+}
+
+// A setup reset on a closed link touches neither the profile nor the radio.
+TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
+{
+    ConnectAndRead();
+    platform::WriteProfileString("KeyMem", "Mem1", "CQ");
+    panel->OnLinkOff();
+    panel->OnSetupReset(kResetFull);
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), "CQ");
+    EXPECT_FALSE(panel->IsLinkOpen());
+}
