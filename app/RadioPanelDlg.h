@@ -107,6 +107,9 @@ public:
     // field) enters (0) or leaves (1) it.
     void RequestTncMode();
     void DispTC(UINT tnc);
+    // Satellite mode (menus/SatelliteMode.cpp): the SA answer shown, the
+    // mode entered or left.
+    void DispSA(const SatelliteAnswer& sa);
 
     // The display routines: each shows one answer of the radio. Those marked
     // "sends" also send commands (re-reads and follow-up settings), so the
@@ -401,6 +404,10 @@ protected:
     void RelayAnswer(const char* letters);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
+    void EnterSatellite(const SatelliteAnswer& sa);
+    // The stored SA answer's control band reaches the value while satellite
+    // mode lasts (pumped polls).
+    bool ConfirmSatelliteControl(UINT control);
     // The stored CM answer; none stored: CM is asked for.
     std::optional<UINT> StoredPct();
 

@@ -348,8 +348,10 @@ void CRadioPanelDlg::OnAnswerRxTx(bool transmit)
 void CRadioPanelDlg::OnAnswerSA()
 {
     SatelliteAnswer sa;
-    if (ReadSatellite(*m_pCadrel, sa))
-        KavrelSetSmn(AsText(sa.name));
+    if (!ReadSatellite(*m_pCadrel, sa))
+        return;
+    KavrelSetSmn(AsText(sa.name));
+    DispSA(sa);
 }
 
 void CRadioPanelDlg::OnAnswerSM(WPARAM index)

@@ -911,3 +911,28 @@ TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
     EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), "CQ");
     EXPECT_FALSE(panel->IsLinkOpen());
 }
+
+// The first SA answer with satellite mode on moves the control to the other
+// band (and back) to read its settings; one with it off leaves the mode.
+TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    sim->Operate("SA1300000ISS     ;");
+    sim->Inject("SA1300000ISS     ;");
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "SA1300000;") > 0; }))
+        << Join(sim->ReceivedCommands());
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+    EXPECT_TRUE(panel->m_bSatellite);
+    const Commands writes = Only(sim->ReceivedCommands(), {"SA1"});
+    EXPECT_EQ(writes, (Commands{"SA1301000;", "SA1300000;"}));
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "3");
+    EXPECT_TRUE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
+
+    sim->ClearTranscript();
+    sim->Operate("SA0300000ISS     ;");
+    sim->Inject("SA0300000ISS     ;");
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSatellite; }));
+    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "FT;") > 0; }));
+    EXPECT_FALSE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
+}
