@@ -214,8 +214,9 @@ void CRadioPanelDlg::OnMenuCommand(int id)
 
 void CRadioPanelDlg::SetMemoryModeMenus(bool memory)
 {
-    EnableMenuItem(ID_MEMORY_M_CH_UP, memory);
-    EnableMenuItem(ID_MEMORY_M_CH_DOWN, memory);
+    // The quick memory keeps its channel steps on a VFO.
+    EnableMenuItem(ID_MEMORY_M_CH_UP, memory || m_bQuickMemory);
+    EnableMenuItem(ID_MEMORY_M_CH_DOWN, memory || m_bQuickMemory);
     if (m_bSatellite)
         return;
     EnableMenuItem(ID_MEMORY_CLEAR, memory);
