@@ -444,3 +444,16 @@ constexpr VfoMarkIds kVfoMarks[3] = {{IDC_VFO_A_LEFT, IDC_VFO_A_LETTER, IDC_VFO_
     {IDC_VFO_B_LEFT, IDC_VFO_B_LETTER, IDC_VFO_B_RIGHT}, {IDC_VFO_M_LEFT, IDC_VFO_M_LETTER, IDC_VFO_M_RIGHT}};
 
 } // namespace DisplayId
+
+// The notices that side windows post to the panel.
+enum SideWindowNotice : unsigned {
+    WM_MEMORY_CLOSED = 0x1100,
+    WM_SETUP_RESET = 0x1101,
+    WM_VSCAN_CLOSE = 0x1150,
+    WM_TERMINAL_CLOSED = 0x1200,
+};
+// The kinds of setup reset.
+enum SetupReset : unsigned {
+    kResetVfo = 1,
+    kResetFull = 2,
+};

@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CSplashDlg;
@@ -63,9 +64,41 @@ public:
     }
     // The text a control shows (labels, edits, buttons); empty for others.
     QString ControlText(int id) const;
+    // Runs a menu item (menus/MenuCommands.cpp); nothing while busy.
     void OnMenuCommand(int id);
-    // The side windows (menus/SideWindows.cpp).
+    // The memory channel items enabled on a memory channel, greyed elsewhere;
+    // in satellite mode LockOut and Clear Memory are left as they are.
+    void SetMemoryModeMenus(bool memory);
+    // The satellite items, then the memory channel items, enabled in
+    // satellite mode and greyed outside it.
+    void SetSatelliteMenus(bool on);
+    // The side windows (menus/SideWindows.cpp): each opener refuses what its
+    // window cannot serve (power off, P.C.T., special modes).
     void DestroySideWindows();
+    void OpenRadioMenu();
+    void OpenMulti();
+    void OpenRxFilter();
+    void OpenVisualScan();
+    void OpenScanGroup();
+    void OpenMemoryGroup();
+    // In memory scroll mode: the memory channel editor, or in satellite mode
+    // the satellite memory name window.
+    void OpenMemoryWindow();
+    // The notices the side windows post to the panel; a setup reset's kind
+    // is kResetVfo or kResetFull, the windows' OK is 1 and Cancel 0.
+    void MapSideWindowNotices();
+    void OnMemoryClosed(WPARAM ok);
+    void OnSetupReset(WPARAM kind);
+    void OnSatNameClosed(WPARAM ok);
+    void OnVscanClose(WPARAM);
+    void OnTerminalClosed(WPARAM);
+    // TNC mode: the Terminal item asks the radio; the TC answer (its second
+    // field) enters (0) or leaves (1) it.
+    void RequestTncMode();
+    void DispTC(UINT tnc);
+    // Satellite mode (menus/SatelliteMode.cpp): the SA answer shown, the
+    // mode entered or left.
+    void DispSA(const SatelliteAnswer& sa);
 
     // The display routines: each shows one answer of the radio. Those marked
     // "sends" also send commands (re-reads and follow-up settings), so the
@@ -227,6 +260,40 @@ public:
     // One press of "<" (-1), "<<" (-10), ">" (1) or ">>" (10).
     void StepKey(int step);
 
+    // The rules of the panel keys that the menu runs directly, without the
+    // keys' focus, FUNC, keypad-entry or satellite branches.
+    enum class PanelRule {
+        FrequencyLock,
+        AllLock,
+        Record1,
+        Record2,
+        Record3,
+        NoiseBlanker,
+        Reverse,
+        AutoMode,
+        CwTune,
+        Tone,
+        Ctcss,
+        Dcs,
+        Alt,
+        Send,
+        Processor,
+        RitClear,
+        Attenuator,
+        Preamp,
+        SatelliteMainSub,
+        SatelliteChannelMode,
+        SubBand,
+        FmNarrow,
+        FmWide,
+        AmNarrow,
+        AmWide,
+        SlowScan,
+        Agc,
+        CwMode,
+        FskMode,
+    };
+    void RunRule(PanelRule rule);
     // VFO selection rules (keys/VfoKeys.cpp).
     void AEqualsB();
     void AExchangeB();
@@ -330,9 +397,16 @@ protected:
     void RelayAnswer(const char* letters);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
+    void EnterSatellite(const SatelliteAnswer& sa);
+    // The stored SA answer's control band reaches the value while satellite
+    // mode lasts (pumped polls).
+    bool ConfirmSatelliteControl(UINT control);
+    // The stored CM answer; none stored: CM is asked for.
+    std::optional<UINT> StoredPct();
 
     // Panel keys (keys/PanelKeys.cpp) and raw input (keys/PanelInput.cpp).
     friend struct PanelKeyActions;
+    friend struct PanelMenuActions;
     void WirePanelKeys();
     void WireScrollBars();
     void OnHoldTimer(UINT id);
@@ -357,6 +431,7 @@ protected:
     UINT m_nSavedLock[2] = {10, 0};
     BOOL m_bPowerOn = FALSE;
     BOOL m_bTncMode = FALSE;
+    BOOL m_bLeavingTnc = FALSE; // while the terminal-closed sequence runs
     BOOL m_bRefreshDone = FALSE;
     BOOL m_bClosing = FALSE;
     // Reads that dispatch messages while they run: asked for again by a

@@ -348,8 +348,10 @@ void CRadioPanelDlg::OnAnswerRxTx(bool transmit)
 void CRadioPanelDlg::OnAnswerSA()
 {
     SatelliteAnswer sa;
-    if (ReadSatellite(*m_pCadrel, sa))
-        KavrelSetSmn(AsText(sa.name));
+    if (!ReadSatellite(*m_pCadrel, sa))
+        return;
+    KavrelSetSmn(AsText(sa.name));
+    DispSA(sa);
 }
 
 void CRadioPanelDlg::OnAnswerSM(WPARAM index)
@@ -365,8 +367,10 @@ void CRadioPanelDlg::OnAnswerSM(WPARAM index)
 void CRadioPanelDlg::OnAnswerTC()
 {
     UINT first = 0, second = 0;
-    if (m_pCadrel->RcvDataTC(&first, &second) == 1)
-        TraskelMsgTC(static_cast<int>(second));
+    if (m_pCadrel->RcvDataTC(&first, &second) != 1)
+        return;
+    TraskelMsgTC(static_cast<int>(second));
+    DispTC(second);
 }
 
 void CRadioPanelDlg::OnAnswerMF()

@@ -17,6 +17,9 @@ void CRadioPanelDlg::DispFR(UINT code)
     const UINT control = GetControlBand();
     if (m_keypad.on && m_keypad.band == control && code != m_keypad.vfo)
         CancelModes();
+    // Memory scroll keeps its own items until it ends.
+    if (!m_bMemScroll)
+        SetMemoryModeMenus(code == 2);
     if (m_bSatellite || m_bMemScroll) {
         SetMemoryLed();
         return;

@@ -4,7 +4,6 @@
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
-#include "app/menus/AboutDlg.h"
 #include "app/menus/PanelMenu.h"
 #include "controls/StaticLEDEx.h"
 #include "platform/Application.h"
@@ -14,7 +13,6 @@
 #include <QMenuBar>
 #include <QPoint>
 #include <QVBoxLayout>
-#include <map>
 
 namespace {
 constexpr int IDD_RADIOPANEL_DIALOG = 102;
@@ -52,6 +50,7 @@ CRadioPanelDlg::CRadioPanelDlg(QWidget* parent) : CDialog(IDD_RADIOPANEL_DIALOG,
     layout->addWidget(m_pPanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     MapAnswerHandlers();
+    MapSideWindowNotices();
 }
 
 CRadioPanelDlg::~CRadioPanelDlg()
@@ -174,34 +173,6 @@ BOOL CRadioPanelDlg::OnHelpInfo()
 {
     platform::ShowHelp(this, HelpContextForState());
     return TRUE;
-}
-
-void CRadioPanelDlg::OnMenuCommand(int id)
-{
-    // What each menu item runs; an item not listed does nothing.
-    using Command = void (*)(CRadioPanelDlg&);
-    static const std::map<int, Command> kCommands = {
-        {ID_FILE_EXIT, [](CRadioPanelDlg& panel) { panel.OnCancel(); }},
-        {ID_LINK_ON, [](CRadioPanelDlg& panel) { panel.OnLinkOn(); }},
-        {ID_LINK_OFF, [](CRadioPanelDlg& panel) { panel.OnLinkOff(); }},
-        {ID_REFRESH, [](CRadioPanelDlg& panel) { panel.RefreshAll(); }},
-        {ID_VFO_ENTRY,
-            [](CRadioPanelDlg& panel) {
-                if (!panel.m_bMemScroll)
-                    panel.OnEnt();
-            }},
-        {ID_MEMORY_LOCKOUT, [](CRadioPanelDlg& panel) { panel.OnLockoutMenu(); }},
-        {ID_MEMORY_CLEAR, [](CRadioPanelDlg& panel) { panel.OnClearMemoryMenu(); }},
-        {ID_HELP_INDEX, [](CRadioPanelDlg& panel) { platform::ShowHelpContents(&panel); }},
-        {ID_HELP_ABOUT,
-            [](CRadioPanelDlg&) {
-                CAboutDlg about;
-                about.DoModal();
-                about.DestroyWindow();
-            }},
-    };
-    if (const auto found = kCommands.find(id); found != kCommands.end())
-        found->second(*this);
 }
 
 void CRadioPanelDlg::OnTimer(UINT id)

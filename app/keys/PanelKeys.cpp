@@ -7,6 +7,7 @@
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelLayout.h"
 #include "controls/Hestor.h"
+#include "multiwin/Kavrel.h"
 #include "platform/Time.h"
 
 #include <QComboBox>
@@ -223,7 +224,13 @@ struct PanelKeyActions {
 
     static void Dcs(Self& d)
     {
-        if (!d.m_keypad.on && d.GetMode() == kModeFm)
+        if (!d.m_keypad.on)
+            DcsRule(d);
+    }
+
+    static void DcsRule(Self& d)
+    {
+        if (d.GetMode() == kModeFm)
             Toggle(Link(d), &CCadrel::RcvDataDQ, &CCadrel::ConnDQ, Other::One);
     }
 
@@ -235,11 +242,17 @@ struct PanelKeyActions {
 
     static void Agc(Self& d)
     {
-        if (d.m_keypad.on)
-            return;
-        // Model id 19 opens the AGC time constant window instead.
+        if (!d.m_keypad.on)
+            AgcRule(d);
+    }
+
+    // Model id 19 sets the AGC time constant in its side window.
+    static void AgcRule(Self& d)
+    {
         if (d.m_nModelId == kIdentityBasic)
             Link(d).ConnGT("W", Shows(d, IDC_MARK_AGC) ? 4 : 0);
+        else if (d.m_nModelId == kIdentityFull && d.m_bPowerOn)
+            RadioAgcView(nullptr);
     }
 
     static void NoiseBlanker(Self& d)
@@ -259,9 +272,25 @@ struct PanelKeyActions {
             link.ConnLK("R", 0, 0);
     }
 
+    static void FrequencyLock(Self& d)
+    {
+        Lock(d, [](UINT v) { return v == 1 ? 0u : (v <= 2 ? 1u : v); });
+    }
+
+    static void AllLock(Self& d)
+    {
+        Lock(d, [](UINT v) { return v < 2 ? 2u : (v == 2 ? 0u : v); });
+    }
+
+    // ATT and PRE of the control band, as the indicator shows them.
+    static void BandIndicator(Self& d, Sender send, int mainMark, int subMark)
+    {
+        IndicatorSet(d, send, OfControlBand(d, mainMark, subMark));
+    }
+
     static void Preamp(Self& d)
     {
-        if (RunFunc(d, [&] { Lock(d, [](UINT v) { return v < 2 ? 2u : (v == 2 ? 0u : v); }); }))
+        if (RunFunc(d, [&] { AllLock(d); }))
             return;
         const int mark = d.m_bSatellite ? IDC_MAIN_PRE : OfControlBand(d, IDC_MAIN_PRE, IDC_SUB_PRE);
         IndicatorSet(d, &CCadrel::ConnPA, mark);
@@ -269,7 +298,7 @@ struct PanelKeyActions {
 
     static void Attenuator(Self& d)
     {
-        if (RunFunc(d, [&] { Lock(d, [](UINT v) { return v == 1 ? 0u : (v <= 2 ? 1u : v); }); }))
+        if (RunFunc(d, [&] { FrequencyLock(d); }))
             return;
         const int mark = d.m_bSatellite ? IDC_MAIN_ATT : OfControlBand(d, IDC_MAIN_ATT, IDC_SUB_ATT);
         IndicatorSet(d, &CCadrel::ConnRA, mark);
@@ -282,8 +311,12 @@ struct PanelKeyActions {
 
     static void Tone(Self& d)
     {
-        if (d.m_keypad.on)
-            return;
+        if (!d.m_keypad.on)
+            ToneRule(d);
+    }
+
+    static void ToneRule(Self& d)
+    {
         CCadrel& link = Link(d);
         const auto tone = Stored(link, &CCadrel::RcvDataTN);
         if (!tone) {
@@ -367,16 +400,24 @@ struct PanelKeyActions {
     {
         if (d.m_bMemScroll)
             return;
-        if (RunFunc(d, [&] {
-                SetFromStored(
-                    Link(d), &CCadrel::RcvDataAM, &CCadrel::ConnAM, [](UINT v) { return v == 1 ? 0u : 1u; });
-            }))
+        if (RunFunc(d, [&] { AutoMode(d); }))
             return;
         SetMode(d, [&d](UINT mode) {
             if (mode == kModeLsb || mode == kModeUsb)
                 return mode == kModeLsb ? kModeUsb : kModeLsb;
             return d.m_nModePair[PairSsb] ? kModeUsb : kModeLsb;
         });
+    }
+
+    static void AutoMode(Self& d)
+    {
+        SetFromStored(Link(d), &CCadrel::RcvDataAM, &CCadrel::ConnAM, [](UINT v) { return v == 1 ? 0u : 1u; });
+    }
+
+    // The mode of the pair that the last-used memory names.
+    static void LastOfPair(Self& d, ModePair pair, UINT normal, UINT reversed)
+    {
+        Link(d).ConnMD("W", d.m_nModePair[pair] ? reversed : normal);
     }
 
     static void CwFsk(Self& d)
@@ -426,10 +467,17 @@ struct PanelKeyActions {
 
     static void Display(Self& d)
     {
-        // In memory scroll mode, and without FUNC, DISP opens a side window.
         if (d.m_bMemScroll)
-            return;
-        RunFunc(d, [&] { Toggle(Link(d), &CCadrel::RcvDataCA, &CCadrel::ConnCA, Other::Keep); });
+            d.OpenMemoryWindow();
+        else if (!RunFunc(d, [&] { CwTune(d); }))
+            d.OpenRxFilter();
+    }
+
+    static void CwTune(Self& d) { Toggle(Link(d), &CCadrel::RcvDataCA, &CCadrel::ConnCA, Other::Keep); }
+
+    static void Alt(Self& d)
+    {
+        Toggle(Link(d), &CCadrel::RcvDataLT, &CCadrel::ConnLT, Other::Keep, Poll::kPumped);
     }
 
     static void TfSet(Self& d)
@@ -437,8 +485,7 @@ struct PanelKeyActions {
         if (d.m_keypad.on)
             return;
         CCadrel& link = Link(d);
-        if (RunFunc(
-                d, [&] { Toggle(link, &CCadrel::RcvDataLT, &CCadrel::ConnLT, Other::Keep, Poll::kPumped); }))
+        if (RunFunc(d, [&] { Alt(d); }))
             return;
         const auto mode = Stored(link, &CCadrel::RcvDataMD, Poll::kPumped);
         if (mode == kModeFm && d.GetShift() != 0) {
@@ -456,11 +503,13 @@ struct PanelKeyActions {
             d.SetFuncLabels(d.m_keys.funcLit ? 0 : 1);
     }
 
+    static void Record(Self& d, UINT n) { Link(d).ConnLM("W", d.GetRecState() == n ? 0 : n); }
+
     static void Channel(Self& d, UINT n)
     {
         if (d.m_keypad.on)
             return;
-        if (RunFunc(d, [&] { Link(d).ConnLM("W", d.GetRecState() == n ? 0 : n); }))
+        if (RunFunc(d, [&] { Record(d, n); }))
             return;
         Link(d).ConnPB("W", n);
     }
@@ -496,7 +545,13 @@ struct PanelKeyActions {
 
     static void Ctcss(Self& d)
     {
-        if (!d.m_keypad.on && d.GetMode() == kModeFm)
+        if (!d.m_keypad.on)
+            CtcssRule(d);
+    }
+
+    static void CtcssRule(Self& d)
+    {
+        if (d.GetMode() == kModeFm)
             Toggle(Link(d), &CCadrel::RcvDataCT, &CCadrel::ConnCT);
     }
 
@@ -532,8 +587,7 @@ struct PanelKeyActions {
     {
         if (d.m_bMemScroll)
             return;
-        // MG.SEL opens the memory group window.
-        if (RunFunc(d, {}) || d.m_keypad.on)
+        if (RunFunc(d, [&] { d.OpenMemoryGroup(); }) || d.m_keypad.on)
             return;
         if (d.m_bSatellite)
             SatelliteToggle(Link(d), &SatelliteAnswer::channelMode);
@@ -549,8 +603,7 @@ struct PanelKeyActions {
 
     static void Scan(Self& d)
     {
-        // SG.SEL opens the scan group window.
-        if (RunFunc(d, {}))
+        if (RunFunc(d, [&] { d.OpenScanGroup(); }))
             return;
         CCadrel& link = Link(d);
         UINT scan = 0;
@@ -683,6 +736,30 @@ struct PanelKeyActions {
             Toggle(Link(d), &CCadrel::RcvDataCM, &CCadrel::ConnCM);
     }
 
+    // The sub receiver from one read of the stored answer.
+    static void SubBand(Self& d)
+    {
+        Toggle(Link(d), &CCadrel::RcvDataSB, &CCadrel::ConnSB, Other::Keep, {.tries = 1});
+    }
+
+    // FM or AM filter width, only while the control band is in that mode.
+    static void FilterWidth(Self& d, UINT mode, UINT width)
+    {
+        const auto stored = Stored(Link(d), &CCadrel::RcvDataMD);
+        if (!stored)
+            Link(d).ConnFW("R", 0);
+        else if (*stored == mode)
+            Link(d).ConnFW("W", width);
+    }
+
+    static void SlowScan(Self& d) { Toggle(Link(d), &CCadrel::RcvDataSS, &CCadrel::ConnSS); }
+
+    static void SatelliteField(Self& d, UINT SatelliteAnswer::*field)
+    {
+        if (d.m_bSatellite)
+            SatelliteToggle(Link(d), field);
+    }
+
     static void AEqualsB(Self& d) { d.AEqualsB(); }
     static void AExchangeB(Self& d) { d.AExchangeB(); }
     static void Split(Self& d) { d.SplitRule(); }
@@ -768,6 +845,10 @@ const PanelKey kPanelKeys[] = {
     {IDC_VOICE, A::Voice},
     {IDC_PM, A::PmRead},
     {IDC_PM_IN, A::PmWrite},
+    {IDC_MULTI, [](CRadioPanelDlg& d) { d.OpenMulti(); }},
+    {IDC_MENU, [](CRadioPanelDlg& d) { d.OpenRadioMenu(); }},
+    {IDC_FILTER, [](CRadioPanelDlg& d) { d.OpenRxFilter(); }},
+    {IDC_VISUAL_SCAN, [](CRadioPanelDlg& d) { d.OpenVisualScan(); }},
 };
 
 // While keypad entry is active these keys type their digit ("." for DCS)
@@ -781,7 +862,55 @@ constexpr std::pair<int, char> kKeypadKeys[]
 constexpr int kDigitKeys[]
     = {IDC_AGC, IDC_CH1, IDC_CH2, IDC_CH3, IDC_CTCSS, IDC_FINE, IDC_METER, IDC_NB, IDC_SHIFT, IDC_TONE};
 
+struct RuleAction {
+    CRadioPanelDlg::PanelRule rule;
+    KeyAction action;
+};
+
+using PanelRule = CRadioPanelDlg::PanelRule;
+
+const RuleAction kRules[] = {
+    {PanelRule::FrequencyLock, A::FrequencyLock},
+    {PanelRule::AllLock, A::AllLock},
+    {PanelRule::Record1, [](CRadioPanelDlg& d) { A::Record(d, 1); }},
+    {PanelRule::Record2, [](CRadioPanelDlg& d) { A::Record(d, 2); }},
+    {PanelRule::Record3, [](CRadioPanelDlg& d) { A::Record(d, 3); }},
+    {PanelRule::NoiseBlanker, [](CRadioPanelDlg& d) { A::IndicatorSet(d, &CCadrel::ConnNB, IDC_MARK_NB); }},
+    {PanelRule::Reverse, A::Reverse},
+    {PanelRule::AutoMode, A::AutoMode},
+    {PanelRule::CwTune, A::CwTune},
+    {PanelRule::Tone, A::ToneRule},
+    {PanelRule::Ctcss, A::CtcssRule},
+    {PanelRule::Dcs, A::DcsRule},
+    {PanelRule::Alt, A::Alt},
+    {PanelRule::Send, A::Send},
+    {PanelRule::Processor, A::Processor},
+    {PanelRule::RitClear, A::RitClear},
+    {PanelRule::Attenuator,
+        [](CRadioPanelDlg& d) { A::BandIndicator(d, &CCadrel::ConnRA, IDC_MAIN_ATT, IDC_SUB_ATT); }},
+    {PanelRule::Preamp, [](CRadioPanelDlg& d) { A::BandIndicator(d, &CCadrel::ConnPA, IDC_MAIN_PRE, IDC_SUB_PRE); }},
+    {PanelRule::SatelliteMainSub, [](CRadioPanelDlg& d) { A::SatelliteField(d, &SatelliteAnswer::pttBand); }},
+    {PanelRule::SatelliteChannelMode,
+        [](CRadioPanelDlg& d) { A::SatelliteField(d, &SatelliteAnswer::channelMode); }},
+    {PanelRule::SubBand, A::SubBand},
+    {PanelRule::FmNarrow, [](CRadioPanelDlg& d) { A::FilterWidth(d, kModeFm, 0); }},
+    {PanelRule::FmWide, [](CRadioPanelDlg& d) { A::FilterWidth(d, kModeFm, 1); }},
+    {PanelRule::AmNarrow, [](CRadioPanelDlg& d) { A::FilterWidth(d, kModeAm, 0); }},
+    {PanelRule::AmWide, [](CRadioPanelDlg& d) { A::FilterWidth(d, kModeAm, 1); }},
+    {PanelRule::SlowScan, A::SlowScan},
+    {PanelRule::Agc, A::AgcRule},
+    {PanelRule::CwMode, [](CRadioPanelDlg& d) { A::LastOfPair(d, PairCw, kModeCw, kModeCwR); }},
+    {PanelRule::FskMode, [](CRadioPanelDlg& d) { A::LastOfPair(d, PairFsk, kModeFsk, kModeFskR); }},
+};
+
 } // namespace
+
+void CRadioPanelDlg::RunRule(PanelRule rule)
+{
+    for (const RuleAction& entry : kRules)
+        if (entry.rule == rule)
+            entry.action(*this);
+}
 
 bool CRadioPanelDlg::ShowsText(int id) const
 {
@@ -922,8 +1051,12 @@ void CRadioPanelDlg::ToggleAsc()
 void CRadioPanelDlg::DspMonitor(int on)
 {
     Control<QWidget>(IDC_DSP_MONITOR)->setFocus();
+    // Switched on twice (menu, then key) it keeps the first saved values;
+    // switched off twice it sends nothing.
+    if (!on && !m_keys.dspMonitor)
+        return;
     CCadrel& link = *m_pCadrel;
-    if (on) {
+    if (on && !m_keys.dspMonitor) {
         // A value not stored keeps the one saved before.
         for (auto [get, saved] :
             {std::pair{&CCadrel::RcvDataSH, &m_keys.savedSH}, std::pair{&CCadrel::RcvDataSL, &m_keys.savedSL},
@@ -966,10 +1099,13 @@ void CRadioPanelDlg::DspMonitor(int on)
 void CRadioPanelDlg::RxMonitor(int on)
 {
     Control<QWidget>(IDC_RX_MONITOR)->setFocus();
+    if (!on && !m_keys.rxMonitor)
+        return;
     CCadrel& link = *m_pCadrel;
+    const bool alreadyOn = m_keys.rxMonitor;
     m_keys.rxMonitor = on ? TRUE : FALSE;
     const UINT band = GetControlBand();
-    if (on) {
+    if (on && !alreadyOn) {
         UINT value = 0;
         if (link.RcvDataSQ(band, &value) == 1)
             m_keys.savedSQ = value;

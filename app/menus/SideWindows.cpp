@@ -1,4 +1,6 @@
 // The side windows, reached through their libraries' exports.
+#include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "external/zarvic/Zarvic.h"
 #include "features/audio_editor/Sulvet.h"
@@ -9,6 +11,37 @@
 #include "features/terminal/Quindle.h"
 #include "features/visual_scan/Yaltic.h"
 #include "multiwin/Kavrel.h"
+#include "multiwin/SatMemNameIds.h"
+#include "platform/MainWindow.h"
+#include "platform/Profile.h"
+#include "platform/Time.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Side windows are top-level windows.
+QWidget* const kDesktop = nullptr;
+
+// The eleven-digit form of a frequency of 0.
+constexpr const char* kNoTransverterFrequency = "00000000000";
+constexpr const char* kTransverterEntries[] = {"TransFreqMain", "TransFreqSub", "TransFreqDown", "TransFreqUp"};
+constexpr const char* kKeyMemoryEntries[] = {"Mem1", "Mem2", "Mem3", "Mem4", "Mem5"};
+// The rate a full reset leaves the radio at.
+constexpr int kResetBaud = 9600;
+
+// Pauses of 100 ms with the messages delivered after each.
+void PumpedPauses(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        platform::Sleep(100);
+        platform::DispatchPendingMessages();
+    }
+}
+
+} // namespace
 
 void CRadioPanelDlg::DestroySideWindows()
 {
@@ -29,4 +62,230 @@ void CRadioPanelDlg::DestroySideWindows()
     YalticScanStop();
     YalticDestroy();
     QuindleDestroy();
+    // A notice still queued from a destroyed editor takes no values.
+    m_bMemWindowOpen = FALSE;
+}
+
+void CRadioPanelDlg::MapSideWindowNotices()
+{
+    const auto map = [this](UINT message, void (CRadioPanelDlg::*handler)(WPARAM)) {
+        MapMessage(message, [this, handler](WPARAM w, LPARAM) {
+            (this->*handler)(w);
+            return 0;
+        });
+    };
+    map(WM_MEMORY_CLOSED, &CRadioPanelDlg::OnMemoryClosed);
+    map(WM_SETUP_RESET, &CRadioPanelDlg::OnSetupReset);
+    map(WM_SATNAME_CLOSED, &CRadioPanelDlg::OnSatNameClosed);
+    map(WM_VSCAN_CLOSE, &CRadioPanelDlg::OnVscanClose);
+    map(WM_TERMINAL_CLOSED, &CRadioPanelDlg::OnTerminalClosed);
+}
+
+void CRadioPanelDlg::OnMemoryClosed(WPARAM ok)
+{
+    if (ok == 1 && m_bMemWindowOpen)
+        TakeMemoryEditor();
+    RadioMchDestroy();
+    m_bMemWindowOpen = FALSE;
+}
+
+void CRadioPanelDlg::OnSatNameClosed(WPARAM ok)
+{
+    if (ok == 1 && m_bMemWindowOpen) {
+        char name[sizeof m_szSatMemName] = {};
+        KavrelGetSmn(name);
+        name[sizeof name - 1] = '\0';
+        std::memcpy(m_szSatMemName, name, sizeof name);
+    }
+    RadioSmnDestroy();
+    m_bMemWindowOpen = FALSE;
+}
+
+void CRadioPanelDlg::OnVscanClose(WPARAM)
+{
+    YalticDestroy();
+}
+
+void CRadioPanelDlg::OnSetupReset(WPARAM kind)
+{
+    // Only a reset that reached the radio is followed up: otherwise the
+    // profile would be wiped and the link reopened for nothing.
+    if (!m_bLinkOpen || m_bTncMode || (kind != kResetVfo && kind != kResetFull))
+        return;
+    SetBusy(1);
+    m_bMemWindowOpen = FALSE;
+    CancelModes();
+    DestroySideWindows();
+    platform::ActivateMainWindow();
+    if (kind == kResetVfo) {
+        PumpedPauses(20);
+        RefreshAll();
+    } else {
+        for (const char* entry : kTransverterEntries)
+            if (platform::GetProfileString("Setting", entry) != kNoTransverterFrequency)
+                platform::WriteProfileString("Setting", entry, kNoTransverterFrequency);
+        for (const char* entry : kKeyMemoryEntries)
+            platform::WriteProfileString("KeyMem", entry, QString());
+        PumpedPauses(30);
+        if (m_nBaud == kResetBaud) {
+            PumpedPauses(30);
+            RefreshAll();
+        } else {
+            OnLinkOff();
+            // The link's OFF ends its own busy state: the reset's lasts
+            // until the reconnect.
+            SetBusy(1);
+            platform::WriteProfileInt("Setting", "Baud", kResetBaud);
+            PumpedPauses(20);
+            OnLinkOn();
+        }
+    }
+    SetBusy(0);
+}
+
+std::optional<UINT> CRadioPanelDlg::StoredPct()
+{
+    UINT value = 0;
+    if (m_pCadrel->RcvDataCM(&value) == 1)
+        return value;
+    m_pCadrel->ConnCM("R", 0);
+    return std::nullopt;
+}
+
+void CRadioPanelDlg::OpenRadioMenu()
+{
+    if (!m_bPowerOn)
+        return;
+    const auto pct = StoredPct();
+    if (!pct || *pct == 1 || m_bTncMode)
+        return;
+    if (TraskelView(kDesktop) == 0)
+        return;
+    // A new window learns the modes and the scan and transmit state.
+    TraskelSetNimbaParams(static_cast<int>(m_nNimbaMode), static_cast<int>(m_nRepeaterMode),
+        static_cast<int>(m_nRemoteMode));
+    const UINT control = GetControlBand() == 1 ? 1 : 0;
+    if (m_bScan[control] > 0)
+        TraskelMsgSC(m_bScan[control]);
+    if (m_bOnAir[0])
+        TraskelMsgTX(0);
+    else if (m_bOnAir[1])
+        TraskelMsgTX(1);
+    else
+        TraskelMsgRX(static_cast<int>(*pct));
+}
+
+void CRadioPanelDlg::OpenMulti()
+{
+    if (m_bPowerOn)
+        KavrelView(kDesktop, static_cast<int>(m_nBandMode[GetPttBand() == 1 ? 1 : 0]));
+}
+
+void CRadioPanelDlg::OpenRxFilter()
+{
+    if (!m_bPowerOn || m_nNimbaMode == 2)
+        return;
+    BenvorView(kDesktop, static_cast<int>(m_nDataFilter));
+    if (!m_bSatellite)
+        return;
+    const UINT ptt = GetPttBand() == 1 ? 1 : 0;
+    BenvorMsgDC(static_cast<int>(ptt), 0);
+    // Both on one band: the filter follows the other band's mode.
+    if (ptt == (GetControlBand() == 1 ? 1u : 0u))
+        BenvorMsgMD(static_cast<int>(m_nBandMode[1 - ptt]));
+}
+
+void CRadioPanelDlg::OpenVisualScan()
+{
+    if (!m_bPowerOn)
+        return;
+    const auto pct = StoredPct();
+    if (!pct || *pct == 1 || m_bSatellite || m_bTncMode || m_nNimbaMode != 0 || m_nRepeaterMode != 0
+        || m_nRemoteMode != 0 || m_bOnAir[0] || m_bOnAir[1])
+        return;
+    YalticView(kDesktop);
+}
+
+void CRadioPanelDlg::OpenScanGroup()
+{
+    RadioSgrView(kDesktop);
+    m_pCadrel->ConnSU("R", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+void CRadioPanelDlg::OpenMemoryGroup()
+{
+    if (m_nModelId == kIdentityFull)
+        RadioMgrView(kDesktop);
+}
+
+void CRadioPanelDlg::OpenMemoryWindow()
+{
+    if (!m_bMemScroll)
+        return;
+    if (!m_bSatellite) {
+        OpenMemoryEditor();
+        return;
+    }
+    RadioSmnView(kDesktop);
+    // The stored name belongs to the channel the cell shows only when that is
+    // the channel of the stored satellite answer.
+    SatelliteAnswer sa;
+    const bool same = StoredSatellite(sa)
+        && ControlText(IDC_MAIN_CH_UNITS) == QString::number(sa.channel);
+    char name[sizeof m_szSatMemName] = {};
+    if (same)
+        std::memcpy(name, m_szSatMemName, sizeof name - 1);
+    KavrelSetSmn(name);
+    m_bMemWindowOpen = TRUE;
+}
+
+void CRadioPanelDlg::RequestTncMode()
+{
+    if (!m_bPowerOn || m_bTncMode || m_nNimbaMode != 0 || m_nRepeaterMode != 0 || m_nRemoteMode != 0
+        || m_bScan[0] || m_bScan[1])
+        return;
+    YalticDestroy();
+    TraskelDestroy();
+    // TNC mode starts when the radio answers.
+    m_pCadrel->ConnTC("W", 0, 0);
+}
+
+void CRadioPanelDlg::DispTC(UINT tnc)
+{
+    if (tnc == 0 && !m_bTncMode) {
+        m_bTncMode = TRUE;
+        KillTimer(IDT_KEEPALIVE);
+        SetControlText(IDC_SUB_NAME, "TNC Mode");
+        QuindleView(kDesktop, 1);
+        EnableMenuItem(ID_REFRESH, false);
+    } else if (tnc == 1 && m_bTncMode && !m_bLeavingTnc) {
+        // The reconnect starts the keep-alive again when the radio answers.
+        m_bTncMode = FALSE;
+        OnLinkOff();
+        PumpedPauses(5);
+        OnLinkOn();
+        PumpedPauses(5);
+    }
+    QuindleMsgTC(static_cast<int>(tnc));
+}
+
+void CRadioPanelDlg::OnTerminalClosed(WPARAM)
+{
+    // A notice handled after TNC mode ended (or while leaving it) is stale.
+    if (!m_bTncMode || !m_bLinkOpen || m_bLeavingTnc)
+        return;
+    m_bLeavingTnc = TRUE;
+    SetControlText(IDC_SUB_NAME, QString());
+    TraskelMsgTC(1);
+    // ETX and a carriage return end the TNC's command line.
+    static const BYTE kEndOfText[] = {0x03, '\r', 0};
+    m_pCadrel->ConnDirect(kEndOfText);
+    m_pCadrel->ConnTC("W", 0, 0);
+    PumpedPauses(5);
+    m_pCadrel->ConnTC("W", 0, 1);
+    OnLinkOff();
+    m_bLeavingTnc = FALSE;
+    platform::Sleep(100);
+    platform::DispatchPendingMessages();
+    OnLinkOn();
 }

@@ -8,7 +8,9 @@
 #include "platform/testing/SliderParts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -718,4 +720,239 @@ TEST_F(PanelKeysTest, ToneHeldInFmSendsTheBurstUntilTheRelease)
     EXPECT_TRUE(RunUntil([&] { return sim->WaitForCommand("TO3;", 0); }, 2000));
     const Commands sent = sim->ReceivedCommands();
     EXPECT_LT(std::find(sent.begin(), sent.end(), "TO2;"), std::find(sent.begin(), sent.end(), "TO3;"));
+}
+
+// The menu bar's items, run as the menu runs them.
+TEST_F(PanelKeysTest, MenuCommandsSendTheirCommands)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(panel->IsPowerOn());
+    const ClickCase cases[] = {
+        {{}, ID_RADIO_METER_COMP, {"RM2;"}},
+        {{}, ID_RADIO_METER_SWR, {"RM1;"}},
+        {{}, ID_RADIO_METER_ALC, {"RM3;"}},
+        {{}, ID_RADIO_PLAY_CH_2, {"PB2;"}},
+        {{"LK00;"}, ID_RADIO_LOCK_F_LOCK, {"LK10;"}},
+        {{"LK21;"}, ID_RADIO_LOCK_A_LOCK, {"LK01;"}},
+        {{"LM1;"}, ID_RADIO_REC_CH_3, {"LM3;"}},
+        {{"LM2;"}, ID_RADIO_REC_CH_2, {"LM0;"}},
+        {{}, ID_MODE_LSB, {"MD1;"}},
+        {{}, ID_MODE_USB, {"MD2;"}},
+        {{}, ID_MODE_FM, {"MD4;"}},
+        {{}, ID_MODE_AM, {"MD5;"}},
+        {{"MD7;"}, ID_MODE_REVERSE, {"MD3;"}},
+        {{"MD2;"}, ID_MODE_REVERSE, {}},
+        {{"AM0;"}, ID_MODE_AUTO_MODE, {"AM1;"}},
+        {{"CA1;"}, ID_TX_RX_CW_FUNCTION_CW_AUTO_TUNE, {"CA0;"}},
+        {{"LT0;"}, ID_TX_RX_FM_FUNCTION_ALT, {"LT1;"}},
+        {{"MD4;", "CT0;"}, ID_TX_RX_FM_FUNCTION_CTCSS, {"CT1;"}},
+        {{"MD2;", "CT0;"}, ID_TX_RX_FM_FUNCTION_CTCSS, {}},
+        {{"MD4;", "DQ1;"}, ID_TX_RX_FM_FUNCTION_DCS, {"DQ0;"}},
+        {{}, ID_TX_RX_FM_FUNCTION_SHIFT_SIMPLEX, {"OS0;"}},
+        {{}, ID_TX_RX_FM_FUNCTION_SHIFT_PLUS, {"OS1;"}},
+        {{}, ID_TX_RX_FM_FUNCTION_SHIFT_MINUS, {"OS2;"}},
+        {{}, ID_TX_RX_FM_FUNCTION_SHIFT_EQUALS, {"OS3;"}},
+        {{"MD4;"}, ID_TX_RX_FM_FUNCTION_FILTER_NARROW, {"FW0000;"}},
+        {{"MD4;"}, ID_TX_RX_FM_FUNCTION_FILTER_WIDE, {"FW0001;"}},
+        {{"MD2;"}, ID_TX_RX_FM_FUNCTION_FILTER_NARROW, {}},
+        {{"MD4;"}, ID_TX_RX_AM_FUNCTION_FILTER_WIDE, {}},
+        {{"MD5;"}, ID_TX_RX_AM_FUNCTION_FILTER_NARROW, {"FW0000;"}},
+        {{}, ID_TX_RX_FUNCTION_CALL_IN, {"CI;"}},
+        {{"SB0;"}, ID_TX_RX_SUB_BAND, {"SB1;"}},
+        {{"SB1;"}, ID_TX_RX_SUB_BAND, {"SB0;"}},
+        {{}, ID_SCAN_MHZ_SCAN, {"SC2;"}},
+        {{}, ID_SCAN_TONE_SCAN, {"SC4;"}},
+        {{}, ID_SCAN_CTCSS_SCAN, {"SC5;"}},
+        {{}, ID_SCAN_DCS_SCAN, {"SC6;"}},
+        {{}, ID_SCAN_SCAN_SPEED_UP, {"RD00001;"}},
+        {{}, ID_SCAN_SCAN_SPEED_DOWN, {"RU00001;"}},
+        {{}, ID_DSP_BEAT_CANCEL_AUTO, {"BC1;"}},
+        {{}, ID_DSP_BEAT_CANCEL_MANUAL, {"BC2;"}},
+        {{}, ID_DSP_BEAT_CANCEL_OFF, {"BC0;"}},
+        {{}, ID_DSP_NR1, {"NR1;"}},
+        {{}, ID_DSP_NR2, {"NR2;"}},
+        {{}, ID_DSP_NR_OFF, {"NR0;"}},
+        {{"NT0;"}, ID_DSP_AUTO_NOTCH, {"NT1;"}},
+        {{"RT1;"}, ID_TX_RX_FUNCTION_RIT, {"RT0;"}},
+        {{"XT0;"}, ID_TX_RX_FUNCTION_XIT, {"XT1;"}},
+        {{"RT1;"}, ID_TX_RX_FUNCTION_RIT_FREQ_CLEAR, {"RC;"}},
+        {{"RT0;", "XT0;"}, ID_TX_RX_FUNCTION_RIT_FREQ_CLEAR, {}},
+        {{"FR0;", "FT0;", "SP0;"}, ID_TX_RX_FUNCTION_A_B, {"FR1;"}},
+        {{"FR0;"}, ID_TX_RX_FUNCTION_CALL, {"FR3;"}},
+    };
+    for (const ClickCase& c : cases) {
+        // A command that sends nothing is checked on the letters it would send.
+        std::string letters;
+        for (const std::string& answer : c.stored)
+            letters += answer.substr(0, 2);
+        if (c.id == ID_TX_RX_FUNCTION_RIT_FREQ_CLEAR)
+            letters += "RC";
+        if (!c.stored.empty())
+            Store(c.stored);
+        ExpectSent([&] { panel->OnMenuCommand(c.id); }, c.expected, letters, std::to_string(c.id));
+    }
+}
+
+TEST_F(PanelKeysTest, MenuCwAndFskFollowTheLastUsedMode)
+{
+    ConnectAndRead();
+    const int kCwPair = 3, kFskPair = 4;
+    for (UINT reversed : {0u, 1u}) {
+        panel->m_nModePair[kCwPair] = reversed;
+        panel->m_nModePair[kFskPair] = reversed;
+        ExpectSent([&] { panel->OnMenuCommand(ID_MODE_CW); }, {reversed ? "MD7;" : "MD3;"}, "", "CW");
+        ExpectSent([&] { panel->OnMenuCommand(ID_MODE_FSK); }, {reversed ? "MD9;" : "MD6;"}, "", "FSK");
+    }
+}
+
+TEST_F(PanelKeysTest, MenuNbSendsEvenWhileDigitsAreEntered)
+{
+    ConnectAndRead();
+    panel->SetKeypadMode(1);
+    ASSERT_TRUE(panel->m_keypad.on);
+    SetMark(IDC_MARK_NB, "");
+    ExpectSent([&] { panel->OnMenuCommand(ID_RADIO_NB); }, {"NB1;"}, "", "NB in keypad entry");
+    panel->SetKeypadMode(0);
+}
+
+TEST_F(PanelKeysTest, NoMenuCommandRunsWhileBusy)
+{
+    ConnectAndRead();
+    panel->SetBusy(1);
+    ExpectSent([&] { panel->OnMenuCommand(ID_RADIO_METER_SWR); }, {}, "RM", "busy");
+    panel->SetBusy(0);
+    ExpectSent([&] { panel->OnMenuCommand(ID_RADIO_METER_SWR); }, {"RM1;"}, "", "not busy");
+}
+
+// The menu switches the RX monitor on, the key is then pressed and released:
+// the squelch and tones saved first come back.
+TEST_F(PanelKeysTest, MonitorOnFromMenuThenKeyKeepsTheFirstSavedValues)
+{
+    ConnectAndRead();
+    Store({"SQ0050;", "CT1;", "DQ0;"});
+    // The squelch settings, without the squelch queries the answers set off.
+    const auto settings = [&] {
+        Commands kept;
+        for (const std::string& c : Received({"SQ", "CT", "DQ"}, false))
+            if (c.rfind("SQ", 0) != 0 || c.size() > 4)
+                kept.push_back(c);
+        return kept;
+    };
+    const auto expectSent = [&](const std::function<void()>& action, const Commands& expected, const char* what) {
+        sim->ClearTranscript();
+        action();
+        RunUntil([&] { return settings().size() >= expected.size(); }, 3000);
+        RunFor(150);
+        EXPECT_EQ(settings(), expected) << what;
+    };
+    expectSent([&] { panel->OnMenuCommand(ID_TX_RX_FUNCTION_RX_MONI); }, {"SQ0000;", "CT0;", "DQ0;"}, "menu on");
+    Store({"SQ0000;", "CT0;", "DQ0;"});
+    expectSent([&] { panel->RxMonitor(1); }, {"SQ0000;", "CT0;", "DQ0;"}, "key pressed");
+    expectSent([&] { panel->RxMonitor(0); }, {"SQ0050;", "CT1;", "DQ0;"}, "key released");
+    expectSent([&] { panel->RxMonitor(0); }, {}, "off again");
+}
+
+TEST_F(PanelKeysTest, MemoryItemsFollowTheReceiveVfo)
+{
+    ConnectAndRead();
+    const auto enabled = [&](int id) {
+        for (QAction* action : panel->MenuBar()->findChildren<QAction*>())
+            if (action->objectName() == QString::number(id))
+                return action->isEnabled();
+        ADD_FAILURE() << id;
+        return false;
+    };
+    const int items[] = {ID_MEMORY_M_CH_UP, ID_MEMORY_M_CH_DOWN, ID_MEMORY_CLEAR, ID_MEMORY_LOCKOUT};
+    for (const auto& [answer, on] : {std::pair{"FR2;", true}, std::pair{"FR0;", false}}) {
+        Store({answer});
+        for (int id : items)
+            EXPECT_TRUE(RunUntil([&] { return enabled(id) == on; }, 3000)) << answer << " " << id;
+    }
+}
+
+// The scan group window asks the radio for the groups when it opens; the menu
+// opens it only with the power on, the key's second function always.
+TEST_F(PanelKeysTest, ScanGroupOpenersAskForTheGroups)
+{
+    ConnectAndRead();
+    ExpectSent([&] { panel->OnMenuCommand(ID_SCAN_SCAN_GROUP); }, {"SU0;"}, "", "menu");
+    panel->SetFuncLabels(1);
+    ExpectClick(IDC_SCAN, {"SU0;"}, "SC", "SG.SEL");
+    EXPECT_FALSE(panel->m_keys.funcLit);
+    panel->m_bPowerOn = FALSE;
+    ExpectSent([&] { panel->OnMenuCommand(ID_SCAN_SCAN_GROUP); }, {}, "SU", "power off");
+    panel->m_bPowerOn = TRUE;
+}
+
+// The Terminal item asks the radio for its TNC; the answer opens TNC mode,
+// and closing the terminal hands the line back and reconnects.
+TEST_F(PanelKeysTest, TncModeInAndOut)
+{
+    ConnectAndRead();
+    auto* refresh = [&]() -> QAction* {
+        for (QAction* action : panel->MenuBar()->findChildren<QAction*>())
+            if (action->objectName() == QString::number(ID_REFRESH))
+                return action;
+        return nullptr;
+    }();
+    ASSERT_TRUE(refresh);
+    sim->ClearTranscript();
+    panel->OnMenuCommand(ID_TX_RX_TERMINAL);
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    EXPECT_FALSE(refresh->isEnabled());
+    // The link starts a TC on a fresh line.
+    EXPECT_EQ(sim->ReceivedBytes(), "\rTC 0;");
+
+    sim->ClearTranscript();
+    panel->OnTerminalClosed(0);
+    EXPECT_TRUE(panel->IsLinkOpen());
+    EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
+    EXPECT_TRUE(refresh->isEnabled());
+    const std::string out = sim->ReceivedBytes();
+    // ETX and CR end the TNC's line; TC 0; leaving direct mode for TC 1;
+    // then the reconnect's reads.
+    const std::string handBack = "\x03\r\rTC 0;\x03;\rTC 1;";
+    EXPECT_EQ(out.substr(0, handBack.size()), handBack) << out;
+    EXPECT_NE(out.find("ID;", handBack.size()), std::string::npos) << out;
+    // A second notice finds TNC mode over and does nothing.
+    sim->ClearTranscript();
+    panel->OnTerminalClosed(0);
+    RunFor(200);
+    EXPECT_EQ(sim->ReceivedBytes().find("TC"), std::string::npos);
+}
+
+// A setup reset on a closed link touches neither the profile nor the radio.
+TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
+{
+    ConnectAndRead();
+    platform::WriteProfileString("KeyMem", "Mem1", "CQ");
+    panel->OnLinkOff();
+    panel->OnSetupReset(kResetFull);
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), "CQ");
+    EXPECT_FALSE(panel->IsLinkOpen());
+}
+
+// The first SA answer with satellite mode on moves the control to the other
+// band (and back) to read its settings; one with it off leaves the mode.
+TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    sim->Operate("SA1300000ISS     ;");
+    sim->Inject("SA1300000ISS     ;");
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "SA1300000;") > 0; }))
+        << Join(sim->ReceivedCommands());
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+    EXPECT_TRUE(panel->m_bSatellite);
+    const Commands writes = Only(sim->ReceivedCommands(), {"SA1"});
+    EXPECT_EQ(writes, (Commands{"SA1301000;", "SA1300000;"}));
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "3");
+    EXPECT_TRUE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
+
+    sim->ClearTranscript();
+    sim->Operate("SA0300000ISS     ;");
+    sim->Inject("SA0300000ISS     ;");
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSatellite; }));
+    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "FT;") > 0; }));
+    EXPECT_FALSE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
 }
