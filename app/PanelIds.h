@@ -445,15 +445,5 @@ constexpr VfoMarkIds kVfoMarks[3] = {{IDC_VFO_A_LEFT, IDC_VFO_A_LETTER, IDC_VFO_
 
 } // namespace DisplayId
 
-// The notices that side windows post to the panel.
-enum SideWindowNotice : unsigned {
-    WM_MEMORY_CLOSED = 0x1100,
-    WM_SETUP_RESET = 0x1101,
-    WM_VSCAN_CLOSE = 0x1150,
-    WM_TERMINAL_CLOSED = 0x1200,
-};
-// The kinds of setup reset.
-enum SetupReset : unsigned {
-    kResetVfo = 1,
-    kResetFull = 2,
-};
+// The notices that side windows post to the panel are named by the library
+// that posts them (multiwin/*Ids.h, Yaltic.h, Quindle.h).

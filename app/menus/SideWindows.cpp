@@ -11,7 +11,9 @@
 #include "features/terminal/Quindle.h"
 #include "features/visual_scan/Yaltic.h"
 #include "multiwin/Kavrel.h"
+#include "multiwin/MemoryIds.h"
 #include "multiwin/SatMemNameIds.h"
+#include "multiwin/SetupIds.h"
 #include "platform/MainWindow.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
@@ -110,14 +112,14 @@ void CRadioPanelDlg::OnSetupReset(WPARAM kind)
 {
     // Only a reset that reached the radio is followed up: otherwise the
     // profile would be wiped and the link reopened for nothing.
-    if (!m_bLinkOpen || m_bTncMode || (kind != kResetVfo && kind != kResetFull))
+    if (!m_bLinkOpen || m_bTncMode || (kind != kVfoReset && kind != kFullReset))
         return;
     SetBusy(1);
     m_bMemWindowOpen = FALSE;
     CancelModes();
     DestroySideWindows();
     platform::ActivateMainWindow();
-    if (kind == kResetVfo) {
+    if (kind == kVfoReset) {
         PumpedPauses(20);
         RefreshAll();
     } else {

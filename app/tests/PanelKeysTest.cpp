@@ -4,6 +4,7 @@
 // key reads is stored by injecting the radio's answer.
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
+#include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/testing/SliderParts.h"
 
@@ -842,7 +843,7 @@ TEST_F(PanelKeysTest, MonitorOnFromMenuThenKeyKeepsTheFirstSavedValues)
         sim->ClearTranscript();
         action();
         RunUntil([&] { return settings().size() >= expected.size(); }, 3000);
-        RunFor(150);
+        HandleAnswersSoFar();
         EXPECT_EQ(settings(), expected) << what;
     };
     expectSent([&] { panel->OnMenuCommand(ID_TX_RX_FUNCTION_RX_MONI); }, {"SQ0000;", "CT0;", "DQ0;"}, "menu on");
@@ -871,11 +872,12 @@ TEST_F(PanelKeysTest, MemoryItemsFollowTheReceiveVfo)
 }
 
 // The scan group window asks the radio for the groups when it opens; the menu
-// opens it only with the power on, the key's second function always.
+// opens it only with the power on, the key's second function always. The
+// first opening also makes the window, which asks for its band's groups.
 TEST_F(PanelKeysTest, ScanGroupOpenersAskForTheGroups)
 {
     ConnectAndRead();
-    ExpectSent([&] { panel->OnMenuCommand(ID_SCAN_SCAN_GROUP); }, {"SU0;"}, "", "menu");
+    ExpectSent([&] { panel->OnMenuCommand(ID_SCAN_SCAN_GROUP); }, {"SU0;", "SU0;"}, "", "menu");
     panel->SetFuncLabels(1);
     ExpectClick(IDC_SCAN, {"SU0;"}, "SC", "SG.SEL");
     EXPECT_FALSE(panel->m_keys.funcLit);
@@ -917,7 +919,7 @@ TEST_F(PanelKeysTest, TncModeInAndOut)
     // A second notice finds TNC mode over and does nothing.
     sim->ClearTranscript();
     panel->OnTerminalClosed(0);
-    RunFor(200);
+    HandleAnswersSoFar();
     EXPECT_EQ(sim->ReceivedBytes().find("TC"), std::string::npos);
 }
 
@@ -927,7 +929,7 @@ TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
     ConnectAndRead();
     platform::WriteProfileString("KeyMem", "Mem1", "CQ");
     panel->OnLinkOff();
-    panel->OnSetupReset(kResetFull);
+    panel->OnSetupReset(kFullReset);
     EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), "CQ");
     EXPECT_FALSE(panel->IsLinkOpen());
 }

@@ -3,7 +3,12 @@
 // strength of each step. The parent is nullptr (the desktop), so it is a
 // top-level window. Every function but View and Destroy does nothing while the
 // window does not exist. Everything runs on the user-interface thread.
+#include "platform/Types.h"
+
 class QWidget;
+
+// Posted to the main window when the window is closed: destroy it.
+constexpr UINT WM_VSCAN_CLOSE = 0x1150;
 
 // Create the window, or show and activate it again.
 void YalticView(QWidget* parent);
