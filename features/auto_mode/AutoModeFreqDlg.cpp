@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <cmath>
@@ -229,7 +230,7 @@ void CAutoModeFreqDlg::BindControls()
         = {{IDC_AMF_GET, &CAutoModeFreqDlg::OnGet}, {IDC_AMF_ADD, &CAutoModeFreqDlg::OnAdd},
             {IDC_AMF_DEL, &CAutoModeFreqDlg::OnDel}, {IDC_AMF_WRITE, &CAutoModeFreqDlg::OnWrite}};
     for (const auto& [id, action] : buttons)
-        QObject::connect(static_cast<QPushButton*>(m_controls.at(id)), &QPushButton::clicked, this,
+        QObject::connect(static_cast<QAbstractButton*>(m_controls.at(id)), &QAbstractButton::clicked, this,
             [this, action = action] { (this->*action)(); });
     QObject::connect(m_pBand, &QComboBox::activated, this, [this] { OnBandChange(); });
     QObject::connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnListDblClk(); });
