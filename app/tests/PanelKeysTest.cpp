@@ -864,8 +864,9 @@ TEST_F(PanelKeysTest, MemoryItemsFollowTheReceiveVfo)
         return false;
     };
     const int items[] = {ID_MEMORY_M_CH_UP, ID_MEMORY_M_CH_DOWN, ID_MEMORY_CLEAR, ID_MEMORY_LOCKOUT};
-    for (const auto& [answer, on] : {std::pair{"FR2;", true}, std::pair{"FR0;", false}}) {
+    for (const auto& [answer, memoryMode] : {std::pair{"FR2;", true}, std::pair{"FR0;", false}}) {
         Store({answer});
+        const bool on = memoryMode;
         for (int id : items)
             EXPECT_TRUE(RunUntil([&] { return enabled(id) == on; }, 3000)) << answer << " " << id;
     }
