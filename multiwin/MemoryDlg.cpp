@@ -447,15 +447,7 @@ MemoryChannelFields CMemoryDlg::GetChannel() const
 
 void CMemoryDlg::OnChangeName()
 {
-    const QString text = m_pName->text().left(kNameChars);
-    if (text == m_name)
-        return;
-    if (memory_name::IsAllowed(text, m_pCadrel ? m_pCadrel->GetType() : 0)) {
-        m_name = text;
-        return;
-    }
-    m_pName->setText(m_name);
-    m_pName->end(false);
+    memory_name::AcceptTyped(*m_pName, m_name, kNameChars, m_pCadrel ? m_pCadrel->GetType() : 0);
 }
 
 void CMemoryDlg::OnOK()

@@ -1,6 +1,7 @@
 #include "multiwin/MemoryName.h"
 
 #include <QByteArray>
+#include <QLineEdit>
 #include <QList>
 #include <cstring>
 
@@ -33,6 +34,19 @@ void CopyOut(const QString& name, char* field, int maxChars)
     const QByteArray bytes = name.left(std::max(maxChars, 0)).toLatin1();
     std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     field[bytes.size()] = '\0';
+}
+
+void AcceptTyped(QLineEdit& edit, QString& accepted, int maxChars, unsigned marketType)
+{
+    const QString text = edit.text().left(maxChars);
+    if (text == accepted)
+        return;
+    if (IsAllowed(text, marketType)) {
+        accepted = text;
+        return;
+    }
+    edit.setText(accepted);
+    edit.end(false);
 }
 
 } // namespace memory_name

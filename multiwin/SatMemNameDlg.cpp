@@ -108,15 +108,7 @@ void CSatMemNameDlg::GetName(char* buffer) const
 
 void CSatMemNameDlg::OnChangeName()
 {
-    const QString text = m_pName->text().left(kBufferChars);
-    if (text == m_name)
-        return;
-    if (memory_name::IsAllowed(text, m_pCadrel ? m_pCadrel->GetType() : 0)) {
-        m_name = text;
-        return;
-    }
-    m_pName->setText(m_name);
-    m_pName->end(false);
+    memory_name::AcceptTyped(*m_pName, m_name, kBufferChars, m_pCadrel ? m_pCadrel->GetType() : 0);
 }
 
 void CSatMemNameDlg::OnOK()
