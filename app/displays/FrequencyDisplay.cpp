@@ -9,7 +9,7 @@
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
 #include "multiwin/Kavrel.h"
-#include "platform/Profile.h"
+#include "multiwin/TransverterFrequency.h"
 
 #include <QScrollBar>
 
@@ -32,19 +32,6 @@ constexpr std::int64_t kExtLimit = 30'000'000;
 constexpr UINT kSixMegahertzBand = 14;
 constexpr std::int64_t kFixedShiftSmall = 6'000'000;
 constexpr std::int64_t kFixedShift = 7'600'000;
-
-// A transverter frequency of the setup window; missing or not a number: 0.
-std::int64_t ProfileHertz(const char* entry)
-{
-    const QByteArray text = platform::GetProfileString("Setting", entry, "0").toLatin1();
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 } // namespace
 
@@ -81,16 +68,16 @@ std::int64_t CRadioPanelDlg::TransverterOffset(int band, std::int64_t hertz, UIN
             // The downlink shows on the main display and the uplink on the
             // sub display, or the reverse when the satellite bands are swapped.
             const bool swapped = sa.pttBand == 1;
-            offset = ProfileHertz((band == 0) == swapped ? "TransFreqDown" : "TransFreqUp");
+            offset = transverter::ReadHertz((band == 0) == swapped ? "TransFreqDown" : "TransFreqUp");
         }
     } else if (band == 0) {
-        offset = ProfileHertz("TransFreqMain");
+        offset = transverter::ReadHertz("TransFreqMain");
     } else if (control == 1) {
-        offset = ProfileHertz("TransFreqSub");
+        offset = transverter::ReadHertz("TransFreqSub");
     } else if (m_bSplit) {
-        offset = ProfileHertz("TransFreqMain");
+        offset = transverter::ReadHertz("TransFreqMain");
     } else if (m_bSubReceiver) {
-        offset = ProfileHertz("TransFreqSub");
+        offset = transverter::ReadHertz("TransFreqSub");
     }
     if (hertz + offset > kMaxShown)
         offset = kMaxShown - hertz;
