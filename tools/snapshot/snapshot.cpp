@@ -219,49 +219,36 @@ int main(int argc, char** argv)
             }},
         {"audiodesign",
             [file] {
-                QWidget main;
-                UsePanelFont(main);
-                CAudioDesignDlg window(nullptr);
-                window.Create();
-                QTemporaryDir folder;
-                const QString design = folder.filePath("band.udd");
-                QFile text(design);
-                text.open(QIODevice::WriteOnly);
-                text.write("3\r\n0\r\n0.8\r\n2.4\r\n50\r\n");
-                text.close();
-                window.LoadDesignFile(design);
-                return Save(window, file);
+                return SaveSideWindow<CAudioDesignDlg>(file, [](auto& window) {
+                    QTemporaryDir folder;
+                    const QString design = folder.filePath("band.udd");
+                    QFile text(design);
+                    text.open(QIODevice::WriteOnly);
+                    text.write("3\r\n0\r\n0.8\r\n2.4\r\n50\r\n");
+                    text.close();
+                    window.LoadDesignFile(design);
+                });
             }},
         {"audiosamples",
             [file] {
-                QWidget main;
-                UsePanelFont(main);
-                CAudioSampleDlg window(nullptr);
-                window.Create();
-                return Save(window, file);
+                return SaveSideWindow<CAudioSampleDlg>(file, [](auto&) { });
             }},
         {"multi",
             [file] {
-                QWidget main;
-                UsePanelFont(main);
-                CMultiDlg window(nullptr);
-                window.Create();
-                window.SetNoiseReduction(1);
-                for (const auto& [list, value] : std::map<int, int>{{IDC_MLT_VG, 5}, {IDC_MLT_VD, 450},
-                         {IDC_MLT_RL, 0}, {IDC_MLT_AL, 0}, {IDC_MLT_TN, 8}, {IDC_MLT_CN, 8}, {IDC_MLT_NL, 5},
-                         {IDC_MLT_QC, 0}, {IDC_MLT_OF, 600000}, {IDC_MLT_MG, 50}, {IDC_MLT_PC, 100},
-                         {IDC_MLT_KS, 20}, {IDC_MLT_ML, 0}, {IDC_MLT_CG, 50}, {IDC_MLT_SD, 300}})
-                    window.ShowValue(list, value);
-                window.ShowProcessorLevels(50, 50);
-                return Save(window, file);
+                return SaveSideWindow<CMultiDlg>(file, [](auto& window) {
+                    window.SetNoiseReduction(1);
+                    for (const auto& [list, value] : std::map<int, int>{{IDC_MLT_VG, 5}, {IDC_MLT_VD, 450},
+                             {IDC_MLT_RL, 0}, {IDC_MLT_AL, 0}, {IDC_MLT_TN, 8}, {IDC_MLT_CN, 8}, {IDC_MLT_NL, 5},
+                             {IDC_MLT_QC, 0}, {IDC_MLT_OF, 600000}, {IDC_MLT_MG, 50}, {IDC_MLT_PC, 100},
+                             {IDC_MLT_KS, 20}, {IDC_MLT_ML, 0}, {IDC_MLT_CG, 50}, {IDC_MLT_SD, 300}})
+                        window.ShowValue(list, value);
+                    window.ShowProcessorLevels(50, 50);
+                });
             }},
         {"memory",
             [file] {
-                QWidget main;
-                UsePanelFont(main);
-                CMemoryDlg window(nullptr);
-                window.Create();
-                window.SetChannel({.rxFreqHz = 145650000,
+                return SaveSideWindow<CMemoryDlg>(file, [](auto& window) {
+                    window.SetChannel({.rxFreqHz = 145650000,
                     .rxMode = 4,
                     .rxStep = 2,
                     .txFreqHz = 145050000,
@@ -274,7 +261,7 @@ int main(int argc, char** argv)
                     .toneType = 1,
                     .group = 3,
                     .name = "RPT1"});
-                return Save(window, file);
+                });
             }},
         {"menu",
             [file] {
