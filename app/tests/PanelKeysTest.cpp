@@ -917,6 +917,9 @@ TEST_F(PanelKeysTest, TncModeInAndOut)
     const std::string handBack = "\x03\r\rTC 0;\x03;\rTC 1;";
     EXPECT_EQ(out.substr(0, handBack.size()), handBack) << out;
     EXPECT_NE(out.find("ID;", handBack.size()), std::string::npos) << out;
+    // The reconnect's full read answers NB with the radio's own state, so it
+    // must be over before the marker answers of the next step can count.
+    WaitForReadEnd();
     // A second notice finds TNC mode over and does nothing.
     sim->ClearTranscript();
     panel->OnTerminalClosed(0);
