@@ -46,13 +46,34 @@ const ControlSpec kControls[] = {
         .kind = ControlKind::Text,
         .caption = "Keying &Words          New Line  :  [CTRL] + [ENTER]",
         .rect = {11, 235, 416, 16}},
-    {.id = IDC_KEY_SEND, .kind = ControlKind::DefaultButton, .caption = "&Keying", .rect = {351, 313, 75, 21}},
-    {.id = IDC_KEY_MEMORY_FRAME, .kind = ControlKind::Frame, .caption = "Key Memory", .rect = {11, 343, 330, 46}},
-    {.id = IDC_KEY_MEM1, .kind = ControlKind::Button, .caption = "Mem. &1", .rect = {{kMemoryButtonX[0], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 1, .kind = ControlKind::Button, .caption = "Mem. &2", .rect = {{kMemoryButtonX[1], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 2, .kind = ControlKind::Button, .caption = "Mem. &3", .rect = {{kMemoryButtonX[2], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 3, .kind = ControlKind::Button, .caption = "Mem. &4", .rect = {{kMemoryButtonX[3], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 4, .kind = ControlKind::Button, .caption = "Mem. &5", .rect = {{kMemoryButtonX[4], kMemoryButtonY}, kMemoryButtonSize}},
+    {.id = IDC_KEY_SEND,
+        .kind = ControlKind::DefaultButton,
+        .caption = "&Keying",
+        .rect = {351, 313, 75, 21}},
+    {.id = IDC_KEY_MEMORY_FRAME,
+        .kind = ControlKind::Frame,
+        .caption = "Key Memory",
+        .rect = {11, 343, 330, 46}},
+    {.id = IDC_KEY_MEM1,
+        .kind = ControlKind::Button,
+        .caption = "Mem. &1",
+        .rect = {{kMemoryButtonX[0], kMemoryButtonY}, kMemoryButtonSize}},
+    {.id = IDC_KEY_MEM1 + 1,
+        .kind = ControlKind::Button,
+        .caption = "Mem. &2",
+        .rect = {{kMemoryButtonX[1], kMemoryButtonY}, kMemoryButtonSize}},
+    {.id = IDC_KEY_MEM1 + 2,
+        .kind = ControlKind::Button,
+        .caption = "Mem. &3",
+        .rect = {{kMemoryButtonX[2], kMemoryButtonY}, kMemoryButtonSize}},
+    {.id = IDC_KEY_MEM1 + 3,
+        .kind = ControlKind::Button,
+        .caption = "Mem. &4",
+        .rect = {{kMemoryButtonX[3], kMemoryButtonY}, kMemoryButtonSize}},
+    {.id = IDC_KEY_MEM1 + 4,
+        .kind = ControlKind::Button,
+        .caption = "Mem. &5",
+        .rect = {{kMemoryButtonX[4], kMemoryButtonY}, kMemoryButtonSize}},
     {.id = IDC_KEY_CLOSE, .kind = ControlKind::Button, .caption = "&Close", .rect = {351, 368, 75, 21}},
 };
 
@@ -147,7 +168,8 @@ void CKeyingDlg::BindControls()
     m_pLog = Item<QListWidget>(IDC_KEY_LOG);
     m_pLog->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(m_pLog, &QListWidget::itemDoubleClicked, this, [this] { OnLogDblClk(); });
-    QObject::connect(Item<QAbstractButton>(IDC_KEY_SEND), &QAbstractButton::clicked, this, [this] { OnButtonKeying(); });
+    QObject::connect(
+        Item<QAbstractButton>(IDC_KEY_SEND), &QAbstractButton::clicked, this, [this] { OnButtonKeying(); });
     for (int i = 0; i < kKeyMemories; ++i) {
         QObject::connect(Item<QAbstractButton>(IDC_KEY_MEM1 + i), &QAbstractButton::clicked, this,
             [this, i] { OnButtonMem(i); });
@@ -491,7 +513,8 @@ void CKeyingDlg::LoadText(const QString& path)
     if (static_cast<std::size_t>(bytes.size()) > morvel::kMaxFileBytes)
         return FileError(kFileTooLarge);
     m_bLoading = true;
-    m_pWords->setPlainText(QString::fromLatin1(morvel::LoadedKeyingText({bytes.constData(), std::size_t(bytes.size())})));
+    m_pWords->setPlainText(
+        QString::fromLatin1(morvel::LoadedKeyingText({bytes.constData(), std::size_t(bytes.size())})));
     m_bLoading = false;
 }
 
@@ -507,7 +530,8 @@ void CKeyingDlg::SaveLog(const QString& path)
 
 void CKeyingDlg::FileError(const char* text)
 {
-    RunNested([&] { platform::MessageBox(this, text, kFileCaption, platform::MB_OK | platform::MB_ICONERROR); });
+    RunNested(
+        [&] { platform::MessageBox(this, text, kFileCaption, platform::MB_OK | platform::MB_ICONERROR); });
 }
 
 void CKeyingDlg::OnMenuSetting()
