@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the keying window's file reader as a loaded text
 // file and checks what loading and sending promise: only the keyer's
 // characters are kept, every line ends in exactly one line feed, reading the
-// result again changes nothing, and sending it keys pieces of at most 24
-// characters without a line break or anything outside the keyer's set.
+// result again changes nothing, and sending the filtered text keys every
+// character but the line breaks, in pieces of at most 24 characters.
 #include "features/keying/KeyerText.h"
 
 #include <algorithm>
@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (morvel::LoadedKeyingText(text) != text)
         Fail("a loaded text reads back changed");
 
-    std::string pending = text;
+    // The file's text as a key memory would send it, its line breaks as they are.
+    const std::string filtered = morvel::KeyerFiltered(file);
+    std::string pending = filtered;
     std::string keyed;
     while (!pending.empty()) {
         const std::size_t before = pending.size();
@@ -59,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("a piece is too long or holds a line break");
         keyed += step.piece;
     }
-    std::string lettersOnly = text;
+    std::string lettersOnly = filtered;
+    std::erase(lettersOnly, '\r');
     std::erase(lettersOnly, '\n');
     if (keyed != lettersOnly)
         Fail("the pieces do not key the text");

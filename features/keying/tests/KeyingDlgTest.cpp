@@ -11,9 +11,12 @@
 #include "features/keying/Morvel.h"
 #include "features/keying/RadioScmDlg.h"
 #include "link/Cadrel.h"
+#include "link/CommandTable.h"
+#include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/Time.h"
 #include "tools/radiosim/Simulator.h"
 // clang-format on
 
@@ -38,6 +41,43 @@ using Commands = std::vector<std::string>;
 std::string Ky(const std::string& piece)
 {
     return "KY " + piece + std::string(24 - piece.size(), ' ') + ";";
+}
+
+// The main program's part: hands the keyer's KY answers to the window.
+class KeyerForwarder : public platform::MessageReceiver {
+public:
+    explicit KeyerForwarder(CCadrel& link) : link_(link), handle_(platform::RegisterWindow(this))
+    {
+        link_.WinMsgSendReg(handle_);
+    }
+    ~KeyerForwarder() override { platform::UnregisterWindow(handle_); }
+    int full = 0; // answers that the keyer is full
+
+    void OnWindowMessage(UINT message, WPARAM, LPARAM) override
+    {
+        UINT state = 0;
+        if (message != WM_LINK_ANSWER + cadrel::AnswerNotice("KY") || link_.RcvDataKY(&state) != 1)
+            return;
+        full += state == 1 ? 1 : 0;
+        MorvelMsgKY(static_cast<int>(state));
+    }
+
+private:
+    CCadrel& link_;
+    HWND handle_;
+};
+
+// Delivers messages until the condition holds; false when it never does.
+bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    const unsigned end = platform::GetTickCount() + static_cast<unsigned>(timeoutMs);
+    while (!condition()) {
+        if (static_cast<int>(end - platform::GetTickCount()) <= 0)
+            return false;
+        platform::DispatchPendingMessages();
+        platform::Sleep(2);
+    }
+    return true;
 }
 
 class KeyingDlgTest : public ::testing::Test {
@@ -154,6 +194,22 @@ TEST_F(KeyingDlgTest, TextGoesOutInKyPiecesAndEachLineIsLoggedOnce)
         EXPECT_EQ(LogLines(), c.log);
         EXPECT_TRUE(Idle());
     }
+}
+
+TEST_F(KeyingDlgTest, TheRadiosKeyerAnswersDriveTheSend)
+{
+    // Automatic reporting on, 60 words a minute: the keyer's buffer of 48
+    // characters is full above 24 and reports when it has room again.
+    link_.ConnDirect(reinterpret_cast<const BYTE*>("AI2;KS060;"));
+    EXPECT_EQ(Received(), (Commands{"AI2;", "KS060;"}));
+    KeyerForwarder forwarder(link_);
+    const std::string line(24, 'E');
+    Words()->setPlainText(QString::fromStdString(line) + "\nAB\nK");
+    Button(IDC_KEY_SEND)->click();
+    ASSERT_TRUE(RunUntil([] { return Idle() && Log()->count() == 3; }));
+    EXPECT_GE(forwarder.full, 1);
+    EXPECT_EQ(Received(), (Commands{"KY;", Ky(line), "KY;", "KY;", Ky("AB"), "KY;", "KY;", Ky("K"), "KY;"}));
+    EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(line), "AB", "K"}));
 }
 
 TEST_F(KeyingDlgTest, MemorySendsItsStoredTextFiltered)
