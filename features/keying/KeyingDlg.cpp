@@ -549,14 +549,17 @@ bool CKeyingDlg::RunNested(const std::function<void()>& run)
 {
     ++m_nNestedLoops;
     run();
-    --m_nNestedLoops;
+    if (--m_nNestedLoops == 0 && m_bDeletePending)
+        deleteLater();
     return !IsDestroyed();
 }
 
-void CKeyingDlg::EndNestedLoops()
+void CKeyingDlg::DestroyAfterNestedLoops()
 {
     if (m_pMemoryDlg)
         m_pMemoryDlg->EndDialog(IDCANCEL);
     for (QDialog* dialog : findChildren<QDialog*>())
         dialog->reject();
+    DestroyWindow();
+    m_bDeletePending = true;
 }

@@ -53,9 +53,11 @@ public:
 
     // True while a file dialog, a message box or the memory window runs.
     bool InNestedLoop() const { return m_nNestedLoops > 0; }
-    // Ends the dialogs that InNestedLoop reports, for a window that is being
-    // destroyed: they return as cancelled.
-    void EndNestedLoops();
+    // Destroys the window from inside such a dialog: the dialog returns as
+    // cancelled, the code that ran it returns at once, and the object is
+    // deleted once the last of them has returned and control is back in the
+    // event loop (deleting it earlier would pull it from under that code).
+    void DestroyAfterNestedLoops();
 
 private:
     void BindControls();
@@ -105,6 +107,7 @@ private:
     bool m_bLoading = false; // a loaded text is not held to the typing limit
     bool m_bFiltering = false;
     int m_nNestedLoops = 0;
+    bool m_bDeletePending = false;
     std::string m_pending; // still to send; not empty while a send is in progress
     std::string m_sent; // the part of the current line already sent
     QString m_words; // the Keying Words text as last filtered

@@ -35,12 +35,8 @@ void MorvelDestroy()
         return;
     }
     // Inside a file dialog, a message box or the memory window the window's
-    // own code is still running: the dialog is ended and the window deleted
-    // only once control is back in the event loop.
-    g_keying.Release();
-    window->EndNestedLoops();
-    window->DestroyWindow();
-    window->deleteLater();
+    // own code is still running: it deletes the window once it has returned.
+    g_keying.Release()->DestroyAfterNestedLoops();
 }
 
 void MorvelMsgKY(int bufferFull)

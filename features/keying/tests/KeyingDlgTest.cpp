@@ -443,13 +443,20 @@ TEST_F(KeyingDlgTest, MemoryWindowWritesOnOkOnly)
 
 TEST_F(KeyingDlgTest, DestroyInsideADialogEndsItAndTheWindowIsNotUsedAfter)
 {
+    // The main program destroys the window and goes on pumping messages, as
+    // its setup reset does: the window must outlast that while its dialog
+    // code is still on the stack.
+    const auto destroyAndPump = [] {
+        MorvelDestroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     QPointer<CKeyingDlg> window = Window();
     const QString file = dir_.filePath("words.txt");
     QFile(file).open(QIODevice::WriteOnly);
 
     // The file dialog: destroyed while it runs, the chosen file is not loaded.
     platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
-        MorvelDestroy();
+        destroyAndPump();
         return file;
     });
     MenuItem(ID_KEY_LOG_OPEN)->trigger();
@@ -462,7 +469,7 @@ TEST_F(KeyingDlgTest, DestroyInsideADialogEndsItAndTheWindowIsNotUsedAfter)
     AddLogLine("CQ");
     window = Window();
     platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest&) {
-        MorvelDestroy();
+        destroyAndPump();
         return IDOK;
     });
     MenuItem(ID_KEY_LOG_CLEAR)->trigger();
@@ -472,7 +479,7 @@ TEST_F(KeyingDlgTest, DestroyInsideADialogEndsItAndTheWindowIsNotUsedAfter)
     // The memory window, a real nested loop: it is ended.
     ASSERT_EQ(MorvelView(nullptr), 1);
     window = Window();
-    QTimer::singleShot(0, [] { MorvelDestroy(); });
+    QTimer::singleShot(0, destroyAndPump);
     MenuItem(ID_KEY_SETTING)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
