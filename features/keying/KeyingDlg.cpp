@@ -536,13 +536,19 @@ void CKeyingDlg::FileError(const char* text)
 
 void CKeyingDlg::OnMenuSetting()
 {
+    // The memory window leaves this one usable: a second Setting brings the
+    // open one to the front.
+    if (m_pMemoryDlg) {
+        m_pMemoryDlg->ShowAgain();
+        return;
+    }
     CRadioScmDlg dialog(nullptr);
     m_pMemoryDlg = &dialog;
     const bool alive = RunNested([&] { dialog.DoModal(); });
     m_pMemoryDlg = nullptr;
     dialog.DestroyWindow();
-    if (alive)
-        ShowAgain();
+    if (alive && isVisible())
+        activateWindow();
 }
 
 bool CKeyingDlg::RunNested(const std::function<void()>& run)

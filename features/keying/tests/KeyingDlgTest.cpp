@@ -426,6 +426,12 @@ TEST_F(KeyingDlgTest, MemoryWindowWritesOnOkOnly)
         = [](CRadioScmDlg& dialog, int index) { return dialog.Item<QLineEdit>(kScmEditIds[index]); };
     runSetting([&](CRadioScmDlg& dialog) {
         EXPECT_EQ(edit(dialog, 1)->text(), "CQ");
+        // Setting again while it is open opens no second one.
+        MenuItem(ID_KEY_SETTING)->trigger();
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            open += dynamic_cast<CRadioScmDlg*>(widget) != nullptr ? 1 : 0;
+        EXPECT_EQ(open, 1);
         edit(dialog, 1)->clear();
         dialog.Item<QAbstractButton>(IDCANCEL)->click();
     });
