@@ -4,6 +4,9 @@
 // key reads is stored by injecting the radio's answer.
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
+#include "features/keying/KeyingDlg.h"
+#include "features/keying/KeyingIds.h"
+#include "features/keying/Morvel.h"
 #include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/testing/SliderParts.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -794,6 +798,30 @@ TEST_F(PanelKeysTest, MenuCommandsSendTheirCommands)
     }
 }
 
+// The keying window opened from the menu keys a text with the keyer answers
+// the panel hands it, one piece per answer that the keyer has room.
+TEST_F(PanelKeysTest, KeyingWindowKeysThroughTheAnswersThePanelForwards)
+{
+    ConnectAndRead();
+    panel->OnMenuCommand(ID_TX_RX_KEYING);
+    CKeyingDlg* keying = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        keying = keying ? keying : dynamic_cast<CKeyingDlg*>(widget);
+    ASSERT_NE(keying, nullptr);
+    HandleAnswersSoFar();
+    sim->ClearTranscript();
+    keying->Item<QPlainTextEdit>(IDC_KEY_WORDS)->setPlainText("CQ\nK");
+    keying->Item<QAbstractButton>(IDC_KEY_SEND)->click();
+    const auto ky = [this] { return Only(sim->ReceivedCommands(), {"KY"}); };
+    ASSERT_TRUE(RunUntil([&] { return ky().size() == 6; }));
+    HandleAnswersSoFar();
+    const std::string blanks(23, ' ');
+    EXPECT_EQ(ky(),
+        (Commands{"KY;", "KY CQ" + blanks.substr(1) + ";", "KY;", "KY;", "KY K" + blanks + ";", "KY;"}));
+    EXPECT_TRUE(keying->GetDlgItem(IDC_KEY_MEM1)->isEnabled());
+    MorvelDestroy();
+}
+
 TEST_F(PanelKeysTest, MenuCwAndFskFollowTheLastUsedMode)
 {
     ConnectAndRead();
@@ -839,14 +867,16 @@ TEST_F(PanelKeysTest, MonitorOnFromMenuThenKeyKeepsTheFirstSavedValues)
                 kept.push_back(c);
         return kept;
     };
-    const auto expectSent = [&](const std::function<void()>& action, const Commands& expected, const char* what) {
-        sim->ClearTranscript();
-        action();
-        RunUntil([&] { return settings().size() >= expected.size(); }, 3000);
-        HandleAnswersSoFar();
-        EXPECT_EQ(settings(), expected) << what;
-    };
-    expectSent([&] { panel->OnMenuCommand(ID_TX_RX_FUNCTION_RX_MONI); }, {"SQ0000;", "CT0;", "DQ0;"}, "menu on");
+    const auto expectSent
+        = [&](const std::function<void()>& action, const Commands& expected, const char* what) {
+              sim->ClearTranscript();
+              action();
+              RunUntil([&] { return settings().size() >= expected.size(); }, 3000);
+              HandleAnswersSoFar();
+              EXPECT_EQ(settings(), expected) << what;
+          };
+    expectSent(
+        [&] { panel->OnMenuCommand(ID_TX_RX_FUNCTION_RX_MONI); }, {"SQ0000;", "CT0;", "DQ0;"}, "menu on");
     Store({"SQ0000;", "CT0;", "DQ0;"});
     expectSent([&] { panel->RxMonitor(1); }, {"SQ0000;", "CT0;", "DQ0;"}, "key pressed");
     expectSent([&] { panel->RxMonitor(0); }, {"SQ0050;", "CT1;", "DQ0;"}, "key released");
