@@ -867,16 +867,14 @@ TEST_F(PanelKeysTest, MonitorOnFromMenuThenKeyKeepsTheFirstSavedValues)
                 kept.push_back(c);
         return kept;
     };
-    const auto expectSent
-        = [&](const std::function<void()>& action, const Commands& expected, const char* what) {
-              sim->ClearTranscript();
-              action();
-              RunUntil([&] { return settings().size() >= expected.size(); }, 3000);
-              HandleAnswersSoFar();
-              EXPECT_EQ(settings(), expected) << what;
-          };
-    expectSent(
-        [&] { panel->OnMenuCommand(ID_TX_RX_FUNCTION_RX_MONI); }, {"SQ0000;", "CT0;", "DQ0;"}, "menu on");
+    const auto expectSent = [&](const std::function<void()>& action, const Commands& expected, const char* what) {
+        sim->ClearTranscript();
+        action();
+        RunUntil([&] { return settings().size() >= expected.size(); }, 3000);
+        HandleAnswersSoFar();
+        EXPECT_EQ(settings(), expected) << what;
+    };
+    expectSent([&] { panel->OnMenuCommand(ID_TX_RX_FUNCTION_RX_MONI); }, {"SQ0000;", "CT0;", "DQ0;"}, "menu on");
     Store({"SQ0000;", "CT0;", "DQ0;"});
     expectSent([&] { panel->RxMonitor(1); }, {"SQ0000;", "CT0;", "DQ0;"}, "key pressed");
     expectSent([&] { panel->RxMonitor(0); }, {"SQ0050;", "CT1;", "DQ0;"}, "key released");
