@@ -39,6 +39,14 @@ constexpr int kMemoryButtonX[kKeyMemories] = {23, 86, 149, 212, 275};
 constexpr int kMemoryButtonY = 362;
 constexpr QSize kMemoryButtonSize(56, 18);
 
+ControlSpec MemoryButtonRow(int index, const char* caption)
+{
+    return {.id = IDC_KEY_MEM1 + index,
+        .kind = ControlKind::Button,
+        .caption = caption,
+        .rect = {{kMemoryButtonX[index], kMemoryButtonY}, kMemoryButtonSize}};
+}
+
 const ControlSpec kControls[] = {
     {.id = IDC_KEY_LOG_LABEL, .kind = ControlKind::Text, .caption = "Keying &Log", .rect = {11, 5, 86, 16}},
     {.id = IDC_KEY_LOG, .kind = ControlKind::ListBox, .rect = {11, 23, 416, 203}, .style = WS_TABSTOP},
@@ -54,26 +62,11 @@ const ControlSpec kControls[] = {
         .kind = ControlKind::Frame,
         .caption = "Key Memory",
         .rect = {11, 343, 330, 46}},
-    {.id = IDC_KEY_MEM1,
-        .kind = ControlKind::Button,
-        .caption = "Mem. &1",
-        .rect = {{kMemoryButtonX[0], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 1,
-        .kind = ControlKind::Button,
-        .caption = "Mem. &2",
-        .rect = {{kMemoryButtonX[1], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 2,
-        .kind = ControlKind::Button,
-        .caption = "Mem. &3",
-        .rect = {{kMemoryButtonX[2], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 3,
-        .kind = ControlKind::Button,
-        .caption = "Mem. &4",
-        .rect = {{kMemoryButtonX[3], kMemoryButtonY}, kMemoryButtonSize}},
-    {.id = IDC_KEY_MEM1 + 4,
-        .kind = ControlKind::Button,
-        .caption = "Mem. &5",
-        .rect = {{kMemoryButtonX[4], kMemoryButtonY}, kMemoryButtonSize}},
+    MemoryButtonRow(0, "Mem. &1"),
+    MemoryButtonRow(1, "Mem. &2"),
+    MemoryButtonRow(2, "Mem. &3"),
+    MemoryButtonRow(3, "Mem. &4"),
+    MemoryButtonRow(4, "Mem. &5"),
     {.id = IDC_KEY_CLOSE, .kind = ControlKind::Button, .caption = "&Close", .rect = {351, 368, 75, 21}},
 };
 

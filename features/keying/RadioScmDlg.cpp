@@ -60,7 +60,7 @@ ControlSpec EditRow(int index)
         .style = WS_TABSTOP};
 }
 
-// Each label comes before its edit, so that its mnemonic reaches the edit.
+// Row by row, as the window shows them.
 const ControlSpec kControls[] = {
     LabelRow(0, "Mem. &1"),
     EditRow(0),
