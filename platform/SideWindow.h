@@ -101,6 +101,10 @@ public:
         return true;
     }
 
+    // Empties the slot and hands its window over, for a window that must
+    // outlive the slot until a nested loop it runs has returned.
+    T* Release() { return std::exchange(window_, nullptr); }
+
     // The slot is emptied before the window is destroyed, so a nested call
     // made while it is destroyed finds nothing to destroy again.
     void Destroy()

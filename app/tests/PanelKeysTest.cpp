@@ -4,6 +4,9 @@
 // key reads is stored by injecting the radio's answer.
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
+#include "features/keying/KeyingDlg.h"
+#include "features/keying/KeyingIds.h"
+#include "features/keying/Morvel.h"
 #include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/testing/SliderParts.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -792,6 +796,30 @@ TEST_F(PanelKeysTest, MenuCommandsSendTheirCommands)
             Store(c.stored);
         ExpectSent([&] { panel->OnMenuCommand(c.id); }, c.expected, letters, std::to_string(c.id));
     }
+}
+
+// The keying window opened from the menu keys a text with the keyer answers
+// the panel hands it, one piece per answer that the keyer has room.
+TEST_F(PanelKeysTest, KeyingWindowKeysThroughTheAnswersThePanelForwards)
+{
+    ConnectAndRead();
+    panel->OnMenuCommand(ID_TX_RX_KEYING);
+    CKeyingDlg* keying = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        keying = keying ? keying : dynamic_cast<CKeyingDlg*>(widget);
+    ASSERT_NE(keying, nullptr);
+    HandleAnswersSoFar();
+    sim->ClearTranscript();
+    keying->Item<QPlainTextEdit>(IDC_KEY_WORDS)->setPlainText("CQ\nK");
+    keying->Item<QAbstractButton>(IDC_KEY_SEND)->click();
+    const auto ky = [this] { return Only(sim->ReceivedCommands(), {"KY"}); };
+    ASSERT_TRUE(RunUntil([&] { return ky().size() == 6; }));
+    HandleAnswersSoFar();
+    const std::string blanks(23, ' ');
+    EXPECT_EQ(ky(),
+        (Commands{"KY;", "KY CQ" + blanks.substr(1) + ";", "KY;", "KY;", "KY K" + blanks + ";", "KY;"}));
+    EXPECT_TRUE(keying->GetDlgItem(IDC_KEY_MEM1)->isEnabled());
+    MorvelDestroy();
 }
 
 TEST_F(PanelKeysTest, MenuCwAndFskFollowTheLastUsedMode)

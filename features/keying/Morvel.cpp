@@ -1,40 +1,56 @@
 #include "features/keying/Morvel.h"
 
-class CKeyingDlg;
+#include "features/keying/KeyingDlg.h"
 
 namespace {
 
-// The window, empty while it does not exist. It is not built yet, so
-// MorvelView creates nothing and every function behaves as for a closed window.
-CKeyingDlg* g_pKeyingDlg = nullptr;
+// The window, empty while it does not exist; the program destroys it when
+// its main window closes.
+platform::SideWindowSlot<CKeyingDlg> g_keying;
+
+// Hands a value to the window when it exists.
+template <class Setter> void Forward(Setter setter, int value)
+{
+    if (CKeyingDlg* window = g_keying.Get())
+        (window->*setter)(value);
+}
 
 } // namespace
 
-int MorvelView(QWidget* /*parent*/)
+int MorvelView(QWidget* parent)
 {
+    if (g_keying.View(parent))
+        return 1;
+    // A send may have ended while the window was hidden.
+    if (CKeyingDlg* window = g_keying.Get())
+        window->UpdateSendState();
     return 0;
 }
 
 void MorvelDestroy()
 {
-    if (g_pKeyingDlg == nullptr)
+    CKeyingDlg* window = g_keying.Get();
+    if (window == nullptr || !window->InNestedLoop()) {
+        g_keying.Destroy();
         return;
+    }
+    // Inside a file dialog, a message box or the memory window the window's
+    // own code is still running: it deletes the window once it has returned.
+    g_keying.Release()->DestroyAfterNestedLoops();
 }
 
-void MorvelMsgKY(int /*bufferFull*/)
+void MorvelMsgKY(int bufferFull)
 {
-    if (g_pKeyingDlg == nullptr)
-        return;
+    Forward(&CKeyingDlg::MsgKY, bufferFull);
 }
 
-void MorvelMsgPS(int /*powerState*/)
+void MorvelMsgPS(int powerState)
 {
-    if (g_pKeyingDlg == nullptr)
-        return;
+    Forward(&CKeyingDlg::MsgPS, powerState);
 }
 
 void MorvelMemChg()
 {
-    if (g_pKeyingDlg == nullptr)
-        return;
+    if (CKeyingDlg* window = g_keying.Get())
+        window->UpdateMemTips();
 }

@@ -13,7 +13,7 @@
 // setup, memory group use, scan group set and AGC time constant windows
 // with values), menu (the MENU window showing a menu item's value), rxfilter (the receive
 // filter window in USB), automode (the auto-mode table read from a simulated
-// radio).
+// radio), keying (the keying window with a loaded text).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
@@ -28,6 +28,7 @@
 #include "features/radio_menu/MenuSettingsDlg.h"
 #include "features/auto_mode/AutoModeFreqDlg.h"
 #include "features/auto_mode/AutoModeIds.h"
+#include "features/keying/KeyingDlg.h"
 #include "features/rx_filter/FilterDlg.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
@@ -77,7 +78,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
                          "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu|rxfilter|\n"
-                         "               automode FILE.png\n");
+                         "               automode|keying FILE.png\n");
     return 2;
 }
 
@@ -280,6 +281,18 @@ int main(int argc, char** argv)
                 return Save(window, file);
             }},
         {"automode", [file] { return SaveAutoMode(file); }},
+        {"keying",
+            [file] {
+                return SaveSideWindow<CKeyingDlg>(file, [](auto& window) {
+                    QTemporaryDir folder;
+                    const QString words = folder.filePath("words.txt");
+                    QFile text(words);
+                    text.open(QIODevice::WriteOnly);
+                    text.write("CQ CQ CQ DE W1AW W1AW\nPSE K\n");
+                    text.close();
+                    window.LoadText(words);
+                });
+            }},
         {"splash",
             [file] {
                 CSplashDlg splash(nullptr);

@@ -1,0 +1,495 @@
+// The keying window against the simulated radio: the exact KY commands a
+// text, a key memory or a log line is sent with, the buttons while sending,
+// a refused send, the key memory window, and loading and saving files,
+// also when the window is destroyed inside one of its dialogs.
+// clang-format off
+// The link's state before any Qt header: its "slots" member must not meet
+// Qt's keyword macro.
+#include "link/LinkState.h"
+#include "features/keying/KeyingDlg.h"
+#include "features/keying/KeyingIds.h"
+#include "features/keying/Morvel.h"
+#include "features/keying/RadioScmDlg.h"
+#include "link/Cadrel.h"
+#include "link/CommandTable.h"
+#include "platform/Dialog.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/Time.h"
+#include "tools/radiosim/Simulator.h"
+// clang-format on
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+std::string Ky(const std::string& piece)
+{
+    return "KY " + piece + std::string(24 - piece.size(), ' ') + ";";
+}
+
+// The main program's part: hands the keyer's KY answers to the window.
+class KeyerForwarder : public platform::MessageReceiver {
+public:
+    explicit KeyerForwarder(CCadrel& link) : link_(link), handle_(platform::RegisterWindow(this))
+    {
+        link_.WinMsgSendReg(handle_);
+    }
+    ~KeyerForwarder() override { platform::UnregisterWindow(handle_); }
+    int full = 0; // answers that the keyer is full
+
+    void OnWindowMessage(UINT message, WPARAM, LPARAM) override
+    {
+        UINT state = 0;
+        if (message != WM_LINK_ANSWER + cadrel::AnswerNotice("KY") || link_.RcvDataKY(&state) != 1)
+            return;
+        full += state == 1 ? 1 : 0;
+        MorvelMsgKY(static_cast<int>(state));
+    }
+
+private:
+    CCadrel& link_;
+    HWND handle_;
+};
+
+// Delivers messages until the condition holds; false when it never does.
+bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    const unsigned end = platform::GetTickCount() + static_cast<unsigned>(timeoutMs);
+    while (!condition()) {
+        if (static_cast<int>(end - platform::GetTickCount()) <= 0)
+            return false;
+        platform::DispatchPendingMessages();
+        platform::Sleep(2);
+    }
+    return true;
+}
+
+class KeyingDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
+        // The link's own identity check has been answered.
+        sim_.ClearTranscript();
+        ASSERT_EQ(MorvelView(nullptr), 1);
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Received(), Commands{"KY;"});
+        MorvelMsgKY(0);
+        EXPECT_EQ(Received(), Commands{});
+    }
+    void TearDown() override
+    {
+        MorvelDestroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::SetFileDialogAnswerer({});
+        platform::SetMessageBoxAnswerer({});
+        link_.Close();
+    }
+
+    static CKeyingDlg* Window()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<CKeyingDlg*>(widget); window && !window->IsDestroyed())
+                return window;
+        return nullptr;
+    }
+    static QPlainTextEdit* Words() { return Window()->Item<QPlainTextEdit>(IDC_KEY_WORDS); }
+    static QListWidget* Log() { return Window()->Item<QListWidget>(IDC_KEY_LOG); }
+    static QAbstractButton* Button(int id) { return Window()->Item<QAbstractButton>(id); }
+    static QAction* MenuItem(int id) { return Window()->findChild<QAction*>(QString::number(id)); }
+    static QStringList LogLines()
+    {
+        QStringList lines;
+        for (int row = 0; row < Log()->count(); ++row)
+            lines << Log()->item(row)->text();
+        return lines;
+    }
+    // The window is idle: no send in progress and the keyer not full.
+    static bool Idle() { return Button(IDC_KEY_MEM1)->isEnabled(); }
+
+    // Every command the radio received, after those sent so far have come:
+    // a marker goes out last and is left off.
+    Commands Received()
+    {
+        link_.ConnDirect(reinterpret_cast<const BYTE*>("ID;"));
+        EXPECT_TRUE(sim_.WaitForCommand("ID;"));
+        Commands commands = sim_.ReceivedCommands();
+        commands.pop_back();
+        sim_.ClearTranscript();
+        return commands;
+    }
+    // Answers "room" to each KY query, as the main program forwards the
+    // keyer's answers, until the send is over; every command sent meanwhile.
+    Commands KeyAll()
+    {
+        Commands all = Received();
+        for (int answers = 0; !Idle() && answers < 50; ++answers) {
+            MorvelMsgKY(0);
+            const Commands more = Received();
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        return all;
+    }
+    void Type(const QString& text)
+    {
+        Words()->setFocus();
+        QTest::keyClicks(Words(), text);
+    }
+    void AddLogLine(const std::string& text)
+    {
+        Words()->setPlainText(QString::fromStdString(text));
+        Button(IDC_KEY_SEND)->click();
+        KeyAll();
+    }
+
+    radiosim::Simulator sim_;
+    CCadrel link_;
+    QTemporaryDir dir_;
+};
+
+const std::string k60 = std::string(24, 'A') + std::string(24, 'B') + std::string(12, 'C');
+
+TEST_F(KeyingDlgTest, TextGoesOutInKyPiecesAndEachLineIsLoggedOnce)
+{
+    const struct {
+        const char* name;
+        QString text; // put into the Keying Words box
+        Commands commands;
+        QStringList log;
+    } cases[] = {
+        {"two lines", "CQ CQ DE\nTEST", {"KY;", Ky("CQ CQ DE"), "KY;", "KY;", Ky("TEST"), "KY;"},
+            {"CQ CQ DE", "TEST"}},
+        {"60 characters", QString::fromStdString(k60),
+            {"KY;", Ky(k60.substr(0, 24)), "KY;", Ky(k60.substr(24, 24)), "KY;", Ky(k60.substr(48)), "KY;"},
+            {QString::fromStdString(k60)}},
+        {"24 characters and a break", QString(24, 'X') + "\nY",
+            {"KY;", Ky(std::string(24, 'X')), "KY;", "KY;", Ky("Y"), "KY;"}, {QString(24, 'X'), "Y"}},
+        {"filtered characters", "CQ;FA7;@#\tDE\u00e4!", {"KY;", Ky("CQFA7DE"), "KY;"}, {"CQFA7DE"}},
+        {"a trailing break", "K\n", {"KY;", Ky("K"), "KY;", "KY;"}, {"K"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log()->clear();
+        Words()->setPlainText(c.text);
+        Button(IDC_KEY_SEND)->click();
+        EXPECT_FALSE(Idle());
+        EXPECT_EQ(Words()->toPlainText(), "");
+        EXPECT_EQ(KeyAll(), c.commands);
+        EXPECT_EQ(LogLines(), c.log);
+        EXPECT_TRUE(Idle());
+    }
+}
+
+TEST_F(KeyingDlgTest, TheRadiosKeyerAnswersDriveTheSend)
+{
+    // Automatic reporting on, 60 words a minute: the keyer's buffer of 48
+    // characters is full above 24 and reports when it has room again.
+    link_.ConnDirect(reinterpret_cast<const BYTE*>("AI2;KS060;"));
+    EXPECT_EQ(Received(), (Commands{"AI2;", "KS060;"}));
+    KeyerForwarder forwarder(link_);
+    const std::string line(24, 'E');
+    Words()->setPlainText(QString::fromStdString(line) + "\nAB\nK");
+    Button(IDC_KEY_SEND)->click();
+    ASSERT_TRUE(RunUntil([] { return Idle() && Log()->count() == 3; }));
+    EXPECT_GE(forwarder.full, 1);
+    EXPECT_EQ(Received(), (Commands{"KY;", Ky(line), "KY;", "KY;", Ky("AB"), "KY;", "KY;", Ky("K"), "KY;"}));
+    EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(line), "AB", "K"}));
+}
+
+TEST_F(KeyingDlgTest, MemorySendsItsStoredTextFiltered)
+{
+    platform::WriteProfileString("KeyMem", "Mem2", "CQ;FA00014000000;\u00e4\rK");
+    MorvelMemChg();
+    EXPECT_EQ(Button(IDC_KEY_MEM1 + 1)->toolTip(), "CQ;FA00014000000;\u00e4\rK");
+    Button(IDC_KEY_MEM1 + 1)->click();
+    EXPECT_EQ(KeyAll(), (Commands{"KY;", Ky("CQFA00014000000"), "KY;", "KY;", Ky("K"), "KY;"}));
+    EXPECT_EQ(LogLines(), (QStringList{"CQFA00014000000", "K"}));
+
+    // The menu item sends the same way.
+    platform::WriteProfileString("KeyMem", "Mem5", "TU");
+    MenuItem(ID_KEY_SEND_MEM1 + 4)->trigger();
+    EXPECT_EQ(KeyAll(), (Commands{"KY;", Ky("TU"), "KY;"}));
+}
+
+TEST_F(KeyingDlgTest, BusyPowerAndSecondSendsBlockTheButtons)
+{
+    Words()->setPlainText(QString::fromStdString(k60));
+    Button(IDC_KEY_SEND)->click();
+    EXPECT_EQ(Received(), Commands{"KY;"});
+    EXPECT_FALSE(MenuItem(ID_KEY_SEND_MEM1)->isEnabled());
+    // A second send while one is in progress is dropped.
+    Button(IDC_KEY_MEM1)->click();
+    EXPECT_EQ(Received(), Commands{});
+    MorvelMsgKY(1);
+    EXPECT_EQ(Received(), Commands{});
+    MorvelMsgKY(0);
+    EXPECT_EQ(Received(), (Commands{Ky(k60.substr(0, 24)), "KY;"}));
+    // Power off drops the rest; nothing of it is logged.
+    MorvelMsgPS(0);
+    MorvelMsgKY(0);
+    EXPECT_EQ(Received(), Commands{});
+    EXPECT_FALSE(Idle());
+    MorvelMsgPS(1);
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(MenuItem(ID_KEY_SEND_MEM1)->isEnabled());
+    EXPECT_EQ(LogLines(), QStringList{});
+}
+
+TEST_F(KeyingDlgTest, ARefusedSendNeverLeavesTheWindowSending)
+{
+    // The link refuses the query: nothing waits for an answer.
+    link_.Close();
+    Words()->setPlainText("CQ");
+    Button(IDC_KEY_SEND)->click();
+    EXPECT_TRUE(Idle());
+
+    // The link refuses a piece in the middle of a send.
+    ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
+    sim_.ClearTranscript();
+    Words()->setPlainText("CQ");
+    Button(IDC_KEY_SEND)->click();
+    EXPECT_EQ(Received(), Commands{"KY;"});
+    EXPECT_FALSE(Idle());
+    link_.Close();
+    MorvelMsgKY(0);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(LogLines(), QStringList{});
+}
+
+TEST_F(KeyingDlgTest, TypingIsFilteredAndHeldToTheLimit)
+{
+    Type("CQ@#\tde");
+    EXPECT_EQ(Words()->toPlainText(), "CQde");
+    Words()->insertPlainText(", Hello, World!");
+    EXPECT_EQ(Words()->toPlainText(), "CQde, Hello, World");
+    Words()->clear();
+    Type(QString(205, 'E'));
+    EXPECT_EQ(Words()->toPlainText(), QString(200, 'E'));
+}
+
+TEST_F(KeyingDlgTest, EnterSendsCtrlEnterBreaksTheLine)
+{
+    Words()->setFocus();
+    QTest::keyClick(Words(), Qt::Key_Return);
+    EXPECT_EQ(Received(), Commands{});
+    Type("CQ");
+    QTest::keyClick(Words(), Qt::Key_Return, Qt::ControlModifier);
+    Type("K");
+    EXPECT_EQ(Words()->toPlainText(), "CQ\nK");
+    QTest::keyClick(Words(), Qt::Key_Return);
+    EXPECT_EQ(KeyAll(), (Commands{"KY;", Ky("CQ"), "KY;", "KY;", Ky("K"), "KY;"}));
+    EXPECT_EQ(Words()->toPlainText(), "");
+}
+
+TEST_F(KeyingDlgTest, LogLinesAreSentAgainDeletedAndCleared)
+{
+    AddLogLine("CQ");
+    AddLogLine("TEST");
+    Log()->setFocus();
+    Log()->setCurrentRow(0);
+    QTest::keyClick(Log(), Qt::Key_Return);
+    EXPECT_EQ(KeyAll(), (Commands{"KY;", Ky("CQ"), "KY;"}));
+    EXPECT_EQ(LogLines(), (QStringList{"CQ", "TEST", "CQ"}));
+
+    Log()->setCurrentRow(1);
+    QTest::keyClick(Log(), Qt::Key_Delete);
+    EXPECT_EQ(LogLines(), (QStringList{"CQ", "CQ"}));
+    // No line is selected now: Delete and Enter do nothing.
+    QTest::keyClick(Log(), Qt::Key_Delete);
+    QTest::keyClick(Log(), Qt::Key_Return);
+    EXPECT_EQ(LogLines(), (QStringList{"CQ", "CQ"}));
+    EXPECT_EQ(Received(), Commands{});
+
+    std::vector<platform::MessageBoxRequest> boxes;
+    int answer = IDCANCEL;
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& box) {
+        boxes.push_back(box);
+        return answer;
+    });
+    MenuItem(ID_KEY_LOG_CLEAR)->trigger();
+    EXPECT_EQ(LogLines().size(), 2);
+    answer = IDOK;
+    MenuItem(ID_KEY_LOG_CLEAR)->trigger();
+    EXPECT_EQ(LogLines(), QStringList{});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Clear Keying Log OK?");
+    EXPECT_EQ(boxes[0].caption, "Clear Log");
+    EXPECT_EQ(boxes[0].flags, platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+    for (const int id : {ID_KEY_LOG_SAVE, ID_KEY_LOG_DELETE, ID_KEY_LOG_CLEAR})
+        EXPECT_FALSE(MenuItem(id)->isEnabled());
+}
+
+TEST_F(KeyingDlgTest, LogSavesAndLoadsBack)
+{
+    AddLogLine("CQ CQ DE");
+    AddLogLine("TEST");
+    const QString path = dir_.filePath("log.txt");
+    QString picked = path;
+    platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest& request) {
+        EXPECT_EQ(request.filter, "Text File (*.txt)");
+        return picked;
+    });
+    MenuItem(ID_KEY_LOG_SAVE)->trigger();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "CQ CQ DE\nTEST\n");
+    EXPECT_EQ(platform::GetProfileString("File Path", "Keying Log File Path"), dir_.path());
+
+    MenuItem(ID_KEY_LOG_OPEN)->trigger();
+    EXPECT_EQ(Words()->toPlainText(), "CQ CQ DE\nTEST\n");
+}
+
+TEST_F(KeyingDlgTest, SaveFailureIsReported)
+{
+    AddLogLine("CQ");
+    QStringList texts;
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& box) {
+        texts << box.text + "|" + box.caption;
+        return IDOK;
+    });
+    Window()->SaveLog(dir_.filePath("missing/log.txt"));
+    Window()->SaveLog(dir_.path());
+    EXPECT_EQ(texts, QStringList(2, "File Open Error!!|Load Keying Log"));
+    EXPECT_TRUE(QFileInfo(dir_.path()).isDir());
+}
+
+TEST_F(KeyingDlgTest, OnlyRegularFilesUpToTheLimitLoad)
+{
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString fifo = dir_.filePath("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString tooLarge = "This file is too lage.\nThere is 60KB limitation.";
+    const struct {
+        const char* name;
+        QString path;
+        QString message; // empty: it loads
+    } cases[] = {
+        {"missing", dir_.filePath("missing.txt"), "File Open Error!!"},
+        {"directory", dir_.path(), "File Open Error!!"},
+        {"pipe", fifo, "File Open Error!!"},
+        {"device", "/dev/zero", "File Open Error!!"},
+        {"one byte too large", write("large.txt", QByteArray(61441, 'A')), tooLarge},
+        {"at the limit", write("limit.txt", QByteArray(61439, 'A') + "\n"), ""},
+    };
+    QString shown;
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& box) {
+        EXPECT_EQ(box.caption, "Load Keying Log");
+        EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONERROR);
+        shown = box.text;
+        return IDOK;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        Words()->setPlainText("OLD");
+        Window()->LoadText(c.path);
+        EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(Words()->toPlainText(), c.message.isEmpty() ? QString(61439, 'A') + "\n" : "OLD");
+    }
+}
+
+TEST_F(KeyingDlgTest, MemoryWindowWritesOnOkOnly)
+{
+    platform::WriteProfileString("KeyMem", "Mem2", "CQ");
+    MorvelMemChg();
+    const auto runSetting = [&](const std::function<void(CRadioScmDlg&)>& inside) {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<CRadioScmDlg*>(widget); dialog && dialog->isVisible())
+                    return inside(*dialog);
+            ADD_FAILURE() << "no memory window";
+        });
+        MenuItem(ID_KEY_SETTING)->trigger();
+    };
+    const auto edit
+        = [](CRadioScmDlg& dialog, int index) { return dialog.Item<QLineEdit>(kScmEditIds[index]); };
+    runSetting([&](CRadioScmDlg& dialog) {
+        EXPECT_EQ(edit(dialog, 1)->text(), "CQ");
+        // Setting again while it is open opens no second one.
+        MenuItem(ID_KEY_SETTING)->trigger();
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            open += dynamic_cast<CRadioScmDlg*>(widget) != nullptr ? 1 : 0;
+        EXPECT_EQ(open, 1);
+        edit(dialog, 1)->clear();
+        dialog.Item<QAbstractButton>(IDCANCEL)->click();
+    });
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem2"), "CQ");
+    runSetting([&](CRadioScmDlg& dialog) {
+        edit(dialog, 1)->clear();
+        edit(dialog, 4)->setText(QString(120, 'K'));
+        dialog.Item<QAbstractButton>(IDOK)->click();
+    });
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem2", "unset"), "");
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem5"), QString(100, 'K'));
+    EXPECT_EQ(Button(IDC_KEY_MEM1 + 1)->toolTip(), "");
+    EXPECT_EQ(Button(IDC_KEY_MEM1 + 4)->toolTip(), QString(100, 'K'));
+}
+
+TEST_F(KeyingDlgTest, DestroyInsideADialogEndsItAndTheWindowIsNotUsedAfter)
+{
+    // The main program destroys the window and goes on pumping messages, as
+    // its setup reset does: the window must outlast that while its dialog
+    // code is still on the stack.
+    const auto destroyAndPump = [] {
+        MorvelDestroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QPointer<CKeyingDlg> window = Window();
+    const QString file = dir_.filePath("words.txt");
+    QFile(file).open(QIODevice::WriteOnly);
+
+    // The file dialog: destroyed while it runs, the chosen file is not loaded.
+    platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) {
+        destroyAndPump();
+        return file;
+    });
+    MenuItem(ID_KEY_LOG_OPEN)->trigger();
+    EXPECT_EQ(Window(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+
+    // A message box.
+    ASSERT_EQ(MorvelView(nullptr), 1);
+    AddLogLine("CQ");
+    window = Window();
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest&) {
+        destroyAndPump();
+        return IDOK;
+    });
+    MenuItem(ID_KEY_LOG_CLEAR)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+
+    // The memory window, a real nested loop: it is ended.
+    ASSERT_EQ(MorvelView(nullptr), 1);
+    window = Window();
+    QTimer::singleShot(0, destroyAndPump);
+    MenuItem(ID_KEY_SETTING)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(MorvelView(nullptr), 1);
+}
+
+} // namespace
