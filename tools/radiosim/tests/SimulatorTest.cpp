@@ -290,7 +290,8 @@ TEST(SimulatorSets, SetsAreReportedWhileReportingIsOn)
         const std::string set = c.set;
         // Memory writes and satellite names have no answer of their own.
         const bool unanswered = set.rfind("MW", 0) == 0 || set.rfind("SI", 0) == 0;
-        EXPECT_EQ(line.ReadQuiet(150), unanswered ? "" : c.answer) << c.set;
+        const std::string expected = unanswered ? "" : c.answer;
+        EXPECT_EQ(line.ReadAtLeast(expected.size()), expected) << c.set;
     }
 }
 
@@ -384,9 +385,11 @@ TEST(SimulatorTnc, TcEntersAndTheLeavingSequenceLeaves)
     line.Send("FA;");
     EXPECT_EQ(line.ReadQuiet(150), "");
     line.Send("\rmycall\r;\r");
-    EXPECT_EQ(line.ReadQuiet(200), "FA;\r\ncmd:mycall\r\ncmd:");
+    const std::string echoed = "FA;\r\ncmd:mycall\r\ncmd:";
+    EXPECT_EQ(line.ReadAtLeast(echoed.size()), echoed);
     sim.SendTncText("*** CONNECTED to W1AW");
-    EXPECT_EQ(line.ReadQuiet(200), "*** CONNECTED to W1AW");
+    const std::string connected = "*** CONNECTED to W1AW";
+    EXPECT_EQ(line.ReadAtLeast(connected.size()), connected);
     // What the program sends to leave: ETX, ";", CR, "TC 1;", CR.
     line.Send(std::string("\x03;\rTC 1;\r", 9));
     EXPECT_EQ(line.ReadAnswer(), "TC 1;");
@@ -404,12 +407,12 @@ TEST(SimulatorTnc, MenuItem055EntersAndAnUnfinishedLineIsCancelledByEtx)
     TestLine line(sim.SlavePath());
     EXPECT_EQ(line.Ask("AI2;"), "AI2;");
     line.Send("EX05500001;");
-    EXPECT_EQ(line.ReadQuiet(200), "EX05500001;");
+    EXPECT_EQ(line.ReadAtLeast(11), "EX05500001;");
     EXPECT_TRUE(sim.TncMode());
     // Closing the terminal: ETX CR, "\rTC 0;" (held back: no CR), then the leaving bytes.
     line.Send("\x03\r\rTC 0;");
     line.Send(std::string("\x03;\rTC 1;\r", 9));
-    EXPECT_EQ(line.ReadQuiet(200), "TC 1;");
+    EXPECT_EQ(line.ReadAtLeast(5), "TC 1;");
     EXPECT_FALSE(sim.TncMode());
 }
 
@@ -443,13 +446,13 @@ TEST(SimulatorLine, FaultsShapeWhatIsWritten)
     faults.garbage = std::string("\0#", 2);
     sim.SetFaults(faults);
     line.Send("MD;");
-    EXPECT_EQ(line.ReadQuiet(200), std::string("\0#MD2;", 6));
+    EXPECT_EQ(line.ReadAtLeast(6), std::string("\0#MD2;", 6));
 
     faults = {};
     faults.dropEveryNth = 2;
     sim.SetFaults(faults);
     line.Send("FA;");
-    EXPECT_EQ(line.ReadQuiet(200).size(), 7u); // 14 bytes, every second one dropped
+    EXPECT_EQ(line.ReadAtLeast(7).size(), 7u); // 14 bytes, every second one dropped
 
     faults = {};
     faults.splitAnswers = true;
@@ -468,7 +471,7 @@ TEST(SimulatorLine, FaultsShapeWhatIsWritten)
 
     sim.SetFaults({});
     sim.Inject(std::string("\x7F\0PK;", 5));
-    EXPECT_EQ(line.ReadQuiet(200), std::string("\x7F\0PK;", 5));
+    EXPECT_EQ(line.ReadAtLeast(5), std::string("\x7F\0PK;", 5));
 }
 
 TEST(SimulatorLine, TranscriptAndLogHoldEveryCommandWithItsTime)

@@ -44,6 +44,16 @@ public:
         return std::exchange(buffer_, {});
     }
 
+    // Everything that arrives until at least `count` bytes are in (or the
+    // time runs out) and the line has then been quiet for quietMs.
+    std::string ReadAtLeast(std::size_t count, int quietMs = 150, int timeoutMs = 5000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (buffer_.size() < count && std::chrono::steady_clock::now() < end)
+            Fill(50);
+        return ReadQuiet(quietMs);
+    }
+
     // Reads until `count` bytes are buffered or the time runs out.
     std::string ReadBytes(std::size_t count, int timeoutMs = 3000)
     {
