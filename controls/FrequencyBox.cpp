@@ -147,7 +147,11 @@ bool CFrequencyBox::Take(std::int64_t candidate, Source source)
             return false;
         candidate = options_.minimum;
     }
-    candidate = std::min(candidate, std::min(options_.maximum, kLargest));
+    const std::int64_t maximum = std::min(options_.maximum, kLargest);
+    // A typed frequency above the maximum is no frequency the user meant.
+    if (source == Source::Typed && candidate > maximum)
+        return false;
+    candidate = std::min(candidate, maximum);
     const bool judged = source == Source::Typed || !options_.acceptsTypedOnly;
     if (candidate == frequency_ || (judged && options_.accepts && !options_.accepts(candidate)))
         return false;
