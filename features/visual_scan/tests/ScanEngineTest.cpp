@@ -210,6 +210,8 @@ TEST_F(ScanEngineTest, PauseFollowsTheSlidersChannelAndResumeGoesOn)
     SetRange(14'196'500, 500, 5, 60'000);
     engine_->Start();
     ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
+    // The channel's answer is in before the pause.
+    ASSERT_TRUE(platform::PollUntil([&] { return link_.AwaitsAnswer("SM", 0) == 0; }, {.tries = 50, .pauseMs = 100}));
     engine_->Record().slider = 2;
     engine_->Pause();
     // The slider's channel takes the stored reading; nothing is sent.
