@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -373,6 +374,26 @@ TEST_F(VisualScanTest, FrequencyBoxLimits)
     box->TypeDigit(4);
     Click(IDC_VS_ENT);
     EXPECT_EQ(box->Frequency(), 14'200'000);
+    // The dial: one step of the Step list every fifth move; it stops short
+    // of the minimum and at the maximum.
+    Choose(IDC_VS_STEP, 7); // 10kHz
+    const auto dial = [&](Qt::MouseButton button) {
+        for (int move = 0; move < 5; ++move) {
+            const QPointF at(100 + move, 100);
+            QMouseEvent event(QEvent::MouseMove, at, Window()->mapToGlobal(at), Qt::NoButton, button, Qt::NoModifier);
+            QApplication::sendEvent(Window(), &event);
+        }
+    };
+    box->ToggleDial();
+    box->SetFrequency(45'000);
+    dial(Qt::LeftButton);
+    EXPECT_EQ(box->Frequency(), 35'000);
+    dial(Qt::LeftButton);
+    EXPECT_EQ(box->Frequency(), 35'000);
+    box->SetFrequency(1'299'995'000);
+    dial(Qt::RightButton);
+    EXPECT_EQ(box->Frequency(), 1'299'999'999);
+    box->ToggleDial();
     // The sub receiver steps by at least its step.
     YalticMsgDC(0, 1);
     Choose(IDC_VS_STEP, 3); // 12.5kHz
