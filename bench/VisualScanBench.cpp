@@ -5,7 +5,6 @@
 // interval of every channel plus the line time of every command the program
 // wrote at that speed (ten bits a byte); the answers come back during the
 // intervals (the simulator paces only what it writes).
-#include "link/LinkState.h"
 #include "features/visual_scan/ScanEngine.h"
 #include "features/visual_scan/VisualScanDlg.h"
 #include "features/visual_scan/VisualScanIds.h"
@@ -52,7 +51,8 @@ void StoreRadioState(CCadrel& link)
     };
     for (const auto& [letters, query] : queries) {
         query();
-        platform::PollUntil([&] { return link.AwaitsAnswer(letters, 0) == 0; }, {.tries = 50, .pauseMs = 100});
+        platform::PollUntil(
+            [&] { return link.AwaitsAnswer(letters, 0) == 0; }, {.tries = 50, .pauseMs = 100});
     }
 }
 
@@ -83,16 +83,16 @@ void Sweep(benchmark::State& state)
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer ticks;
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-        });
+        QObject::connect(
+            &ticks, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         ticks.start(kTickMs);
         sinceTick.start();
         const auto start = std::chrono::steady_clock::now();
         static_cast<QAbstractButton*>(window->GetDlgItem(IDC_VS_START))->click();
         while (window->State() != visual_scan::SweepState::Stopped)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ticks.stop();
         state.SetIterationTime(seconds);
 
@@ -110,13 +110,8 @@ void Sweep(benchmark::State& state)
     }
 }
 
-BENCHMARK(Sweep)
-    ->ArgName("baud")
-    ->Arg(9600)
-    ->Arg(57600)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(Sweep)->ArgName("baud")->Arg(9600)->Arg(57600)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kSecond);
 
 } // namespace
 

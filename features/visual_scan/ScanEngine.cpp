@@ -165,8 +165,7 @@ void ScanEngine::RunPass(std::unique_lock<std::mutex>& lock, int& channel, unsig
             return;
         // The window stops the sweep; until then nothing is sent.
         Post(WM_VSCAN_PASS_END, sweep, 0);
-        changed_.wait(
-            lock, [&] { return quit_ || state_ != SweepState::Scanning || sweep_ != sweep; });
+        changed_.wait(lock, [&] { return quit_ || state_ != SweepState::Scanning || sweep_ != sweep; });
         return;
     }
     measuring_ = true;

@@ -88,13 +88,16 @@ struct ScaleLabel {
     const char* text;
     int y;
 };
-constexpr ScaleLabel kScale[] = {{IDC_VS_SCALE_S, "S", 2}, {IDC_VS_SCALE_S + 1, "60", 24},
-    {IDC_VS_SCALE_S + 2, "40", 69}, {IDC_VS_SCALE_S + 3, "20", 114}, {IDC_VS_SCALE_S + 4, "9", 159},
-    {IDC_VS_SCALE_S + 5, "7", 186}, {IDC_VS_SCALE_S + 6, "5", 213}, {IDC_VS_SCALE_S + 7, "3", 240},
-    {IDC_VS_SCALE_1, "1", 267}};
+constexpr ScaleLabel kScale[]
+    = {{IDC_VS_SCALE_S, "S", 2}, {IDC_VS_SCALE_S + 1, "60", 24}, {IDC_VS_SCALE_S + 2, "40", 69},
+        {IDC_VS_SCALE_S + 3, "20", 114}, {IDC_VS_SCALE_S + 4, "9", 159}, {IDC_VS_SCALE_S + 5, "7", 186},
+        {IDC_VS_SCALE_S + 6, "5", 213}, {IDC_VS_SCALE_S + 7, "3", 240}, {IDC_VS_SCALE_1, "1", 267}};
 constexpr ControlSpec Scale(int i)
 {
-    return {.id = kScale[i].id, .kind = ControlKind::Text, .caption = kScale[i].text, .rect = {8, kScale[i].y, 20, 15}};
+    return {.id = kScale[i].id,
+        .kind = ControlKind::Text,
+        .caption = kScale[i].text,
+        .rect = {8, kScale[i].y, 20, 15}};
 }
 
 constexpr const char* kOptionLabels[] = {"Graph", "Step(Hz)", "Span(ch)", "Interval(ms)", "Repeat"};
@@ -152,8 +155,15 @@ const ControlSpec kControls[] = {
         .caption = "CENTERFREQ",
         .rect = {186, 344, 80, 12},
         .style = SS_CENTER},
-    {.id = IDC_VS_HIGH, .kind = ControlKind::Text, .caption = "HIGHFREQ", .rect = {352, 344, 80, 12}, .style = SS_RIGHT},
-    {.id = IDC_VS_OPTION_FRAME, .kind = ControlKind::Frame, .caption = "Scan &Option", .rect = {18, 356, 175, 150}},
+    {.id = IDC_VS_HIGH,
+        .kind = ControlKind::Text,
+        .caption = "HIGHFREQ",
+        .rect = {352, 344, 80, 12},
+        .style = SS_RIGHT},
+    {.id = IDC_VS_OPTION_FRAME,
+        .kind = ControlKind::Frame,
+        .caption = "Scan &Option",
+        .rect = {18, 356, 175, 150}},
     OptionLabel(0),
     OptionLabel(1),
     OptionLabel(2),
@@ -169,7 +179,10 @@ const ControlSpec kControls[] = {
         .rect = {93, 480, 44, 19},
         .style = WS_GROUP},
     {.id = IDC_VS_REPEAT_OFF, .kind = ControlKind::RadioButton, .caption = "Off", .rect = {145, 480, 46, 19}},
-    {.id = IDC_VS_FREQUENCY_FRAME, .kind = ControlKind::Frame, .caption = "F&requency", .rect = {201, 356, 242, 103}},
+    {.id = IDC_VS_FREQUENCY_FRAME,
+        .kind = ControlKind::Frame,
+        .caption = "F&requency",
+        .rect = {201, 356, 242, 103}},
     {.id = IDC_VS_BAND, .kind = ControlKind::ComboBox, .rect = {210, 375, 100, kListHeight}},
     {.id = IDC_VS_BAND_LABEL, .kind = ControlKind::Text, .caption = "Band", .rect = {330, 383, 30, 21}},
     {.id = IDC_VS_BAND_DOWN,
@@ -198,11 +211,17 @@ const ControlSpec kControls[] = {
     Digit(9),
     Digit(10),
     {.id = IDC_VS_HZ_LABEL, .kind = ControlKind::Text, .caption = "Hz", .rect = {410, 413, 20, 12}},
-    {.id = IDC_VS_DIAL, .kind = ControlKind::Picture, .rect = {215, 415, 32, 32}, .picture = kVsDialPictures[0]},
+    {.id = IDC_VS_DIAL,
+        .kind = ControlKind::Picture,
+        .rect = {215, 415, 32, 32},
+        .picture = kVsDialPictures[0]},
     {.id = IDC_VS_ENT, .kind = ControlKind::Button, .caption = "&Ent", .rect = {268, 430, 49, 20}},
     {.id = IDC_VS_SET, .kind = ControlKind::Button, .caption = "Set", .rect = {326, 430, 49, 20}},
     {.id = IDC_VS_RESET, .kind = ControlKind::Button, .caption = "Reset", .rect = {384, 430, 49, 20}},
-    {.id = IDC_VS_OPERATION_FRAME, .kind = ControlKind::Frame, .caption = "Operation", .rect = {201, 459, 242, 47}},
+    {.id = IDC_VS_OPERATION_FRAME,
+        .kind = ControlKind::Frame,
+        .caption = "Operation",
+        .rect = {201, 459, 242, 47}},
     {.id = IDC_VS_START, .kind = ControlKind::DefaultButton, .caption = "&Start", .rect = {210, 478, 49, 20}},
     {.id = IDC_VS_PAUSE, .kind = ControlKind::Button, .caption = "&Pause", .rect = {268, 478, 49, 20}},
     {.id = IDC_VS_STOP, .kind = ControlKind::Button, .caption = "S&top", .rect = {326, 478, 49, 20}},
@@ -210,8 +229,8 @@ const ControlSpec kControls[] = {
 };
 
 // What a sweep locks: enabled only while stopped.
-const int kStoppedOnly[] = {IDC_VS_GRAPH, IDC_VS_STEP, IDC_VS_SPAN, IDC_VS_INTERVAL, IDC_VS_BAND, IDC_VS_BAND_UP,
-    IDC_VS_BAND_DOWN, IDC_VS_SET, IDC_VS_RESET, IDCANCEL};
+const int kStoppedOnly[] = {IDC_VS_GRAPH, IDC_VS_STEP, IDC_VS_SPAN, IDC_VS_INTERVAL, IDC_VS_BAND,
+    IDC_VS_BAND_UP, IDC_VS_BAND_DOWN, IDC_VS_SET, IDC_VS_RESET, IDCANCEL};
 
 // The band buttons' arrows and the dial, drawn here.
 QPixmap BandArrow(bool up)
@@ -340,15 +359,16 @@ void CVisualScanDlg::BindControls()
             [this, run = action.run] { (this->*run)(); });
     QObject::connect(static_cast<QAbstractButton*>(Control(IDC_VS_BAND_UP)), &QAbstractButton::clicked, this,
         [this] { OnButtonBand(true); });
-    QObject::connect(static_cast<QAbstractButton*>(Control(IDC_VS_BAND_DOWN)), &QAbstractButton::clicked, this,
-        [this] { OnButtonBand(false); });
-    QObject::connect(static_cast<QAbstractButton*>(Control(IDC_VS_REPEAT_ON)), &QAbstractButton::clicked, this,
-        [this] { m_pEngine->Record().repeat = true; });
-    QObject::connect(static_cast<QAbstractButton*>(Control(IDC_VS_REPEAT_OFF)), &QAbstractButton::clicked, this,
-        [this] { m_pEngine->Record().repeat = false; });
+    QObject::connect(static_cast<QAbstractButton*>(Control(IDC_VS_BAND_DOWN)), &QAbstractButton::clicked,
+        this, [this] { OnButtonBand(false); });
+    QObject::connect(static_cast<QAbstractButton*>(Control(IDC_VS_REPEAT_ON)), &QAbstractButton::clicked,
+        this, [this] { m_pEngine->Record().repeat = true; });
+    QObject::connect(static_cast<QAbstractButton*>(Control(IDC_VS_REPEAT_OFF)), &QAbstractButton::clicked,
+        this, [this] { m_pEngine->Record().repeat = false; });
     const Action lists[] = {{IDC_VS_GRAPH, &CVisualScanDlg::OnSelchangeGraph},
         {IDC_VS_STEP, &CVisualScanDlg::OnSelchangeStep}, {IDC_VS_SPAN, &CVisualScanDlg::OnSelchangeSpan},
-        {IDC_VS_INTERVAL, &CVisualScanDlg::OnSelchangeInterval}, {IDC_VS_BAND, &CVisualScanDlg::OnSelchangeBand}};
+        {IDC_VS_INTERVAL, &CVisualScanDlg::OnSelchangeInterval},
+        {IDC_VS_BAND, &CVisualScanDlg::OnSelchangeBand}};
     for (const Action& action : lists)
         QObject::connect(
             Combo(action.id), &QComboBox::activated, this, [this, run = action.run] { (this->*run)(); });
@@ -374,7 +394,8 @@ void CVisualScanDlg::CreateFrequencyBox()
     options.clampBelowMinimum = true;
     // Steps and the dial take any frequency within the limits; a typed one
     // must lie in a band of the scanned VFO.
-    options.accepts = [this](std::int64_t hertz) { return InBand(*m_pCadrel, m_pEngine->Record().vfo, hertz); };
+    options.accepts
+        = [this](std::int64_t hertz) { return InBand(*m_pCadrel, m_pEngine->Record().vfo, hertz); };
     options.acceptsTypedOnly = true;
     // The sub receiver tunes in its own steps.
     options.leastDigitStep
@@ -482,7 +503,8 @@ void CVisualScanDlg::FillStepList(int controlBand)
         for (int i = kSubStepsFrom; i < kMainStepCount; ++i)
             list->addItem(kMainSteps[i]);
         if (oldCount != 0)
-            index = oldIndex >= kSubStepsFrom && oldCount > kSubStepCount ? oldIndex - kSubStepsFrom : oldIndex;
+            index
+                = oldIndex >= kSubStepsFrom && oldCount > kSubStepCount ? oldIndex - kSubStepsFrom : oldIndex;
     } else if (controlBand == kMainBand) {
         for (const char* text : kMainSteps)
             list->addItem(text);
@@ -514,7 +536,8 @@ void CVisualScanDlg::HoldMenu15()
         [&] {
             UINT m = 0, s = 0, a = 0, b = 0;
             BYTE text[20] = {};
-            if (m_pCadrel->RcvDataEX(&m, &s, &a, &b, text) != 1 || m != kMenuVoice || s != 0 || a != 0 || b != 0)
+            if (m_pCadrel->RcvDataEX(&m, &s, &a, &b, text) != 1 || m != kMenuVoice || s != 0 || a != 0
+                || b != 0)
                 return false;
             m_menu15Saved = TextToInt(reinterpret_cast<const char*>(text));
             return true;
@@ -630,8 +653,8 @@ void CVisualScanDlg::MsgSC(int scanState)
     if (State() == SweepState::Stopped || scanState == 0)
         return;
     const int vfo = m_pEngine->Record().vfo;
-    const bool scannedReceiver
-        = (m_controlBand == kMainBand && vfo != kSubReceiver) || (m_controlBand == kSubBand && vfo == kSubReceiver);
+    const bool scannedReceiver = (m_controlBand == kMainBand && vfo != kSubReceiver)
+        || (m_controlBand == kSubBand && vfo == kSubReceiver);
     if (scanState == kScanAllStopped || scannedReceiver)
         StopScan();
 }
@@ -666,7 +689,8 @@ void CVisualScanDlg::ChooseScannedVfo()
 {
     ScanRecord& record = m_pEngine->Record();
     if (m_controlBand == kMainBand)
-        record.vfo = m_rxVfo[kMainBand] >= 0 && m_rxVfo[kMainBand] <= kLastVfoCode ? m_rxVfo[kMainBand] : kVfoA;
+        record.vfo
+            = m_rxVfo[kMainBand] >= 0 && m_rxVfo[kMainBand] <= kLastVfoCode ? m_rxVfo[kMainBand] : kVfoA;
     else if (m_controlBand == kSubBand)
         record.vfo = kSubReceiver;
 }
@@ -811,8 +835,8 @@ void CVisualScanDlg::OnButtonSet()
     const int vfo = m_pEngine->Record().vfo;
     const std::int64_t entry = EntryFrequency();
     if (!InBand(*m_pCadrel, vfo, entry)) {
-        platform::MessageBox(
-            this, "Invalid Frequency.\nPlease check and try again.", "ORVANE-5", platform::MB_OK | platform::MB_ICONWARNING);
+        platform::MessageBox(this, "Invalid Frequency.\nPlease check and try again.", "ORVANE-5",
+            platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
     SendFrequency(*m_pCadrel, vfo, entry);
@@ -922,8 +946,9 @@ bool CVisualScanDlg::MayStart()
     stored([&] { return m_pCadrel->RcvDataPS(&power) == 1; });
     stored([&] { return m_pCadrel->RcvDataSC(&scan) == 1; });
     stored([&] { return m_pCadrel->RcvDataCM(&pct) == 1; });
-    const bool satelliteKnown = stored(
-        [&] { return m_pCadrel->RcvDataSA(&sa[0], &sa[1], &sa[2], &sa[3], &sa[4], &sa[5], &sa[6], name) == 1; });
+    const bool satelliteKnown = stored([&] {
+        return m_pCadrel->RcvDataSA(&sa[0], &sa[1], &sa[2], &sa[3], &sa[4], &sa[5], &sa[6], name) == 1;
+    });
     return satelliteKnown && power == kPowerOn && pct == 0 && sa[0] == 0 && scan == 0 && !m_transmitting
         && m_menu61A == 0 && m_menu61E == 0 && m_menu62E == 0 && m_pEngine->Record().step >= 1;
 }

@@ -122,8 +122,8 @@ TEST_F(ScanEngineTest, PassTunesEachChannelReadsItAndEnds)
     engine_->Start();
     ASSERT_TRUE(inbox_.WaitFor(IsPassEnd));
     EXPECT_EQ(Received(),
-        (Commands{"FA00014195500;", "SM0;", "FA00014196000;", "SM0;", "FA00014196500;", "SM0;", "FA00014197000;",
-            "SM0;", "FA00014197500;", "SM0;"}));
+        (Commands{"FA00014195500;", "SM0;", "FA00014196000;", "SM0;", "FA00014196500;", "SM0;",
+            "FA00014197000;", "SM0;", "FA00014197500;", "SM0;"}));
     EXPECT_EQ(Levels(5), (std::vector<int>{0, 11, 22, 11, 0}));
     std::vector<Posted> expected;
     for (WPARAM channel = 0; channel < 5; ++channel)
@@ -140,7 +140,8 @@ TEST_F(ScanEngineTest, SubReceiverReadsAreDoubled)
     SetRange(144'980'000, 6'000, 3, kReadableInterval, kSubReceiver);
     engine_->Start();
     ASSERT_TRUE(inbox_.WaitFor(IsPassEnd));
-    EXPECT_EQ(Received(), (Commands{"FC00144974000;", "SM1;", "FC00144980000;", "SM1;", "FC00144986000;", "SM1;"}));
+    EXPECT_EQ(
+        Received(), (Commands{"FC00144974000;", "SM1;", "FC00144980000;", "SM1;", "FC00144986000;", "SM1;"}));
     EXPECT_EQ(Levels(3), (std::vector<int>{0, 28, 0}));
 }
 
@@ -211,7 +212,8 @@ TEST_F(ScanEngineTest, PauseFollowsTheSlidersChannelAndResumeGoesOn)
     engine_->Start();
     ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
     // The channel's answer is in before the pause.
-    ASSERT_TRUE(platform::PollUntil([&] { return link_.AwaitsAnswer("SM", 0) == 0; }, {.tries = 50, .pauseMs = 100}));
+    ASSERT_TRUE(
+        platform::PollUntil([&] { return link_.AwaitsAnswer("SM", 0) == 0; }, {.tries = 50, .pauseMs = 100}));
     engine_->Record().slider = 2;
     engine_->Pause();
     // The slider's channel takes the stored reading; nothing is sent.

@@ -380,7 +380,8 @@ TEST_F(VisualScanTest, FrequencyBoxLimits)
     const auto dial = [&](Qt::MouseButton button) {
         for (int move = 0; move < 5; ++move) {
             const QPointF at(100 + move, 100);
-            QMouseEvent event(QEvent::MouseMove, at, Window()->mapToGlobal(at), Qt::NoButton, button, Qt::NoModifier);
+            QMouseEvent event(
+                QEvent::MouseMove, at, Window()->mapToGlobal(at), Qt::NoButton, button, Qt::NoModifier);
             QApplication::sendEvent(Window(), &event);
         }
     };
