@@ -219,6 +219,18 @@ void CFrequencyBox::ToggleDial()
     ShowDialFrame();
 }
 
+bool CFrequencyBox::TakesWhileDialing(QObject* target, QEvent* event)
+{
+    if (!IsDialing())
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ToggleDial();
+        return true;
+    }
+    return event->type() == QEvent::MouseButtonPress && target != Item(options_.dialPictureId);
+}
+
 void CFrequencyBox::ShowDialFrame()
 {
     if (auto* picture = dynamic_cast<CStaticEx*>(Item(options_.dialPictureId)))

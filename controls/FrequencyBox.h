@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+class QEvent;
 class QPixmap;
 class QWidget;
 
@@ -97,6 +98,10 @@ public:
     bool IsDialing() const { return dialFrame_ != 0; }
     bool IsEntering() const { return entering_; }
     void ToggleDial();
+    // For the window's PreTranslateMessage: while dialling, a press starts a
+    // turn and reaches no control but the dial picture, and a left double
+    // click ends the dial mode. True when the event is taken.
+    bool TakesWhileDialing(QObject* target, QEvent* event);
     void StartEntry();
     // Ends the entry, taking the typed frequency when commit and the window takes it.
     void EndEntry(bool commit);

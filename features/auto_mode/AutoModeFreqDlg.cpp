@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QAbstractButton>
 #include <QPushButton>
@@ -425,14 +424,5 @@ void CAutoModeFreqDlg::OnCancel()
 
 BOOL CAutoModeFreqDlg::PreTranslateMessage(QObject* target, QEvent* event)
 {
-    if (!m_pFreqBox || !m_pFreqBox->IsDialing())
-        return FALSE;
-    // While dialling, a press starts a turn: it reaches no control, and a
-    // double click ends the dial mode.
-    if (event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        m_pFreqBox->ToggleDial();
-        return TRUE;
-    }
-    return event->type() == QEvent::MouseButtonPress && target != m_controls.at(IDC_AMF_DIAL);
+    return m_pFreqBox && m_pFreqBox->TakesWhileDialing(target, event) ? TRUE : FALSE;
 }

@@ -593,6 +593,11 @@ void CVisualScanDlg::OnCancel()
     CSideWindow::OnCancel();
 }
 
+BOOL CVisualScanDlg::PreTranslateMessage(QObject* target, QEvent* event)
+{
+    return m_pFreqBox && m_pFreqBox->TakesWhileDialing(target, event) ? TRUE : FALSE;
+}
+
 void CVisualScanDlg::MsgEX(int menu, int subItem, int p3, int p4, const char* value)
 {
     const int number = TextToInt(value);

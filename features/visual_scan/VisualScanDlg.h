@@ -29,6 +29,8 @@ public:
     // Close and Esc: menu 15 back, the main window told to destroy this one.
     // Nothing while Close is disabled (a sweep runs).
     void OnCancel() override;
+    // The frequency box's dial mode takes the clicks first.
+    BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
 
     // The exports' entries. View: the window was just created, or is shown
     // again (menu 15 held at 0 once more).

@@ -403,6 +403,19 @@ TEST_F(VisualScanTest, FrequencyBoxLimits)
     EXPECT_EQ(box->Frequency(), 145'012'500);
 }
 
+TEST_F(VisualScanTest, DialModeSwallowsClicksUntilADoubleClick)
+{
+    Open();
+    QTest::mouseClick(Item(IDC_VS_DIAL), Qt::LeftButton);
+    ASSERT_TRUE(Window()->FrequencyBox()->IsDialing());
+    Received();
+    QTest::mouseClick(Item(IDC_VS_RESET), Qt::LeftButton);
+    QTest::mouseClick(Item(IDC_VS_SET), Qt::LeftButton);
+    EXPECT_EQ(Received(), Commands{});
+    QTest::mouseDClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(440, 200));
+    EXPECT_FALSE(Window()->FrequencyBox()->IsDialing());
+}
+
 TEST(VisualScanGraph, ColumnsStylesAndTexts)
 {
     QImage image(454, 515, QImage::Format_RGB32);
