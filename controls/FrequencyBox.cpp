@@ -8,11 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int kDialFrames = 8;
 // The digit just above each dot (1 kHz, 1 MHz, 1 GHz).
 constexpr int kDigitAboveDot[3] = {3, 6, 9};
 // The 1 MHz digit: "." right-aligns what was typed as the MHz part.
@@ -32,7 +34,25 @@ int DigitOfKey(int key)
     return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
 }
 
+constexpr int kDialSize = 32;
+
 } // namespace
+
+QPixmap DialPicture(int frame)
+{
+    QPixmap picture(kDialSize, kDialSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(frame == 0 ? QColor(160, 160, 160) : QColor(90, 90, 90));
+    painter.drawEllipse(QRectF(2, 2, kDialSize - 4, kDialSize - 4));
+    const double angle = (frame == 0 ? 0 : frame - 1) * 2 * M_PI / kDialPictureFrames;
+    const QPointF dimple(kDialSize / 2.0 + 9 * std::sin(angle), kDialSize / 2.0 - 9 * std::cos(angle));
+    painter.setBrush(frame == 0 ? QColor(210, 210, 210) : QColor(255, 200, 0));
+    painter.drawEllipse(dimple, 3.5, 3.5);
+    return picture;
+}
 
 CFrequencyBox::CFrequencyBox(
     QWidget* window, FrequencyBoxOptions options, std::function<void(std::int64_t)> changed)
@@ -120,15 +140,20 @@ int CFrequencyBox::DigitAt(const QPoint& point) const
     return -1;
 }
 
-bool CFrequencyBox::Take(std::int64_t candidate)
+bool CFrequencyBox::Take(std::int64_t candidate, Source source)
 {
     if (candidate < options_.minimum) {
-        if (!options_.clampBelowMinimum)
+        if (!options_.clampBelowMinimum || (source == Source::Dial && options_.dialStopsAtMinimum))
             return false;
         candidate = options_.minimum;
     }
-    candidate = std::min(candidate, std::min(options_.maximum, kLargest));
-    if (candidate == frequency_ || (options_.accepts && !options_.accepts(candidate)))
+    const std::int64_t maximum = std::min(options_.maximum, kLargest);
+    // A typed frequency above the maximum is no frequency the user meant.
+    if (source == Source::Typed && candidate > maximum)
+        return false;
+    candidate = std::min(candidate, maximum);
+    const bool judged = source == Source::Typed || !options_.acceptsTypedOnly;
+    if (candidate == frequency_ || (judged && options_.accepts && !options_.accepts(candidate)))
         return false;
     SetFrequency(candidate);
     if (changed_)
@@ -140,8 +165,10 @@ void CFrequencyBox::StepDigit(int digit, bool up)
 {
     if (digit < 0 || digit >= kDigits)
         return;
-    const std::int64_t step = PowerOfTen(digit);
-    Take(frequency_ + (up ? step : -step));
+    std::int64_t step = PowerOfTen(digit);
+    if (options_.leastDigitStep)
+        step = std::max(step, options_.leastDigitStep());
+    Take(frequency_ + (up ? step : -step), Source::Digit);
 }
 
 void CFrequencyBox::StopRepeat()
@@ -192,6 +219,18 @@ void CFrequencyBox::ToggleDial()
     ShowDialFrame();
 }
 
+bool CFrequencyBox::TakesWhileDialing(QObject* target, QEvent* event)
+{
+    if (!IsDialing())
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ToggleDial();
+        return true;
+    }
+    return event->type() == QEvent::MouseButtonPress && target != Item(options_.dialPictureId);
+}
+
 void CFrequencyBox::ShowDialFrame()
 {
     if (auto* picture = dynamic_cast<CStaticEx*>(Item(options_.dialPictureId)))
@@ -212,9 +251,9 @@ void CFrequencyBox::OnDialMove(Qt::MouseButtons buttons)
 void CFrequencyBox::DialStep(bool down)
 {
     const std::int64_t step = options_.dialStep ? options_.dialStep() : 0;
-    Take(frequency_ + (down ? -step : step));
-    dialFrame_ = down ? (dialFrame_ <= 1 ? kDialFrames : dialFrame_ - 1)
-                      : (dialFrame_ >= kDialFrames ? 1 : dialFrame_ + 1);
+    Take(frequency_ + (down ? -step : step), Source::Dial);
+    dialFrame_ = down ? (dialFrame_ <= 1 ? kDialPictureFrames : dialFrame_ - 1)
+                      : (dialFrame_ >= kDialPictureFrames ? 1 : dialFrame_ + 1);
     ShowDialFrame();
 }
 
@@ -239,7 +278,7 @@ void CFrequencyBox::EndEntry(bool commit)
     entering_ = false;
     const std::int64_t typed = typed_.leftJustified(kDigits, '0').toLongLong();
     typed_.clear();
-    if (!(commit && typed != 0 && Take(typed)))
+    if (!(commit && typed != 0 && Take(typed, Source::Typed)))
         Show(frequency_);
     if (options_.entryChanged)
         options_.entryChanged(false);

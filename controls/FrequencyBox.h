@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 
+class QEvent;
+class QPixmap;
 class QWidget;
 
 struct FrequencyBoxOptions {
@@ -36,6 +38,12 @@ struct FrequencyBoxOptions {
     bool zeroShowsDigit = false;
     // Whether the window takes a frequency (its band or group); empty: every one.
     std::function<bool(std::int64_t)> accepts;
+    // accepts judges typed entries only: steps and the dial take every
+    // frequency within the limits.
+    bool acceptsTypedOnly = false;
+    // The least step of a digit click (a receiver that tunes in its own
+    // steps); empty: the digit's own step.
+    std::function<std::int64_t()> leastDigitStep;
     // Click stepping: the first repeat after this long, then every repeatMs.
     unsigned firstRepeatMs = 400;
     unsigned repeatMs = 100;
@@ -45,6 +53,9 @@ struct FrequencyBoxOptions {
     int dialPictureId = 0;
     std::array<int, 9> dialPictures{};
     std::function<std::int64_t()> dialStep;
+    // A dial step that would end below the minimum leaves the frequency as
+    // it is, even where clampBelowMinimum clamps the digit clicks.
+    bool dialStopsAtMinimum = false;
 
     // Keypad entry (enterButtonId 0: none): the button starts and ends it.
     int enterButtonId = 0;
@@ -54,6 +65,11 @@ struct FrequencyBoxOptions {
     // Called when keypad entry starts (true) and ends (false); may be empty.
     std::function<void(bool)> entryChanged;
 };
+
+// The dial's pictures the windows register for their dial: frame 0 off,
+// 1 to 8 the dial's turns.
+constexpr int kDialPictureFrames = 8;
+QPixmap DialPicture(int frame);
 
 class CFrequencyBox : public QObject {
 public:
@@ -82,6 +98,10 @@ public:
     bool IsDialing() const { return dialFrame_ != 0; }
     bool IsEntering() const { return entering_; }
     void ToggleDial();
+    // For the window's PreTranslateMessage: while dialling, a press starts a
+    // turn and reaches no control but the dial picture, and a left double
+    // click ends the dial mode. True when the event is taken.
+    bool TakesWhileDialing(QObject* target, QEvent* event);
     void StartEntry();
     // Ends the entry, taking the typed frequency when commit and the window takes it.
     void EndEntry(bool commit);
@@ -97,7 +117,8 @@ private:
     void SetCellText(int id, const QString& text);
     void Show(std::int64_t hertz);
     void ShowEntry();
-    bool Take(std::int64_t candidate);
+    enum class Source { Digit, Dial, Typed };
+    bool Take(std::int64_t candidate, Source source);
     void StopRepeat();
     void OnRepeat();
     bool OnPress(QObject* watched, Qt::MouseButton button);

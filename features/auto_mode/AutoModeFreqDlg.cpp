@@ -7,13 +7,10 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <cmath>
 
 namespace {
 
@@ -110,27 +107,9 @@ constexpr int kModeColumnWidth = 75;
 const int kEntryLocked[] = {
     IDC_AMF_ADD, IDCANCEL, IDC_AMF_DEL, IDC_AMF_GET, IDC_AMF_WRITE, IDC_AMF_BAND, IDC_AMF_MODE, IDC_AMF_LIST};
 
-// The dial's pictures (off, then eight turns), drawn here.
-constexpr int kDialFrames = 8;
-constexpr int kDialSize = 32;
-QPixmap DialPicture(int frame)
-{
-    QPixmap picture(kDialSize, kDialSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(frame == 0 ? QColor(160, 160, 160) : QColor(90, 90, 90));
-    painter.drawEllipse(QRectF(2, 2, kDialSize - 4, kDialSize - 4));
-    const double angle = (frame == 0 ? 0 : frame - 1) * 2 * M_PI / kDialFrames;
-    const QPointF dimple(kDialSize / 2.0 + 9 * std::sin(angle), kDialSize / 2.0 - 9 * std::cos(angle));
-    painter.setBrush(frame == 0 ? QColor(210, 210, 210) : QColor(255, 200, 0));
-    painter.drawEllipse(dimple, 3.5, 3.5);
-    return picture;
-}
 void RegisterDialPictures()
 {
-    for (int frame = 0; frame <= kDialFrames; ++frame)
+    for (int frame = 0; frame <= kDialPictureFrames; ++frame)
         platform::RegisterPicture(kAmfDialPictureFirst + frame, [frame] { return DialPicture(frame); });
 }
 
@@ -219,7 +198,7 @@ void CAutoModeFreqDlg::BindControls()
     options.firstRepeatMs = kFirstRepeatMs;
     options.repeatMs = kRepeatMs;
     options.dialPictureId = IDC_AMF_DIAL;
-    for (int frame = 0; frame <= kDialFrames; ++frame)
+    for (int frame = 0; frame <= kDialPictureFrames; ++frame)
         options.dialPictures[static_cast<std::size_t>(frame)] = kAmfDialPictureFirst + frame;
     options.dialStep = [] { return kDialStepHz; };
     options.enterButtonId = IDC_AMF_ENT;
@@ -445,14 +424,5 @@ void CAutoModeFreqDlg::OnCancel()
 
 BOOL CAutoModeFreqDlg::PreTranslateMessage(QObject* target, QEvent* event)
 {
-    if (!m_pFreqBox || !m_pFreqBox->IsDialing())
-        return FALSE;
-    // While dialling, a press starts a turn: it reaches no control, and a
-    // double click ends the dial mode.
-    if (event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        m_pFreqBox->ToggleDial();
-        return TRUE;
-    }
-    return event->type() == QEvent::MouseButtonPress && target != m_controls.at(IDC_AMF_DIAL);
+    return m_pFreqBox && m_pFreqBox->TakesWhileDialing(target, event) ? TRUE : FALSE;
 }

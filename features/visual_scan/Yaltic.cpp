@@ -1,63 +1,65 @@
 #include "features/visual_scan/Yaltic.h"
 
-class CVisualScanDlg;
+#include "features/visual_scan/VisualScanDlg.h"
 
 namespace {
 
-// The window, empty while it does not exist. It is not built yet, so
-// YalticView creates nothing and every function behaves as for a closed window.
-CVisualScanDlg* g_pVisualScanDlg = nullptr;
+// The window, empty while it does not exist; the program destroys it when
+// its main window closes.
+platform::SideWindowSlot<CVisualScanDlg> g_scan;
 
 } // namespace
 
-void YalticView(QWidget* /*parent*/)
+void YalticView(QWidget* parent)
 {
+    const bool created = g_scan.View(parent);
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->OnView(created);
 }
 
 void YalticDestroy()
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    g_scan.Destroy();
 }
 
 void YalticScanStop()
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->StopScan();
 }
 
-void YalticMsgEX(int /*menu*/, int /*subItem*/, int /*p3*/, int /*p4*/, const char* /*value*/)
+void YalticMsgEX(int menu, int subItem, int p3, int p4, const char* value)
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->MsgEX(menu, subItem, p3, p4, value);
 }
 
-void YalticMsgDC(int /*pttBand*/, int /*controlBand*/)
+void YalticMsgDC(int pttBand, int controlBand)
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->MsgDC(pttBand, controlBand);
 }
 
-void YalticMsgFR(int /*vfo*/)
+void YalticMsgFR(int vfo)
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->MsgFR(vfo);
 }
 
-void YalticMsgSC(int /*scanState*/)
+void YalticMsgSC(int scanState)
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->MsgSC(scanState);
 }
 
 void YalticMsgTX(int /*value*/)
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->MsgTX();
 }
 
 void YalticMsgRX(int /*value*/)
 {
-    if (g_pVisualScanDlg == nullptr)
-        return;
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->MsgRX();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The visual scan library: the window that sweeps a band and draws the signal
 // strength of each step. The parent is nullptr (the desktop), so it is a
-// top-level window. Every function but View and Destroy does nothing while the
-// window does not exist. Everything runs on the user-interface thread.
+// top-level window. Every function but View does nothing while the window
+// does not exist. They are called on the user-interface thread; the sweep
+// runs on the window's own worker thread.
 #include "platform/Types.h"
 
 class QWidget;
@@ -12,7 +13,8 @@ constexpr UINT WM_VSCAN_CLOSE = 0x1150;
 
 // Create the window, or show and activate it again.
 void YalticView(QWidget* parent);
-// Destroy the window, ending its sweep; nothing when it does not exist.
+// Destroy the window: a running sweep is stopped (the VFO back on the centre
+// frequency) and menu item 15 given back first; nothing when it does not exist.
 void YalticDestroy();
 // Stop a running sweep.
 void YalticScanStop();

@@ -1,5 +1,7 @@
 #include "tools/radiosim/Radio.h"
 
+#include "tools/radiosim/Signals.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -9,6 +11,7 @@ namespace {
 
 constexpr long long kMaxFrequency = 99999999999LL;
 constexpr long long kRitStepHz = 10;
+constexpr int kMainMeterTop = 30; // the sub receiver's meter reads to half of it
 constexpr std::size_t kMaxPending = 512; // a longer run without ";" is noise
 constexpr std::size_t kMaxTncLine = 256;
 constexpr double kKeyerCapacity = 48; // characters the CW keyer holds
@@ -635,15 +638,19 @@ void Radio::SetMeterLevel(int index, int level)
 
 // On receive the main and sub S-meters wander a few steps around their
 // levels; on transmit, with --still and for the squelch readings they hold.
+// A station at the tuned frequency reads above the set level (the sub
+// receiver's scale is half the main one's).
 int Radio::MeterReading(int index)
 {
-    const int top = index % 2 == 0 ? 30 : 15;
+    const int top = index % 2 == 0 ? kMainMeterTop : kMainMeterTop / 2;
     int level = meterLevel_[index];
     if (!options_.still && !Transmitting() && index < 2) {
         const auto slot = static_cast<std::uint32_t>(now_ / 250);
         const std::uint32_t hash = (slot * 2654435761u) ^ (static_cast<std::uint32_t>(index) * 40503u);
         level += static_cast<int>((hash >> 13) % 7) - 3;
     }
+    if (!Transmitting() && index < 2)
+        level = std::max(level, StationLevel(Frequency(index)) * top / kMainMeterTop);
     return std::clamp(level, 0, top);
 }
 

@@ -13,7 +13,8 @@
 // setup, memory group use, scan group set and AGC time constant windows
 // with values), menu (the MENU window showing a menu item's value), rxfilter (the receive
 // filter window in USB), automode (the auto-mode table read from a simulated
-// radio), keying (the keying window with a loaded text).
+// radio), keying (the keying window with a loaded text), visualscan (the
+// visual scan window after a sweep of a simulated radio).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
@@ -30,6 +31,8 @@
 #include "features/auto_mode/AutoModeIds.h"
 #include "features/keying/KeyingDlg.h"
 #include "features/rx_filter/FilterDlg.h"
+#include "features/visual_scan/VisualScanDlg.h"
+#include "features/visual_scan/VisualScanIds.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
 #include "multiwin/SetupDlg.h"
@@ -42,6 +45,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -78,7 +82,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
                          "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu|rxfilter|\n"
-                         "               automode|keying FILE.png\n");
+                         "               automode|keying|visualscan FILE.png\n");
     return 2;
 }
 
@@ -157,6 +161,42 @@ bool SaveAutoMode(const char* file)
         RunFor(50);
     const bool saved = Save(window, file);
     window.DestroyWindow();
+    link.Close();
+    return saved;
+}
+
+// The visual scan window after one sweep of 200 Hz steps across two
+// stations of a simulated radio with a quiet background.
+bool SaveVisualScan(const char* file)
+{
+    radiosim::SimulatorOptions options;
+    options.still = true;
+    radiosim::Simulator radio(options);
+    radio.SetMeterLevel(0, 1);
+    radio.SetFrequency('A', 14'196'500);
+    CCadrel link;
+    if (link.Conn("QM-3800", radio.SlavePath().c_str(), 115200, "n", 8, 1, 1) != 1)
+        return false;
+    // The answers the main program has stored when the window opens.
+    for (const char* query : {"DC;", "FR;", "FA;", "SB;", "PS;", "SC;", "CM;", "SA;"})
+        link.ConnDirect(reinterpret_cast<const BYTE*>(query));
+    RunFor(500);
+    QWidget main;
+    UsePanelFont(main);
+    CVisualScanDlg window(nullptr);
+    window.Create();
+    window.show();
+    auto* step = static_cast<QComboBox*>(window.GetDlgItem(IDC_VS_STEP));
+    step->setCurrentIndex(1);
+    emit step->activated(1);
+    static_cast<QAbstractButton*>(window.GetDlgItem(IDC_VS_REPEAT_OFF))->click();
+    static_cast<QAbstractButton*>(window.GetDlgItem(IDC_VS_START))->click();
+    const unsigned end = platform::GetTickCount() + 30000;
+    while (window.State() != visual_scan::SweepState::Stopped && static_cast<int>(end - platform::GetTickCount()) > 0)
+        RunFor(50);
+    const bool saved = Save(window, file);
+    window.DestroyWindow();
+    platform::SetMainWindow(nullptr);
     link.Close();
     return saved;
 }
@@ -293,6 +333,7 @@ int main(int argc, char** argv)
                     window.LoadText(words);
                 });
             }},
+        {"visualscan", [file] { return SaveVisualScan(file); }},
         {"splash",
             [file] {
                 CSplashDlg splash(nullptr);

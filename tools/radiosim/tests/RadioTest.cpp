@@ -57,6 +57,35 @@ TEST(RadioMeters, SMeterWandersOnReceiveAndHoldsWhenStill)
     EXPECT_GT(readings.size(), 2u);
 }
 
+TEST(RadioMeters, SMeterHearsTheStationsAtTheTunedFrequency)
+{
+    struct Case {
+        const char* tune;
+        const char* query;
+        const char* reading;
+    };
+    // The meters are set to 0: what they read comes from the stations.
+    const Case cases[] = {
+        {"FA00014196500;", "SM0;", "SM00022;"}, // on a station's frequency: its peak
+        {"FA00014197000;", "SM0;", "SM00011;"}, // half way down its slope
+        {"FA00014198000;", "SM0;", "SM00000;"}, // beyond its half width
+        {"FA00007045000;", "SM0;", "SM00026;"},
+        {"FC00144980000;", "SM1;", "SM10014;"}, // the sub receiver's scale is half the main one's
+        {"FC00145500000;", "SM1;", "SM10000;"},
+    };
+    Radio radio(RadioOptions{19, true});
+    radio.SetMeterLevel(0, 0);
+    radio.SetMeterLevel(1, 0);
+    for (const Case& c : cases) {
+        radio.Receive(c.tune, 0);
+        EXPECT_EQ(radio.Query(c.query, 0), c.reading) << c.tune;
+    }
+    // A set level above the station's holds.
+    radio.Receive("FA00014197000;", 0);
+    radio.SetMeterLevel(0, 15);
+    EXPECT_EQ(radio.Query("SM0;", 0), "SM00015;");
+}
+
 TEST(RadioMeters, MetersAreNeverReportedUnasked)
 {
     Radio radio(RadioOptions{19, false});

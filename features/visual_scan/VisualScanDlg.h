@@ -1,0 +1,120 @@
+#pragma once
+// The visual scan window: sweeps a row of channels around the frequency of
+// one VFO and draws each channel's signal level as a column. The sweep runs
+// on the engine's worker thread (ScanEngine.h); everything here runs on the
+// user-interface thread, which draws what the worker reports.
+#include "features/visual_scan/ScanEngine.h"
+#include "features/visual_scan/ScanGraph.h"
+#include "link/Cadrel.h"
+#include "platform/SideWindow.h"
+
+#include <QImage>
+#include <map>
+#include <memory>
+#include <optional>
+
+class CFrequencyBox;
+class QComboBox;
+class QSlider;
+
+class CVisualScanDlg : public platform::CSideWindow {
+public:
+    explicit CVisualScanDlg(QWidget* parent);
+    ~CVisualScanDlg() override;
+
+    BOOL OnInitDialog() override;
+    BOOL DestroyWindow() override;
+    // Enter outside a button presses the default button, Start.
+    void OnOK() override;
+    // Close and Esc: menu 15 back, the main window told to destroy this one.
+    // Nothing while Close is disabled (a sweep runs).
+    void OnCancel() override;
+    // The frequency box's dial mode takes the clicks first.
+    BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
+
+    // The exports' entries. View: the window was just created, or is shown
+    // again (menu 15 held at 0 once more).
+    void OnView(bool created);
+    void StopScan();
+    void MsgEX(int menu, int subItem, int p3, int p4, const char* value);
+    void MsgDC(int pttBand, int controlBand);
+    void MsgFR(int vfo);
+    void MsgSC(int scanState);
+    void MsgTX();
+    void MsgRX();
+
+    // For tests and the snapshot: the graph as drawn, the sweep's state, and
+    // the frequency box.
+    const QImage& Graph() const { return m_graph; }
+    visual_scan::SweepState State() const;
+    CFrequencyBox* FrequencyBox() const { return m_pFreqBox; }
+    std::int64_t EntryFrequency() const;
+    // A click in the window's client area.
+    void OnLButtonDown(const QPoint& point);
+
+private:
+    void BindControls();
+    void DeleteBindedControls();
+    void ResetOrgItemPos();
+    void CreateFrequencyBox();
+    void StartWorker();
+    void InitScanState();
+    void InitCombos();
+    void FillStepList(int controlBand);
+    void HoldMenu15();
+    void GiveBackMenu15();
+    void SetMenu15(int value);
+
+    void ChooseScannedVfo();
+    void ResetScan();
+    std::optional<std::int64_t> ReadVfoFrequency();
+    void SetRange();
+    void ShowRange();
+    void DrawGraph();
+    void DrawChannel(int channel, bool show);
+    void MoveSlider(int position);
+    int MiddleChannel() const;
+    std::int64_t SelectedStepHz() const;
+
+    void OnButtonSet();
+    void OnButtonBand(bool up);
+    bool TakeBandSelection(int& selection);
+    void OnSelchangeBand();
+    void OnSelchangeStep();
+    void OnSelchangeSpan();
+    void OnSelchangeInterval();
+    void OnSelchangeGraph();
+    void OnButtonStart();
+    void OnButtonPause();
+    void Resume();
+    bool MayStart();
+    void PutReceiverBack();
+    void ShowSweepState(visual_scan::SweepState state);
+    void OnHScroll(int position);
+    void OnChannel(WPARAM channel, LPARAM show);
+    void OnPassEnd(WPARAM sweep);
+
+    QWidget* Control(int id) const { return m_controls.at(id); }
+    QComboBox* Combo(int id) const;
+
+    std::unique_ptr<CCadrel> m_pCadrel;
+    // Declared after the link: destroyed (and its worker joined) first.
+    std::unique_ptr<visual_scan::ScanEngine> m_pEngine;
+    std::map<int, QWidget*> m_controls;
+    QWidget* m_pGraphView = nullptr;
+    QSlider* m_pSlider = nullptr;
+    CFrequencyBox* m_pFreqBox = nullptr;
+    QImage m_graph;
+
+    visual_scan::GraphStyle m_style = visual_scan::GraphStyle::Bars;
+    int m_lastSlider = 0;
+    int m_pttBand = 0;
+    int m_controlBand = 0;
+    int m_rxVfo[2] = {0, 0}; // the receive VFO code of the main and the sub band
+    int m_menu61A = 0, m_menu61E = 0, m_menu62E = 0;
+    bool m_transmitting = false;
+    // Whether the window holds menu item 15 at 0, and the value it read.
+    bool m_menu15Held = false;
+    std::optional<int> m_menu15Saved;
+    bool m_bandChanging = false;
+};
