@@ -302,7 +302,7 @@ void CTerminalDlg::OnCancel()
 BOOL CTerminalDlg::PreTranslateMessage(QObject* target, QEvent* event)
 {
     // The key still reaches the edit (Ctrl+C copies there as well).
-    if (event->type() == QEvent::KeyRelease && target == m_pEditEx_TX && m_pEditEx_TX->hasFocus()) {
+    if (event->type() == QEvent::KeyRelease && target == m_pEditEx_TX && focusWidget() == m_pEditEx_TX) {
         if (const auto control = ControlCharacter(*static_cast<QKeyEvent*>(event)))
             SendControl(*control);
     }
