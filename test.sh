@@ -4,8 +4,8 @@
 # (every library, program and test, the GUI tests offscreen included); then
 # the code with threads (platform, link, simulator) and their tests with
 # ThreadSanitizer; and the fuzz targets of the link's parser, the profile's
-# INI text and the audio editor's design file over their committed corpora
-# for a bounded number of inputs. The sanitizer builds leave out the
+# INI text, the audio editor's design file and the terminal's log files over
+# their committed corpora for a bounded number of inputs. The sanitizer builds leave out the
 # benchmarks and the snapshot tool.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -40,3 +40,6 @@ build-sanitize/bin/profile_fuzz -runs=10000 -max_len=600 -seed=1 "$fuzz_out/prof
 mkdir "$fuzz_out/design"
 build-sanitize/bin/design_file_fuzz -runs=20000 -max_len=400 -seed=1 "$fuzz_out/design" \
   features/audio_editor/fuzz/corpus
+mkdir "$fuzz_out/terminal"
+build-sanitize/bin/terminal_log_fuzz -runs=20000 -max_len=600 -seed=1 "$fuzz_out/terminal" \
+  features/terminal/fuzz/corpus

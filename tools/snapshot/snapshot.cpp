@@ -13,7 +13,7 @@
 // setup, memory group use, scan group set and AGC time constant windows
 // with values), menu (the MENU window showing a menu item's value), rxfilter (the receive
 // filter window in USB), automode (the auto-mode table read from a simulated
-// radio).
+// radio), terminal (the TNC terminal in TNC mode with received and sent text).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
@@ -29,6 +29,8 @@
 #include "features/auto_mode/AutoModeFreqDlg.h"
 #include "features/auto_mode/AutoModeIds.h"
 #include "features/rx_filter/FilterDlg.h"
+#include "features/terminal/TerminalDlg.h"
+#include "features/terminal/TerminalIds.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
 #include "multiwin/SetupDlg.h"
@@ -42,6 +44,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -77,7 +80,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
                          "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu|rxfilter|\n"
-                         "               automode FILE.png\n");
+                         "               automode|terminal FILE.png\n");
     return 2;
 }
 
@@ -280,6 +283,24 @@ int main(int argc, char** argv)
                 return Save(window, file);
             }},
         {"automode", [file] { return SaveAutoMode(file); }},
+        {"terminal",
+            [file] {
+                return SaveSideWindow<CTerminalDlg>(file, [](auto& window) {
+                    window.SetModeCaption(CTerminalDlg::kTncMode);
+                    window.template Item<QAbstractButton>(IDC_TRM_ADD)->setChecked(true);
+                    window.AddRxData("cmd:");
+                    const std::pair<const char*, const char*> exchange[] = {
+                        {"connect DL1ABC", "*** CONNECTED to DL1ABC\r\n"},
+                        {"hello Anna, 73 de J\xc3\xb6rg", "Hi J\xc3\xb6rg, good to hear you. 73\r\n"},
+                    };
+                    for (const auto& [sent, answer] : exchange) {
+                        window.template Item<QLineEdit>(IDC_TRM_TX)->setText(QString::fromUtf8(sent));
+                        window.template Item<QAbstractButton>(IDC_TRM_SEND)->click();
+                        window.AddRxData(answer);
+                    }
+                    window.template Item<QLineEdit>(IDC_TRM_TX)->setText("bye");
+                });
+            }},
         {"splash",
             [file] {
                 CSplashDlg splash(nullptr);
