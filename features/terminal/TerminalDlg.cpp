@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -191,6 +192,9 @@ void CTerminalDlg::BindControls()
     m_pListBox_TXLOG->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pListBox_TXLOG->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pButtonEx_ADD = Item<QAbstractButton>(IDC_TRM_ADD);
+    // Alt with a label's letter goes to the log it names.
+    Item<QLabel>(IDC_TRM_RXLOG_LABEL)->setBuddy(m_pEditEx_RXLOG);
+    Item<QLabel>(IDC_TRM_TXLOG_LABEL)->setBuddy(m_pListBox_TXLOG);
 
     QObject::connect(Item<QAbstractButton>(IDC_TRM_SEND), &QAbstractButton::clicked, this, [this] { OnSend(); });
     QObject::connect(m_pListBox_TXLOG, &QListWidget::itemDoubleClicked, this, [this] { OnResend(); });

@@ -2,12 +2,11 @@
 // The terminal's text without its window: received bytes turned into shown
 // text, the receive log's cap, and the log files' text.
 //
-// TNC text is UTF-8. One stateful decoder per window holds a character
+// TNC text is UTF-8. One stateful converter per window holds a character
 // split across received chunks until its last byte arrives; bytes that are
 // not UTF-8 show as U+FFFD. A line end in shown text is one '\n'.
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 #include <string_view>
 
@@ -31,7 +30,10 @@ public:
     void Reset();
 
 private:
-    QStringDecoder decoder_{QStringDecoder::Utf8};
+    // The start of a character the last chunk ended inside. Held here rather
+    // than in a stateful QStringDecoder, which loses the valid characters
+    // after bytes that are not UTF-8 when those bytes end a chunk.
+    QByteArray held_;
 };
 
 // Local text (an echoed line) as the receive log shows it: control

@@ -41,7 +41,8 @@ void CheckReceived(std::string_view bytes, std::size_t part)
             Fail("received text shows a control character");
     }
     quindle::RxConverter parted;
-    const QString twice = parted.Convert(bytes.substr(0, part)) + parted.Convert(bytes.substr(part));
+    QString twice = parted.Convert(bytes.substr(0, part));
+    twice += parted.Convert(bytes.substr(part));
     if (once != twice)
         Fail("received text depends on where the chunks are parted");
 }

@@ -269,6 +269,10 @@ TEST_F(TerminalTest, ControlKeysSendTheirCharacterOnRelease)
     // Every event its own: the window tells a new key from the same one
     // passed on to a parent.
     std::vector<std::unique_ptr<QKeyEvent>> events;
+    // Ctrl pressed here and let go in another window: the keys without it
+    // below must still send nothing.
+    events.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier));
+    QApplication::sendEvent(TxEdit(), events.back().get());
     for (const Case& c : cases) {
         sim_.ClearTranscript();
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {

@@ -62,6 +62,32 @@ TEST(RxConverterTest, HoldsACharacterSplitAcrossChunks)
     }
 }
 
+struct PartedCase {
+    std::string bytes;
+    std::size_t part;
+    QString characters; // what shows besides the replacement marks
+};
+
+TEST(RxConverterTest, BytesThatAreNoUtf8LoseNothingAfterThemWhereverChunksEnd)
+{
+    const PartedCase cases[] = {
+        {"\xe3\x81\xe3\x81\x82\xf0\x80" "B\x82", 2, u"あB"_qs},
+        {"\xe3\x81\xe3\x81\x82\xf0\x80" "B\x82", 7, u"あB"_qs},
+        {"\xe3\x81\xff" "A", 2, u"A"_qs},
+        {"\xc3" "A\xc3\xa9", 1, u"Aé"_qs},
+        {"\xf0\x9f\x98" "A", 3, u"A"_qs},
+    };
+    for (const PartedCase& c : cases) {
+        RxConverter whole;
+        RxConverter parted;
+        const std::string_view bytes = c.bytes;
+        QString shown = parted.Convert(bytes.substr(0, c.part));
+        shown += parted.Convert(bytes.substr(c.part));
+        EXPECT_EQ(shown, whole.Convert(bytes)) << c.part;
+        EXPECT_EQ(shown.remove(QChar::ReplacementCharacter), c.characters) << c.part;
+    }
+}
+
 TEST(RxConverterTest, ResetForgetsTheHeldBytes)
 {
     RxConverter converter;
