@@ -24,7 +24,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QVBoxLayout>
 #include <optional>
 
 using quindle::RxConverter;
@@ -34,7 +33,6 @@ namespace {
 const platform::SideWindowSpec kSpec
     = {IDD_TERMINAL, "Termnal", QSize(705, 483), "Trm", kTerminalHelpContext};
 
-constexpr int kMenuBarHeight = 19;
 constexpr UINT kLabelTextSize = 15;
 constexpr LONG kLogFontHeight = 13;
 
@@ -139,16 +137,8 @@ std::optional<char> ControlCharacter(const QKeyEvent& key)
 
 CTerminalDlg::CTerminalDlg(QWidget* parent) : CSideWindow(kSpec, parent)
 {
-    m_pClient = new QWidget;
-    const QSize client = platform::ClientSizeOf(kSpec.outerSize);
-    m_pClient->setFixedSize(client.width(), client.height() - kMenuBarHeight);
     m_pMenuBar = new QMenuBar;
-    m_pMenuBar->setFixedHeight(kMenuBarHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(m_pMenuBar);
-    layout->addWidget(m_pClient);
+    m_pClient = AddMenuBar(m_pMenuBar);
 }
 
 BOOL CTerminalDlg::OnInitDialog()
