@@ -2,7 +2,6 @@
 
 #include "features/terminal/TerminalDlg.h"
 
-
 namespace {
 
 // The window, empty while it does not exist; the program destroys it when

@@ -21,12 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSaveFile>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <optional>
-
-using quindle::RxConverter;
+#include <vector>
 
 namespace {
 
@@ -85,12 +82,13 @@ const MenuRow kMenu[] = {
 struct LogFacts {
     const char* pathEntry; // the folder last used, under "File Path"
     const char* clearQuestion;
-    std::initializer_list<int> fileItems; // greyed while the log is empty
+    std::vector<int> fileItems; // greyed while the log is empty
 };
 
-const LogFacts kRxFacts = {"Terminal RX Log File Path", "Clear RX Log OK?", {ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR}};
-const LogFacts kTxFacts = {
-    "Terminal TX Log File Path", "Clear TX Log OK?", {ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}};
+const LogFacts kRxFacts
+    = {"Terminal RX Log File Path", "Clear RX Log OK?", {ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR}};
+const LogFacts kTxFacts
+    = {"Terminal TX Log File Path", "Clear TX Log OK?", {ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}};
 
 const LogFacts& FactsOf(CTerminalDlg::Log log)
 {
@@ -186,7 +184,8 @@ void CTerminalDlg::BindControls()
     Item<QLabel>(IDC_TRM_RXLOG_LABEL)->setBuddy(m_pEditEx_RXLOG);
     Item<QLabel>(IDC_TRM_TXLOG_LABEL)->setBuddy(m_pListBox_TXLOG);
 
-    QObject::connect(Item<QAbstractButton>(IDC_TRM_SEND), &QAbstractButton::clicked, this, [this] { OnSend(); });
+    QObject::connect(
+        Item<QAbstractButton>(IDC_TRM_SEND), &QAbstractButton::clicked, this, [this] { OnSend(); });
     QObject::connect(m_pListBox_TXLOG, &QListWidget::itemDoubleClicked, this, [this] { OnResend(); });
     ConnectCloseButtons();
 }
@@ -298,7 +297,7 @@ BOOL CTerminalDlg::PreTranslateMessage(QObject* target, QEvent* event)
     // The key still reaches the edit (Ctrl+C copies there as well).
     if (event->type() == QEvent::KeyRelease && target == m_pEditEx_TX && focusWidget() == m_pEditEx_TX) {
         if (const auto control = ControlCharacter(*static_cast<QKeyEvent*>(event)))
-            SendControl(*control);
+            Write(QByteArray(1, *control));
     }
     return FALSE;
 }
@@ -319,8 +318,8 @@ void CTerminalDlg::AppendRxText(const QString& shown)
     QTextDocument* document = m_pEditEx_RXLOG->document();
     // The document counts the paragraph separator that ends it.
     const int length = document->characterCount() - 1;
-    const int trim = quindle::TrimLength(
-        length, static_cast<int>(added.size()), [document](int at) { return document->characterAt(at).isLowSurrogate(); });
+    const int trim = quindle::TrimLength(length, static_cast<int>(added.size()),
+        [document](int at) { return document->characterAt(at).isLowSurrogate(); });
     QTextCursor cursor(document);
     if (trim > 0) {
         cursor.setPosition(trim, QTextCursor::KeepAnchor);
@@ -363,29 +362,24 @@ void CTerminalDlg::OnSend()
 
 void CTerminalDlg::OnResend()
 {
-    const QList<QListWidgetItem*> selected = m_pListBox_TXLOG->selectedItems();
-    if (selected.isEmpty() || selected.first()->text().isEmpty())
+    const QListWidgetItem* selected = SelectedTxLine();
+    if (!selected || selected->text().isEmpty())
         return;
     // The line is sent whole, however long a loaded line is.
-    const QString line = selected.first()->text();
+    const QString line = selected->text();
     Send(line);
     Echo(line);
 }
 
 void CTerminalDlg::Send(const QString& line)
 {
-    if (!m_pCadrel)
-        return;
-    const QByteArray bytes = quindle::LineToSend(line);
-    m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(bytes.constData()));
+    Write(quindle::LineToSend(line));
 }
 
-void CTerminalDlg::SendControl(char control)
+void CTerminalDlg::Write(const QByteArray& bytes)
 {
-    if (!m_pCadrel)
-        return;
-    const char text[] = {control, '\0'};
-    m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(text));
+    if (m_pCadrel)
+        m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(bytes.constData()));
 }
 
 // ---------------------------------------------------------------- transmit log
@@ -397,11 +391,15 @@ void CTerminalDlg::AddTxLog(const QString& line)
     EnableLogItems(Log::Tx, true);
 }
 
-void CTerminalDlg::OnDeleteTxLine()
+QListWidgetItem* CTerminalDlg::SelectedTxLine() const
 {
     const QList<QListWidgetItem*> selected = m_pListBox_TXLOG->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.first();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void CTerminalDlg::OnDeleteTxLine()
+{
+    delete SelectedTxLine();
 }
 
 void CTerminalDlg::ClearTxLog()

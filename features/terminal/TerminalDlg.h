@@ -14,6 +14,7 @@
 class QAbstractButton;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenuBar;
 class QPlainTextEdit;
 
@@ -66,8 +67,11 @@ private:
     void ClearRxLog();
     void ClearTxLog();
     void AddTxLog(const QString& line);
+    // A line followed by the CR that sends it.
     void Send(const QString& line);
-    void SendControl(char control);
+    // Bytes written to the transceiver as they are.
+    void Write(const QByteArray& bytes);
+    QListWidgetItem* SelectedTxLine() const;
     // A sent line shown in the receive log when the echo box is checked.
     void Echo(const QString& line);
     // Shown text added at the end of the receive log, its oldest text

@@ -2,8 +2,8 @@
 // simulated radio with its TNC on the line: the exact bytes sent for lines,
 // resends and control keys, the receive log and its cap, the captions, the
 // close notice, the menu and the log files.
-#include "features/terminal/Quindle.h"
 #include "features/terminal/TerminalDlg.h"
+#include "features/terminal/Quindle.h"
 #include "features/terminal/TerminalIds.h"
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
@@ -24,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -32,6 +34,9 @@ using namespace std::string_literals;
 using Log = CTerminalDlg::Log;
 
 constexpr int kWaitMs = 5000;
+// The menu items greyed while their log is empty.
+constexpr int kFileItems[]
+    = {ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR, ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR};
 
 class MainWindow : public platform::CDialog {
 public:
@@ -114,7 +119,7 @@ protected:
         const std::size_t end = bytes.rfind(kMarker + "\r");
         return end == std::string::npos ? bytes : bytes.substr(0, end);
     }
-    bool AllEnabled(std::initializer_list<int> ids, bool enabled)
+    static bool AllEnabled(std::span<const int> ids, bool enabled)
     {
         for (const int id : ids) {
             if (MenuItem(id)->isEnabled() != enabled)
@@ -147,8 +152,8 @@ TEST_F(TerminalTest, StartsEmptyWithTheFileItemsGreyed)
     EXPECT_EQ(TxEdit()->maxLength(), 200);
     EXPECT_TRUE(RxLog().isEmpty());
     EXPECT_EQ(TxList()->count(), 0);
-    EXPECT_TRUE(AllEnabled({ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR, ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}, false));
-    EXPECT_TRUE(AllEnabled({ID_TRM_EXIT, ID_TRM_RX_OPEN, ID_TRM_TX_OPEN}, true));
+    EXPECT_TRUE(AllEnabled(kFileItems, false));
+    EXPECT_TRUE(AllEnabled(std::to_array({ID_TRM_EXIT, ID_TRM_RX_OPEN, ID_TRM_TX_OPEN}), true));
 }
 
 TEST_F(TerminalTest, CaptionFollowsTheModeAndTheRadiosTc)
@@ -183,7 +188,7 @@ TEST_F(TerminalTest, SendWritesTheLineWithCrAndKeepsItInTheList)
     EXPECT_EQ(TxLines(), QStringList{u"connect DL1ABC é"_qs});
     EXPECT_EQ(TxList()->currentRow(), 0);
     EXPECT_TRUE(TxEdit()->text().isEmpty());
-    EXPECT_TRUE(AllEnabled({ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}, true));
+    EXPECT_TRUE(AllEnabled(std::to_array({ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}), true));
     // An empty line is sent and kept as well.
     SendLine(QString());
     EXPECT_EQ(BytesBeforeMarker(), "connect DL1ABC \xc3\xa9\r\r");
@@ -241,7 +246,7 @@ TEST_F(TerminalTest, EchoLeavesACharacterSplitAcrossChunksWhole)
     SetEcho(true);
     QuindleRXData("A\xc3");
     SendLine(u"hi"_qs);
-    QuindleRXData("\xa9" "B\r\n");
+    QuindleRXData("\xa9\x42\r\n");
     EXPECT_EQ(RxLog(), u"Ahi\néB\n"_qs);
 }
 
@@ -297,7 +302,7 @@ TEST_F(TerminalTest, ReceivedTextIsConvertedAndEnablesTheReceiveItems)
 {
     QuindleRXData("*** CONNECTED\r\nto\tW1AW\a\ncmd:");
     EXPECT_EQ(RxLog(), u"*** CONNECTED\nto\tW1AWcmd:"_qs);
-    EXPECT_TRUE(AllEnabled({ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR}, true));
+    EXPECT_TRUE(AllEnabled(std::to_array({ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR}), true));
 }
 
 TEST_F(TerminalTest, ReceiveLogNeverGrowsPastItsCap)
@@ -338,14 +343,16 @@ TEST_F(TerminalTest, ClearAsksAndCancelKeepsTheLog)
         int item;
         const char* question;
     };
-    for (const Case& c : {Case{ID_TRM_RX_CLEAR, "Clear RX Log OK?"}, Case{ID_TRM_TX_CLEAR, "Clear TX Log OK?"}}) {
+    for (const Case& c :
+        {Case{ID_TRM_RX_CLEAR, "Clear RX Log OK?"}, Case{ID_TRM_TX_CLEAR, "Clear TX Log OK?"}}) {
         boxes_.clear();
         answer_ = IDCANCEL;
         Menu(c.item);
         ASSERT_EQ(boxes_.size(), 1u);
         EXPECT_EQ(boxes_[0].text, c.question);
         EXPECT_EQ(boxes_[0].caption, "Clear Log");
-        EXPECT_EQ(boxes_[0].flags, platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+        EXPECT_EQ(
+            boxes_[0].flags, platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
     }
     EXPECT_EQ(RxLog(), u"text\n"_qs);
     EXPECT_EQ(TxList()->count(), 1);
@@ -354,14 +361,14 @@ TEST_F(TerminalTest, ClearAsksAndCancelKeepsTheLog)
     Menu(ID_TRM_TX_CLEAR);
     EXPECT_TRUE(RxLog().isEmpty());
     EXPECT_EQ(TxList()->count(), 0);
-    EXPECT_TRUE(AllEnabled({ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR, ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}, false));
+    EXPECT_TRUE(AllEnabled(kFileItems, false));
 }
 
 TEST_F(TerminalTest, ClearForgetsAHeldCharacter)
 {
     QuindleRXData("\xc3");
     Menu(ID_TRM_RX_CLEAR);
-    QuindleRXData("\xa9" "B");
+    QuindleRXData("\xa9\x42");
     EXPECT_EQ(RxLog(), u"\ufffdB"_qs);
 }
 
@@ -386,8 +393,7 @@ TEST_F(TerminalTest, CloseInTncModeAsksTheMainWindowToLeaveIt)
         int notices;
     };
     const Case cases[] = {
-        {"Close in TNC mode", CTerminalDlg::kTncMode,
-            [] { Control<QAbstractButton>(IDCANCEL)->click(); }, 1},
+        {"Close in TNC mode", CTerminalDlg::kTncMode, [] { Control<QAbstractButton>(IDCANCEL)->click(); }, 1},
         {"Exit in TNC mode", CTerminalDlg::kTncMode, [] { Menu(ID_TRM_EXIT); }, 1},
         {"Esc in TNC mode", CTerminalDlg::kTncMode, [] { QTest::keyClick(TxEdit(), Qt::Key_Escape); }, 1},
         {"Close in Normal mode", CTerminalDlg::kNormalMode,
@@ -426,8 +432,10 @@ TEST_F(TerminalTest, LogsSaveAndLoadBack)
     QFile tx(txPath);
     ASSERT_TRUE(tx.open(QIODevice::ReadOnly));
     EXPECT_EQ(tx.readAll(), QByteArray("first\r\n\r\n\xc3\xa4\xc3\xb6\xc3\xbc\r\n"));
-    EXPECT_EQ(platform::GetProfileString("File Path", "Terminal RX Log File Path", QString()), folder_.path());
-    EXPECT_EQ(platform::GetProfileString("File Path", "Terminal TX Log File Path", QString()), folder_.path());
+    EXPECT_EQ(
+        platform::GetProfileString("File Path", "Terminal RX Log File Path", QString()), folder_.path());
+    EXPECT_EQ(
+        platform::GetProfileString("File Path", "Terminal TX Log File Path", QString()), folder_.path());
 
     answer_ = IDOK;
     Menu(ID_TRM_RX_CLEAR);
@@ -442,7 +450,7 @@ TEST_F(TerminalTest, LogsSaveAndLoadBack)
     EXPECT_EQ(fileRequests_[0].folder, folder_.path());
     EXPECT_EQ(RxLog(), u"cmd:connect\nété\tok\ncmd:\n"_qs);
     EXPECT_EQ(TxLines(), (QStringList{u"first"_qs, u""_qs, u"äöü"_qs}));
-    EXPECT_TRUE(AllEnabled({ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR, ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}, true));
+    EXPECT_TRUE(AllEnabled(kFileItems, true));
 }
 
 TEST_F(TerminalTest, BadFilesLeaveTheLogsAsTheyWere)

@@ -27,10 +27,10 @@ TEST(RxConverterTest, ConvertsLineEndsAndControlBytes)
         {"BEL dropped", "one\atwo", u"onetwo"_qs},
         {"TAB kept", "one\ttwo", u"one\ttwo"_qs},
         {"NUL dropped, the rest kept", "one\0two"s, u"onetwo"_qs},
-        {"other control bytes dropped", "\x01\x03\x1b\x1f" "x", u"x"_qs},
+        {"other control bytes dropped", "\x01\x03\x1b\x1fx", u"x"_qs},
         {"DEL kept", "a\x7f", u"a\x7f"_qs},
         {"UTF-8 decoded", "caf\xc3\xa9 \xe3\x81\x82", u"café あ"_qs},
-        {"invalid byte visible", "a\xff" "b", u"a\ufffdb"_qs},
+        {"invalid byte visible", "a\xff\x62", u"a\ufffdb"_qs},
     };
     for (const ConvertCase& c : cases) {
         RxConverter converter;
@@ -49,7 +49,7 @@ struct SplitCase {
 TEST(RxConverterTest, HoldsACharacterSplitAcrossChunks)
 {
     const SplitCase cases[] = {
-        {"two bytes", "A\xc3", "\xa9" "B", u"A"_qs, u"éB"_qs},
+        {"two bytes", "A\xc3", "\xa9\x42", u"A"_qs, u"éB"_qs},
         {"three bytes after two", "A\xe3\x81", "\x82", u"A"_qs, u"あ"_qs},
         {"four bytes after one", "\xf0", "\x9f\x98\x80", u""_qs, u"\U0001F600"_qs},
         {"four bytes after three", "\xf0\x9f\x98", "\x80!", u""_qs, u"\U0001F600!"_qs},
@@ -71,11 +71,11 @@ struct PartedCase {
 TEST(RxConverterTest, BytesThatAreNoUtf8LoseNothingAfterThemWhereverChunksEnd)
 {
     const PartedCase cases[] = {
-        {"\xe3\x81\xe3\x81\x82\xf0\x80" "B\x82", 2, u"あB"_qs},
-        {"\xe3\x81\xe3\x81\x82\xf0\x80" "B\x82", 7, u"あB"_qs},
-        {"\xe3\x81\xff" "A", 2, u"A"_qs},
-        {"\xc3" "A\xc3\xa9", 1, u"Aé"_qs},
-        {"\xf0\x9f\x98" "A", 3, u"A"_qs},
+        {"\xe3\x81\xe3\x81\x82\xf0\x80\x42\x82", 2, u"あB"_qs},
+        {"\xe3\x81\xe3\x81\x82\xf0\x80\x42\x82", 7, u"あB"_qs},
+        {"\xe3\x81\xff\x41", 2, u"A"_qs},
+        {"\xc3\x41\xc3\xa9", 1, u"Aé"_qs},
+        {"\xf0\x9f\x98\x41", 3, u"A"_qs},
     };
     for (const PartedCase& c : cases) {
         RxConverter whole;
@@ -110,15 +110,16 @@ struct TrimCase {
 TEST(TrimLengthTest, CutsWholeStepsUntilTheAddedTextFits)
 {
     const auto never = [](int) { return false; };
+    constexpr int kCap = quindle::kRxLogCap;
     const TrimCase cases[] = {
-        {0, 1023, 0},
-        {quindle::kRxLogCap - 1000, 1000, 0}, // exactly at the cap
-        {quindle::kRxLogCap - 768, 1000, 1024}, // 768 short, 1000 more: one step
-        {quindle::kRxLogCap, 1, 1024},
-        {quindle::kRxLogCap, 1023, 1024},
-        {quindle::kRxLogCap, 1025, 2048}, // more than one step
-        {quindle::kRxLogCap - 10, 2046, 2048},
-        {500, quindle::kRxLogCap, 500}, // never more than the log
+        {0, 1023, 0}, // room enough
+        {kCap - 1000, 1000, 0}, // exactly at the cap
+        {kCap - 768, 1000, 1024}, // 768 short, 1000 more: one step
+        {kCap, 1, 1024}, // full: one step for a character
+        {kCap, 1023, 1024}, // full: one step for a whole chunk
+        {kCap, 1025, 2048}, // more than one step
+        {kCap - 10, 2046, 2048}, // two steps for a long text
+        {500, kCap, 500}, // never more than the log
     };
     for (const TrimCase& c : cases) {
         const int trim = quindle::TrimLength(c.log, c.add, never);
