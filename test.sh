@@ -4,9 +4,10 @@
 # (every library, program and test, the GUI tests offscreen included); then
 # the code with threads (platform, link, simulator) and their tests with
 # ThreadSanitizer; and the fuzz targets of the link's parser, the profile's
-# INI text, the audio editor's design file and the keying window's text
-# files over their committed corpora for a bounded number of inputs. The
-# sanitizer builds leave out the benchmarks and the snapshot tool.
+# INI text, the audio editor's design file, the keying window's text files
+# and the terminal's log files over their committed corpora for a bounded
+# number of inputs. The sanitizer builds leave out the benchmarks and the
+# snapshot tool.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-deps.sh
@@ -42,3 +43,6 @@ build-sanitize/bin/design_file_fuzz -runs=20000 -max_len=400 -seed=1 "$fuzz_out/
   features/audio_editor/fuzz/corpus
 mkdir "$fuzz_out/keying"
 build-sanitize/bin/keying_file_fuzz -runs=20000 -max_len=400 -seed=1 "$fuzz_out/keying" features/keying/fuzz/corpus
+mkdir "$fuzz_out/terminal"
+build-sanitize/bin/terminal_log_fuzz -runs=20000 -max_len=600 -seed=1 "$fuzz_out/terminal" \
+  features/terminal/fuzz/corpus

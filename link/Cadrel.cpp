@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string_view>
@@ -217,8 +218,12 @@ UINT CCadrel::ReadThread(void* status)
         // Text left over from two or more seconds ago is no part of this answer.
         if (WholeSeconds() - last > 1)
             accumulator.Clear();
-        accumulator.Append(received, static_cast<std::size_t>(count));
-        if (block.direct) {
+        const bool direct = block.direct;
+        // Terminal text goes on past a NUL byte, which is dropped; an answer
+        // ends at one.
+        const long kept = direct ? std::remove(received, received + count, '\0') - received : count;
+        accumulator.Append(received, static_cast<std::size_t>(kept));
+        if (direct) {
             DirectDataIO(accumulator.Text(), status);
             accumulator.Clear();
             platform::Sleep(kDirectPauseMs);

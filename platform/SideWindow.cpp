@@ -4,13 +4,16 @@
 #include "platform/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <QPalette>
+#include <QVBoxLayout>
 
 namespace platform {
 namespace {
 
 constexpr int kFrameWidth = 6; // two 3-pixel borders
 constexpr int kFrameHeight = 25; // two borders and the 19-pixel caption
+constexpr int kMenuBarHeight = 19; // part of the outer size where a window has a menu
 
 } // namespace
 
@@ -82,6 +85,20 @@ void CSideWindow::HideToMainWindow()
 {
     ActivateMainWindow();
     hide();
+}
+
+QWidget* CSideWindow::AddMenuBar(QMenuBar* bar)
+{
+    auto* client = new QWidget;
+    const QSize size = ClientSizeOf(spec_.outerSize);
+    client->setFixedSize(size.width(), size.height() - kMenuBarHeight);
+    bar->setFixedHeight(kMenuBarHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    layout->addWidget(client);
+    return client;
 }
 
 } // namespace platform

@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <utility>
 
+class QMenuBar;
+
 namespace platform {
 
 // The Close button of the side windows.
@@ -71,6 +73,10 @@ protected:
     void ResetWindowPos();
     // Makes the main window active and hides this one.
     void HideToMainWindow();
+    // For a window with a menu bar: puts the bar at the top of the window
+    // and returns the area under it, where the controls go (their rectangles
+    // are in its pixels).
+    QWidget* AddMenuBar(QMenuBar* bar);
 
 private:
     SideWindowSpec spec_;

@@ -7,6 +7,8 @@
 #include "features/keying/KeyingDlg.h"
 #include "features/keying/KeyingIds.h"
 #include "features/keying/Morvel.h"
+#include "features/terminal/TerminalDlg.h"
+#include "features/terminal/TerminalIds.h"
 #include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/testing/SliderParts.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -953,6 +956,37 @@ TEST_F(PanelKeysTest, TncModeInAndOut)
     panel->OnTerminalClosed(0);
     HandleAnswersSoFar();
     EXPECT_EQ(sim->ReceivedBytes().find("TC"), std::string::npos);
+}
+
+// In TNC mode the terminal window types to the radio's TNC and shows what it
+// writes; its Close hands the line back to the radio.
+TEST_F(PanelKeysTest, TerminalTalksToTheTncAndItsCloseLeavesTncMode)
+{
+    ConnectAndRead();
+    panel->OnMenuCommand(ID_TX_RX_TERMINAL);
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    CTerminalDlg* terminal = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        terminal = terminal ? terminal : dynamic_cast<CTerminalDlg*>(widget);
+    ASSERT_TRUE(terminal);
+    EXPECT_TRUE(terminal->isVisible());
+    EXPECT_EQ(terminal->windowTitle(), "Terminal  -TNC Mode-");
+
+    sim->ClearTranscript();
+    terminal->Item<QLineEdit>(IDC_TRM_TX)->setText("mycall");
+    terminal->Item<QAbstractButton>(IDC_TRM_SEND)->click();
+    ASSERT_TRUE(RunUntil([&] { return sim->ReceivedBytes() == "mycall\r"; }));
+    sim->SendTncText("*** CONNECTED to W1AW\r\n");
+    const auto* log = terminal->Item<QPlainTextEdit>(IDC_TRM_RXLOG);
+    ASSERT_TRUE(RunUntil([&] { return log->toPlainText() == "mycall\ncmd:*** CONNECTED to W1AW\n"; }))
+        << log->toPlainText().toStdString();
+
+    sim->ClearTranscript();
+    terminal->Item<QAbstractButton>(IDCANCEL)->click();
+    EXPECT_FALSE(terminal->isVisible());
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME).isEmpty() && !sim->TncMode(); }));
+    const std::string handBack = "\x03\r\rTC 0;\x03;\rTC 1;";
+    EXPECT_EQ(sim->ReceivedBytes().substr(0, handBack.size()), handBack);
 }
 
 // A setup reset on a closed link touches neither the profile nor the radio.

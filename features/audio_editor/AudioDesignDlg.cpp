@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 using sulvet::DesignParams;
 using sulvet::FilterType;
@@ -26,7 +25,6 @@ namespace {
 const platform::SideWindowSpec kSpec
     = {IDD_AUDIO_DESIGN, "Audio Editor - Design", QSize(464, 371), "Eqs", kAudioDesignHelpContext};
 
-constexpr int kMenuBarHeight = 19;
 // The graph is shown inside its frame, this many pixels in on every side.
 constexpr int kGraphInset = 4;
 
@@ -140,16 +138,8 @@ CAudioDesignDlg::CAudioDesignDlg(QWidget* parent) : CSideWindow(kSpec, parent)
 {
     // This window has a close box; it cancels.
     setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    m_pClient = new QWidget;
-    const QSize client = platform::ClientSizeOf(kSpec.outerSize);
-    m_pClient->setFixedSize(client.width(), client.height() - kMenuBarHeight);
     m_pMenuBar = new QMenuBar;
-    m_pMenuBar->setFixedHeight(kMenuBarHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(m_pMenuBar);
-    layout->addWidget(m_pClient);
+    m_pClient = AddMenuBar(m_pMenuBar);
 }
 
 BOOL CAudioDesignDlg::OnInitDialog()

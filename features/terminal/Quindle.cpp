@@ -1,34 +1,39 @@
 #include "features/terminal/Quindle.h"
 
-class CTerminalDlg;
+#include "features/terminal/TerminalDlg.h"
 
 namespace {
 
-// The window, empty while it does not exist. It is not built yet, so
-// QuindleView creates nothing and every function behaves as for a closed window.
-CTerminalDlg* g_pTerminalDlg = nullptr;
+// The window, empty while it does not exist; the program destroys it when
+// its main window closes.
+platform::SideWindowSlot<CTerminalDlg> g_terminal;
 
 } // namespace
 
-int QuindleView(QWidget* /*parent*/, int /*mode*/)
+int QuindleView(QWidget* parent, int mode)
 {
-    return 0;
+    const bool created = g_terminal.View(parent);
+    CTerminalDlg* window = g_terminal.Get();
+    if (!window)
+        return 0;
+    window->FocusTxEdit();
+    window->SetModeCaption(mode);
+    return created ? 1 : 0;
 }
 
 void QuindleDestroy()
 {
-    if (g_pTerminalDlg == nullptr)
-        return;
+    g_terminal.Destroy();
 }
 
-void QuindleRXData(const char* /*text*/)
+void QuindleRXData(const char* text)
 {
-    if (g_pTerminalDlg == nullptr)
-        return;
+    if (CTerminalDlg* window = g_terminal.Get(); window && text)
+        window->AddRxData(text);
 }
 
-void QuindleMsgTC(int /*value*/)
+void QuindleMsgTC(int value)
 {
-    if (g_pTerminalDlg == nullptr)
-        return;
+    if (CTerminalDlg* window = g_terminal.Get())
+        window->OnMsgTC(value);
 }

@@ -193,6 +193,22 @@ TEST_F(OpenLink, DirectModePassesEveryReadWhole)
     EXPECT_NE(Mode(link), 3u) << "terminal text is not parsed";
 }
 
+TEST_F(OpenLink, DirectModeDropsNulBytesAndKeepsWhatFollows)
+{
+    radio.Send("TC 0;");
+    ASSERT_TRUE(window.WaitFor(kAnswerTC));
+    ASSERT_TRUE(cadrel::State().status.direct);
+    radio.Send(std::string("one\0two\0\0three\r\n", 16));
+    std::string got;
+    ASSERT_TRUE(WaitUntil([&] {
+        BYTE buffer[1024];
+        link.RcvDataDirect(buffer);
+        got += reinterpret_cast<char*>(buffer);
+        return got.size() >= 13;
+    }));
+    EXPECT_EQ(got, "onetwothree\r\n");
+}
+
 TEST(CloseTest, WithoutConnectionDoesNothing)
 {
     CCadrel link;

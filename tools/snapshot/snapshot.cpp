@@ -14,7 +14,8 @@
 // with values), menu (the MENU window showing a menu item's value), rxfilter (the receive
 // filter window in USB), automode (the auto-mode table read from a simulated
 // radio), keying (the keying window with a loaded text), visualscan (the
-// visual scan window after a sweep of a simulated radio).
+// visual scan window after a sweep of a simulated radio), terminal (the TNC
+// terminal in TNC mode with received and sent text).
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
@@ -33,6 +34,8 @@
 #include "features/rx_filter/FilterDlg.h"
 #include "features/visual_scan/VisualScanDlg.h"
 #include "features/visual_scan/VisualScanIds.h"
+#include "features/terminal/TerminalDlg.h"
+#include "features/terminal/TerminalIds.h"
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/ScanGroupDlg.h"
 #include "multiwin/SetupDlg.h"
@@ -47,6 +50,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -82,7 +86,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
                          "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu|rxfilter|\n"
-                         "               automode|keying|visualscan FILE.png\n");
+                         "               automode|keying|visualscan|terminal FILE.png\n");
     return 2;
 }
 
@@ -334,6 +338,24 @@ int main(int argc, char** argv)
                 });
             }},
         {"visualscan", [file] { return SaveVisualScan(file); }},
+        {"terminal",
+            [file] {
+                return SaveSideWindow<CTerminalDlg>(file, [](auto& window) {
+                    window.SetModeCaption(CTerminalDlg::kTncMode);
+                    window.template Item<QAbstractButton>(IDC_TRM_ADD)->setChecked(true);
+                    window.AddRxData("cmd:");
+                    const std::pair<const char*, const char*> exchange[] = {
+                        {"connect DL1ABC", "*** CONNECTED to DL1ABC\r\n"},
+                        {"hello Anna, 73 de J\xc3\xb6rg", "Hi J\xc3\xb6rg, good to hear you. 73\r\n"},
+                    };
+                    for (const auto& [sent, answer] : exchange) {
+                        window.template Item<QLineEdit>(IDC_TRM_TX)->setText(QString::fromUtf8(sent));
+                        window.template Item<QAbstractButton>(IDC_TRM_SEND)->click();
+                        window.AddRxData(answer);
+                    }
+                    window.template Item<QLineEdit>(IDC_TRM_TX)->setText("bye");
+                });
+            }},
         {"splash",
             [file] {
                 CSplashDlg splash(nullptr);

@@ -1,0 +1,519 @@
+#include "features/terminal/TerminalDlg.h"
+
+#include "controls/DialogBuilder.h"
+#include "controls/StyledControl.h"
+#include "features/terminal/Quindle.h"
+#include "features/terminal/TerminalIds.h"
+#include "platform/FileDialog.h"
+#include "platform/MainWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const platform::SideWindowSpec kSpec
+    = {IDD_TERMINAL, "Termnal", QSize(705, 483), "Trm", kTerminalHelpContext};
+
+constexpr UINT kLabelTextSize = 15;
+constexpr LONG kLogFontHeight = 13;
+
+constexpr ControlFont kLabelFont = {.height = kLabelTextSize};
+
+const ControlSpec kControls[] = {
+    {.id = IDC_TRM_RXLOG_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "&RX Log",
+        .rect = {12, 5, 78, 16},
+        .font = kLabelFont},
+    {.id = IDC_TRM_TXLOG_LABEL,
+        .kind = ControlKind::Text,
+        .caption = "&TX Log",
+        .rect = {12, 256, 78, 16},
+        .font = kLabelFont},
+    {.id = IDC_TRM_TXLOG, .kind = ControlKind::ListBox, .rect = {12, 273, 677, 95}, .style = WS_TABSTOP},
+    {.id = IDC_TRM_TX, .kind = ControlKind::Edit, .rect = {12, 375, 596, 23}},
+    {.id = IDC_TRM_SEND, .kind = ControlKind::Button, .caption = "&Send", .rect = {614, 375, 75, 23}},
+    {.id = IDCANCEL, .kind = ControlKind::Button, .caption = "&Close", .rect = {614, 404, 75, 23}},
+    {.id = IDC_TRM_ADD,
+        .kind = ControlKind::CheckBox,
+        .caption = "&Add TX Data To RX Log",
+        .rect = {420, 408, 153, 16}},
+};
+
+// The receive log is a plain-text view of its own, not a table control.
+constexpr QRect kRxLogRect(12, 23, 677, 231);
+
+const char* const kModeCaptions[] = {"Terminal  -Normal Mode-", "Terminal  -TNC Mode-"};
+
+struct MenuRow {
+    const char* menu; // the menu the item is in
+    int id;
+    const char* text;
+};
+
+const MenuRow kMenu[] = {
+    {"File (&F)", ID_TRM_EXIT, "Exit (&X)"},
+    {"RX Log (&L)", ID_TRM_RX_OPEN, "Open (&O)"},
+    {"RX Log (&L)", ID_TRM_RX_SAVE, "Save (&S)"},
+    {"RX Log (&L)", ID_TRM_RX_CLEAR, "Clear (&C)"},
+    {"TX Log (&G)", ID_TRM_TX_OPEN, "Open (&O)"},
+    {"TX Log (&G)", ID_TRM_TX_SAVE, "Save (&S)"},
+    {"TX Log (&G)", ID_TRM_TX_DELETE, "Delete (&D)"},
+    {"TX Log (&G)", ID_TRM_TX_CLEAR, "Clear (&C)"},
+};
+
+// What the two logs' file commands and menu items differ in.
+struct LogFacts {
+    const char* pathEntry; // the folder last used, under "File Path"
+    const char* clearQuestion;
+    std::vector<int> fileItems; // greyed while the log is empty
+};
+
+const LogFacts kRxFacts
+    = {"Terminal RX Log File Path", "Clear RX Log OK?", {ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR}};
+const LogFacts kTxFacts
+    = {"Terminal TX Log File Path", "Clear TX Log OK?", {ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}};
+
+const LogFacts& FactsOf(CTerminalDlg::Log log)
+{
+    return log == CTerminalDlg::Log::Rx ? kRxFacts : kTxFacts;
+}
+
+const char* const kFilePathSection = "File Path";
+const char* const kFileFilter = "Text File (*.txt)";
+const char* const kFileSuffix = "txt";
+const char* const kFileError = "File Open Error!!";
+const char* const kTooLarge = "This file is too lage.\nThere is 32KB limitation.";
+const char* const kLoadCaption = "Load Terminal File";
+const char* const kSaveCaption = "Save Terminal File";
+
+// The keys that with Ctrl send their control character (the letter's code
+// less 0x40).
+const Qt::Key kControlKeys[] = {Qt::Key_C, Qt::Key_G, Qt::Key_Q, Qt::Key_S, Qt::Key_Y};
+constexpr int kControlOffset = 0x40;
+
+QFont LogFont()
+{
+    LOGFONT font = platform::GetDefaultGuiFont();
+    font.lfHeight = kLogFontHeight;
+    font.lfWeight = FW_NORMAL;
+    font.lfItalic = 0;
+    font.lfStrikeOut = 0;
+    return platform::ToQFont(font);
+}
+
+// The control character a released key sends: Ctrl held (as the event
+// itself says) with one of the control keys, and not a repeat of a held key.
+std::optional<char> ControlCharacter(const QKeyEvent& key)
+{
+    if (key.isAutoRepeat() || !(key.modifiers() & Qt::ControlModifier))
+        return std::nullopt;
+    for (const Qt::Key letter : kControlKeys) {
+        if (key.key() == letter)
+            return static_cast<char>(letter - kControlOffset);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CTerminalDlg::CTerminalDlg(QWidget* parent) : CSideWindow(kSpec, parent)
+{
+    m_pMenuBar = new QMenuBar;
+    m_pClient = AddMenuBar(m_pMenuBar);
+}
+
+BOOL CTerminalDlg::OnInitDialog()
+{
+    CSideWindow::OnInitDialog();
+    ApplyMainWindowFont();
+    m_nMode = kNormalMode;
+    BindControls();
+    BuildMenu();
+    const QFont font = LogFont();
+    for (QWidget* control : {static_cast<QWidget*>(m_pEditEx_RXLOG), static_cast<QWidget*>(m_pEditEx_TX),
+             static_cast<QWidget*>(m_pListBox_TXLOG)})
+        control->setFont(font);
+    ClearRxLog();
+    ClearTxLog();
+    m_pCadrel = std::make_unique<CCadrel>();
+    ResetOrgItemPos();
+    return TRUE;
+}
+
+BOOL CTerminalDlg::DestroyWindow()
+{
+    m_pCadrel.reset();
+    DeleteBindedControls();
+    return CSideWindow::DestroyWindow();
+}
+
+void CTerminalDlg::BindControls()
+{
+    m_controls = MakeControls(kControls, m_pClient);
+    m_pEditEx_RXLOG = new QPlainTextEdit;
+    hestor::PlaceControl(m_pEditEx_RXLOG, m_pClient, IDC_TRM_RXLOG, kRxLogRect, WS_VISIBLE | WS_TABSTOP);
+    m_pEditEx_RXLOG->setReadOnly(true);
+    m_pEditEx_RXLOG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pEditEx_RXLOG->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_controls[IDC_TRM_RXLOG] = m_pEditEx_RXLOG;
+
+    m_pEditEx_TX = Item<QLineEdit>(IDC_TRM_TX);
+    m_pEditEx_TX->setMaxLength(quindle::kTxLineLimit);
+    m_pListBox_TXLOG = Item<QListWidget>(IDC_TRM_TXLOG);
+    m_pListBox_TXLOG->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pListBox_TXLOG->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pButtonEx_ADD = Item<QAbstractButton>(IDC_TRM_ADD);
+    // Alt with a label's letter goes to the log it names.
+    Item<QLabel>(IDC_TRM_RXLOG_LABEL)->setBuddy(m_pEditEx_RXLOG);
+    Item<QLabel>(IDC_TRM_TXLOG_LABEL)->setBuddy(m_pListBox_TXLOG);
+
+    QObject::connect(
+        Item<QAbstractButton>(IDC_TRM_SEND), &QAbstractButton::clicked, this, [this] { OnSend(); });
+    QObject::connect(m_pListBox_TXLOG, &QListWidget::itemDoubleClicked, this, [this] { OnResend(); });
+    ConnectCloseButtons();
+}
+
+void CTerminalDlg::BuildMenu()
+{
+    m_pMenuBar->clear();
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : kMenu) {
+        const QString title = QString::fromLatin1(row.menu);
+        if (!menu || menu->title() != title)
+            menu = m_pMenuBar->addMenu(title);
+        QAction* action = menu->addAction(QString::fromLatin1(row.text));
+        action->setObjectName(QString::number(row.id));
+        QObject::connect(action, &QAction::triggered, this, [this, id = row.id] { OnMenuCommand(id); });
+    }
+}
+
+void CTerminalDlg::DeleteBindedControls()
+{
+    m_pEditEx_RXLOG = nullptr;
+    m_pEditEx_TX = nullptr;
+    m_pListBox_TXLOG = nullptr;
+    m_pButtonEx_ADD = nullptr;
+    for (auto& [id, control] : m_controls)
+        delete control;
+    m_controls.clear();
+}
+
+void CTerminalDlg::ResetOrgItemPos()
+{
+    PlaceControls(kControls, m_controls);
+    MoveItem(IDC_TRM_RXLOG, kRxLogRect.x(), kRxLogRect.y(), kRxLogRect.width(), kRxLogRect.height());
+    ResetWindowPos();
+}
+
+void CTerminalDlg::OnMenuCommand(int id)
+{
+    switch (id) {
+    case ID_TRM_EXIT:
+        OnCancel();
+        break;
+    case ID_TRM_RX_OPEN:
+        OnOpen(Log::Rx);
+        break;
+    case ID_TRM_RX_SAVE:
+        OnSave(Log::Rx);
+        break;
+    case ID_TRM_RX_CLEAR:
+        AskAndClear(Log::Rx);
+        break;
+    case ID_TRM_TX_OPEN:
+        OnOpen(Log::Tx);
+        break;
+    case ID_TRM_TX_SAVE:
+        OnSave(Log::Tx);
+        break;
+    case ID_TRM_TX_DELETE:
+        OnDeleteTxLine();
+        break;
+    case ID_TRM_TX_CLEAR:
+        AskAndClear(Log::Tx);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTerminalDlg::SetModeCaption(int mode)
+{
+    m_nMode = mode;
+    if (mode == kNormalMode || mode == kTncMode)
+        setWindowTitle(QString::fromLatin1(kModeCaptions[mode]));
+}
+
+void CTerminalDlg::OnMsgTC(int tc)
+{
+    // The radio's TC value is 0 while its TNC has the line.
+    if (tc == 1)
+        SetModeCaption(kNormalMode);
+    else if (tc == 0 && m_nMode == kNormalMode)
+        SetModeCaption(kTncMode);
+}
+
+void CTerminalDlg::FocusTxEdit()
+{
+    if (m_pEditEx_TX)
+        m_pEditEx_TX->setFocus();
+}
+
+void CTerminalDlg::OnOK()
+{
+    QWidget* focus = focusWidget();
+    if (focus && focus == m_pEditEx_TX)
+        OnSend();
+    else if (focus && focus == m_pListBox_TXLOG)
+        OnResend();
+}
+
+void CTerminalDlg::OnCancel()
+{
+    if (m_nMode == kTncMode)
+        platform::PostToMainWindow(WM_TERMINAL_CLOSED, 0, 0);
+    HideToMainWindow();
+}
+
+BOOL CTerminalDlg::PreTranslateMessage(QObject* target, QEvent* event)
+{
+    // The key still reaches the edit (Ctrl+C copies there as well).
+    if (event->type() == QEvent::KeyRelease && target == m_pEditEx_TX && focusWidget() == m_pEditEx_TX) {
+        if (const auto control = ControlCharacter(*static_cast<QKeyEvent*>(event)))
+            Write(QByteArray(1, *control));
+    }
+    return FALSE;
+}
+
+// ---------------------------------------------------------------- receive log
+
+void CTerminalDlg::AddRxData(std::string_view text)
+{
+    AppendRxText(m_rxConverter.Convert(text));
+}
+
+void CTerminalDlg::AppendRxText(const QString& shown)
+{
+    // Text longer than the whole log keeps only its last part.
+    QString added = shown.right(quindle::kRxLogCap);
+    if (!added.isEmpty() && added.front().isLowSurrogate())
+        added.remove(0, 1);
+    QTextDocument* document = m_pEditEx_RXLOG->document();
+    // The document counts the paragraph separator that ends it.
+    const int length = document->characterCount() - 1;
+    const int trim = quindle::TrimLength(length, static_cast<int>(added.size()),
+        [document](int at) { return document->characterAt(at).isLowSurrogate(); });
+    QTextCursor cursor(document);
+    if (trim > 0) {
+        cursor.setPosition(trim, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(added);
+    m_pEditEx_RXLOG->setTextCursor(cursor);
+    m_pEditEx_RXLOG->ensureCursorVisible();
+    EnableLogItems(Log::Rx, true);
+}
+
+void CTerminalDlg::Echo(const QString& line)
+{
+    // Echoed text never passes the converter, so a character it holds from
+    // the last received chunk stays whole.
+    if (m_pButtonEx_ADD->isChecked())
+        AppendRxText(quindle::ShownText(line) + u'\n');
+}
+
+void CTerminalDlg::ClearRxLog()
+{
+    m_pEditEx_RXLOG->clear();
+    m_rxConverter.Reset();
+    EnableLogItems(Log::Rx, false);
+}
+
+// ---------------------------------------------------------------- sending
+
+void CTerminalDlg::OnSend()
+{
+    const QString line = m_pEditEx_TX->text();
+    AddTxLog(line);
+    Send(line);
+    if (m_nMode == kTncMode)
+        Echo(line);
+    m_pEditEx_TX->clear();
+    m_pEditEx_TX->setFocus();
+}
+
+void CTerminalDlg::OnResend()
+{
+    const QListWidgetItem* selected = SelectedTxLine();
+    if (!selected || selected->text().isEmpty())
+        return;
+    // The line is sent whole, however long a loaded line is.
+    const QString line = selected->text();
+    Send(line);
+    Echo(line);
+}
+
+void CTerminalDlg::Send(const QString& line)
+{
+    Write(quindle::LineToSend(line));
+}
+
+void CTerminalDlg::Write(const QByteArray& bytes)
+{
+    if (m_pCadrel)
+        m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(bytes.constData()));
+}
+
+// ---------------------------------------------------------------- transmit log
+
+void CTerminalDlg::AddTxLog(const QString& line)
+{
+    m_pListBox_TXLOG->addItem(line);
+    m_pListBox_TXLOG->setCurrentRow(m_pListBox_TXLOG->count() - 1);
+    EnableLogItems(Log::Tx, true);
+}
+
+QListWidgetItem* CTerminalDlg::SelectedTxLine() const
+{
+    const QList<QListWidgetItem*> selected = m_pListBox_TXLOG->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void CTerminalDlg::OnDeleteTxLine()
+{
+    delete SelectedTxLine();
+}
+
+void CTerminalDlg::ClearTxLog()
+{
+    m_pListBox_TXLOG->clear();
+    EnableLogItems(Log::Tx, false);
+}
+
+QString CTerminalDlg::ShownRxText() const
+{
+    // The raw text keeps every character as shown (no-break spaces too);
+    // its paragraphs are parted by U+2029.
+    QString text = m_pEditEx_RXLOG->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+QStringList CTerminalDlg::TxLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_pListBox_TXLOG->count(); ++row)
+        lines.append(m_pListBox_TXLOG->item(row)->text());
+    return lines;
+}
+
+void CTerminalDlg::AskAndClear(Log log)
+{
+    if (platform::MessageBox(this, FactsOf(log).clearQuestion, "Clear Log",
+            platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2)
+        != IDOK)
+        return;
+    if (log == Log::Rx)
+        ClearRxLog();
+    else
+        ClearTxLog();
+}
+
+void CTerminalDlg::EnableLogItems(Log log, bool enable)
+{
+    for (const int id : FactsOf(log).fileItems)
+        EnableMenuItem(id, enable);
+}
+
+void CTerminalDlg::EnableMenuItem(int id, bool enable)
+{
+    if (auto* action = m_pMenuBar->findChild<QAction*>(QString::number(id)))
+        action->setEnabled(enable);
+}
+
+// ---------------------------------------------------------------- files
+
+void CTerminalDlg::OnOpen(Log log)
+{
+    const char* entry = FactsOf(log).pathEntry;
+    platform::FileDialogRequest request;
+    request.folder = platform::GetProfileString(kFilePathSection, entry, QDir::currentPath());
+    request.filter = kFileFilter;
+    const QPointer<CTerminalDlg> alive(this);
+    const QString path = platform::FileDialog(this, request);
+    // The window may have been destroyed while the dialog was open.
+    if (!alive || IsDestroyed() || path.isEmpty())
+        return;
+    LoadLogFile(path, log);
+    platform::WriteProfileString(kFilePathSection, entry, QFileInfo(path).absolutePath());
+}
+
+void CTerminalDlg::OnSave(Log log)
+{
+    const char* entry = FactsOf(log).pathEntry;
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.folder = platform::GetProfileString(kFilePathSection, entry, QDir::currentPath());
+    request.filter = kFileFilter;
+    request.defaultSuffix = kFileSuffix;
+    const QPointer<CTerminalDlg> alive(this);
+    const QString path = platform::FileDialog(this, request);
+    if (!alive || IsDestroyed() || path.isEmpty())
+        return;
+    SaveLogFile(path, log);
+    platform::WriteProfileString(kFilePathSection, entry, QFileInfo(path).absolutePath());
+}
+
+void CTerminalDlg::LoadLogFile(const QString& path, Log log)
+{
+    // Only a regular file: a device or a pipe could block the window.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        platform::MessageBox(this, kFileError, kLoadCaption, platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    // One byte more than allowed tells a file that grew past the limit.
+    const QByteArray bytes = file.read(quindle::kLogFileMaxBytes + 1);
+    if (bytes.size() > quindle::kLogFileMaxBytes) {
+        platform::MessageBox(this, kTooLarge, kLoadCaption, platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    const QStringList lines = quindle::LogFileLines(bytes);
+    if (log == Log::Rx) {
+        m_pEditEx_RXLOG->clear();
+        if (!lines.isEmpty())
+            AppendRxText(lines.join(u'\n') + u'\n');
+    } else {
+        m_pListBox_TXLOG->clear();
+        m_pListBox_TXLOG->addItems(lines);
+    }
+    EnableLogItems(log, !lines.isEmpty());
+}
+
+void CTerminalDlg::SaveLogFile(const QString& path, Log log)
+{
+    const QByteArray text
+        = log == Log::Rx ? quindle::RxLogFileText(ShownRxText()) : quindle::LogFileText(TxLines());
+    // Written beside the file and put in its place only when whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        platform::MessageBox(this, kFileError, kSaveCaption, platform::MB_OK | platform::MB_ICONERROR);
+}
