@@ -18,14 +18,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 
 const platform::SideWindowSpec kSpec = {IDD_KEYING, "Keying", QSize(443, 443), "Key", kKeyingHelpContext};
 
-constexpr int kMenuBarHeight = 19;
 constexpr QRect kWordsRect(11, 250, 330, 84);
 // The most characters the Keying Words box takes from typing; a loaded text
 // may be longer.
@@ -107,16 +105,8 @@ const BYTE* Bytes(const std::string& text)
 
 CKeyingDlg::CKeyingDlg(QWidget* parent) : CSideWindow(kSpec, parent)
 {
-    m_pClient = new QWidget;
-    const QSize client = platform::ClientSizeOf(kSpec.outerSize);
-    m_pClient->setFixedSize(client.width(), client.height() - kMenuBarHeight);
     m_pMenuBar = new QMenuBar;
-    m_pMenuBar->setFixedHeight(kMenuBarHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(m_pMenuBar);
-    layout->addWidget(m_pClient);
+    m_pClient = AddMenuBar(m_pMenuBar);
 }
 
 BOOL CKeyingDlg::OnInitDialog()
