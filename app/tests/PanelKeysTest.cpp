@@ -924,6 +924,32 @@ TEST_F(PanelKeysTest, TncModeInAndOut)
     EXPECT_EQ(sim->ReceivedBytes().find("TC"), std::string::npos);
 }
 
+// The radio menu's TNC item switched on enters TNC mode as the TC answer
+// does; switched off (the display routine called directly: the line is the
+// TNC's until then, so the answer itself arrives as terminal text) it
+// reconnects, and the panel is as it was before: Refresh enabled, the sub
+// name field clear, the keep-alive asking again.
+TEST_F(PanelKeysTest, TncMenuItemEntersAndLeavesTncMode)
+{
+    ConnectAndRead();
+    QAction* refresh = panel->MenuBar()->findChild<QAction*>(QString::number(ID_REFRESH));
+    ASSERT_TRUE(refresh);
+    sim->Operate("EX05500001;");
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    EXPECT_FALSE(refresh->isEnabled());
+    ASSERT_TRUE(sim->TncMode());
+
+    ASSERT_TRUE(sim->Operate("TC 1;"));
+    sim->ClearTranscript();
+    panel->DispTncMenu("0");
+    EXPECT_TRUE(panel->IsLinkOpen());
+    WaitForReadEnd();
+    EXPECT_TRUE(refresh->isEnabled());
+    EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
+    sim->ClearTranscript();
+    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") > 0; }));
+}
+
 // A setup reset on a closed link touches neither the profile nor the radio.
 TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
 {

@@ -74,7 +74,7 @@ public:
 
     // ---- The operator at the radio
     // Applies a set command as done at the radio's panel ("MD3;", "PS0;",
-    // "TX;", "EX0550000" "1;"): the state changes and, while automatic
+    // "TX;", "EX0550000" "1;", "TC 1;" to switch the TNC off): the state changes and, while automatic
     // reporting is on, the change is reported on the line. False when the
     // radio refuses it (out of range, unknown, switched off).
     bool Operate(const std::string& command);
