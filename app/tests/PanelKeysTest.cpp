@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -984,4 +985,151 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
     ASSERT_TRUE(RunUntil([&] { return !panel->m_bSatellite; }));
     EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "FT;") > 0; }));
     EXPECT_FALSE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
+}
+
+// Which menu items each state of the panel enables and greys, run through in
+// order on one panel: the link, the memory channel (FR), the program-scan
+// channel (MC), memory scroll, satellite mode and TNC mode.
+TEST_F(PanelKeysTest, MenuEnablingFollowsThePanelState)
+{
+    Start();
+    const auto enabled = [&](int id) {
+        QAction* action = panel->MenuBar()->findChild<QAction*>(QString::number(id));
+        return action && action->isEnabled();
+    };
+    const auto satellite = [&](const std::string& answer, bool on) {
+        sim->Operate(answer);
+        sim->Inject(answer);
+        ASSERT_TRUE(RunUntil([&] { return bool(panel->m_bSatellite) == on && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+    };
+    using Items = std::vector<std::pair<int, bool>>;
+    const Items satelliteItems = {{ID_TX_RX_SATELLITE_M_S, true}, {ID_TX_RX_SATELLITE_CONTROL_BAND, true},
+        {ID_TX_RX_SATELLITE_TRACE, true}, {ID_TX_RX_SATELLITE_REV, true},
+        {ID_TX_RX_SATELLITE_CLICK_ENC_FUNCTION, true}, {ID_MEMORY_M_CH_UP, true},
+        {ID_MEMORY_M_CH_DOWN, true}};
+    Items satelliteLeft = satelliteItems;
+    for (auto& item : satelliteLeft)
+        item.second = false;
+    struct StateCase {
+        const char* state;
+        std::function<void()> enter;
+        Items items;
+    };
+    const StateCase cases[] = {
+        {"link closed", [] {}, {{ID_LINK_ON, true}, {ID_LINK_OFF, false}, {ID_REFRESH, false}}},
+        {"link open", [&] { ConnectAndWaitForRead(); },
+            {{ID_LINK_ON, false}, {ID_LINK_OFF, true}, {ID_REFRESH, true}}},
+        {"memory channel", [&] { Store({"FR2;"}); },
+            {{ID_MEMORY_M_CH_UP, true}, {ID_MEMORY_M_CH_DOWN, true}, {ID_MEMORY_CLEAR, true},
+                {ID_MEMORY_LOCKOUT, true}}},
+        {"program-scan channel", [&] { sim->Operate("MC295;"); }, {{ID_SCAN_SLOW_SCAN_FREQ, true}}},
+        {"other memory channel", [&] { sim->Operate("MC103;"); }, {{ID_SCAN_SLOW_SCAN_FREQ, false}}},
+        {"memory scroll", [&] { panel->SetMemoryScroll(1); },
+            {{ID_MEMORY_M_CH_UP, true}, {ID_MEMORY_M_CH_DOWN, true}, {ID_MEMORY_M_NAME, true},
+                {ID_MEMORY_LOCKOUT, false}, {ID_MEMORY_CLEAR, false}}},
+        {"memory scroll ended on a memory channel", [&] { panel->SetMemoryScroll(0); },
+            {{ID_MEMORY_M_NAME, false}, {ID_MEMORY_LOCKOUT, true}, {ID_MEMORY_CLEAR, true}}},
+        {"VFO", [&] { Store({"FR0;"}); },
+            {{ID_MEMORY_M_CH_UP, false}, {ID_MEMORY_M_CH_DOWN, false}, {ID_MEMORY_CLEAR, false},
+                {ID_MEMORY_LOCKOUT, false}}},
+        {"satellite mode", [&] { satellite("SA1300000ISS     ;", true); }, satelliteItems},
+        {"satellite mode left", [&] { satellite("SA0300000ISS     ;", false); }, satelliteLeft},
+        {"TNC mode",
+            [&] {
+                panel->OnMenuCommand(ID_TX_RX_TERMINAL);
+                ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+            },
+            {{ID_REFRESH, false}, {ID_LINK_OFF, true}}},
+        {"link closed by the user", [&] { panel->OnLinkOff(); },
+            {{ID_LINK_ON, true}, {ID_LINK_OFF, false}, {ID_REFRESH, false}}},
+    };
+    for (const StateCase& c : cases) {
+        c.enter();
+        for (const auto& [id, on] : c.items) {
+            const int item = id;
+            const bool expected = on;
+            EXPECT_TRUE(RunUntil([&] { return enabled(item) == expected; }, 3000)) << c.state << " " << item;
+        }
+    }
+}
+
+// Each opener refuses the states its window cannot serve, and opens in the
+// connected panel's ordinary state (which shows the check sees the window).
+// The visual scan and keying libraries make no window yet, so only their
+// refusals are listed.
+TEST_F(PanelKeysTest, OpenersRefusePerRule)
+{
+    ConnectAndRead();
+    QWidget* const self = panel.get();
+    const auto openWindows = [&] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window != self && window->isVisible() && window->objectName() != "helpWindow";
+        return count;
+    };
+    using Set = std::function<void(TestPanel&)>;
+    const Set ordinary = [](TestPanel&) {};
+    const Set powerOff = [](TestPanel& p) { p.m_bPowerOn = FALSE; };
+    const Set pct = [&](TestPanel&) { Store({"CM1;"}); };
+    const Set tnc = [](TestPanel& p) { p.m_bTncMode = TRUE; };
+    const Set basicModel = [](TestPanel& p) { p.m_nModelId = 18; };
+    struct OpenerCase {
+        const char* what;
+        int id;
+        Set set;
+        bool opens;
+    };
+    const OpenerCase cases[] = {
+        {"radio menu", ID_RADIO_MENU, ordinary, true},
+        {"radio menu, power off", ID_RADIO_MENU, powerOff, false},
+        {"radio menu, P.C.T.", ID_RADIO_MENU, pct, false},
+        {"radio menu, TNC", ID_RADIO_MENU, tnc, false},
+        {"MULTI", ID_RADIO_MULTI, ordinary, true},
+        {"MULTI, power off", ID_RADIO_MULTI, powerOff, false},
+        {"RX filter", ID_DSP_RX_FILTER, ordinary, true},
+        {"RX filter, power off", ID_DSP_RX_FILTER, powerOff, false},
+        {"RX filter, NIMBA command", ID_DSP_RX_FILTER, [](TestPanel& p) { p.m_nNimbaMode = 2; }, false},
+        {"visual scan, power off", ID_SCAN_VISUAL_SCAN, powerOff, false},
+        {"visual scan, P.C.T.", ID_SCAN_VISUAL_SCAN, pct, false},
+        {"visual scan, satellite", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bSatellite = TRUE; }, false},
+        {"visual scan, TNC", ID_SCAN_VISUAL_SCAN, tnc, false},
+        {"visual scan, NIMBA", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nNimbaMode = 1; }, false},
+        {"visual scan, repeater", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nRepeaterMode = 1; }, false},
+        {"visual scan, remote", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nRemoteMode = 1; }, false},
+        {"visual scan, main on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bOnAir[0] = TRUE; }, false},
+        {"visual scan, sub on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bOnAir[1] = TRUE; }, false},
+        {"scan group", ID_SCAN_SCAN_GROUP, ordinary, true},
+        {"scan group, power off", ID_SCAN_SCAN_GROUP, powerOff, false},
+        {"memory group", ID_MEMORY_M_GROUP, ordinary, true},
+        {"memory group, basic model", ID_MEMORY_M_GROUP, basicModel, false},
+        {"AGC", ID_RADIO_AGC, ordinary, true},
+        {"AGC, power off", ID_RADIO_AGC, powerOff, false},
+        {"AGC, basic model", ID_RADIO_AGC, basicModel, false},
+        {"audio design", ID_DSP_AUDIO_EDITOR_DESIGN, ordinary, true},
+        {"audio design, power off", ID_DSP_AUDIO_EDITOR_DESIGN, powerOff, false},
+        {"audio samples", ID_DSP_AUDIO_EDITOR_SAMPLES, ordinary, true},
+        {"audio samples, power off", ID_DSP_AUDIO_EDITOR_SAMPLES, powerOff, false},
+        {"auto-mode table", ID_MODE_AUTO_MODE_FREQ, ordinary, true},
+        {"auto-mode table, power off", ID_MODE_AUTO_MODE_FREQ, powerOff, false},
+        {"auto-mode table, basic model", ID_MODE_AUTO_MODE_FREQ, basicModel, false},
+        {"keying, power off", ID_TX_RX_KEYING, powerOff, false},
+        {"setup", ID_LINK_SETUP, powerOff, true},
+    };
+    for (const OpenerCase& c : cases) {
+        Store({"CM0;"});
+        c.set(*panel);
+        panel->OnMenuCommand(c.id);
+        EXPECT_EQ(openWindows() > 0, c.opens) << c.what;
+        panel->DestroySideWindows();
+        panel->m_bPowerOn = TRUE;
+        panel->m_bTncMode = panel->m_bSatellite = FALSE;
+        panel->m_nNimbaMode = panel->m_nRepeaterMode = panel->m_nRemoteMode = 0;
+        panel->m_bOnAir[0] = panel->m_bOnAir[1] = FALSE;
+        panel->m_nModelId = 19;
+        ASSERT_EQ(openWindows(), 0) << c.what;
+    }
+    // The memory windows serve memory scroll only.
+    panel->OpenMemoryWindow();
+    EXPECT_EQ(openWindows(), 0);
 }
