@@ -1133,3 +1133,66 @@ TEST_F(PanelKeysTest, OpenersRefusePerRule)
     panel->OpenMemoryWindow();
     EXPECT_EQ(openWindows(), 0);
 }
+
+// The setup window's resets as the radio receives them, and what the panel
+// does after each: a VFO reset reads the radio again and leaves the profile
+// alone; a full reset clears the transverter frequencies and key memories,
+// and at another rate than 9600 baud reconnects at 9600.
+TEST_F(PanelKeysTest, SetupResetsReachTheRadioAndTheProfileFollows)
+{
+    struct ResetCase {
+        int baud;
+        int button;
+        const char* command;
+        bool wiped;
+    };
+    const ResetCase cases[] = {
+        {9600, IDC_SET_VFO_RESET, "SR1;", false},
+        {9600, IDC_SET_ALL_RESET, "SR2;", true},
+        {4800, IDC_SET_ALL_RESET, "SR2;", true},
+    };
+    const auto setupButton = [](int id) -> QAbstractButton* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<platform::CDialog*>(window))
+                if (auto* button = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(id)))
+                    return button;
+        return nullptr;
+    };
+    constexpr const char* kTransverter = "00050000000";
+    for (const ResetCase& c : cases) {
+        const std::string what = std::string(c.command) + " at " + std::to_string(c.baud);
+        if (panel) {
+            panel->DestroyWindow();
+            panel.reset();
+            link.reset();
+            sim.reset();
+        }
+        platform::WriteProfileString("Setting", "TransFreqMain", kTransverter);
+        platform::WriteProfileString("KeyMem", "Mem1", "CQ");
+        Start({}, c.baud);
+        ConnectAndWaitForRead();
+        platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDYES; });
+        panel->OnMenuCommand(ID_LINK_SETUP);
+        QAbstractButton* reset = setupButton(c.button);
+        ASSERT_TRUE(reset) << what;
+        // The new window learns the power state from the radio's next answer.
+        ASSERT_TRUE(RunUntil([&] { return reset->isEnabled(); })) << what;
+        sim->ClearTranscript();
+        reset->click();
+        WaitForReadEnd();
+        const Commands received = sim->ReceivedCommands();
+        ASSERT_FALSE(received.empty()) << what;
+        EXPECT_EQ(received.front(), c.command) << what;
+        // Only the reconnect closes the link, which switches reporting off.
+        EXPECT_EQ(Count(received, "AI0;"), c.baud == 9600 ? 0 : 1) << what;
+        EXPECT_TRUE(panel->IsLinkOpen()) << what;
+        EXPECT_EQ(setupButton(c.button), nullptr) << what;
+        EXPECT_EQ(platform::GetProfileString("Setting", "TransFreqMain"), c.wiped ? "00000000000" : kTransverter)
+            << what;
+        EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), c.wiped ? "" : "CQ") << what;
+        EXPECT_EQ(platform::GetProfileInt("Setting", "Baud", 0), 9600) << what;
+        platform::SerialSettings line;
+        ASSERT_TRUE(sim->LineSettings(line));
+        EXPECT_EQ(line.baud, 9600u) << what;
+    }
+}
