@@ -6,6 +6,7 @@
 #include "app/tests/PanelLinkFixture.h"
 #include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
+#include "platform/SideWindow.h"
 #include "platform/testing/SliderParts.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -1187,7 +1189,8 @@ TEST_F(PanelKeysTest, SetupResetsReachTheRadioAndTheProfileFollows)
         EXPECT_EQ(Count(received, "AI0;"), c.baud == 9600 ? 0 : 1) << what;
         EXPECT_TRUE(panel->IsLinkOpen()) << what;
         EXPECT_EQ(setupButton(c.button), nullptr) << what;
-        EXPECT_EQ(platform::GetProfileString("Setting", "TransFreqMain"), c.wiped ? "00000000000" : kTransverter)
+        EXPECT_EQ(
+            platform::GetProfileString("Setting", "TransFreqMain"), c.wiped ? "00000000000" : kTransverter)
             << what;
         EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), c.wiped ? "" : "CQ") << what;
         EXPECT_EQ(platform::GetProfileInt("Setting", "Baud", 0), 9600) << what;
@@ -1195,4 +1198,43 @@ TEST_F(PanelKeysTest, SetupResetsReachTheRadioAndTheProfileFollows)
         ASSERT_TRUE(sim->LineSettings(line));
         EXPECT_EQ(line.baud, 9600u) << what;
     }
+}
+
+// File > Exit with every side window open closes them all, and each one's
+// place on the screen is kept for the next time.
+TEST_F(PanelKeysTest, ExitWithEverySideWindowOpenLeavesNoneAndKeepsTheirPlaces)
+{
+    ConnectAndRead();
+    Store({"CM0;"});
+    for (int id :
+        {ID_RADIO_MENU, ID_RADIO_MULTI, ID_DSP_RX_FILTER, ID_SCAN_SCAN_GROUP, ID_MEMORY_M_GROUP, ID_RADIO_AGC,
+            ID_DSP_AUDIO_EDITOR_DESIGN, ID_DSP_AUDIO_EDITOR_SAMPLES, ID_MODE_AUTO_MODE_FREQ, ID_LINK_SETUP})
+        panel->OnMenuCommand(id);
+    // The memory channel editor and the satellite memory name window, both
+    // reached in memory scroll.
+    panel->SetMemoryScroll(1);
+    panel->OpenMemoryWindow();
+    panel->m_bSatellite = TRUE;
+    panel->OpenMemoryWindow();
+    panel->m_bSatellite = FALSE;
+    const auto sideWindows = [] {
+        std::vector<platform::CSideWindow*> open;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* side = dynamic_cast<platform::CSideWindow*>(window); side && side->isVisible())
+                open.push_back(side);
+        return open;
+    };
+    std::map<std::string, QString> places;
+    int step = 0;
+    for (platform::CSideWindow* window : sideWindows()) {
+        ++step;
+        window->move(40 + 20 * step, 30 + 10 * step);
+        places[window->Spec().positionKey] = QString::asprintf("%05d%05d", 30 + 10 * step, 40 + 20 * step);
+    }
+    EXPECT_EQ(places.size(), 12u);
+
+    panel->OnMenuCommand(ID_FILE_EXIT);
+    EXPECT_TRUE(RunUntil([&] { return sideWindows().empty(); }));
+    for (const auto& [key, place] : places)
+        EXPECT_EQ(platform::GetProfileString("WindowPos", QString::fromStdString(key)), place) << key;
 }
