@@ -1238,3 +1238,24 @@ TEST_F(PanelKeysTest, ExitWithEverySideWindowOpenLeavesNoneAndKeepsTheirPlaces)
     for (const auto& [key, place] : places)
         EXPECT_EQ(platform::GetProfileString("WindowPos", QString::fromStdString(key)), place) << key;
 }
+
+// A radio that takes the control swap but never confirms it: the other
+// band's shift and mode are not read, the control is still moved back, and
+// both VFOs and the mode are read as on a radio that confirms.
+TEST_F(PanelKeysTest, SatelliteEnteringWithARadioThatNeverConfirms)
+{
+    ConnectAndRead();
+    radiosim::Faults faults;
+    faults.withheld = {"SA"};
+    sim->SetFaults(faults);
+    sim->ClearTranscript();
+    sim->Operate("SA1300000ISS     ;");
+    sim->Inject("SA1300000ISS     ;");
+    ASSERT_TRUE(RunUntil([&] { return panel->m_bSatellite && Count(sim->ReceivedCommands(), "MD;") > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+    sim->SetFaults({});
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"SA", "OS", "MD", "FA", "FB"}),
+        (Commands{"SA1301000;", "SA1300000;", "FA;", "FB;", "MD;"}))
+        << Join(sim->ReceivedCommands());
+    EXPECT_TRUE(panel->m_bSatellite);
+}

@@ -44,6 +44,9 @@ struct Faults {
     int splitGapMs = 30;
     std::string garbage; // bytes written before every answer (noise, NUL bytes...)
     int dropEveryNth = 0; // drop every n-th byte of the answers (0: none)
+    // Answers with these letters are not written (a radio that takes a
+    // setting without ever confirming it); the rest are.
+    std::vector<std::string> withheld;
 };
 
 struct SimulatorOptions {
@@ -132,6 +135,7 @@ private:
     void WriteLoop();
     void Queue(std::vector<std::string> chunks, bool answer = true);
     void WriteChunk(const Chunk& chunk);
+    static bool Withheld(const Faults& faults, const std::string& answer);
     void WriteBytes(const std::string& bytes);
     void Record(std::vector<ReceivedItem> items);
     void Log(char direction, const std::string& text);

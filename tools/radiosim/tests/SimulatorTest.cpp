@@ -453,6 +453,12 @@ TEST(SimulatorLine, FaultsShapeWhatIsWritten)
     EXPECT_TRUE(sim.WaitForCommand("MD;"));
 
     faults = {};
+    faults.withheld = {"SA"};
+    sim.SetFaults(faults);
+    line.Send("SA;MD;");
+    EXPECT_EQ(line.ReadQuiet(200), "MD2;");
+
+    faults = {};
     faults.garbage = std::string("\0#", 2);
     sim.SetFaults(faults);
     line.Send("MD;");
