@@ -35,7 +35,7 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
 {
     ShowSatellitePictures(sa.on != 0);
     if (sa.on == 0) {
-        ShowMark(IDC_MARK_TRACE, "TRACE", false);
+        SetControlText(IDC_MARK_TRACE, QString());
         ShowMark(IDC_MARK_R, "R", false);
         if (m_bSatellite)
             LeaveSatellite();
@@ -108,8 +108,9 @@ void CRadioPanelDlg::ShowSatelliteMarks(const SatelliteAnswer& sa)
     }
     SetVfoPart(kVfoA, swapped ? VfoPart::Left : VfoPart::Right, true);
     SetVfoPart(kVfoB, swapped ? VfoPart::Right : VfoPart::Left, true);
+    // TRACE is plain text on the display; REV is lit on black.
     const bool trace = sa.trace == 1;
-    ShowMark(IDC_MARK_TRACE, "TRACE", trace);
+    SetControlText(IDC_MARK_TRACE, trace ? "TRACE" : "");
     ShowMark(IDC_MARK_R, "R", trace && sa.reverse == 1);
 }
 

@@ -605,6 +605,7 @@ TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
     EXPECT_EQ(Text(IDC_MAIN_CTRL), "CTRL");
     EXPECT_EQ(Text(IDC_SUB_CTRL), "");
     EXPECT_EQ(Text(IDC_MARK_TRACE), "TRACE");
+    EXPECT_EQ(Back(IDC_MARK_TRACE), kDisplay);
     EXPECT_EQ(Text(IDC_MARK_R), "R");
     EXPECT_EQ(Back(IDC_MARK_R), kBlack);
     EXPECT_EQ(Text(IDC_MARK_SPLIT), "");
