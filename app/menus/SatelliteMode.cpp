@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kSatelliteKeys[] = {IDC_SAT_MS, IDC_SAT_REV, IDC_SAT_VFO_CH, IDC_SAT_TRACE};
-// The arrangement that shows VFO B on the main display and makes the sub
-// band the transmitting one.
+// The arrangement that shows VFO A on the main display and VFO B on the sub
+// display, which then transmits.
 constexpr UINT kSatelliteSwapped = 1;
 // The sub meter in the numbering of the meter captions (main, third, sub).
 constexpr int kSubMeterCaptions = 2;
