@@ -953,6 +953,18 @@ TEST_F(PanelKeysTest, TncMenuItemEntersAndLeavesTncMode)
     EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") > 0; }));
 }
 
+// The user's OFF in TNC mode ends it: the TNC Mode text goes with it.
+TEST_F(PanelKeysTest, OffInTncModeClearsTheTncModeText)
+{
+    ConnectAndRead();
+    sim->Operate("EX05500001;");
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    panel->OnMenuCommand(ID_LINK_OFF);
+    EXPECT_FALSE(panel->IsLinkOpen());
+    EXPECT_FALSE(panel->m_bTncMode);
+    EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
+}
+
 // A setup reset on a closed link touches neither the profile nor the radio.
 TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
 {
