@@ -26,6 +26,19 @@ enum VfoCode : UINT {
     kVfoCall = 3,
 };
 
+// The TNC's state in the TC answer's second field.
+enum TncState : UINT {
+    kTncOn = 0,
+    kTncOff = 1,
+};
+
+// Radio-menu items (EX) whose answers reach beyond the menu's own display:
+// the TNC switch and the item the MULTI window shows.
+enum RadioMenuItem : UINT {
+    kMenuMulti = 23,
+    kMenuTnc = 55,
+};
+
 // The identity answers (ID) the panel works with; the full one offers the
 // functions the basic one lacks.
 enum RadioIdentity : UINT {

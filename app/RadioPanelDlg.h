@@ -93,9 +93,12 @@ public:
     void OnVscanClose(WPARAM);
     void OnTerminalClosed(WPARAM);
     // TNC mode: the Terminal item asks the radio; the TC answer (its second
-    // field) enters (0) or leaves (1) it.
+    // field) enters (kTncOn) or leaves (kTncOff) it.
     void RequestTncMode();
     void DispTC(UINT tnc);
+    // The TNC item of the radio menu (its value text) enters or leaves TNC
+    // mode as the TC answer does.
+    void DispTncMenu(const char* value);
     // Satellite mode (menus/SatelliteMode.cpp): the SA answer shown, the
     // mode entered or left.
     void DispSA(const SatelliteAnswer& sa);
@@ -398,6 +401,13 @@ protected:
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
     void EnterSatellite(const SatelliteAnswer& sa);
+    void LeaveSatellite();
+    // The satellite picture and the SATELLITE key's picture, lit in satellite mode.
+    void ShowSatellitePictures(bool on);
+    // The PTT, CTRL, VFO, TRACE and REV marks of an SA answer with the mode on.
+    void ShowSatelliteMarks(const SatelliteAnswer& sa);
+    // A new arrangement exchanges what the main and sub displays show.
+    void SwapSatelliteDisplays(UINT arrangement);
     // The stored SA answer's control band reaches the value while satellite
     // mode lasts (pumped polls).
     bool ConfirmSatelliteControl(UINT control);
@@ -672,6 +682,10 @@ private:
     void ShowRecordName(int band, int record);
     void RestoreSubAfterOffset();
     void ShowOnAir(int band, bool on);
+    // The "PTT" mark lit on the band's display and dark on the other; the
+    // "CTRL" mark shown on the band's display only.
+    void ShowPttMark(UINT band);
+    void ShowCtrlMark(UINT band);
     void ShowReceiveOnSub();
     void StoreMainStatus(std::int64_t hertz, bool reportedSplit, UINT ptt);
     void ShowOtherSubStatus(

@@ -117,8 +117,10 @@ int CRadioPanelDlg::OnLinkOff()
     CancelModes();
     DispatchPendingMessages();
     SetBusy(0);
-    if (m_bTncMode)
+    if (m_bTncMode) {
         QuindleDestroy();
+        SetControlText(IDC_SUB_NAME, QString());
+    }
     const int closed = CloseLink();
     m_bTncMode = FALSE;
     return closed;

@@ -247,7 +247,9 @@ void CRadioPanelDlg::OnAnswerEX()
         return;
     DispEX(menu, sub, p3, p4, AsText(value));
     TraskelMsgEX(menu, sub, p3, p4, AsText(value));
-    if (menu == 23)
+    if (menu == kMenuTnc)
+        DispTncMenu(AsText(value));
+    else if (menu == kMenuMulti)
         KavrelMsgEX(static_cast<int>(menu), static_cast<int>(sub), static_cast<int>(p3), static_cast<int>(p4),
             AsText(value));
     YalticMsgEX(static_cast<int>(menu), static_cast<int>(sub), static_cast<int>(p3), static_cast<int>(p4),

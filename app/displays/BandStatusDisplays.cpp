@@ -53,27 +53,20 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     if (m_bSatellite)
         return;
     const bool subHadPtt = !ControlText(IDC_SUB_PTT).isEmpty();
-    if (ptt == 0) {
-        if (subHadPtt && control == 0 && m_nNimbaMode == 0)
-            m_pCadrel->ConnFT("R", 0);
-        ShowMark(IDC_MAIN_PTT, "PTT", true);
-        ShowMark(IDC_SUB_PTT, "PTT", false);
-    } else if (ptt == 1) {
-        ShowMark(IDC_MAIN_PTT, "PTT", false);
-        ShowMark(IDC_SUB_PTT, "PTT", true);
-    }
+    if (ptt == 0 && subHadPtt && control == 0 && m_nNimbaMode == 0)
+        m_pCadrel->ConnFT("R", 0);
+    if (ptt <= 1)
+        ShowPttMark(ptt);
     if (ptt == 1 || (ptt == 0 && subHadPtt)) {
         KavrelMsgMD(static_cast<int>(m_nBandMode[ptt]));
         m_pCadrel->ConnPC("R", 0);
     }
+    if (control <= 1)
+        ShowCtrlMark(control);
     if (control == 0) {
-        SetControlText(IDC_MAIN_CTRL, "CTRL");
-        SetControlText(IDC_SUB_CTRL, QString());
         if (m_nRxVfo[0] == m_nRxVfo[1] && m_nNimbaMode == 0)
             DispFR(m_nRxVfo[0]);
     } else if (control == 1) {
-        SetControlText(IDC_MAIN_CTRL, QString());
-        SetControlText(IDC_SUB_CTRL, "CTRL");
         // The sub band cannot transmit from the main band's VFO marks.
         if (!ControlText(IDC_VFO_A_RIGHT).isEmpty()) {
             SetControlTexts({IDC_VFO_A_LETTER, IDC_VFO_A_RIGHT}, QString());

@@ -100,6 +100,18 @@ void CRadioPanelDlg::ShowRecordName(int band, int record)
     SetNameField(band, QString(" %1").arg(QString::fromLatin1(m_MemRecord[record].name)));
 }
 
+void CRadioPanelDlg::ShowPttMark(UINT band)
+{
+    for (UINT b : {0u, 1u})
+        ShowMark(DisplayId::kPttMark[b], "PTT", b == band);
+}
+
+void CRadioPanelDlg::ShowCtrlMark(UINT band)
+{
+    for (UINT b : {0u, 1u})
+        SetControlText(DisplayId::kCtrlMark[b], b == band ? "CTRL" : "");
+}
+
 void CRadioPanelDlg::ShowOnAir(int band, bool on)
 {
     auto* field = Control<CStaticEx>(DisplayId::kOnAir[band]);

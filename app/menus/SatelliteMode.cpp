@@ -4,15 +4,24 @@
 #include "app/PanelIds.h"
 #include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
+#include "app/frame/PanelPictures.h"
+#include "controls/ButtonEx.h"
+#include "controls/StaticEx.h"
 #include "features/visual_scan/Yaltic.h"
 #include "platform/Time.h"
 
 #include <QString>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr int kSatelliteKeys[] = {IDC_SAT_MS, IDC_SAT_REV, IDC_SAT_VFO_CH, IDC_SAT_TRACE};
+// The arrangement that shows VFO A on the main display and VFO B on the sub
+// display, which then transmits.
+constexpr UINT kSatelliteSwapped = 1;
+// The sub meter in the numbering of the meter captions (main, third, sub).
+constexpr int kSubMeterCaptions = 2;
 
 void WriteSatellite(CCadrel& link, const SatelliteAnswer& sa)
 {
@@ -24,31 +33,24 @@ void WriteSatellite(CCadrel& link, const SatelliteAnswer& sa)
 
 void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
 {
+    ShowSatellitePictures(sa.on != 0);
     if (sa.on == 0) {
-        if (m_bSatellite) {
-            if (m_keypad.on)
-                CancelModes();
-            m_bSatellite = FALSE;
-            SetNameField(0, QString());
-            ClearSubDisplay();
-            m_pCadrel->ConnDC("R", 0, 0);
-            m_pCadrel->ConnFR("R", 0);
-            m_pCadrel->ConnFT("R", 0);
-        }
+        SetControlText(IDC_MARK_TRACE, QString());
+        ShowMark(IDC_MARK_R, "R", false);
+        if (m_bSatellite)
+            LeaveSatellite();
         SetSatelliteMenus(false);
     } else {
+        SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
+        SetControlText(IDC_MAIN_CH_UNITS, QString::number(sa.channel));
         if (sa.channel != m_nSatChannel) {
             // A new satellite channel runs the entering sequence again.
             m_nSatChannel = sa.channel;
             m_bSatellite = FALSE;
         } else if (sa.pttBand != m_nSatArrangement) {
-            if (m_keypad.on)
-                CancelModes();
-            m_nSatArrangement = sa.pttBand;
-            m_pCadrel->ConnFA("R", nullptr);
-            m_pCadrel->ConnFB("R", nullptr);
+            SwapSatelliteDisplays(sa.pttBand);
         }
-        m_pCadrel->ConnSM(1);
+        ShowSatelliteMarks(sa);
         if (sa.channelMode <= 1)
             m_bSatVfoMode = sa.channelMode == 0 ? TRUE : FALSE;
         // The name field holds at most nine characters.
@@ -56,8 +58,6 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
         std::memcpy(m_szSatMemName, sa.name, sizeof m_szSatMemName - 1);
         if (!m_bSatellite)
             EnterSatellite(sa);
-        SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
-        SetControlText(IDC_MAIN_CH_UNITS, QString::number(sa.channel));
         SetNameField(0, QString::fromLatin1(m_szSatMemName));
         SetSatelliteMenus(true);
         if (m_nRitBarPos == 1)
@@ -66,6 +66,70 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
     SetMemoryLed();
     for (int id : kSatelliteKeys)
         Control<QWidget>(id)->setEnabled(m_bSatellite);
+}
+
+void CRadioPanelDlg::ShowSatellitePictures(bool on)
+{
+    using namespace PanelPicture;
+    Control<CStaticEx>(IDC_SATELLITE_ICON)->LoadIconA(on ? IconSatelliteOn : IconSatelliteOff);
+    Control<CButtonEx>(IDC_SATELLITE)->LoadIconA(on ? IconSatelliteOn : IconSatelliteKey);
+}
+
+// The other arrangement: the two displays exchange their frequencies and
+// mode names, and the radio is asked for both VFOs again.
+void CRadioPanelDlg::SwapSatelliteDisplays(UINT arrangement)
+{
+    if (m_keypad.on)
+        CancelModes();
+    m_nSatArrangement = arrangement;
+    std::swap(m_nMainFreq, m_nSubFreq);
+    DispMainFreq(m_nMainFreq);
+    ShowSatelliteSub(m_nSubFreq);
+    m_pCadrel->ConnFA("R", nullptr);
+    m_pCadrel->ConnFB("R", nullptr);
+    SetModeName(0, m_nBandMode[1]);
+    if (!IsRitXitOn())
+        SetModeName(1, m_nBandMode[0]);
+}
+
+void CRadioPanelDlg::ShowSatelliteMarks(const SatelliteAnswer& sa)
+{
+    const bool swapped = sa.pttBand == kSatelliteSwapped;
+    ShowPttMark(swapped ? 1 : 0);
+    SetMeterCaptions(kSubMeterCaptions, swapped ? 1 : 0);
+    m_pCadrel->ConnSM(1);
+    if (sa.controlBand <= 1)
+        ShowCtrlMark(sa.controlBand);
+    // VFO A and B with their arrows pointing at the display each one feeds.
+    BlankVfoMarks(kVfoMemory);
+    for (UINT vfo : {kVfoA, kVfoB}) {
+        BlankVfoMarks(vfo);
+        SetVfoPart(vfo, VfoPart::Letter, true);
+    }
+    SetVfoPart(kVfoA, swapped ? VfoPart::Left : VfoPart::Right, true);
+    SetVfoPart(kVfoB, swapped ? VfoPart::Right : VfoPart::Left, true);
+    // TRACE is plain text on the display; REV is lit on black.
+    const bool trace = sa.trace == 1;
+    SetControlText(IDC_MARK_TRACE, trace ? "TRACE" : "");
+    ShowMark(IDC_MARK_R, "R", trace && sa.reverse == 1);
+}
+
+void CRadioPanelDlg::LeaveSatellite()
+{
+    if (m_keypad.on)
+        CancelModes();
+    m_bSatellite = FALSE;
+    SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS}, QString());
+    SetModeText(1, QString());
+    SetNameField(0, QString());
+    ClearSubDisplay();
+    m_pCadrel->ConnDC("R", 0, 0);
+    m_pCadrel->ConnFR("R", 0);
+    m_pCadrel->ConnFT("R", 0);
+    // The sub display's blanking takes the sub meter's captions; a sub
+    // receiver still on gets its own back.
+    if (m_bSubReceiver)
+        SetMeterCaptions(kSubMeterCaptions, m_bOnAir[0]);
 }
 
 bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)
@@ -83,7 +147,8 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
     SetBusy(1);
     if (m_keypad.on)
         CancelModes();
-    BlankChannelFields(0, true);
+    SetControlText(IDC_MARK_SPLIT, QString());
+    SetControlTexts({IDC_MAIN_CH_DOT, IDC_MAIN_LOCKOUT, IDC_MAIN_CH_LABEL}, QString());
     BlankChannelFields(1, true);
     m_bSatellite = TRUE;
     m_bSatVfoMode = FALSE;

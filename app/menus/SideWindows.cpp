@@ -254,21 +254,32 @@ void CRadioPanelDlg::RequestTncMode()
 
 void CRadioPanelDlg::DispTC(UINT tnc)
 {
-    if (tnc == 0 && !m_bTncMode) {
+    if (tnc == kTncOn && !m_bTncMode) {
         m_bTncMode = TRUE;
         KillTimer(IDT_KEEPALIVE);
         SetControlText(IDC_SUB_NAME, "TNC Mode");
         QuindleView(kDesktop, 1);
         EnableMenuItem(ID_REFRESH, false);
-    } else if (tnc == 1 && m_bTncMode && !m_bLeavingTnc) {
-        // The reconnect starts the keep-alive again when the radio answers.
+    } else if (tnc == kTncOff && m_bTncMode && !m_bLeavingTnc) {
+        // The reconnect starts the keep-alive again and enables Refresh when
+        // the radio answers.
         m_bTncMode = FALSE;
+        SetControlText(IDC_SUB_NAME, QString());
         OnLinkOff();
         PumpedPauses(5);
         OnLinkOn();
         PumpedPauses(5);
     }
     QuindleMsgTC(static_cast<int>(tnc));
+}
+
+void CRadioPanelDlg::DispTncMenu(const char* value)
+{
+    // The menu item reads 1 with the TNC on, where the TC answer reads 0.
+    if (std::strcmp(value, "1") == 0)
+        DispTC(kTncOn);
+    else if (std::strcmp(value, "0") == 0)
+        DispTC(kTncOff);
 }
 
 void CRadioPanelDlg::OnTerminalClosed(WPARAM)

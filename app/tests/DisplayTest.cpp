@@ -1,14 +1,17 @@
 // The panel following the radio: answers sent by the simulated transceiver
 // and the texts, colours, check marks, levels and meters they must produce.
 #include "app/PanelIds.h"
+#include "app/frame/PanelPictures.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/ButtonEx.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
+#include "platform/Graphics.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -536,6 +539,112 @@ TEST_F(DisplayTest, ScanNamesAndControlBandMarks)
     EXPECT_EQ(Text(1029), "PTT");
     EXPECT_EQ(Text(1076), "");
     EXPECT_EQ(Back(1076), kDisplay);
+}
+
+// The satellite answer lights the satellite pictures and its marks, a new
+// arrangement exchanges the two displays, and leaving clears it all.
+TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
+{
+    ConnectAndRead();
+    using namespace PanelPicture;
+    const auto sameImage = [](const QPixmap& shown, int resource) {
+        const auto argb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+        return argb(shown) == argb(platform::LoadPicture(resource));
+    };
+    const auto iconShows = [&](int resource) {
+        return sameImage(panel->Control<QLabel>(IDC_SATELLITE_ICON)->pixmap(), resource);
+    };
+    const auto keyShows = [&](int resource) {
+        auto* key = panel->Control<CButtonEx>(IDC_SATELLITE);
+        return sameImage(key->icon().pixmap(key->iconSize()), resource);
+    };
+    // The marks of an arrangement: PTT lit on one display, the VFO arrows
+    // pointing at the display each VFO feeds, the sub meter's captions.
+    struct Marks {
+        const char* mainPtt;
+        const char* subPtt;
+        const char* aLeft;
+        const char* aRight;
+        const char* bLeft;
+        const char* bRight;
+        const char* subCaption;
+    };
+    const auto expectMarks = [&](const Marks& m, const char* what) {
+        EXPECT_EQ(Text(IDC_MAIN_PTT), m.mainPtt) << what;
+        EXPECT_EQ(Back(IDC_MAIN_PTT), *m.mainPtt ? kBlack : kDisplay) << what;
+        EXPECT_EQ(Text(IDC_SUB_PTT), m.subPtt) << what;
+        EXPECT_EQ(Back(IDC_SUB_PTT), *m.subPtt ? kBlack : kDisplay) << what;
+        EXPECT_EQ(Text(IDC_VFO_A_LEFT), m.aLeft) << what;
+        EXPECT_EQ(Text(IDC_VFO_A_LETTER), "A") << what;
+        EXPECT_EQ(Text(IDC_VFO_A_RIGHT), m.aRight) << what;
+        EXPECT_EQ(Text(IDC_VFO_B_LEFT), m.bLeft) << what;
+        EXPECT_EQ(Text(IDC_VFO_B_LETTER), "B") << what;
+        EXPECT_EQ(Text(IDC_VFO_B_RIGHT), m.bRight) << what;
+        for (int id : {IDC_VFO_M_LEFT, IDC_VFO_M_LETTER, IDC_VFO_M_RIGHT})
+            EXPECT_EQ(Text(id), "") << what << " " << id;
+        EXPECT_EQ(Text(IDC_SUB_S_LABEL), m.subCaption) << what;
+    };
+    const auto answer = [&](const std::string& sa) {
+        sim->Operate(sa);
+        Deliver(sa);
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+    };
+    constexpr std::int64_t kVfoA = 145900000, kVfoB = 435800000;
+    sim->Operate("FA00145900000;");
+    sim->Operate("FB00435800000;");
+    EXPECT_TRUE(iconShows(IconSatelliteOff));
+    EXPECT_TRUE(keyShows(IconSatelliteKey));
+
+    // Arrangement 0, control on the main band, TRACE and REV on.
+    answer("SA1300110ISS     ;");
+    ASSERT_TRUE(panel->m_bSatellite);
+    EXPECT_TRUE(iconShows(IconSatelliteOn));
+    EXPECT_TRUE(keyShows(IconSatelliteOn));
+    expectMarks({"PTT", "", "", ">", "<", "", "S"}, "arrangement 0");
+    EXPECT_EQ(Text(IDC_MAIN_CTRL), "CTRL");
+    EXPECT_EQ(Text(IDC_SUB_CTRL), "");
+    EXPECT_EQ(Text(IDC_MARK_TRACE), "TRACE");
+    EXPECT_EQ(Back(IDC_MARK_TRACE), kDisplay);
+    EXPECT_EQ(Text(IDC_MARK_R), "R");
+    EXPECT_EQ(Back(IDC_MARK_R), kBlack);
+    EXPECT_EQ(Text(IDC_MARK_SPLIT), "");
+    EXPECT_EQ(Text(IDC_MAIN_CH_UNITS), "3");
+    EXPECT_EQ(panel->m_nMainFreq, kVfoB);
+    EXPECT_EQ(panel->m_nSubFreq, kVfoA);
+
+    // The other arrangement on the same channel, control on the sub band,
+    // REV off: the displays change places and both VFOs are read again.
+    sim->ClearTranscript();
+    answer("SA1311100ISS     ;");
+    EXPECT_GE(Count("FA;"), 1);
+    EXPECT_GE(Count("FB;"), 1);
+    expectMarks({"", "PTT", "<", "", "", ">", "PWR"}, "arrangement 1");
+    EXPECT_EQ(Text(IDC_MAIN_CTRL), "");
+    EXPECT_EQ(Text(IDC_SUB_CTRL), "CTRL");
+    EXPECT_EQ(Text(IDC_MARK_TRACE), "TRACE");
+    EXPECT_EQ(Text(IDC_MARK_R), "");
+    EXPECT_EQ(Back(IDC_MARK_R), kDisplay);
+    EXPECT_EQ(panel->m_nMainFreq, kVfoA);
+    EXPECT_EQ(panel->m_nSubFreq, kVfoB);
+
+    // TRACE off takes REV with it.
+    answer("SA1311010ISS     ;");
+    EXPECT_EQ(Text(IDC_MARK_TRACE), "");
+    EXPECT_EQ(Text(IDC_MARK_R), "");
+
+    sim->ClearTranscript();
+    answer("SA0311000ISS     ;");
+    EXPECT_FALSE(panel->m_bSatellite);
+    EXPECT_TRUE(iconShows(IconSatelliteOff));
+    EXPECT_TRUE(keyShows(IconSatelliteKey));
+    for (int id :
+        {IDC_MARK_TRACE, IDC_MARK_R, IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS, IDC_MAIN_NAME})
+        EXPECT_EQ(Text(id), "") << id;
+    EXPECT_GE(Count("DC;"), 1);
+    EXPECT_GE(Count("FR;"), 1);
+    EXPECT_GE(Count("FT;"), 1);
+    EXPECT_FALSE(panel->GetDlgItem(IDC_SAT_TRACE)->isEnabled());
 }
 
 } // namespace

@@ -11,10 +11,12 @@
 #include "features/terminal/TerminalIds.h"
 #include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
+#include "platform/SideWindow.h"
 #include "platform/testing/SliderParts.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -989,6 +992,44 @@ TEST_F(PanelKeysTest, TerminalTalksToTheTncAndItsCloseLeavesTncMode)
     EXPECT_EQ(sim->ReceivedBytes().substr(0, handBack.size()), handBack);
 }
 
+// The radio menu's TNC item switched on enters TNC mode as the TC answer
+// does; switched off (the display routine called directly: the line is the
+// TNC's until then, so the answer itself arrives as terminal text) it
+// reconnects, and the panel is as it was before: Refresh enabled, the sub
+// name field clear, the keep-alive asking again.
+TEST_F(PanelKeysTest, TncMenuItemEntersAndLeavesTncMode)
+{
+    ConnectAndRead();
+    QAction* refresh = panel->MenuBar()->findChild<QAction*>(QString::number(ID_REFRESH));
+    ASSERT_TRUE(refresh);
+    sim->Operate("EX05500001;");
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    EXPECT_FALSE(refresh->isEnabled());
+    ASSERT_TRUE(sim->TncMode());
+
+    ASSERT_TRUE(sim->Operate("TC 1;"));
+    sim->ClearTranscript();
+    panel->DispTncMenu("0");
+    EXPECT_TRUE(panel->IsLinkOpen());
+    WaitForReadEnd();
+    EXPECT_TRUE(refresh->isEnabled());
+    EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
+    sim->ClearTranscript();
+    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") > 0; }));
+}
+
+// The user's OFF in TNC mode ends it: the TNC Mode text goes with it.
+TEST_F(PanelKeysTest, OffInTncModeClearsTheTncModeText)
+{
+    ConnectAndRead();
+    sim->Operate("EX05500001;");
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    panel->OnMenuCommand(ID_LINK_OFF);
+    EXPECT_FALSE(panel->IsLinkOpen());
+    EXPECT_FALSE(panel->m_bTncMode);
+    EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
+}
+
 // A setup reset on a closed link touches neither the profile nor the radio.
 TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
 {
@@ -1023,4 +1064,276 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
     ASSERT_TRUE(RunUntil([&] { return !panel->m_bSatellite; }));
     EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "FT;") > 0; }));
     EXPECT_FALSE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
+}
+
+// Which menu items each state of the panel enables and greys, run through in
+// order on one panel: the link, the memory channel (FR), the program-scan
+// channel (MC), memory scroll, satellite mode and TNC mode.
+TEST_F(PanelKeysTest, MenuEnablingFollowsThePanelState)
+{
+    Start();
+    const auto enabled = [&](int id) {
+        QAction* action = panel->MenuBar()->findChild<QAction*>(QString::number(id));
+        return action && action->isEnabled();
+    };
+    const auto satellite = [&](const std::string& answer, bool on) {
+        sim->Operate(answer);
+        sim->Inject(answer);
+        ASSERT_TRUE(RunUntil([&] { return bool(panel->m_bSatellite) == on && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+    };
+    using Items = std::vector<std::pair<int, bool>>;
+    const Items satelliteItems = {{ID_TX_RX_SATELLITE_M_S, true}, {ID_TX_RX_SATELLITE_CONTROL_BAND, true},
+        {ID_TX_RX_SATELLITE_TRACE, true}, {ID_TX_RX_SATELLITE_REV, true},
+        {ID_TX_RX_SATELLITE_CLICK_ENC_FUNCTION, true}, {ID_MEMORY_M_CH_UP, true},
+        {ID_MEMORY_M_CH_DOWN, true}};
+    Items satelliteLeft = satelliteItems;
+    for (auto& item : satelliteLeft)
+        item.second = false;
+    struct StateCase {
+        const char* state;
+        std::function<void()> enter;
+        Items items;
+    };
+    const StateCase cases[] = {
+        {"link closed", [] {}, {{ID_LINK_ON, true}, {ID_LINK_OFF, false}, {ID_REFRESH, false}}},
+        {"link open", [&] { ConnectAndWaitForRead(); },
+            {{ID_LINK_ON, false}, {ID_LINK_OFF, true}, {ID_REFRESH, true}}},
+        {"memory channel", [&] { Store({"FR2;"}); },
+            {{ID_MEMORY_M_CH_UP, true}, {ID_MEMORY_M_CH_DOWN, true}, {ID_MEMORY_CLEAR, true},
+                {ID_MEMORY_LOCKOUT, true}}},
+        {"program-scan channel", [&] { sim->Operate("MC295;"); }, {{ID_SCAN_SLOW_SCAN_FREQ, true}}},
+        {"other memory channel", [&] { sim->Operate("MC103;"); }, {{ID_SCAN_SLOW_SCAN_FREQ, false}}},
+        {"memory scroll", [&] { panel->SetMemoryScroll(1); },
+            {{ID_MEMORY_M_CH_UP, true}, {ID_MEMORY_M_CH_DOWN, true}, {ID_MEMORY_M_NAME, true},
+                {ID_MEMORY_LOCKOUT, false}, {ID_MEMORY_CLEAR, false}}},
+        {"memory scroll ended on a memory channel", [&] { panel->SetMemoryScroll(0); },
+            {{ID_MEMORY_M_NAME, false}, {ID_MEMORY_LOCKOUT, true}, {ID_MEMORY_CLEAR, true}}},
+        {"VFO", [&] { Store({"FR0;"}); },
+            {{ID_MEMORY_M_CH_UP, false}, {ID_MEMORY_M_CH_DOWN, false}, {ID_MEMORY_CLEAR, false},
+                {ID_MEMORY_LOCKOUT, false}}},
+        {"satellite mode", [&] { satellite("SA1300000ISS     ;", true); }, satelliteItems},
+        {"satellite mode left", [&] { satellite("SA0300000ISS     ;", false); }, satelliteLeft},
+        {"TNC mode",
+            [&] {
+                panel->OnMenuCommand(ID_TX_RX_TERMINAL);
+                ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+            },
+            {{ID_REFRESH, false}, {ID_LINK_OFF, true}}},
+        {"link closed by the user", [&] { panel->OnLinkOff(); },
+            {{ID_LINK_ON, true}, {ID_LINK_OFF, false}, {ID_REFRESH, false}}},
+    };
+    for (const StateCase& c : cases) {
+        c.enter();
+        for (const auto& [id, on] : c.items) {
+            const int item = id;
+            const bool expected = on;
+            EXPECT_TRUE(RunUntil([&] { return enabled(item) == expected; }, 3000)) << c.state << " " << item;
+        }
+    }
+}
+
+// Each opener refuses the states its window cannot serve, and opens in the
+// connected panel's ordinary state (which shows the check sees the window).
+TEST_F(PanelKeysTest, OpenersRefusePerRule)
+{
+    ConnectAndRead();
+    QWidget* const self = panel.get();
+    const auto openWindows = [&] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window != self && window->isVisible() && window->objectName() != "helpWindow";
+        return count;
+    };
+    using Set = std::function<void(TestPanel&)>;
+    const Set ordinary = [](TestPanel&) {};
+    const Set powerOff = [](TestPanel& p) { p.m_bPowerOn = FALSE; };
+    const Set pct = [&](TestPanel&) { Store({"CM1;"}); };
+    const Set tnc = [](TestPanel& p) { p.m_bTncMode = TRUE; };
+    const Set basicModel = [](TestPanel& p) { p.m_nModelId = 18; };
+    struct OpenerCase {
+        const char* what;
+        int id;
+        Set set;
+        bool opens;
+    };
+    const OpenerCase cases[] = {
+        {"radio menu", ID_RADIO_MENU, ordinary, true},
+        {"radio menu, power off", ID_RADIO_MENU, powerOff, false},
+        {"radio menu, P.C.T.", ID_RADIO_MENU, pct, false},
+        {"radio menu, TNC", ID_RADIO_MENU, tnc, false},
+        {"MULTI", ID_RADIO_MULTI, ordinary, true},
+        {"MULTI, power off", ID_RADIO_MULTI, powerOff, false},
+        {"RX filter", ID_DSP_RX_FILTER, ordinary, true},
+        {"RX filter, power off", ID_DSP_RX_FILTER, powerOff, false},
+        {"RX filter, NIMBA command", ID_DSP_RX_FILTER, [](TestPanel& p) { p.m_nNimbaMode = 2; }, false},
+        {"visual scan", ID_SCAN_VISUAL_SCAN, ordinary, true},
+        {"visual scan, power off", ID_SCAN_VISUAL_SCAN, powerOff, false},
+        {"visual scan, P.C.T.", ID_SCAN_VISUAL_SCAN, pct, false},
+        {"visual scan, satellite", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bSatellite = TRUE; }, false},
+        {"visual scan, TNC", ID_SCAN_VISUAL_SCAN, tnc, false},
+        {"visual scan, NIMBA", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nNimbaMode = 1; }, false},
+        {"visual scan, repeater", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nRepeaterMode = 1; }, false},
+        {"visual scan, remote", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nRemoteMode = 1; }, false},
+        {"visual scan, main on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bOnAir[0] = TRUE; }, false},
+        {"visual scan, sub on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bOnAir[1] = TRUE; }, false},
+        {"scan group", ID_SCAN_SCAN_GROUP, ordinary, true},
+        {"scan group, power off", ID_SCAN_SCAN_GROUP, powerOff, false},
+        {"memory group", ID_MEMORY_M_GROUP, ordinary, true},
+        {"memory group, basic model", ID_MEMORY_M_GROUP, basicModel, false},
+        {"AGC", ID_RADIO_AGC, ordinary, true},
+        {"AGC, power off", ID_RADIO_AGC, powerOff, false},
+        {"AGC, basic model", ID_RADIO_AGC, basicModel, false},
+        {"audio design", ID_DSP_AUDIO_EDITOR_DESIGN, ordinary, true},
+        {"audio design, power off", ID_DSP_AUDIO_EDITOR_DESIGN, powerOff, false},
+        {"audio samples", ID_DSP_AUDIO_EDITOR_SAMPLES, ordinary, true},
+        {"audio samples, power off", ID_DSP_AUDIO_EDITOR_SAMPLES, powerOff, false},
+        {"auto-mode table", ID_MODE_AUTO_MODE_FREQ, ordinary, true},
+        {"auto-mode table, power off", ID_MODE_AUTO_MODE_FREQ, powerOff, false},
+        {"auto-mode table, basic model", ID_MODE_AUTO_MODE_FREQ, basicModel, false},
+        {"keying", ID_TX_RX_KEYING, ordinary, true},
+        {"keying, power off", ID_TX_RX_KEYING, powerOff, false},
+        {"setup", ID_LINK_SETUP, powerOff, true},
+    };
+    for (const OpenerCase& c : cases) {
+        Store({"CM0;"});
+        c.set(*panel);
+        panel->OnMenuCommand(c.id);
+        EXPECT_EQ(openWindows() > 0, c.opens) << c.what;
+        panel->DestroySideWindows();
+        panel->m_bPowerOn = TRUE;
+        panel->m_bTncMode = panel->m_bSatellite = FALSE;
+        panel->m_nNimbaMode = panel->m_nRepeaterMode = panel->m_nRemoteMode = 0;
+        panel->m_bOnAir[0] = panel->m_bOnAir[1] = FALSE;
+        panel->m_nModelId = 19;
+        ASSERT_EQ(openWindows(), 0) << c.what;
+    }
+    // The memory windows serve memory scroll only.
+    panel->OpenMemoryWindow();
+    EXPECT_EQ(openWindows(), 0);
+}
+
+// The setup window's resets as the radio receives them, and what the panel
+// does after each: a VFO reset reads the radio again and leaves the profile
+// alone; a full reset clears the transverter frequencies and key memories,
+// and at another rate than 9600 baud reconnects at 9600.
+TEST_F(PanelKeysTest, SetupResetsReachTheRadioAndTheProfileFollows)
+{
+    struct ResetCase {
+        int baud;
+        int button;
+        const char* command;
+        bool wiped;
+    };
+    const ResetCase cases[] = {
+        {9600, IDC_SET_VFO_RESET, "SR1;", false},
+        {9600, IDC_SET_ALL_RESET, "SR2;", true},
+        {4800, IDC_SET_ALL_RESET, "SR2;", true},
+    };
+    const auto setupButton = [](int id) -> QAbstractButton* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<platform::CDialog*>(window))
+                if (auto* button = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(id)))
+                    return button;
+        return nullptr;
+    };
+    constexpr const char* kTransverter = "00050000000";
+    for (const ResetCase& c : cases) {
+        const std::string what = std::string(c.command) + " at " + std::to_string(c.baud);
+        if (panel) {
+            panel->DestroyWindow();
+            panel.reset();
+            link.reset();
+            sim.reset();
+        }
+        platform::WriteProfileString("Setting", "TransFreqMain", kTransverter);
+        platform::WriteProfileString("KeyMem", "Mem1", "CQ");
+        Start({}, c.baud);
+        ConnectAndWaitForRead();
+        platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDYES; });
+        panel->OnMenuCommand(ID_LINK_SETUP);
+        QAbstractButton* reset = setupButton(c.button);
+        ASSERT_TRUE(reset) << what;
+        // The new window learns the power state from the radio's next answer.
+        ASSERT_TRUE(RunUntil([&] { return reset->isEnabled(); })) << what;
+        sim->ClearTranscript();
+        reset->click();
+        WaitForReadEnd();
+        const Commands received = sim->ReceivedCommands();
+        ASSERT_FALSE(received.empty()) << what;
+        EXPECT_EQ(received.front(), c.command) << what;
+        // Only the reconnect closes the link, which switches reporting off.
+        EXPECT_EQ(Count(received, "AI0;"), c.baud == 9600 ? 0 : 1) << what;
+        EXPECT_TRUE(panel->IsLinkOpen()) << what;
+        EXPECT_EQ(setupButton(c.button), nullptr) << what;
+        EXPECT_EQ(
+            platform::GetProfileString("Setting", "TransFreqMain"), c.wiped ? "00000000000" : kTransverter)
+            << what;
+        EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), c.wiped ? "" : "CQ") << what;
+        EXPECT_EQ(platform::GetProfileInt("Setting", "Baud", 0), 9600) << what;
+        platform::SerialSettings line;
+        ASSERT_TRUE(sim->LineSettings(line));
+        EXPECT_EQ(line.baud, 9600u) << what;
+    }
+}
+
+// File > Exit with every side window open closes them all, and each one's
+// place on the screen is kept for the next time.
+TEST_F(PanelKeysTest, ExitWithEverySideWindowOpenLeavesNoneAndKeepsTheirPlaces)
+{
+    ConnectAndRead();
+    Store({"CM0;"});
+    for (int id :
+        {ID_RADIO_MENU, ID_RADIO_MULTI, ID_DSP_RX_FILTER, ID_SCAN_SCAN_GROUP, ID_MEMORY_M_GROUP, ID_RADIO_AGC,
+            ID_DSP_AUDIO_EDITOR_DESIGN, ID_DSP_AUDIO_EDITOR_SAMPLES, ID_MODE_AUTO_MODE_FREQ, ID_LINK_SETUP,
+            ID_SCAN_VISUAL_SCAN, ID_TX_RX_KEYING})
+        panel->OnMenuCommand(id);
+    // The memory channel editor and the satellite memory name window, both
+    // reached in memory scroll.
+    panel->SetMemoryScroll(1);
+    panel->OpenMemoryWindow();
+    panel->m_bSatellite = TRUE;
+    panel->OpenMemoryWindow();
+    panel->m_bSatellite = FALSE;
+    const auto sideWindows = [] {
+        std::vector<platform::CSideWindow*> open;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* side = dynamic_cast<platform::CSideWindow*>(window); side && side->isVisible())
+                open.push_back(side);
+        return open;
+    };
+    std::map<std::string, QString> places;
+    int step = 0;
+    for (platform::CSideWindow* window : sideWindows()) {
+        ++step;
+        window->move(40 + 20 * step, 30 + 10 * step);
+        places[window->Spec().positionKey] = QString::asprintf("%05d%05d", 30 + 10 * step, 40 + 20 * step);
+    }
+    EXPECT_EQ(places.size(), 14u);
+
+    panel->OnMenuCommand(ID_FILE_EXIT);
+    EXPECT_TRUE(RunUntil([&] { return sideWindows().empty(); }));
+    for (const auto& [key, place] : places)
+        EXPECT_EQ(platform::GetProfileString("WindowPos", QString::fromStdString(key)), place) << key;
+}
+
+// A radio that takes the control swap but never confirms it: the other
+// band's shift and mode are not read, the control is still moved back, and
+// both VFOs and the mode are read as on a radio that confirms.
+TEST_F(PanelKeysTest, SatelliteEnteringWithARadioThatNeverConfirms)
+{
+    ConnectAndRead();
+    radiosim::Faults faults;
+    faults.withheld = {"SA"};
+    sim->SetFaults(faults);
+    sim->ClearTranscript();
+    sim->Operate("SA1300000ISS     ;");
+    sim->Inject("SA1300000ISS     ;");
+    ASSERT_TRUE(RunUntil([&] { return panel->m_bSatellite && Count(sim->ReceivedCommands(), "MD;") > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+    sim->SetFaults({});
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"SA", "OS", "MD", "FA", "FB"}),
+        (Commands{"SA1301000;", "SA1300000;", "FA;", "FB;", "MD;"}))
+        << Join(sim->ReceivedCommands());
+    EXPECT_TRUE(panel->m_bSatellite);
 }

@@ -85,6 +85,10 @@ public:
     using CRadioPanelDlg::m_nLastVfoNoCall;
     using CRadioPanelDlg::m_nMenu006;
     using CRadioPanelDlg::m_nRitBarPos;
+    // side windows and special modes
+    using CRadioPanelDlg::m_bTncMode;
+    using CRadioPanelDlg::m_nRemoteMode;
+    using CRadioPanelDlg::m_nRepeaterMode;
 };
 
 class PanelLinkTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The front panel as it starts: its controls, layout, menu, help topics and
 // the small windows around it.
+#include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelLayout.h"
 #include "app/frame/SplashDlg.h"
@@ -13,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -291,6 +294,22 @@ TEST_F(PanelTest, F1WithoutTheHelpFileNamesItsPath)
     panel->OnHelpInfo();
     platform::SetMessageBoxAnswerer({});
     EXPECT_EQ(shown.text, "File does not exist.\n" + QCoreApplication::applicationDirPath() + "/ORVANE5-missing.qch");
+}
+
+TEST_F(PanelTest, HelpIndexWithoutTheHelpFileNamesItsPathAndOpensNothing)
+{
+    std::vector<platform::MessageBoxRequest> shown;
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& r) {
+        shown.push_back(r);
+        return IDOK;
+    });
+    panel->OnMenuCommand(ID_HELP_INDEX);
+    platform::SetMessageBoxAnswerer({});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+        "File does not exist.\n" + QCoreApplication::applicationDirPath() + "/ORVANE5-missing.qch");
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), "helpWindow");
 }
 
 TEST(PanelPositionTest, SavedPositionIsRestoredAndSavedBack)

@@ -731,6 +731,8 @@ void Radio::DoTnc(const std::string& letters, const std::string& body)
     }
     if ((*record)[1].number == 0)
         EnterTnc(true);
+    else if (tncMode_) // only the operator reaches here in TNC mode
+        LeaveTnc();
 }
 
 void Radio::EnterTnc(bool reportTc)

@@ -201,6 +201,12 @@ void Simulator::WriteLoop()
     }
 }
 
+bool Simulator::Withheld(const Faults& faults, const std::string& answer)
+{
+    return std::any_of(faults.withheld.begin(), faults.withheld.end(),
+        [&](const std::string& letters) { return answer.rfind(letters, 0) == 0; });
+}
+
 // Applies the faults to one answer and writes it.
 void Simulator::WriteChunk(const Chunk& chunk)
 {
@@ -209,7 +215,7 @@ void Simulator::WriteChunk(const Chunk& chunk)
         WriteBytes(chunk.bytes);
         return;
     }
-    if (faults.silent)
+    if (faults.silent || Withheld(faults, chunk.bytes))
         return;
     std::string bytes = faults.garbage + chunk.bytes;
     if (faults.dropEveryNth > 0) {

@@ -44,6 +44,9 @@ struct Faults {
     int splitGapMs = 30;
     std::string garbage; // bytes written before every answer (noise, NUL bytes...)
     int dropEveryNth = 0; // drop every n-th byte of the answers (0: none)
+    // Answers with these letters are not written (a radio that takes a
+    // setting without ever confirming it); the rest are.
+    std::vector<std::string> withheld;
 };
 
 struct SimulatorOptions {
@@ -74,7 +77,7 @@ public:
 
     // ---- The operator at the radio
     // Applies a set command as done at the radio's panel ("MD3;", "PS0;",
-    // "TX;", "EX0550000" "1;"): the state changes and, while automatic
+    // "TX;", "EX0550000" "1;", "TC 1;" to switch the TNC off): the state changes and, while automatic
     // reporting is on, the change is reported on the line. False when the
     // radio refuses it (out of range, unknown, switched off).
     bool Operate(const std::string& command);
@@ -132,6 +135,7 @@ private:
     void WriteLoop();
     void Queue(std::vector<std::string> chunks, bool answer = true);
     void WriteChunk(const Chunk& chunk);
+    static bool Withheld(const Faults& faults, const std::string& answer);
     void WriteBytes(const std::string& bytes);
     void Record(std::vector<ReceivedItem> items);
     void Log(char direction, const std::string& text);

@@ -3,9 +3,9 @@
 //
 //   snapshot <window> <file.png>
 //
-// Windows: main (the front panel, not connected), main-rx, main-tx and
-// main-off (the panel connected to an in-process simulated radio that
-// receives, transmits or is switched off), about, splash, help (the help
+// Windows: main (the front panel, not connected), main-rx, main-tx, main-off
+// and main-sat (the panel connected to an in-process simulated radio that
+// receives, transmits, is switched off or works a satellite), about, splash, help (the help
 // window at the MULTI window's topic), satname (the satellite memory name
 // window with a name), audiodesign (the audio filter design window with a
 // band-pass design), audiosamples (the audio filter samples window), multi,
@@ -101,8 +101,9 @@ void RunFor(unsigned milliseconds)
 }
 
 // The panel connected to a simulated radio on port 1, after the full read,
-// with the operator's commands applied at the radio.
-bool SaveConnected(const char* file, std::initializer_list<const char*> operations)
+// with the operator's commands applied at the radio, each also sent to the
+// panel as the radio's answer when `answered`.
+bool SaveConnected(const char* file, std::initializer_list<const char*> operations, bool answered = false)
 {
     radiosim::Simulator radio;
     radiosim::PortLink port(1, radio.SlavePath());
@@ -118,6 +119,8 @@ bool SaveConnected(const char* file, std::initializer_list<const char*> operatio
     RunFor(500);
     for (const char* operation : operations) {
         radio.Operate(operation);
+        if (answered)
+            radio.Inject(operation);
         RunFor(500);
     }
     const bool saved = Save(panel, file);
@@ -229,6 +232,7 @@ int main(int argc, char** argv)
         {"main-rx", [file] { return SaveConnected(file, {}); }},
         {"main-tx", [file] { return SaveConnected(file, {"TX;"}); }},
         {"main-off", [file] { return SaveConnected(file, {"PS0;"}); }},
+        {"main-sat", [file] { return SaveConnected(file, {"SA1300110AO-7    ;"}, true); }},
         {"about",
             [file] {
                 CAboutDlg about;

@@ -416,6 +416,19 @@ TEST(SimulatorTnc, MenuItem055EntersAndAnUnfinishedLineIsCancelledByEtx)
     EXPECT_FALSE(sim.TncMode());
 }
 
+TEST(SimulatorTnc, OperatorSwitchesTheTncOffAtTheRadio)
+{
+    Simulator sim(Model(19));
+    TestLine line(sim.SlavePath());
+    EXPECT_EQ(line.Ask("AI2;"), "AI2;");
+    line.Send("\rTC 0;");
+    EXPECT_EQ(line.ReadAnswer(), "TC 0;");
+    EXPECT_TRUE(sim.Operate("TC 1;"));
+    EXPECT_EQ(line.ReadAnswer(), "TC 1;");
+    EXPECT_FALSE(sim.TncMode());
+    EXPECT_EQ(line.Ask("FA;"), "FA00014195000;");
+}
+
 TEST(SimulatorLine, PacingGivesALongAnswerItsLineTime)
 {
     SimulatorOptions options = Model(19);
@@ -441,6 +454,12 @@ TEST(SimulatorLine, FaultsShapeWhatIsWritten)
     line.Send("MD;");
     EXPECT_EQ(line.ReadQuiet(200), "");
     EXPECT_TRUE(sim.WaitForCommand("MD;"));
+
+    faults = {};
+    faults.withheld = {"SA"};
+    sim.SetFaults(faults);
+    line.Send("SA;MD;");
+    EXPECT_EQ(line.ReadQuiet(200), "MD2;");
 
     faults = {};
     faults.garbage = std::string("\0#", 2);
