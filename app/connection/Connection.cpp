@@ -1,6 +1,7 @@
 // The connection to the transceiver: opening and closing the link, the
 // identity check, the keep-alive and its watchdog, and the busy bracket.
 #include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
 #include "features/keying/Morvel.h"
@@ -16,6 +17,9 @@
 namespace {
 // The saved lock's first field when no lock answer was stored.
 constexpr UINT kNothingSaved = 10;
+// The lock held while the panel is busy: all lock, second field 1.
+constexpr UINT kBusyLock = kLockAll;
+constexpr UINT kBusyLockSecond = 1;
 constexpr UINT kKeepAliveMs = 1000;
 // The fourth keep-alive tick without any answer closes the link.
 constexpr UINT kSilentTicks = 3;
@@ -94,10 +98,10 @@ void CRadioPanelDlg::OnLinkOn()
             identity = value;
             return true;
         },
-        {3, 200, true, true});
+        Poll::kIdentity);
     if (identified)
         m_nModelId = identity;
-    if (!identified || (identity != 18 && identity != 19)) {
+    if (!identified || (identity != kIdentityBasic && identity != kIdentityFull)) {
         // Not a transceiver this program drives: close again without a word.
         SetBusy(0);
         CloseLink();
@@ -106,7 +110,7 @@ void CRadioPanelDlg::OnLinkOn()
     }
     m_pCadrel->ConnPS("R", 0);
     UINT power = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataPS(&power) == 1; }, {10, 200, true, false});
+    platform::PollUntil([&] { return m_pCadrel->RcvDataPS(&power) == 1; }, Poll::kPowerState);
     SetTimer(IDT_KEEPALIVE, kKeepAliveMs);
     SetBusy(0);
 }
@@ -193,14 +197,15 @@ void CRadioPanelDlg::SetBusy(int on)
         if (m_bLinkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
             m_nSavedLock[0] = lock[0];
             m_nSavedLock[1] = lock[1];
-            if (!(lock[0] == 2 && lock[1] == 1) && lock[0] <= 2) {
-                m_pCadrel->ConnLK("W", 2, 1);
+            if (!(lock[0] == kBusyLock && lock[1] == kBusyLockSecond) && lock[0] <= kLockAll) {
+                m_pCadrel->ConnLK("W", kBusyLock, kBusyLockSecond);
                 platform::PollUntil(
                     [this] {
                         UINT first = 0, second = 0;
-                        return m_pCadrel->RcvDataLK(&first, &second) && first == 2 && second == 1;
+                        return m_pCadrel->RcvDataLK(&first, &second) && first == kBusyLock
+                            && second == kBusyLockSecond;
                     },
-                    {10, 100, false, false});
+                    Poll::kStoredPaced);
             }
         } else {
             m_nSavedLock[0] = kNothingSaved;
@@ -215,7 +220,7 @@ void CRadioPanelDlg::SetBusy(int on)
                     UINT first = 0, second = 0;
                     return m_pCadrel->RcvDataLK(&first, &second) && first == m_nSavedLock[0];
                 },
-                {10, 100, false, false});
+                Poll::kStoredPaced);
         }
         EndBusyLook();
         m_bBusy = FALSE;

@@ -29,18 +29,17 @@ constexpr MenuItem kRepeaterItem = {61, 1};
 constexpr MenuItem kRemoteItem = {61, 5};
 constexpr MenuItem kNimbaItem = {62, 5};
 
-// A stored answer read as a poll of the full read: up to 20 times pump,
-// sleep 100 ms and read.
-constexpr platform::PollOptions kReadPoll = {20, 100, true, true};
-// Up to ten reads without a pause.
-constexpr platform::PollOptions kImmediate = {10, 0, false, false};
-
 const BYTE* Text(const QByteArray& bytes)
 {
     return reinterpret_cast<const BYTE*>(bytes.constData());
 }
 
 constexpr BYTE kEmpty[] = "";
+
+// After a read that switched a special mode off, the panel delivers the
+// pending messages twenty times 100 ms apart before it switches it back on.
+constexpr int kSettlePauses = 20;
+constexpr unsigned kSettlePauseMs = 100;
 
 } // namespace
 
@@ -138,7 +137,7 @@ int CRadioPanelDlg::ReadFullState()
     }
     CCadrel& link = *m_pCadrel;
     const auto poll
-        = [](const std::function<bool()>& arrived) { return platform::PollUntil(arrived, kReadPoll); };
+        = [](const std::function<bool()>& arrived) { return platform::PollUntil(arrived, Poll::kFullRead); };
     UINT a = 0, b = 0;
 
     link.ConnLK("R", 0, 0);
@@ -159,7 +158,7 @@ int CRadioPanelDlg::ReadFullState()
     UINT repeater = 0, remote = 0, nimba = 0, pct = 0;
     UINT ptt = 0, control = 0;
     bool dcRead = false;
-    if (m_nModelId == 19) {
+    if (m_nModelId == kIdentityFull) {
         link.ConnTY();
         platform::Sleep(100);
         // The radio-menu read decides on the flag the TY handler keeps: the
@@ -184,7 +183,7 @@ int CRadioPanelDlg::ReadFullState()
         if (repeater || remote || nimba || pct)
             ClearSpecialModes();
         link.ConnMF("R", 0);
-        platform::PollUntil([&] { return link.RcvDataMF(&a) == 1; }, {20, 100, true, false});
+        platform::PollUntil([&] { return link.RcvDataMF(&a) == 1; }, Poll::kMenuBank);
         link.ConnDC("R", 0, 0);
         dcRead = poll([&] { return link.RcvDataDC(&ptt, &control) == 1; });
         SetBusy(1);
@@ -269,7 +268,7 @@ int CRadioPanelDlg::ReadFullState()
     if (!dcRead)
         ptt = control = 0;
     link.ConnDC("W", ptt, control);
-    if (m_nModelId == 19)
+    if (m_nModelId == kIdentityFull)
         poll([&] { return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == control; });
     DispatchPendingMessages();
     link.ConnMC("R", 0, 0);
@@ -292,9 +291,9 @@ int CRadioPanelDlg::ReadFullState()
     const bool specialModes = repeater || remote || nimba || pct;
     if (specialModes) {
         poll([&] { return link.RcvDataSB(&a) == 1; });
-        for (int pause = 0; pause < 20; ++pause) {
+        for (int pause = 0; pause < kSettlePauses; ++pause) {
             DispatchPendingMessages();
-            platform::Sleep(100);
+            platform::Sleep(kSettlePauseMs);
             SetBusy(1);
         }
     }
@@ -350,6 +349,8 @@ void CRadioPanelDlg::ReadRadioMenuItems()
     }
     for (const MenuItem& item : items) {
         link.ConnEX("R", item.menu, item.sub, 0, 0, kEmpty);
+        // The wait delivers nothing itself: each read delivers the pending
+        // messages after it looks.
         platform::PollUntil(
             [&] {
                 UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
@@ -359,7 +360,7 @@ void CRadioPanelDlg::ReadRadioMenuItems()
                 DispatchPendingMessages();
                 return arrived;
             },
-            {10, 100, false, true});
+            Poll::kStoredPaced);
     }
     TraskelSetScrollLock(0);
     SetBusy(0);
@@ -378,7 +379,7 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
 {
     CCadrel& link = *m_pCadrel;
     UINT ptt = 0, control = 0;
-    platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, {10, 100, false, false});
+    platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
     SetBusy(1);
     const UINT other = control == 0 ? 1 : 0;
     link.ConnDC("W", ptt, other);
@@ -387,11 +388,11 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
             UINT a = 0, b = 0;
             return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
         },
-        {100, 100, false, false});
+        Poll::kOtherBand);
     DispatchPendingMessages();
     link.ConnAN("R", 0);
     UINT antenna = 0;
-    platform::PollUntil([&] { return link.RcvDataAN(&antenna) == 1; }, {100, 100, false, false});
+    platform::PollUntil([&] { return link.RcvDataAN(&antenna) == 1; }, Poll::kOtherBand);
     DispatchPendingMessages();
     link.ConnDC("W", ptt, control);
     SetBusy(0);
@@ -483,12 +484,12 @@ std::pair<UINT, UINT> StoredBands(CCadrel& link, bool satellite)
     UINT ptt = 0, control = 0;
     if (satellite) {
         SatelliteAnswer sa;
-        if (platform::PollUntil([&] { return ReadSatellite(link, sa); }, kImmediate)) {
+        if (platform::PollUntil([&] { return ReadSatellite(link, sa); }, Poll::kStored)) {
             ptt = sa.pttBand;
             control = sa.controlBand;
         }
     } else {
-        platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, kImmediate);
+        platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStored);
     }
     return {ptt, control};
 }
@@ -513,7 +514,7 @@ UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*)
 {
     UINT vfo = 0;
     platform::PollUntil(
-        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, {10, 100, false, false});
+        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, Poll::kStoredPaced);
     return vfo;
 }
 
@@ -546,14 +547,14 @@ UINT CRadioPanelDlg::GetTxVfo()
 UINT CRadioPanelDlg::GetMode()
 {
     UINT mode = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored);
     return mode;
 }
 
 UINT CRadioPanelDlg::GetRecState()
 {
     UINT state = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataLM(&state) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataLM(&state) == 1; }, Poll::kStored);
     return state;
 }
 
@@ -567,14 +568,14 @@ UINT CRadioPanelDlg::GetCaState()
 int CRadioPanelDlg::IsRitOn()
 {
     UINT on = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataRT(&on) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataRT(&on) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 
 int CRadioPanelDlg::IsXitOn()
 {
     UINT on = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataXT(&on) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataXT(&on) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 
@@ -586,7 +587,7 @@ int CRadioPanelDlg::IsRitXitOn()
 int CRadioPanelDlg::IsQuickMemory()
 {
     UINT on = 0, channel = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 

@@ -246,7 +246,7 @@ struct PanelKeyActions {
             AgcRule(d);
     }
 
-    // Model id 19 sets the AGC time constant in its side window.
+    // The full identity sets the AGC time constant in its side window.
     static void AgcRule(Self& d)
     {
         if (d.m_nModelId == kIdentityBasic)
