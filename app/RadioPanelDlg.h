@@ -62,7 +62,8 @@ public:
         const auto found = m_controls.find(id);
         return found == m_controls.end() ? nullptr : dynamic_cast<T*>(found->second);
     }
-    // The text a control shows (labels, edits, buttons); empty for others.
+    // The text a control shows (labels, edits, buttons); empty for others
+    // (frame/PanelControls.cpp, beside SetControlText).
     QString ControlText(int id) const;
     // Runs a menu item (menus/MenuCommands.cpp); nothing while busy.
     void OnMenuCommand(int id);
@@ -418,7 +419,8 @@ protected:
     void ReleaseMonitors();
     void ScrollRit(UINT code, QScrollBar* bar);
     void EndRitScroll(bool fine);
-    // True while the display mark or indicator shows its text.
+    // True while the display mark or indicator shows its text
+    // (frame/PanelControls.cpp, beside ControlText).
     bool ShowsText(int id) const;
 
     // State. Each group names the files that write it.
@@ -680,6 +682,8 @@ private:
         UINT mode, UINT transmitting, bool pttOther);
     void ShowSubRecordChannel();
 
+    // The text of a label (not a picture) or an edit; other controls keep
+    // theirs (frame/PanelControls.cpp, beside ControlText).
     void SetControlText(int id, const QString& text);
     void SetControlTexts(std::initializer_list<int> ids, const QString& text);
 

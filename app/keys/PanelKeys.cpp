@@ -912,12 +912,6 @@ void CRadioPanelDlg::RunRule(PanelRule rule)
             entry.action(*this);
 }
 
-bool CRadioPanelDlg::ShowsText(int id) const
-{
-    const auto* label = Control<QLabel>(id);
-    return label && !label->text().isEmpty();
-}
-
 void CRadioPanelDlg::OnPanelKey(int id)
 {
     if (m_keypad.on) {
