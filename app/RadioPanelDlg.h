@@ -29,7 +29,9 @@
 
 class CSplashDlg;
 struct DisplayCells;
+struct MemoryAnswer;
 struct SatelliteAnswer;
+struct BandStatus;
 class QMenuBar;
 class QScrollBar;
 class QString;
@@ -129,10 +131,9 @@ public:
     void DispOS(UINT shift); // sends
     void DispOF(UINT hertz);
 
-    // Composite status displays: frequency, then the fourteen status fields
-    // (displays/CompositeDisplays.cpp).
-    void DispIF(std::int64_t hertz, const UINT (&fields)[14]); // sends
-    void DispOI(std::int64_t hertz, const UINT (&fields)[14]); // sends
+    // Composite status displays (displays/CompositeDisplays.cpp).
+    void DispIF(const BandStatus& status); // sends
+    void DispOI(const BandStatus& status); // sends
 
     // Memory LED (displays/MemoryLed.cpp).
     void SetMemoryLed();
@@ -330,9 +331,7 @@ public:
     int SelectDtmf(int on);
 
     // Memory channels (memory/MemoryChannels.cpp).
-    void DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
-        UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset,
-        UINT step, UINT group, const char* name);
+    void DispMR(const MemoryAnswer& mr);
     void BuildMemoryInRecord();
     void SetMemoryScroll(int on);
     void SetMemoryScrollMenus(bool scrolling);
@@ -377,13 +376,8 @@ protected:
     using FrequencyGetter = int (CCadrel::*)(BYTE*);
     using FrequencyDisplay = void (CRadioPanelDlg::*)(std::int64_t);
     void OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display);
-    using StatusGetter = int (CCadrel::*)(BYTE*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*,
-        UINT*, UINT*, UINT*, UINT*, UINT*, UINT*);
-    using StatusDisplay = void (CRadioPanelDlg::*)(std::int64_t, const UINT (&)[14]);
-    void OnAnswerStatus(StatusGetter getter, StatusDisplay display);
     void OnAnswerIS();
     void OnAnswerMD();
-    void OnAnswerMR(WPARAM part);
     void OnAnswerRM();
     void OnAnswerRxTx(bool transmit);
     void OnAnswerSA();
@@ -630,19 +624,14 @@ private:
     void RestartKeypadCount();
 
     // Memory channels (memory/MemoryChannels.cpp).
-    void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
-        UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
-        UINT offset, UINT step, UINT group, const char* name);
+    void TakeRecordPart(int band, const MemoryAnswer& mr);
     // The channel cells and "M.CH"; the lockout text too unless lockout is -1.
     void ShowChannelCells(int band, UINT bank, UINT channel, int lockout);
     void ShowGroupModeText(int band, UINT mode, UINT group);
     void ShowName(int band, const char* name);
-    void ShowScrolledChannel(
-        UINT part, std::int64_t hertz, UINT mode, UINT group, const char* name, int modeBand);
-    void DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
-        UINT group, const char* name);
-    void DispSubMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
-        UINT group, const char* name);
+    void ShowScrolledChannel(const MemoryAnswer& mr, int modeBand);
+    void DispMainMR(const MemoryAnswer& mr);
+    void DispSubMR(const MemoryAnswer& mr);
     void WriteRecord(int band, int part, int lockout);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
