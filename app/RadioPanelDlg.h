@@ -30,6 +30,7 @@
 class CSplashDlg;
 struct DisplayCells;
 struct MemoryAnswer;
+struct OffsetKind;
 struct SatelliteAnswer;
 struct BandStatus;
 class QMenuBar;
@@ -125,6 +126,7 @@ public:
     // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
     void DispFR(UINT code); // sends
     void DispFT(UINT code); // sends
+    // RIT and XIT: one routine with what differs between them as data.
     void DispRT(UINT on); // sends
     void DispXT(UINT on); // sends
     void DispTS(UINT value);
@@ -647,6 +649,9 @@ private:
     bool KeypadOnSubBand() const { return m_keypad.on && m_keypad.band == 1 && !m_bMemScroll; }
     void ShowSatelliteSub(std::int64_t hertz);
     void DispFrequencyAnswer(int vfo, std::int64_t hertz);
+
+    // RIT or XIT on or off (displays/VfoDisplays.cpp).
+    void DispOffset(const OffsetKind& kind, UINT on); // sends
 
     // Marks and memory channel fields of the displays (displays/DisplayMarks.cpp).
     enum class VfoPart { Left, Letter, Right };
