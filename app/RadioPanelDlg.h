@@ -158,6 +158,9 @@ public:
     int RefreshAll();
     void ReadRadioMenu();
     void ClearSpecialModes();
+    // Leaves the first pending mode (memory scroll, dial mode, keypad
+    // entries, TF-SET, scan, recording, FUNC, quick memory, satellite);
+    // 0 when none was pending or the dial mode was left.
     int CancelModes();
     void ReadOtherBandAN();
     int ReadFullState();
@@ -364,6 +367,9 @@ protected:
     void ResetWindowPos();
 
     void ResetState(); // connection/StateRead.cpp
+    // Memory scroll left by CancelModes: a half-typed channel dropped, or
+    // the mode ended (connection/StateRead.cpp).
+    void LeaveMemoryScroll(UINT control);
     void MapAnswerHandlers(); // dispatch/AnswerDispatch.cpp
     // Connection (connection/Connection.cpp).
     void KeepAliveTick();

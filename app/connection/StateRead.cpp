@@ -398,78 +398,75 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     SetBusy(0);
 }
 
+void CRadioPanelDlg::LeaveMemoryScroll(UINT control)
+{
+    const UINT band = control == 1 ? 1 : 0;
+    if (m_keypad.digits != 0) {
+        // A half-typed channel number is dropped and the shown one read again.
+        m_keypad.digits = 0;
+        m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+        m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
+        return;
+    }
+    if (m_bMemWindowOpen)
+        m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
+    m_bMemWindowOpen = FALSE;
+    SetMemoryScroll(0);
+    if (m_bSatellite)
+        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+}
+
 int CRadioPanelDlg::CancelModes()
 {
-    UINT control = GetControlBand();
-    if (m_bMemScroll) {
-        const UINT band = control == 1 ? 1 : 0;
-        if (m_keypad.digits != 0) {
-            // A half-typed channel number is dropped and the shown one read again.
-            m_keypad.digits = 0;
-            m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
-            m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
-            return 1;
+    using Self = CRadioPanelDlg;
+    // A pending mode: whether it is on (given the control band), how it is
+    // left, and what CancelModes answers after leaving it.
+    struct PendingMode {
+        bool (*on)(const Self& d, UINT control);
+        void (*leave)(Self& d, UINT control);
+        int result = 1;
+    };
+    // In the order a call leaves them: only the first mode that is on.
+    static const PendingMode kModes[] = {
+        {[](const Self& d, UINT) -> bool { return d.m_bMemScroll; },
+            [](Self& d, UINT control) { d.LeaveMemoryScroll(control); }},
+        {[](const Self& d, UINT) { return d.m_nDialMode != 0; },
+            [](Self& d, UINT) {
+                d.m_nDialMode = 0;
+                d.ShowDialFrame(0);
+            },
+            0},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.voiceEntry; },
+            [](Self& d, UINT) { d.EnterVoice(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.pmRead; },
+            [](Self& d, UINT) { d.EnterPmRead(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.pmWrite; },
+            [](Self& d, UINT) { d.EnterPmWrite(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.dtmfSelect; },
+            [](Self& d, UINT) { d.SelectDtmf(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_bTfSet; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnTS("W", 0); }},
+        {[](const Self& d, UINT control) { return control <= 1 && d.m_bScan[control]; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnSC("W", 0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.on; },
+            [](Self& d, UINT) { d.SetKeypadMode(0); }},
+        {[](const Self& d, UINT) { return d.m_nRecState != 0; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnLM("W", 0); }},
+        {[](const Self& d, UINT) { return d.m_nPlayState != 0; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnPB("W", 0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keys.funcLit; },
+            [](Self& d, UINT) { d.SetFuncLabels(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_bQuickMemory; },
+            [](Self& d, UINT) { d.OnQuickMemoryRecall(); }},
+        {[](const Self& d, UINT) -> bool { return d.m_bSatellite; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty); }},
+    };
+    const UINT control = GetControlBand();
+    for (const PendingMode& mode : kModes) {
+        if (mode.on(*this, control)) {
+            mode.leave(*this, control);
+            return mode.result;
         }
-        if (m_bMemWindowOpen)
-            m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
-        m_bMemWindowOpen = FALSE;
-        SetMemoryScroll(0);
-        if (m_bSatellite)
-            m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
-        return 1;
-    }
-    if (m_nDialMode != 0) {
-        m_nDialMode = 0;
-        ShowDialFrame(0);
-        return 0;
-    }
-    if (m_keypad.voiceEntry) {
-        EnterVoice(0);
-        return 1;
-    }
-    if (m_keypad.pmRead) {
-        EnterPmRead(0);
-        return 1;
-    }
-    if (m_keypad.pmWrite) {
-        EnterPmWrite(0);
-        return 1;
-    }
-    if (m_keypad.dtmfSelect) {
-        SelectDtmf(0);
-        return 1;
-    }
-    if (m_bTfSet) {
-        m_pCadrel->ConnTS("W", 0);
-        return 1;
-    }
-    if ((m_bScan[0] && control == 0) || (m_bScan[1] && control == 1)) {
-        m_pCadrel->ConnSC("W", 0);
-        return 1;
-    }
-    if (m_keypad.on) {
-        SetKeypadMode(0);
-        return 1;
-    }
-    if (m_nRecState != 0) {
-        m_pCadrel->ConnLM("W", 0);
-        return 1;
-    }
-    if (m_nPlayState != 0) {
-        m_pCadrel->ConnPB("W", 0);
-        return 1;
-    }
-    if (m_keys.funcLit) {
-        SetFuncLabels(0);
-        return 1;
-    }
-    if (m_bQuickMemory) {
-        OnQuickMemoryRecall();
-        return 1;
-    }
-    if (m_bSatellite) {
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
-        return 1;
     }
     return 0;
 }
