@@ -28,11 +28,11 @@
 #include <vector>
 
 class CSplashDlg;
+struct BandStatus;
 struct DisplayCells;
 struct MemoryAnswer;
 struct OffsetKind;
 struct SatelliteAnswer;
-struct BandStatus;
 class QMenuBar;
 class QScrollBar;
 class QString;
@@ -145,12 +145,12 @@ public:
     void OnLinkOn();
     int OnLinkOff();
     int CloseLink();
-    void ResetWatchdog() { m_nWatchdog = 0; }
+    void ResetWatchdog() { m_link.watchdog = 0; }
     void SetBusy(int on);
     void DispatchPendingMessages();
     void OnControlButton();
-    bool IsLinkOpen() const { return m_bLinkOpen; }
-    bool IsBusy() const { return m_bBusy; }
+    bool IsLinkOpen() const { return m_link.linkOpen; }
+    bool IsBusy() const { return m_link.busy; }
     bool IsPowerOn() const { return m_bPowerOn; }
     UINT ModelId() const { return m_nModelId; }
 
@@ -251,6 +251,9 @@ public:
 
     // Memory channel records (memory/MemoryChannels.cpp).
     void ResetMemoryRecord(int band);
+    // The memory topic's state as a state reset leaves it: nothing cleared,
+    // no split saved at scroll, the side window closed.
+    void ResetMemoryState();
 
     // Panel keys (keys/PanelKeys.cpp): the click handler of a key, check box or radio button by
     // control id (also run by the Enter key and the menus).
@@ -427,22 +430,35 @@ protected:
 
     // State. Each group names the files that write it.
 
-    // Connection and state read (connection/).
+    // The link to the radio (made by the window, frame/RadioPanelFrame.cpp).
     std::unique_ptr<CCadrel> m_pCadrel;
-    UINT m_nBaud = 0;
-    UINT m_nWatchdog = 0;
+
+    // The connection (connection/Connection.cpp and connection/StateRead.cpp
+    // write it; the other topics only read it).
+    struct ConnectionState {
+        BOOL linkOpen = FALSE;
+        BOOL busy = FALSE; // between SetBusy(1) and SetBusy(0)
+        UINT baud = 0;
+        UINT watchdog = 0; // keep-alive ticks since the last answer
+        // The lock answer saved by SetBusy(1); a first field of 10: none.
+        UINT savedLock[2] = {10, 0};
+        BOOL closing = FALSE; // while CloseLink runs
+        // Reads that dispatch messages while they run: asked for again by a
+        // handler they dispatched, they run once more afterwards, not nested.
+        platform::CoalescedRun fullRead;
+        platform::CoalescedRun radioMenuRead;
+        platform::CoalescedRun otherBandRead;
+    };
+    ConnectionState m_link;
+
+    // Connection state that other topics write as well: the identity (the ID
+    // answer), the power state (the PS answer), TNC mode (the terminal side
+    // window) and the done full read (the power and memory topics).
     UINT m_nModelId = 0;
-    UINT m_nSavedLock[2] = {10, 0};
     BOOL m_bPowerOn = FALSE;
     BOOL m_bTncMode = FALSE;
     BOOL m_bLeavingTnc = FALSE; // while the terminal-closed sequence runs
     BOOL m_bRefreshDone = FALSE;
-    BOOL m_bClosing = FALSE;
-    // Reads that dispatch messages while they run: asked for again by a
-    // handler they dispatched, they run once more afterwards, not nested.
-    platform::CoalescedRun m_fullRead;
-    platform::CoalescedRun m_radioMenuRead;
-    platform::CoalescedRun m_otherBandRead;
 
     // Panel state the displays keep (main, sub where paired) (displays/).
     std::int64_t m_nMainFreq = 0;
@@ -500,9 +516,6 @@ protected:
     UINT m_nLastVfoAB[3] = {};
     UINT m_nLastVfoNoCall[3] = {};
 
-    // Owned by the memory topic (memory/MemoryChannels.cpp); read by the displays.
-    BOOL m_bMemCleared = FALSE;
-
     // Owned by the satellite topic; read by the keys.
     BOOL m_bSatVfoMode = FALSE;
 
@@ -556,11 +569,18 @@ protected:
     };
     KeypadState m_keypad;
 
-    // Memory channels (memory/MemoryChannels.cpp).
-    BOOL m_bSplitAtScroll = FALSE;
+    // Memory channels (memory/MemoryChannels.cpp writes it; the displays
+    // read it).
+    struct MemoryState {
+        BOOL cleared = FALSE; // the shown channel was just cleared
+        BOOL splitAtScroll = FALSE; // split was on when memory scroll began
+        // The channel number each record was read for, -1 when none.
+        int recordChannel[2] = {-1, -1};
+    };
+    MemoryState m_memory;
+    // Written by the side windows too (memory/MemoryChannels.cpp,
+    // menus/SideWindows.cpp).
     BOOL m_bMemWindowOpen = FALSE;
-    // The channel number each record was read for, -1 when none.
-    int m_nRecordChannel[2] = {-1, -1};
     // Owned by the satellite topic: the SA answer's name.
     char m_szSatMemName[10] = {};
 
@@ -573,11 +593,9 @@ protected:
     COLORREF m_nDisplayColor = 0;
     COLORREF m_nTextColor = 0;
     COLORREF m_nFaceColor = 0;
-    BOOL m_bBusy = FALSE;
 
-    // Read by the help topic; owned by the connection, input, satellite and
-    // memory topics.
-    BOOL m_bLinkOpen = FALSE;
+    // Read by the help topic; owned by the input, satellite and memory
+    // topics.
     int m_nDialMode = 0;
     BOOL m_bSatellite = FALSE;
     BOOL m_bMemScroll = FALSE;

@@ -46,13 +46,13 @@ constexpr unsigned kSettlePauseMs = 100;
 void CRadioPanelDlg::ResetState()
 {
     EndBusyLook();
-    m_bBusy = FALSE;
-    m_bLinkOpen = FALSE;
+    m_link.busy = FALSE;
+    m_link.linkOpen = FALSE;
     m_nDialMode = 0;
     m_keypad.voiceEntry = FALSE;
     m_bSatellite = FALSE;
     m_bMemScroll = FALSE;
-    m_nWatchdog = 0;
+    m_link.watchdog = 0;
     m_nModelId = 0;
     m_bPowerOn = FALSE;
     m_bTncMode = FALSE;
@@ -100,7 +100,6 @@ void CRadioPanelDlg::ResetState()
         m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
     m_nOffset[0] = m_nOffset[1] = 0;
     m_keypad.vfo = 0;
-    m_bMemCleared = FALSE;
     // panel keys (the saved filter values, the hold direction, the held step
     // and the M. IN hold flag are kept)
     m_keys.funcLit = FALSE;
@@ -117,15 +116,14 @@ void CRadioPanelDlg::ResetState()
     m_keypad.pmRead = FALSE;
     m_keypad.pmWrite = FALSE;
     m_keypad.dtmfSelect = FALSE;
-    m_bSplitAtScroll = FALSE;
-    m_bMemWindowOpen = FALSE;
+    ResetMemoryState();
     std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
 }
 
 int CRadioPanelDlg::RefreshAll()
 {
     int result = 0;
-    m_fullRead.Run([&] { result = ReadFullState(); });
+    m_link.fullRead.Run([&] { result = ReadFullState(); });
     return result;
 }
 
@@ -327,7 +325,7 @@ void CRadioPanelDlg::ClearSpecialModes()
 
 void CRadioPanelDlg::ReadRadioMenu()
 {
-    m_radioMenuRead.Run([this] { ReadRadioMenuItems(); });
+    m_link.radioMenuRead.Run([this] { ReadRadioMenuItems(); });
 }
 
 void CRadioPanelDlg::ReadRadioMenuItems()
@@ -372,7 +370,7 @@ void CRadioPanelDlg::ReadRadioMenuItems()
 
 void CRadioPanelDlg::ReadOtherBandAN()
 {
-    m_otherBandRead.Run([this] { ReadOtherBandAntenna(); });
+    m_link.otherBandRead.Run([this] { ReadOtherBandAntenna(); });
 }
 
 void CRadioPanelDlg::ReadOtherBandAntenna()

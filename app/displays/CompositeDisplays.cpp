@@ -57,7 +57,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         syncChecks();
         return;
     } else if (control == 1) {
-        if (!m_bMemCleared) {
+        if (!m_memory.cleared) {
             m_nSubFreq = hertz;
             DispSubFreq(hertz);
         }
@@ -70,7 +70,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
             = ((s.rit == 1 && s.transmitting == 0 && !m_bTfSet)
                   || (s.xit == 1 && s.transmitting == 0 && m_bTfSet) || (s.xit == 1 && s.transmitting == 1))
             && m_nNimbaMode != 2;
-        if (!m_bMemCleared)
+        if (!m_memory.cleared)
             DispMainFreq(add ? hertz + s.offset : hertz);
         takeOffset();
         if (IsRitXitOn())

@@ -55,7 +55,7 @@ void CRadioPanelDlg::DispFR(UINT code)
     }
     if (m_nRxVfo[0] == 2 && code != 2)
         m_pCadrel->ConnMD("R", 0);
-    if (m_bMemCleared)
+    if (m_memory.cleared)
         return;
     m_nRxVfo[0] = m_nTxVfo = code;
     if (code < 2)
@@ -105,7 +105,7 @@ void CRadioPanelDlg::DispFR(UINT code)
 void CRadioPanelDlg::DispFT(UINT code)
 {
     const UINT control = GetControlBand();
-    if (control == 1 || m_bMemScroll || m_bMemCleared || m_bSatellite)
+    if (control == 1 || m_bMemScroll || m_memory.cleared || m_bSatellite)
         return;
     const bool changed = code != m_nTxVfo;
     if (changed && m_nRxVfo[0] != 2 && code != 2)

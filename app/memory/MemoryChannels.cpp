@@ -52,7 +52,14 @@ void CRadioPanelDlg::ResetMemoryRecord(int band)
         return;
     m_MemRecord[band] = MemoryChannelRecord{};
     m_bChannelLoaded[band] = FALSE;
-    m_nRecordChannel[band] = -1;
+    m_memory.recordChannel[band] = -1;
+}
+
+void CRadioPanelDlg::ResetMemoryState()
+{
+    m_memory.cleared = FALSE;
+    m_memory.splitAtScroll = FALSE;
+    m_bMemWindowOpen = FALSE;
 }
 
 // ---- The memory read answer
@@ -87,7 +94,7 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
     if (!m_bChannelLoaded[band]) {
         if (mr.part == 0 && !m_bMemScroll) {
             ResetMemoryRecord(band);
-            m_nRecordChannel[band] = mr.Number();
+            m_memory.recordChannel[band] = mr.Number();
             FormatFrequency(record.rxFreqText, mr.hertz);
             if (band == 0)
                 record.rxFreqHz = mr.hertz;
@@ -178,7 +185,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
 {
     const int number = mr.Number();
     const UINT rx = m_nRxVfo[0];
-    if ((m_bMemScroll || rx == 2) && mr.part == 0 && !m_bMemCleared)
+    if ((m_bMemScroll || rx == 2) && mr.part == 0 && !m_memory.cleared)
         ShowChannelCells(0, mr.bank, mr.channel, static_cast<int>(mr.lockout));
     if (m_bMemScroll) {
         ShowScrolledChannel(mr, 0);
@@ -230,7 +237,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
     if (ptt == 0 && m_nTxVfo == 2)
         m_nSubFreq = mr.hertz;
     const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
-    if (vfoTransmits || m_bMemCleared) {
+    if (vfoTransmits || m_memory.cleared) {
         if (rx != 2 && rx != 3 && m_nTxVfo == 2 && m_bOnAir[0])
             ShowChannelCells(0, mr.bank, mr.channel, -1);
         return;
@@ -429,7 +436,7 @@ void CRadioPanelDlg::OnMemoryIn()
     if (!m_bMemScroll) {
         if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_bScan[0] || m_bScan[1])
             return;
-        m_bSplitAtScroll = m_bSplit;
+        m_memory.splitAtScroll = m_bSplit;
         if (GetRxVfo() != 2)
             BuildMemoryInRecord();
         SetMemoryScroll(1);
@@ -444,7 +451,7 @@ void CRadioPanelDlg::OnMemoryIn()
     if (HasFrequency(record.rxFreqText)) {
         m_bChannelLoaded[band] = FALSE;
         WriteRecord(static_cast<int>(band), 0, record.lockout);
-        if ((m_bSplitAtScroll || ChannelNumber(band) >= kProgramScanFirst)
+        if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanFirst)
             && HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
             WriteRecord(static_cast<int>(band), 1, record.lockout);
@@ -525,12 +532,12 @@ void CRadioPanelDlg::OnClearKey()
         return;
     }
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    if (GetRxVfo() == 2 && !m_bMemCleared) {
+    if (GetRxVfo() == 2 && !m_memory.cleared) {
         if (m_bScan[0] || m_bScan[1])
             return;
         // The lockout is toggled only on a record read from this very
         // channel; otherwise the channel is read first.
-        if (m_nRecordChannel[band] == ChannelNumber(band)) {
+        if (m_memory.recordChannel[band] == ChannelNumber(band)) {
             const int lockout = m_MemRecord[band].lockout == 0 ? 1 : 0;
             m_bChannelLoaded[band] = FALSE;
             WriteRecord(static_cast<int>(band), 0, lockout);
@@ -549,7 +556,7 @@ void CRadioPanelDlg::OnClearKey()
         m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
         return;
     }
-    m_bMemCleared = FALSE;
+    m_memory.cleared = FALSE;
     m_pCadrel->ConnFR("R", 0);
     if (band == 0) {
         m_pCadrel->ConnFT("R", 0);
@@ -561,7 +568,7 @@ void CRadioPanelDlg::OnClearKey()
 void CRadioPanelDlg::ClearMemoryChannel()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    m_bMemCleared = TRUE;
+    m_memory.cleared = TRUE;
     MemoryChannelRecord& record = m_MemRecord[band];
     record.rxMode = record.lockout = record.toneType = record.toneNo = record.ctcssNo = 0;
     record.dcsCode = record.reverse = record.shift = record.offset = record.rxStep = record.group = 0;
