@@ -6,6 +6,8 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
+#include <cstdint>
+
 // Operating modes (MD).
 enum RadioMode : UINT {
     kModeLsb = 1,
@@ -46,6 +48,13 @@ enum RadioIdentity : UINT {
     kIdentityFull = 19,
 };
 
+// Lock kinds (LK, first field).
+enum LockKind : UINT {
+    kLockOff = 0,
+    kLockFrequency = 1,
+    kLockAll = 2,
+};
+
 // The satellite answer (SA): its seven fields in order and the memory name.
 struct SatelliteAnswer {
     UINT on = 0; // satellite mode
@@ -66,6 +75,96 @@ inline bool ReadSatellite(CCadrel& link, SatelliteAnswer& sa)
         == 1;
 }
 
+// The leading digits of an answer's frequency text, in Hz.
+inline std::int64_t ParseFrequency(const char* text)
+{
+    std::int64_t value = 0;
+    for (const char* c = text; *c >= '0' && *c <= '9'; ++c)
+        value = value * 10 + (*c - '0');
+    return value;
+}
+
+inline std::int64_t ParseFrequency(const BYTE* text)
+{
+    return ParseFrequency(reinterpret_cast<const char*>(text));
+}
+
+// A status answer (IF for the control band, OI for the other band): the
+// frequency and its fourteen fields in order.
+struct BandStatus {
+    std::int64_t hertz = 0;
+    UINT step = 0;
+    int offset = 0; // RIT/XIT offset, signed Hz
+    UINT rit = 0;
+    UINT xit = 0;
+    UINT bank = 0;
+    UINT channel = 0;
+    UINT transmitting = 0;
+    UINT mode = 0;
+    UINT vfo = 0;
+    UINT scan = 0;
+    UINT split = 0;
+    UINT toneKind = 0;
+    UINT toneNumber = 0;
+    UINT shift = 0;
+};
+
+// The getter of a status answer: CCadrel::RcvDataIF or CCadrel::RcvDataOI.
+using StatusGetter = int (CCadrel::*)(
+    BYTE*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*);
+
+// Reads a stored status answer once; false when none is stored.
+inline bool ReadStatus(CCadrel& link, StatusGetter getter, BandStatus& s)
+{
+    BYTE text[15] = {};
+    UINT offset = 0;
+    if ((link.*getter)(text, &s.step, &offset, &s.rit, &s.xit, &s.bank, &s.channel, &s.transmitting, &s.mode,
+            &s.vfo, &s.scan, &s.split, &s.toneKind, &s.toneNumber, &s.shift)
+        != 1)
+        return false;
+    s.hertz = ParseFrequency(text);
+    s.offset = static_cast<int>(offset);
+    return true;
+}
+
+// One part of a memory channel (MR): part 0 the receive side, 1 the
+// transmit side.
+struct MemoryAnswer {
+    UINT part = 0;
+    UINT bank = 0;
+    UINT channel = 0;
+    std::int64_t hertz = 0;
+    UINT mode = 0;
+    UINT lockout = 0;
+    UINT toneType = 0;
+    UINT toneNumber = 0;
+    UINT ctcss = 0;
+    UINT dcs = 0;
+    UINT reverse = 0;
+    UINT shift = 0;
+    UINT offset = 0;
+    UINT step = 0;
+    UINT group = 0;
+    char name[20] = {};
+
+    // The channel number: bank times 100 plus the channel.
+    int Number() const { return static_cast<int>(bank * 100 + channel); }
+};
+
+// Reads the stored part of a memory channel once; false when none is stored.
+inline bool ReadMemory(CCadrel& link, UINT part, MemoryAnswer& mr)
+{
+    BYTE frequency[20] = {};
+    mr.part = part;
+    if (link.RcvDataMR(part, &mr.bank, &mr.channel, frequency, &mr.mode, &mr.lockout, &mr.toneType,
+            &mr.toneNumber, &mr.ctcss, &mr.dcs, &mr.reverse, &mr.shift, &mr.offset, &mr.step, &mr.group,
+            reinterpret_cast<BYTE*>(mr.name))
+        != 1)
+        return false;
+    mr.hertz = ParseFrequency(frequency);
+    return true;
+}
+
 // Polled waits for a stored answer (see platform::PollUntil for what a caller
 // may rely on after a wait that delivers messages).
 namespace Poll {
@@ -77,4 +176,19 @@ constexpr platform::PollOptions kStoredPaced{.tries = 10, .pauseMs = 100};
 constexpr platform::PollOptions kPumped{.tries = 10, .pump = true, .pauseFirst = true};
 // Up to ten reads 100 ms apart, delivering the pending messages after each miss.
 constexpr platform::PollOptions kPumpedPaced{.tries = 10, .pauseMs = 100, .pump = true};
+// The identity answer after the link opens: up to three reads 200 ms apart,
+// delivering the pending messages before each.
+constexpr platform::PollOptions kIdentity{.tries = 3, .pauseMs = 200, .pump = true, .pauseFirst = true};
+// The power answer after the identity: up to ten reads 200 ms apart,
+// delivering the pending messages after each miss.
+constexpr platform::PollOptions kPowerState{.tries = 10, .pauseMs = 200, .pump = true};
+// An answer of the full state read: up to twenty reads 100 ms apart,
+// delivering the pending messages before each.
+constexpr platform::PollOptions kFullRead{.tries = 20, .pauseMs = 100, .pump = true, .pauseFirst = true};
+// The memory bank answer of the full state read: up to twenty reads 100 ms
+// apart, delivering the pending messages after each miss.
+constexpr platform::PollOptions kMenuBank{.tries = 20, .pauseMs = 100, .pump = true};
+// The other band's answers while its antenna is read: up to a hundred reads
+// 100 ms apart, delivering nothing.
+constexpr platform::PollOptions kOtherBand{.tries = 100, .pauseMs = 100};
 } // namespace Poll

@@ -28,7 +28,10 @@
 #include <vector>
 
 class CSplashDlg;
+struct BandStatus;
 struct DisplayCells;
+struct MemoryAnswer;
+struct OffsetKind;
 struct SatelliteAnswer;
 class QMenuBar;
 class QScrollBar;
@@ -62,7 +65,8 @@ public:
         const auto found = m_controls.find(id);
         return found == m_controls.end() ? nullptr : dynamic_cast<T*>(found->second);
     }
-    // The text a control shows (labels, edits, buttons); empty for others.
+    // The text a control shows (labels, edits, buttons); empty for others
+    // (frame/PanelControls.cpp, beside SetControlText).
     QString ControlText(int id) const;
     // Runs a menu item (menus/MenuCommands.cpp); nothing while busy.
     void OnMenuCommand(int id);
@@ -125,16 +129,16 @@ public:
     // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
     void DispFR(UINT code); // sends
     void DispFT(UINT code); // sends
+    // RIT and XIT: one routine with what differs between them as data.
     void DispRT(UINT on); // sends
     void DispXT(UINT on); // sends
     void DispTS(UINT value);
     void DispOS(UINT shift); // sends
     void DispOF(UINT hertz);
 
-    // Composite status displays: frequency, then the fourteen status fields
-    // (displays/CompositeDisplays.cpp).
-    void DispIF(std::int64_t hertz, const UINT (&fields)[14]); // sends
-    void DispOI(std::int64_t hertz, const UINT (&fields)[14]); // sends
+    // Composite status displays (displays/CompositeDisplays.cpp).
+    void DispIF(const BandStatus& status); // sends
+    void DispOI(const BandStatus& status); // sends
 
     // Memory LED (displays/MemoryLed.cpp).
     void SetMemoryLed();
@@ -144,12 +148,12 @@ public:
     void OnLinkOn();
     int OnLinkOff();
     int CloseLink();
-    void ResetWatchdog() { m_nWatchdog = 0; }
+    void ResetWatchdog() { m_link.watchdog = 0; }
     void SetBusy(int on);
     void DispatchPendingMessages();
     void OnControlButton();
-    bool IsLinkOpen() const { return m_bLinkOpen; }
-    bool IsBusy() const { return m_bBusy; }
+    bool IsLinkOpen() const { return m_link.linkOpen; }
+    bool IsBusy() const { return m_link.busy; }
     bool IsPowerOn() const { return m_bPowerOn; }
     UINT ModelId() const { return m_nModelId; }
 
@@ -157,6 +161,9 @@ public:
     int RefreshAll();
     void ReadRadioMenu();
     void ClearSpecialModes();
+    // Leaves the first pending mode (memory scroll, dial mode, keypad
+    // entries, TF-SET, scan, recording, FUNC, quick memory, satellite);
+    // 0 when none was pending or the dial mode was left.
     int CancelModes();
     void ReadOtherBandAN();
     int ReadFullState();
@@ -247,6 +254,9 @@ public:
 
     // Memory channel records (memory/MemoryChannels.cpp).
     void ResetMemoryRecord(int band);
+    // The memory topic's state as a state reset leaves it: nothing cleared,
+    // no split saved at scroll, the side window closed.
+    void ResetMemoryState();
 
     // Panel keys (keys/PanelKeys.cpp): the click handler of a key, check box or radio button by
     // control id (also run by the Enter key and the menus).
@@ -332,9 +342,7 @@ public:
     int SelectDtmf(int on);
 
     // Memory channels (memory/MemoryChannels.cpp).
-    void DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
-        UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset,
-        UINT step, UINT group, const char* name);
+    void DispMR(const MemoryAnswer& mr);
     void BuildMemoryInRecord();
     void SetMemoryScroll(int on);
     void SetMemoryScrollMenus(bool scrolling);
@@ -365,6 +373,9 @@ protected:
     void ResetWindowPos();
 
     void ResetState(); // connection/StateRead.cpp
+    // Memory scroll left by CancelModes: a half-typed channel dropped, or
+    // the mode ended (connection/StateRead.cpp).
+    void LeaveMemoryScroll(UINT control);
     void MapAnswerHandlers(); // dispatch/AnswerDispatch.cpp
     // Connection (connection/Connection.cpp).
     void KeepAliveTick();
@@ -379,13 +390,8 @@ protected:
     using FrequencyGetter = int (CCadrel::*)(BYTE*);
     using FrequencyDisplay = void (CRadioPanelDlg::*)(std::int64_t);
     void OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display);
-    using StatusGetter = int (CCadrel::*)(BYTE*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*, UINT*,
-        UINT*, UINT*, UINT*, UINT*, UINT*, UINT*);
-    using StatusDisplay = void (CRadioPanelDlg::*)(std::int64_t, const UINT (&)[14]);
-    void OnAnswerStatus(StatusGetter getter, StatusDisplay display);
     void OnAnswerIS();
     void OnAnswerMD();
-    void OnAnswerMR(WPARAM part);
     void OnAnswerRM();
     void OnAnswerRxTx(bool transmit);
     void OnAnswerSA();
@@ -428,27 +434,41 @@ protected:
     void ReleaseMonitors();
     void ScrollRit(UINT code, QScrollBar* bar);
     void EndRitScroll(bool fine);
-    // True while the display mark or indicator shows its text.
+    // True while the display mark or indicator shows its text
+    // (frame/PanelControls.cpp, beside ControlText).
     bool ShowsText(int id) const;
 
     // State. Each group names the files that write it.
 
-    // Connection and state read (connection/).
+    // The link to the radio (made by the window, frame/RadioPanelFrame.cpp).
     std::unique_ptr<CCadrel> m_pCadrel;
-    UINT m_nBaud = 0;
-    UINT m_nWatchdog = 0;
+
+    // The connection (connection/Connection.cpp and connection/StateRead.cpp
+    // write it; the other topics only read it).
+    struct ConnectionState {
+        BOOL linkOpen = FALSE;
+        BOOL busy = FALSE; // between SetBusy(1) and SetBusy(0)
+        UINT baud = 0;
+        UINT watchdog = 0; // keep-alive ticks since the last answer
+        // The lock answer saved by SetBusy(1); a first field of 10: none.
+        UINT savedLock[2] = {10, 0};
+        BOOL closing = FALSE; // while CloseLink runs
+        // Reads that dispatch messages while they run: asked for again by a
+        // handler they dispatched, they run once more afterwards, not nested.
+        platform::CoalescedRun fullRead;
+        platform::CoalescedRun radioMenuRead;
+        platform::CoalescedRun otherBandRead;
+    };
+    ConnectionState m_link;
+
+    // Connection state that other topics write as well: the identity (the ID
+    // answer), the power state (the PS answer), TNC mode (the terminal side
+    // window) and the done full read (the power and memory topics).
     UINT m_nModelId = 0;
-    UINT m_nSavedLock[2] = {10, 0};
     BOOL m_bPowerOn = FALSE;
     BOOL m_bTncMode = FALSE;
     BOOL m_bLeavingTnc = FALSE; // while the terminal-closed sequence runs
     BOOL m_bRefreshDone = FALSE;
-    BOOL m_bClosing = FALSE;
-    // Reads that dispatch messages while they run: asked for again by a
-    // handler they dispatched, they run once more afterwards, not nested.
-    platform::CoalescedRun m_fullRead;
-    platform::CoalescedRun m_radioMenuRead;
-    platform::CoalescedRun m_otherBandRead;
 
     // Panel state the displays keep (main, sub where paired) (displays/).
     std::int64_t m_nMainFreq = 0;
@@ -506,9 +526,6 @@ protected:
     UINT m_nLastVfoAB[3] = {};
     UINT m_nLastVfoNoCall[3] = {};
 
-    // Owned by the memory topic (memory/MemoryChannels.cpp); read by the displays.
-    BOOL m_bMemCleared = FALSE;
-
     // Owned by the satellite topic; read by the keys.
     BOOL m_bSatVfoMode = FALSE;
 
@@ -562,11 +579,18 @@ protected:
     };
     KeypadState m_keypad;
 
-    // Memory channels (memory/MemoryChannels.cpp).
-    BOOL m_bSplitAtScroll = FALSE;
+    // Memory channels (memory/MemoryChannels.cpp writes it; the displays
+    // read it).
+    struct MemoryState {
+        BOOL cleared = FALSE; // the shown channel was just cleared
+        BOOL splitAtScroll = FALSE; // split was on when memory scroll began
+        // The channel number each record was read for, -1 when none.
+        int recordChannel[2] = {-1, -1};
+    };
+    MemoryState m_memory;
+    // Written by the side windows too (memory/MemoryChannels.cpp,
+    // menus/SideWindows.cpp).
     BOOL m_bMemWindowOpen = FALSE;
-    // The channel number each record was read for, -1 when none.
-    int m_nRecordChannel[2] = {-1, -1};
     // Owned by the satellite topic: the SA answer's name.
     char m_szSatMemName[10] = {};
 
@@ -579,11 +603,9 @@ protected:
     COLORREF m_nDisplayColor = 0;
     COLORREF m_nTextColor = 0;
     COLORREF m_nFaceColor = 0;
-    BOOL m_bBusy = FALSE;
 
-    // Read by the help topic; owned by the connection, input, satellite and
-    // memory topics.
-    BOOL m_bLinkOpen = FALSE;
+    // Read by the help topic; owned by the input, satellite and memory
+    // topics.
     int m_nDialMode = 0;
     BOOL m_bSatellite = FALSE;
     BOOL m_bMemScroll = FALSE;
@@ -638,19 +660,14 @@ private:
     void RestartKeypadCount();
 
     // Memory channels (memory/MemoryChannels.cpp).
-    void TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
-        UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
-        UINT offset, UINT step, UINT group, const char* name);
+    void TakeRecordPart(int band, const MemoryAnswer& mr);
     // The channel cells and "M.CH"; the lockout text too unless lockout is -1.
     void ShowChannelCells(int band, UINT bank, UINT channel, int lockout);
     void ShowGroupModeText(int band, UINT mode, UINT group);
     void ShowName(int band, const char* name);
-    void ShowScrolledChannel(
-        UINT part, std::int64_t hertz, UINT mode, UINT group, const char* name, int modeBand);
-    void DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
-        UINT group, const char* name);
-    void DispSubMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
-        UINT group, const char* name);
+    void ShowScrolledChannel(const MemoryAnswer& mr, int modeBand);
+    void DispMainMR(const MemoryAnswer& mr);
+    void DispSubMR(const MemoryAnswer& mr);
     void WriteRecord(int band, int part, int lockout);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
@@ -666,6 +683,9 @@ private:
     bool KeypadOnSubBand() const { return m_keypad.on && m_keypad.band == 1 && !m_bMemScroll; }
     void ShowSatelliteSub(std::int64_t hertz);
     void DispFrequencyAnswer(int vfo, std::int64_t hertz);
+
+    // RIT or XIT on or off (displays/VfoDisplays.cpp).
+    void DispOffset(const OffsetKind& kind, UINT on); // sends
 
     // Marks and memory channel fields of the displays (displays/DisplayMarks.cpp).
     enum class VfoPart { Left, Letter, Right };
@@ -694,6 +714,8 @@ private:
         UINT mode, UINT transmitting, bool pttOther);
     void ShowSubRecordChannel();
 
+    // The text of a label (not a picture) or an edit; other controls keep
+    // theirs (frame/PanelControls.cpp, beside ControlText).
     void SetControlText(int id, const QString& text);
     void SetControlTexts(std::initializer_list<int> ids, const QString& text);
 

@@ -1,6 +1,7 @@
 // The connection to the transceiver: opening and closing the link, the
 // identity check, the keep-alive and its watchdog, and the busy bracket.
 #include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
 #include "features/keying/Morvel.h"
@@ -16,6 +17,9 @@
 namespace {
 // The saved lock's first field when no lock answer was stored.
 constexpr UINT kNothingSaved = 10;
+// The lock held while the panel is busy: all lock, second field 1.
+constexpr UINT kBusyLock = kLockAll;
+constexpr UINT kBusyLockSecond = 1;
 constexpr UINT kKeepAliveMs = 1000;
 // The fourth keep-alive tick without any answer closes the link.
 constexpr UINT kSilentTicks = 3;
@@ -50,16 +54,16 @@ void CRadioPanelDlg::ShowControlPicture(bool linkOpen)
 int CRadioPanelDlg::OpenLink(int clear)
 {
     const int port = platform::GetProfileInt("Setting", "PortNo", 1);
-    m_nBaud = static_cast<UINT>(platform::GetProfileInt("Setting", "Baud", 9600));
+    m_link.baud = static_cast<UINT>(platform::GetProfileInt("Setting", "Baud", 9600));
     const QByteArray device = QString::asprintf("\\\\.\\COM%d", port).toLatin1();
-    const UINT stopBits = m_nBaud == 4800 ? 2 : 1;
-    m_nWatchdog = 0;
-    if (!m_pCadrel->Conn("QM-3800", device.constData(), m_nBaud, "n", 8, stopBits, clear)) {
+    const UINT stopBits = m_link.baud == 4800 ? 2 : 1;
+    m_link.watchdog = 0;
+    if (!m_pCadrel->Conn("QM-3800", device.constData(), m_link.baud, "n", 8, stopBits, clear)) {
         SetLinkMenus(false);
         return 0;
     }
     SetLinkMenus(true);
-    m_bLinkOpen = TRUE;
+    m_link.linkOpen = TRUE;
     m_pCadrel->WinMsgSendReg(GetSafeHwnd());
     Control<CStaticLEDEx>(IDC_LINK_LAMP)->SetLEDON(1);
     ShowControlPicture(true);
@@ -94,10 +98,10 @@ void CRadioPanelDlg::OnLinkOn()
             identity = value;
             return true;
         },
-        {3, 200, true, true});
+        Poll::kIdentity);
     if (identified)
         m_nModelId = identity;
-    if (!identified || (identity != 18 && identity != 19)) {
+    if (!identified || (identity != kIdentityBasic && identity != kIdentityFull)) {
         // Not a transceiver this program drives: close again without a word.
         SetBusy(0);
         CloseLink();
@@ -106,7 +110,7 @@ void CRadioPanelDlg::OnLinkOn()
     }
     m_pCadrel->ConnPS("R", 0);
     UINT power = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataPS(&power) == 1; }, {10, 200, true, false});
+    platform::PollUntil([&] { return m_pCadrel->RcvDataPS(&power) == 1; }, Poll::kPowerState);
     SetTimer(IDT_KEEPALIVE, kKeepAliveMs);
     SetBusy(0);
 }
@@ -128,7 +132,7 @@ int CRadioPanelDlg::OnLinkOff()
 
 void CRadioPanelDlg::OnControlButton()
 {
-    if (m_bLinkOpen)
+    if (m_link.linkOpen)
         OnLinkOff();
     else
         OnLinkOn();
@@ -136,18 +140,18 @@ void CRadioPanelDlg::OnControlButton()
 
 int CRadioPanelDlg::CloseLink()
 {
-    if (!m_bLinkOpen)
+    if (!m_link.linkOpen)
         return 0;
     // Answers handled while closing must not switch automatic reporting on
     // again behind the closing link.
-    m_bClosing = TRUE;
+    m_link.closing = TRUE;
     m_pCadrel->ConnAI("W", 0);
     if (m_bOnAir[0] || m_bOnAir[1])
         m_pCadrel->ConnRX();
     platform::Sleep(100);
     DispatchPendingMessages();
     m_pCadrel->Close();
-    m_bLinkOpen = FALSE;
+    m_link.linkOpen = FALSE;
     m_bRefreshDone = FALSE;
     Control<CStaticLEDEx>(IDC_LINK_LAMP)->SetLEDON(0);
     ShowControlPicture(false);
@@ -163,7 +167,7 @@ int CRadioPanelDlg::CloseLink()
     SetLinkMenus(false);
     if (!m_bTncMode)
         ResetState();
-    m_bClosing = FALSE;
+    m_link.closing = FALSE;
     return 1;
 }
 
@@ -174,8 +178,8 @@ void CRadioPanelDlg::KeepAliveTick()
             m_pCadrel->ConnAI("R", 0);
         m_pCadrel->ConnPS("R", 0);
     }
-    ++m_nWatchdog;
-    if (m_nWatchdog > kSilentTicks) {
+    ++m_link.watchdog;
+    if (m_link.watchdog > kSilentTicks) {
         CloseLink();
         m_bPowerOn = TRUE;
         DispPS(0);
@@ -187,46 +191,47 @@ void CRadioPanelDlg::KeepAliveTick()
 
 void CRadioPanelDlg::SetBusy(int on)
 {
-    if (on == 1 && !m_bBusy) {
-        m_bBusy = TRUE;
+    if (on == 1 && !m_link.busy) {
+        m_link.busy = TRUE;
         UINT lock[2] = {0, 0};
         // A lock answer stored while the link is closed is the previous
         // connection's: this radio has said nothing yet.
-        if (m_bLinkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
-            m_nSavedLock[0] = lock[0];
-            m_nSavedLock[1] = lock[1];
-            if (!(lock[0] == 2 && lock[1] == 1) && lock[0] <= 2) {
-                m_pCadrel->ConnLK("W", 2, 1);
+        if (m_link.linkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
+            m_link.savedLock[0] = lock[0];
+            m_link.savedLock[1] = lock[1];
+            if (!(lock[0] == kBusyLock && lock[1] == kBusyLockSecond) && lock[0] <= kLockAll) {
+                m_pCadrel->ConnLK("W", kBusyLock, kBusyLockSecond);
                 platform::PollUntil(
                     [this] {
                         UINT first = 0, second = 0;
-                        return m_pCadrel->RcvDataLK(&first, &second) && first == 2 && second == 1;
+                        return m_pCadrel->RcvDataLK(&first, &second) && first == kBusyLock
+                            && second == kBusyLockSecond;
                     },
-                    {10, 100, false, false});
+                    Poll::kStoredPaced);
             }
         } else {
-            m_nSavedLock[0] = kNothingSaved;
+            m_link.savedLock[0] = kNothingSaved;
         }
         platform::BeginWaitCursor();
         SetInputRefused(true);
-    } else if (on == 0 && m_bBusy) {
-        if (m_nSavedLock[0] != kNothingSaved) {
-            m_pCadrel->ConnLK("W", m_nSavedLock[0], m_nSavedLock[1]);
+    } else if (on == 0 && m_link.busy) {
+        if (m_link.savedLock[0] != kNothingSaved) {
+            m_pCadrel->ConnLK("W", m_link.savedLock[0], m_link.savedLock[1]);
             platform::PollUntil(
                 [this] {
                     UINT first = 0, second = 0;
-                    return m_pCadrel->RcvDataLK(&first, &second) && first == m_nSavedLock[0];
+                    return m_pCadrel->RcvDataLK(&first, &second) && first == m_link.savedLock[0];
                 },
-                {10, 100, false, false});
+                Poll::kStoredPaced);
         }
         EndBusyLook();
-        m_bBusy = FALSE;
+        m_link.busy = FALSE;
     }
 }
 
 void CRadioPanelDlg::EndBusyLook()
 {
-    if (!m_bBusy)
+    if (!m_link.busy)
         return;
     SetInputRefused(false);
     platform::EndWaitCursor();

@@ -29,12 +29,6 @@ constexpr MenuItem kRepeaterItem = {61, 1};
 constexpr MenuItem kRemoteItem = {61, 5};
 constexpr MenuItem kNimbaItem = {62, 5};
 
-// A stored answer read as a poll of the full read: up to 20 times pump,
-// sleep 100 ms and read.
-constexpr platform::PollOptions kReadPoll = {20, 100, true, true};
-// Up to ten reads without a pause.
-constexpr platform::PollOptions kImmediate = {10, 0, false, false};
-
 const BYTE* Text(const QByteArray& bytes)
 {
     return reinterpret_cast<const BYTE*>(bytes.constData());
@@ -42,18 +36,23 @@ const BYTE* Text(const QByteArray& bytes)
 
 constexpr BYTE kEmpty[] = "";
 
+// After a read that switched a special mode off, the panel delivers the
+// pending messages twenty times 100 ms apart before it switches it back on.
+constexpr int kSettlePauses = 20;
+constexpr unsigned kSettlePauseMs = 100;
+
 } // namespace
 
 void CRadioPanelDlg::ResetState()
 {
     EndBusyLook();
-    m_bBusy = FALSE;
-    m_bLinkOpen = FALSE;
+    m_link.busy = FALSE;
+    m_link.linkOpen = FALSE;
     m_nDialMode = 0;
     m_keypad.voiceEntry = FALSE;
     m_bSatellite = FALSE;
     m_bMemScroll = FALSE;
-    m_nWatchdog = 0;
+    m_link.watchdog = 0;
     m_nModelId = 0;
     m_bPowerOn = FALSE;
     m_bTncMode = FALSE;
@@ -101,7 +100,6 @@ void CRadioPanelDlg::ResetState()
         m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
     m_nOffset[0] = m_nOffset[1] = 0;
     m_keypad.vfo = 0;
-    m_bMemCleared = FALSE;
     // panel keys (the saved filter values, the hold direction, the held step
     // and the M. IN hold flag are kept)
     m_keys.funcLit = FALSE;
@@ -118,15 +116,14 @@ void CRadioPanelDlg::ResetState()
     m_keypad.pmRead = FALSE;
     m_keypad.pmWrite = FALSE;
     m_keypad.dtmfSelect = FALSE;
-    m_bSplitAtScroll = FALSE;
-    m_bMemWindowOpen = FALSE;
+    ResetMemoryState();
     std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
 }
 
 int CRadioPanelDlg::RefreshAll()
 {
     int result = 0;
-    m_fullRead.Run([&] { result = ReadFullState(); });
+    m_link.fullRead.Run([&] { result = ReadFullState(); });
     return result;
 }
 
@@ -138,7 +135,7 @@ int CRadioPanelDlg::ReadFullState()
     }
     CCadrel& link = *m_pCadrel;
     const auto poll
-        = [](const std::function<bool()>& arrived) { return platform::PollUntil(arrived, kReadPoll); };
+        = [](const std::function<bool()>& arrived) { return platform::PollUntil(arrived, Poll::kFullRead); };
     UINT a = 0, b = 0;
 
     link.ConnLK("R", 0, 0);
@@ -159,7 +156,7 @@ int CRadioPanelDlg::ReadFullState()
     UINT repeater = 0, remote = 0, nimba = 0, pct = 0;
     UINT ptt = 0, control = 0;
     bool dcRead = false;
-    if (m_nModelId == 19) {
+    if (m_nModelId == kIdentityFull) {
         link.ConnTY();
         platform::Sleep(100);
         // The radio-menu read decides on the flag the TY handler keeps: the
@@ -184,7 +181,7 @@ int CRadioPanelDlg::ReadFullState()
         if (repeater || remote || nimba || pct)
             ClearSpecialModes();
         link.ConnMF("R", 0);
-        platform::PollUntil([&] { return link.RcvDataMF(&a) == 1; }, {20, 100, true, false});
+        platform::PollUntil([&] { return link.RcvDataMF(&a) == 1; }, Poll::kMenuBank);
         link.ConnDC("R", 0, 0);
         dcRead = poll([&] { return link.RcvDataDC(&ptt, &control) == 1; });
         SetBusy(1);
@@ -269,7 +266,7 @@ int CRadioPanelDlg::ReadFullState()
     if (!dcRead)
         ptt = control = 0;
     link.ConnDC("W", ptt, control);
-    if (m_nModelId == 19)
+    if (m_nModelId == kIdentityFull)
         poll([&] { return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == control; });
     DispatchPendingMessages();
     link.ConnMC("R", 0, 0);
@@ -292,9 +289,9 @@ int CRadioPanelDlg::ReadFullState()
     const bool specialModes = repeater || remote || nimba || pct;
     if (specialModes) {
         poll([&] { return link.RcvDataSB(&a) == 1; });
-        for (int pause = 0; pause < 20; ++pause) {
+        for (int pause = 0; pause < kSettlePauses; ++pause) {
             DispatchPendingMessages();
-            platform::Sleep(100);
+            platform::Sleep(kSettlePauseMs);
             SetBusy(1);
         }
     }
@@ -328,7 +325,7 @@ void CRadioPanelDlg::ClearSpecialModes()
 
 void CRadioPanelDlg::ReadRadioMenu()
 {
-    m_radioMenuRead.Run([this] { ReadRadioMenuItems(); });
+    m_link.radioMenuRead.Run([this] { ReadRadioMenuItems(); });
 }
 
 void CRadioPanelDlg::ReadRadioMenuItems()
@@ -350,6 +347,8 @@ void CRadioPanelDlg::ReadRadioMenuItems()
     }
     for (const MenuItem& item : items) {
         link.ConnEX("R", item.menu, item.sub, 0, 0, kEmpty);
+        // The wait delivers nothing itself: each read delivers the pending
+        // messages after it looks.
         platform::PollUntil(
             [&] {
                 UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
@@ -359,7 +358,7 @@ void CRadioPanelDlg::ReadRadioMenuItems()
                 DispatchPendingMessages();
                 return arrived;
             },
-            {10, 100, false, true});
+            Poll::kStoredPaced);
     }
     TraskelSetScrollLock(0);
     SetBusy(0);
@@ -371,14 +370,14 @@ void CRadioPanelDlg::ReadRadioMenuItems()
 
 void CRadioPanelDlg::ReadOtherBandAN()
 {
-    m_otherBandRead.Run([this] { ReadOtherBandAntenna(); });
+    m_link.otherBandRead.Run([this] { ReadOtherBandAntenna(); });
 }
 
 void CRadioPanelDlg::ReadOtherBandAntenna()
 {
     CCadrel& link = *m_pCadrel;
     UINT ptt = 0, control = 0;
-    platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, {10, 100, false, false});
+    platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
     SetBusy(1);
     const UINT other = control == 0 ? 1 : 0;
     link.ConnDC("W", ptt, other);
@@ -387,88 +386,85 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
             UINT a = 0, b = 0;
             return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
         },
-        {100, 100, false, false});
+        Poll::kOtherBand);
     DispatchPendingMessages();
     link.ConnAN("R", 0);
     UINT antenna = 0;
-    platform::PollUntil([&] { return link.RcvDataAN(&antenna) == 1; }, {100, 100, false, false});
+    platform::PollUntil([&] { return link.RcvDataAN(&antenna) == 1; }, Poll::kOtherBand);
     DispatchPendingMessages();
     link.ConnDC("W", ptt, control);
     SetBusy(0);
 }
 
+void CRadioPanelDlg::LeaveMemoryScroll(UINT control)
+{
+    const UINT band = control == 1 ? 1 : 0;
+    if (m_keypad.digits != 0) {
+        // A half-typed channel number is dropped and the shown one read again.
+        m_keypad.digits = 0;
+        m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+        m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
+        return;
+    }
+    if (m_bMemWindowOpen)
+        m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
+    m_bMemWindowOpen = FALSE;
+    SetMemoryScroll(0);
+    if (m_bSatellite)
+        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+}
+
 int CRadioPanelDlg::CancelModes()
 {
-    UINT control = GetControlBand();
-    if (m_bMemScroll) {
-        const UINT band = control == 1 ? 1 : 0;
-        if (m_keypad.digits != 0) {
-            // A half-typed channel number is dropped and the shown one read again.
-            m_keypad.digits = 0;
-            m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
-            m_pCadrel->ConnMR(1, m_nBank[band], m_nChannel[band]);
-            return 1;
+    using Self = CRadioPanelDlg;
+    // A pending mode: whether it is on (given the control band), how it is
+    // left, and what CancelModes answers after leaving it.
+    struct PendingMode {
+        bool (*on)(const Self& d, UINT control);
+        void (*leave)(Self& d, UINT control);
+        int result = 1;
+    };
+    // In the order a call leaves them: only the first mode that is on.
+    static const PendingMode kModes[] = {
+        {[](const Self& d, UINT) -> bool { return d.m_bMemScroll; },
+            [](Self& d, UINT control) { d.LeaveMemoryScroll(control); }},
+        {[](const Self& d, UINT) { return d.m_nDialMode != 0; },
+            [](Self& d, UINT) {
+                d.m_nDialMode = 0;
+                d.ShowDialFrame(0);
+            },
+            0},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.voiceEntry; },
+            [](Self& d, UINT) { d.EnterVoice(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.pmRead; },
+            [](Self& d, UINT) { d.EnterPmRead(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.pmWrite; },
+            [](Self& d, UINT) { d.EnterPmWrite(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.dtmfSelect; },
+            [](Self& d, UINT) { d.SelectDtmf(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_bTfSet; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnTS("W", 0); }},
+        {[](const Self& d, UINT control) { return control <= 1 && d.m_bScan[control]; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnSC("W", 0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keypad.on; },
+            [](Self& d, UINT) { d.SetKeypadMode(0); }},
+        {[](const Self& d, UINT) { return d.m_nRecState != 0; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnLM("W", 0); }},
+        {[](const Self& d, UINT) { return d.m_nPlayState != 0; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnPB("W", 0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_keys.funcLit; },
+            [](Self& d, UINT) { d.SetFuncLabels(0); }},
+        {[](const Self& d, UINT) -> bool { return d.m_bQuickMemory; },
+            [](Self& d, UINT) { d.OnQuickMemoryRecall(); }},
+        {[](const Self& d, UINT) -> bool { return d.m_bSatellite; },
+            [](Self& d, UINT) { d.m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty); }},
+    };
+    const UINT control = GetControlBand();
+    for (const PendingMode& mode : kModes) {
+        if (mode.on(*this, control)) {
+            mode.leave(*this, control);
+            return mode.result;
         }
-        if (m_bMemWindowOpen)
-            m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
-        m_bMemWindowOpen = FALSE;
-        SetMemoryScroll(0);
-        if (m_bSatellite)
-            m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
-        return 1;
-    }
-    if (m_nDialMode != 0) {
-        m_nDialMode = 0;
-        ShowDialFrame(0);
-        return 0;
-    }
-    if (m_keypad.voiceEntry) {
-        EnterVoice(0);
-        return 1;
-    }
-    if (m_keypad.pmRead) {
-        EnterPmRead(0);
-        return 1;
-    }
-    if (m_keypad.pmWrite) {
-        EnterPmWrite(0);
-        return 1;
-    }
-    if (m_keypad.dtmfSelect) {
-        SelectDtmf(0);
-        return 1;
-    }
-    if (m_bTfSet) {
-        m_pCadrel->ConnTS("W", 0);
-        return 1;
-    }
-    if ((m_bScan[0] && control == 0) || (m_bScan[1] && control == 1)) {
-        m_pCadrel->ConnSC("W", 0);
-        return 1;
-    }
-    if (m_keypad.on) {
-        SetKeypadMode(0);
-        return 1;
-    }
-    if (m_nRecState != 0) {
-        m_pCadrel->ConnLM("W", 0);
-        return 1;
-    }
-    if (m_nPlayState != 0) {
-        m_pCadrel->ConnPB("W", 0);
-        return 1;
-    }
-    if (m_keys.funcLit) {
-        SetFuncLabels(0);
-        return 1;
-    }
-    if (m_bQuickMemory) {
-        OnQuickMemoryRecall();
-        return 1;
-    }
-    if (m_bSatellite) {
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
-        return 1;
     }
     return 0;
 }
@@ -483,12 +479,12 @@ std::pair<UINT, UINT> StoredBands(CCadrel& link, bool satellite)
     UINT ptt = 0, control = 0;
     if (satellite) {
         SatelliteAnswer sa;
-        if (platform::PollUntil([&] { return ReadSatellite(link, sa); }, kImmediate)) {
+        if (platform::PollUntil([&] { return ReadSatellite(link, sa); }, Poll::kStored)) {
             ptt = sa.pttBand;
             control = sa.controlBand;
         }
     } else {
-        platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, kImmediate);
+        platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStored);
     }
     return {ptt, control};
 }
@@ -513,7 +509,7 @@ UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*)
 {
     UINT vfo = 0;
     platform::PollUntil(
-        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, {10, 100, false, false});
+        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, Poll::kStoredPaced);
     return vfo;
 }
 
@@ -546,14 +542,14 @@ UINT CRadioPanelDlg::GetTxVfo()
 UINT CRadioPanelDlg::GetMode()
 {
     UINT mode = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored);
     return mode;
 }
 
 UINT CRadioPanelDlg::GetRecState()
 {
     UINT state = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataLM(&state) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataLM(&state) == 1; }, Poll::kStored);
     return state;
 }
 
@@ -567,14 +563,14 @@ UINT CRadioPanelDlg::GetCaState()
 int CRadioPanelDlg::IsRitOn()
 {
     UINT on = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataRT(&on) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataRT(&on) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 
 int CRadioPanelDlg::IsXitOn()
 {
     UINT on = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataXT(&on) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataXT(&on) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 
@@ -586,7 +582,7 @@ int CRadioPanelDlg::IsRitXitOn()
 int CRadioPanelDlg::IsQuickMemory()
 {
     UINT on = 0, channel = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, kImmediate);
+    platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 

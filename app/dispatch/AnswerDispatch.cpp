@@ -69,6 +69,26 @@ void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam)
     (std::apply([](auto... field) { Forwards(static_cast<int>(field)...); }, fields), ...);
 }
 
+// Fetches a status answer (IF or OI) and hands it to its display routine.
+template <StatusGetter Getter, void (CRadioPanelDlg::*Display)(const BandStatus&)>
+void RelayStatus(CRadioPanelDlg& panel, CCadrel& link, WPARAM)
+{
+    BandStatus status;
+    if (ReadStatus(link, Getter, status))
+        (panel.*Display)(status);
+}
+
+// Fetches the part of a memory channel the notification names (only the
+// receive and the transmit part are shown) and hands it to its display.
+void RelayMemory(CRadioPanelDlg& panel, CCadrel& link, WPARAM part)
+{
+    if (part > 1)
+        return;
+    MemoryAnswer memory;
+    if (ReadMemory(link, static_cast<UINT>(part), memory))
+        panel.DispMR(memory);
+}
+
 using Relayer = void (*)(CRadioPanelDlg&, CCadrel&, WPARAM);
 
 // An answer the panel only fetches, shows and hands on.
@@ -104,6 +124,7 @@ const RelayedAnswer kRelayedAnswers[] = {
     {"FW", Relay<&Link::RcvDataFW, &Self::DispFW, BenvorMsgFW>},
     {"GT", Relay<&Link::RcvDataGT, &Self::DispGT, KavrelMsgGT>},
     {"ID", Relay<&Link::RcvDataID, &Self::DispID, KavrelMsgID>},
+    {"IF", RelayStatus<&Link::RcvDataIF, &Self::DispIF>},
     {"KS", Relay<&Link::RcvDataKS, nullptr, KavrelMsgKS>},
     {"KY", Relay<&Link::RcvDataKY, nullptr, MorvelMsgKY>},
     {"LK", Relay<&Link::RcvDataLK, &Self::DispLK>},
@@ -112,11 +133,13 @@ const RelayedAnswer kRelayedAnswers[] = {
     {"MC", Relay<&Link::RcvDataMC, &Self::DispMC>},
     {"MG", Relay<&Link::RcvDataMG, nullptr, KavrelMsgMG>},
     {"ML", Relay<&Link::RcvDataML, nullptr, KavrelMsgML>},
+    {"MR", RelayMemory},
     {"MU", Relay<&Link::RcvDataMU, nullptr, KavrelMsgMU>},
     {"NB", Relay<&Link::RcvDataNB, &Self::DispNB>},
     {"NL", Relay<&Link::RcvDataNL, nullptr, KavrelMsgNL>},
     {"NR", Relay<&Link::RcvDataNR, &Self::DispNR, KavrelMsgNR>},
     {"NT", Relay<&Link::RcvDataNT, &Self::DispNT>},
+    {"OI", RelayStatus<&Link::RcvDataOI, &Self::DispOI>},
     {"OF", Relay<&Link::RcvDataOF, &Self::DispOF, KavrelMsgOF>},
     {"OS", Relay<&Link::RcvDataOS, &Self::DispOS>},
     {"PA", Relay<&Link::RcvDataPA, &Self::DispPA>},
@@ -159,15 +182,6 @@ UINT AnswerMessage(const char* letters)
     return WM_LINK_ANSWER + cadrel::AnswerNotice(letters);
 }
 
-// Decimal value of the leading digits of a frequency text.
-std::int64_t ParseFrequency(const BYTE* text)
-{
-    std::int64_t value = 0;
-    for (const BYTE* c = text; *c >= '0' && *c <= '9'; ++c)
-        value = value * 10 + (*c - '0');
-    return value;
-}
-
 const char* AsText(const BYTE* bytes)
 {
     return reinterpret_cast<const char*>(bytes);
@@ -204,8 +218,6 @@ void CRadioPanelDlg::MapAnswerHandlers()
     map("FA", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFA, &Self::DispFA); });
     map("FB", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFB, &Self::DispFB); });
     map("FC", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFC, &Self::DispFC); });
-    map("IF", [](Self* s, WPARAM) { s->OnAnswerStatus(&CCadrel::RcvDataIF, &Self::DispIF); });
-    map("OI", [](Self* s, WPARAM) { s->OnAnswerStatus(&CCadrel::RcvDataOI, &Self::DispOI); });
     map("RX", [](Self* s, WPARAM) { s->OnAnswerRxTx(false); });
     map("TX", [](Self* s, WPARAM) { s->OnAnswerRxTx(true); });
     map("FD", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("FD"); });
@@ -213,7 +225,6 @@ void CRadioPanelDlg::MapAnswerHandlers()
     map("AS", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("AS"); });
     map("IS", [](Self* s, WPARAM) { s->OnAnswerIS(); });
     map("MD", [](Self* s, WPARAM) { s->OnAnswerMD(); });
-    map("MR", [](Self* s, WPARAM w) { s->OnAnswerMR(w); });
     map("RM", [](Self* s, WPARAM) { s->OnAnswerRM(); });
     map("SA", [](Self* s, WPARAM) { s->OnAnswerSA(); });
     map("SM", [](Self* s, WPARAM w) { s->OnAnswerSM(w); });
@@ -263,16 +274,6 @@ void CRadioPanelDlg::OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay 
         (this->*display)(ParseFrequency(text));
 }
 
-void CRadioPanelDlg::OnAnswerStatus(StatusGetter getter, StatusDisplay display)
-{
-    BYTE text[15] = {};
-    UINT f[14] = {};
-    if (((*m_pCadrel).*getter)(text, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9],
-            &f[10], &f[11], &f[12], &f[13])
-        == 1)
-        (this->*display)(ParseFrequency(text), f);
-}
-
 void CRadioPanelDlg::OnAnswerIS()
 {
     BYTE sign[10] = {};
@@ -294,22 +295,6 @@ void CRadioPanelDlg::OnAnswerMD()
         KavrelMsgMD(static_cast<int>(mode));
     if (!(m_bSatellite && control == ptt))
         BenvorMsgMD(static_cast<int>(mode));
-}
-
-void CRadioPanelDlg::OnAnswerMR(WPARAM part)
-{
-    if (part > 1)
-        return;
-    UINT bank = 0, channel = 0, mode = 0, lockout = 0, toneType = 0, toneNo = 0, ctcss = 0, dcs = 0,
-         reverse = 0, shift = 0, offset = 0, step = 0, group = 0;
-    BYTE frequency[20] = {};
-    BYTE name[20] = {};
-    if (m_pCadrel->RcvDataMR(static_cast<UINT>(part), &bank, &channel, frequency, &mode, &lockout, &toneType,
-            &toneNo, &ctcss, &dcs, &reverse, &shift, &offset, &step, &group, name)
-        != 1)
-        return;
-    DispMR(static_cast<UINT>(part), bank, channel, ParseFrequency(frequency), mode, lockout, toneType, toneNo,
-        ctcss, dcs, reverse, shift, offset, step, group, AsText(name));
 }
 
 void CRadioPanelDlg::OnAnswerRM()

@@ -118,7 +118,7 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
         m_nBank[control] = bank;
         m_nChannel[control] = channel;
         m_bChannelLoaded[control] = FALSE;
-        if (!m_bMemCleared && onMemory)
+        if (!m_memory.cleared && onMemory)
             m_pCadrel->ConnMR(0, bank, channel);
     }
     if (!onMemory)

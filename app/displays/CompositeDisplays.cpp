@@ -2,6 +2,7 @@
 // control band resynchronises its frequency, RIT/XIT, memory channel, split,
 // scanning mode and transmit state; OI keeps the other band's display current.
 #include "app/PanelIds.h"
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
@@ -9,17 +10,6 @@
 #include <QScrollBar>
 
 namespace {
-
-// The status fields by meaning (step and tone number are not shown).
-struct BandStatus {
-    explicit BandStatus(const UINT (&f)[14])
-        : offset(static_cast<int>(f[1])), rit(f[2]), xit(f[3]), bank(f[4]), channel(f[5]), transmitting(f[6]),
-          mode(f[7]), vfo(f[8]), scan(f[9]), split(f[10]), toneKind(f[11]), shift(f[13])
-    {
-    }
-    int offset; // signed Hz
-    UINT rit, xit, bank, channel, transmitting, mode, vfo, scan, split, toneKind, shift;
-};
 
 const char* const kToneKinds[4] = {"", "TONE", "CTCSS", "DCS"};
 const char* const kShiftTexts[4] = {"", "+", "-", "="};
@@ -31,9 +21,9 @@ const char* Pick(const char* const (&texts)[4], UINT value)
 
 } // namespace
 
-void CRadioPanelDlg::DispIF(std::int64_t hertz, const UINT (&fields)[14])
+void CRadioPanelDlg::DispIF(const BandStatus& s)
 {
-    const BandStatus s(fields);
+    const std::int64_t hertz = s.hertz;
     const UINT control = GetControlBand();
     const UINT ptt = GetPttBand();
     const auto takeOffset = [&] {
@@ -67,7 +57,7 @@ void CRadioPanelDlg::DispIF(std::int64_t hertz, const UINT (&fields)[14])
         syncChecks();
         return;
     } else if (control == 1) {
-        if (!m_bMemCleared) {
+        if (!m_memory.cleared) {
             m_nSubFreq = hertz;
             DispSubFreq(hertz);
         }
@@ -80,7 +70,7 @@ void CRadioPanelDlg::DispIF(std::int64_t hertz, const UINT (&fields)[14])
             = ((s.rit == 1 && s.transmitting == 0 && !m_bTfSet)
                   || (s.xit == 1 && s.transmitting == 0 && m_bTfSet) || (s.xit == 1 && s.transmitting == 1))
             && m_nNimbaMode != 2;
-        if (!m_bMemCleared)
+        if (!m_memory.cleared)
             DispMainFreq(add ? hertz + s.offset : hertz);
         takeOffset();
         if (IsRitXitOn())
@@ -146,9 +136,9 @@ void CRadioPanelDlg::StoreMainStatus(std::int64_t hertz, bool reportedSplit, UIN
     }
 }
 
-void CRadioPanelDlg::DispOI(std::int64_t hertz, const UINT (&fields)[14])
+void CRadioPanelDlg::DispOI(const BandStatus& s)
 {
-    const BandStatus s(fields);
+    const std::int64_t hertz = s.hertz;
     const UINT control = GetControlBand();
     const UINT ptt = GetPttBand();
     if (control == 0)

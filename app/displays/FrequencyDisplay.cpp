@@ -258,7 +258,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
         return;
     }
     if (m_nRxVfo[0] == static_cast<UINT>(vfo)) {
-        if (m_bMemScroll || (vfo == 0 && m_bMemCleared))
+        if (m_bMemScroll || (vfo == 0 && m_memory.cleared))
             return;
         if (!m_bSplit && !onAir) {
             showMain((rit || (xit && m_bTfSet)) && !nimbaCommand);
@@ -303,7 +303,7 @@ void CRadioPanelDlg::DispFC(std::int64_t hertz)
     if (control == 1) {
         if (GetRxVfo() != 0)
             return;
-        if (!m_bMemScroll && !m_bMemCleared)
+        if (!m_bMemScroll && !m_memory.cleared)
             DispSubFreq(hertz);
         m_nSubFreq = hertz;
         return;

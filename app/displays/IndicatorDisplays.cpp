@@ -11,7 +11,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
 
-#include <QLineEdit>
 #include <QScrollBar>
 
 namespace {
@@ -27,18 +26,6 @@ const char* const kAscMark = "[R]";
 // Menu DSP > N.R.: N.R. 1, N.R. 2 and OFF.
 
 } // namespace
-
-QString CRadioPanelDlg::ControlText(int id) const
-{
-    QWidget* control = m_controls.count(id) ? m_controls.at(id) : nullptr;
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    return QString();
-}
 
 void CRadioPanelDlg::ShowMark(int id, const QString& text, bool lit)
 {

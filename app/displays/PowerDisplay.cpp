@@ -81,7 +81,7 @@ void CRadioPanelDlg::ShowDisplayDark(bool dark)
 void CRadioPanelDlg::DispAI(UINT mode)
 {
     // While the link closes, automatic reporting stays off.
-    if (mode != 2 && m_bLinkOpen && !m_bClosing)
+    if (mode != 2 && m_link.linkOpen && !m_link.closing)
         m_pCadrel->ConnAI("W", 2);
 }
 
@@ -142,7 +142,7 @@ void CRadioPanelDlg::DispRX(UINT receiver)
         return;
     }
     const UINT control = GetControlBand();
-    const bool settled = !m_bMemScroll && !m_bMemCleared;
+    const bool settled = !m_bMemScroll && !m_memory.cleared;
     if (receiver == 0) {
         if (wasOnAir) {
             endTransmit();

@@ -55,7 +55,7 @@ void CRadioPanelDlg::DispFR(UINT code)
     }
     if (m_nRxVfo[0] == 2 && code != 2)
         m_pCadrel->ConnMD("R", 0);
-    if (m_bMemCleared)
+    if (m_memory.cleared)
         return;
     m_nRxVfo[0] = m_nTxVfo = code;
     if (code < 2)
@@ -105,7 +105,7 @@ void CRadioPanelDlg::DispFR(UINT code)
 void CRadioPanelDlg::DispFT(UINT code)
 {
     const UINT control = GetControlBand();
-    if (control == 1 || m_bMemScroll || m_bMemCleared || m_bSatellite)
+    if (control == 1 || m_bMemScroll || m_memory.cleared || m_bSatellite)
         return;
     const bool changed = code != m_nTxVfo;
     if (changed && m_nRxVfo[0] != 2 && code != 2)
@@ -266,80 +266,75 @@ void CRadioPanelDlg::ShowReceiveOnSub()
     ShowRecordName(1, 0);
 }
 
+// What sets RIT and XIT apart; the rest of their display is one routine.
+struct OffsetKind {
+    int checkId;
+    int markId;
+    const char* mark;
+    // RIT shifts the receive frequency (off the air), XIT the transmit one (on the air).
+    bool shiftsOnAir;
+    // In satellite mode: the PTT band with which the main display carries the offset.
+    UINT satellitePtt;
+    // RIT shows no offset in Nimba mode 2.
+    bool noOffsetInNimba2;
+    // Whether the other of the two is on.
+    int (CRadioPanelDlg::*otherOn)();
+};
+
+namespace {
+const OffsetKind kRit{.checkId = IDC_RIT,
+    .markId = IDC_MARK_RIT,
+    .mark = "RIT",
+    .shiftsOnAir = false,
+    .satellitePtt = 1,
+    .noOffsetInNimba2 = true,
+    .otherOn = &CRadioPanelDlg::IsXitOn};
+const OffsetKind kXit{.checkId = IDC_XIT,
+    .markId = IDC_MARK_XIT,
+    .mark = "XIT",
+    .shiftsOnAir = true,
+    .satellitePtt = 0,
+    .noOffsetInNimba2 = false,
+    .otherOn = &CRadioPanelDlg::IsRitOn};
+} // namespace
+
 void CRadioPanelDlg::DispRT(UINT on)
 {
-    const UINT control = GetControlBand();
-    const UINT ptt = GetPttBand();
-    const bool onAir = m_bOnAir[0];
-    if (on == 1) {
-        Control<CButtonEx>(IDC_RIT)->setChecked(true);
-        if (m_nRitBarPos == 1)
-            m_pCadrel->ConnIF();
-        if (m_bSatellite) {
-            if (ptt == 1)
-                DispMainFreq(m_nMainFreq + m_nRitOffset);
-            if (!KeypadOnSubBand())
-                DispRitOffset(m_nRitOffset);
-        } else if (!m_bMemScroll) {
-            if (control == 0)
-                DispRitOffset(m_nRitOffset);
-            if (!onAir)
-                DispMainFreq(PlusOffset(m_nMainFreq, m_nNimbaMode != 2));
-        }
-    } else {
-        Control<CButtonEx>(IDC_RIT)->setChecked(false);
-        const bool xit = IsXitOn();
-        if (m_bSatellite) {
-            m_pCadrel->ConnFA("R", nullptr);
-            m_pCadrel->ConnFB("R", nullptr);
-            SetModeName(1, m_nBandMode[1]);
-        } else if (control == 1) {
-            m_pCadrel->ConnFR("R", 0);
-        } else if (!m_bMemScroll) {
-            if (m_bSplit && ptt == 0 && !onAir) {
-                DispMainFreq(m_nMainFreq);
-                if (!xit) {
-                    DispSubFreq(m_nSubFreq);
-                    if (m_nTxVfo == 2)
-                        m_pCadrel->ConnMR(1, m_nBank[0], m_nChannel[0]);
-                }
-            } else if (m_bSplit && ptt == 0) {
-                if (!xit)
-                    ShowReceiveOnSub();
-            } else {
-                if (!onAir)
-                    DispMainFreq(m_nMainFreq);
-                if (!xit)
-                    RestoreSubAfterOffset();
-            }
-        }
-    }
-    SetControlText(IDC_MARK_RIT, on == 1 ? "RIT" : "");
+    DispOffset(kRit, on);
 }
 
 void CRadioPanelDlg::DispXT(UINT on)
 {
+    DispOffset(kXit, on);
+}
+
+void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
+{
     const UINT control = GetControlBand();
     const UINT ptt = GetPttBand();
     const bool onAir = m_bOnAir[0];
+    // The main display is where the offset shows: on the frequency of the
+    // side (receive or transmit) the offset shifts.
+    const bool shifted = onAir == kind.shiftsOnAir;
     if (on == 1) {
-        Control<CButtonEx>(IDC_XIT)->setChecked(true);
+        Control<CButtonEx>(kind.checkId)->setChecked(true);
         if (m_nRitBarPos == 1)
             m_pCadrel->ConnIF();
         if (m_bSatellite) {
-            if (ptt == 0)
+            if (ptt == kind.satellitePtt)
                 DispMainFreq(m_nMainFreq + m_nRitOffset);
             if (!KeypadOnSubBand())
                 DispRitOffset(m_nRitOffset);
         } else if (!m_bMemScroll) {
             if (control == 0)
                 DispRitOffset(m_nRitOffset);
-            if (onAir)
-                DispMainFreq((m_bSplit ? m_nSubFreq : m_nMainFreq) + m_nRitOffset);
+            const std::int64_t hertz = onAir && m_bSplit ? m_nSubFreq : m_nMainFreq;
+            if (shifted)
+                DispMainFreq(PlusOffset(hertz, !(kind.noOffsetInNimba2 && m_nNimbaMode == 2)));
         }
     } else {
-        Control<CButtonEx>(IDC_XIT)->setChecked(false);
-        const bool rit = IsRitOn();
+        Control<CButtonEx>(kind.checkId)->setChecked(false);
+        const bool other = (this->*kind.otherOn)();
         if (m_bSatellite) {
             m_pCadrel->ConnFA("R", nullptr);
             m_pCadrel->ConnFB("R", nullptr);
@@ -347,25 +342,25 @@ void CRadioPanelDlg::DispXT(UINT on)
         } else if (control == 1) {
             m_pCadrel->ConnFR("R", 0);
         } else if (!m_bMemScroll) {
-            if (m_bSplit && ptt == 0 && !onAir) {
-                if (!rit) {
+            if (m_bSplit && ptt == 0) {
+                if (shifted)
+                    DispMainFreq(onAir ? m_nSubFreq : m_nMainFreq);
+                if (!other && onAir) {
+                    ShowReceiveOnSub();
+                } else if (!other) {
                     DispSubFreq(m_nSubFreq);
                     if (m_nTxVfo == 2)
                         m_pCadrel->ConnMR(1, m_nBank[0], m_nChannel[0]);
                 }
-            } else if (m_bSplit && ptt == 0) {
-                DispMainFreq(m_nSubFreq);
-                if (!rit)
-                    ShowReceiveOnSub();
             } else {
-                if (onAir)
+                if (shifted)
                     DispMainFreq(m_nMainFreq);
-                if (!rit)
+                if (!other)
                     RestoreSubAfterOffset();
             }
         }
     }
-    SetControlText(IDC_MARK_XIT, on == 1 ? "XIT" : "");
+    SetControlText(kind.markId, on == 1 ? kind.mark : "");
 }
 
 void CRadioPanelDlg::DispTS(UINT value)

@@ -9,6 +9,8 @@
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -227,9 +229,27 @@ void CRadioPanelDlg::InitPictures()
     DispAN(0);
 }
 
+QString CRadioPanelDlg::ControlText(int id) const
+{
+    QWidget* control = Control<QWidget>(id);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    return QString();
+}
+
+bool CRadioPanelDlg::ShowsText(int id) const
+{
+    const auto* label = Control<QLabel>(id);
+    return label && !label->text().isEmpty();
+}
+
 void CRadioPanelDlg::SetControlText(int id, const QString& text)
 {
-    QWidget* control = m_controls.count(id) ? m_controls.at(id) : nullptr;
+    QWidget* control = Control<QWidget>(id);
     // A picture static shows its picture, not a text.
     if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull())
         label->setText(text);

@@ -121,7 +121,7 @@ BOOL CRadioPanelDlg::DestroyWindow()
     if (IsDestroyed())
         return FALSE;
     platform::SaveWindowPosition(this, "Main");
-    if (m_bLinkOpen)
+    if (m_link.linkOpen)
         CloseLink();
     platform::DispatchPendingMessages();
     DeleteBindedControls();
@@ -156,7 +156,7 @@ void CRadioPanelDlg::OnCancel()
 
 int CRadioPanelDlg::HelpContextForState() const
 {
-    if (!m_bLinkOpen)
+    if (!m_link.linkOpen)
         return kHelpLinkClosed;
     if (m_nDialMode != 0)
         return kHelpDialMode;

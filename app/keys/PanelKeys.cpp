@@ -246,7 +246,7 @@ struct PanelKeyActions {
             AgcRule(d);
     }
 
-    // Model id 19 sets the AGC time constant in its side window.
+    // The full identity sets the AGC time constant in its side window.
     static void AgcRule(Self& d)
     {
         if (d.m_nModelId == kIdentityBasic)
@@ -910,12 +910,6 @@ void CRadioPanelDlg::RunRule(PanelRule rule)
     for (const RuleAction& entry : kRules)
         if (entry.rule == rule)
             entry.action(*this);
-}
-
-bool CRadioPanelDlg::ShowsText(int id) const
-{
-    const auto* label = Control<QLabel>(id);
-    return label && !label->text().isEmpty();
 }
 
 void CRadioPanelDlg::OnPanelKey(int id)

@@ -27,14 +27,6 @@ void FormatFrequency(char (&text)[20], std::int64_t hertz)
     std::snprintf(text, sizeof text, "%011lld", static_cast<long long>(hertz));
 }
 
-std::int64_t ParseFrequency(const char* text)
-{
-    std::int64_t value = 0;
-    for (const char* c = text; *c >= '0' && *c <= '9'; ++c)
-        value = value * 10 + (*c - '0');
-    return value;
-}
-
 // True when the text names a frequency: not empty and not all zeros.
 bool HasFrequency(const char* text)
 {
@@ -60,82 +52,83 @@ void CRadioPanelDlg::ResetMemoryRecord(int band)
         return;
     m_MemRecord[band] = MemoryChannelRecord{};
     m_bChannelLoaded[band] = FALSE;
-    m_nRecordChannel[band] = -1;
+    m_memory.recordChannel[band] = -1;
+}
+
+void CRadioPanelDlg::ResetMemoryState()
+{
+    m_memory.cleared = FALSE;
+    m_memory.splitAtScroll = FALSE;
+    m_bMemWindowOpen = FALSE;
 }
 
 // ---- The memory read answer
 
-void CRadioPanelDlg::DispMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode, UINT lockout,
-    UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift, UINT offset, UINT step,
-    UINT group, const char* name)
+void CRadioPanelDlg::DispMR(const MemoryAnswer& mr)
 {
-    const bool mainChannel = bank == m_nBank[0] && channel == m_nChannel[0];
-    const bool subChannel = bank == m_nBank[1] && channel == m_nChannel[1] && m_nNimbaMode != 2;
+    const bool mainChannel = mr.bank == m_nBank[0] && mr.channel == m_nChannel[0];
+    const bool subChannel = mr.bank == m_nBank[1] && mr.channel == m_nChannel[1] && m_nNimbaMode != 2;
     if (mainChannel)
-        TakeRecordPart(0, part, bank, channel, hertz, mode, lockout, toneType, toneNo, ctcssNo, dcsCode,
-            reverse, shift, offset, step, group, name);
+        TakeRecordPart(0, mr);
     if (subChannel)
-        TakeRecordPart(1, part, bank, channel, hertz, mode, lockout, toneType, toneNo, ctcssNo, dcsCode,
-            reverse, shift, offset, step, group, name);
+        TakeRecordPart(1, mr);
     if (mainChannel)
-        DispMainMR(part, bank, channel, hertz, mode, lockout, group, name);
+        DispMainMR(mr);
     if (subChannel)
-        DispSubMR(part, bank, channel, hertz, mode, lockout, group, name);
+        DispSubMR(mr);
     RelayAnswer("FW");
 }
 
-void CRadioPanelDlg::TakeRecordPart(int band, UINT part, UINT bank, UINT channel, std::int64_t hertz,
-    UINT mode, UINT lockout, UINT toneType, UINT toneNo, UINT ctcssNo, UINT dcsCode, UINT reverse, UINT shift,
-    UINT offset, UINT step, UINT group, const char* name)
+void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
 {
     MemoryChannelRecord& record = m_MemRecord[band];
     const auto takeTone = [&] {
-        record.toneType = static_cast<int>(toneType);
-        record.toneNo = static_cast<int>(toneNo);
-        record.ctcssNo = static_cast<int>(ctcssNo);
-        record.dcsCode = static_cast<int>(dcsCode);
-        record.reverse = static_cast<int>(reverse);
-        record.shift = static_cast<int>(shift);
-        record.offset = static_cast<int>(offset);
+        record.toneType = static_cast<int>(mr.toneType);
+        record.toneNo = static_cast<int>(mr.toneNumber);
+        record.ctcssNo = static_cast<int>(mr.ctcss);
+        record.dcsCode = static_cast<int>(mr.dcs);
+        record.reverse = static_cast<int>(mr.reverse);
+        record.shift = static_cast<int>(mr.shift);
+        record.offset = static_cast<int>(mr.offset);
     };
     if (!m_bChannelLoaded[band]) {
-        if (part == 0 && !m_bMemScroll) {
+        if (mr.part == 0 && !m_bMemScroll) {
             ResetMemoryRecord(band);
-            m_nRecordChannel[band] = static_cast<int>(bank * 100 + channel);
-            FormatFrequency(record.rxFreqText, hertz);
+            m_memory.recordChannel[band] = mr.Number();
+            FormatFrequency(record.rxFreqText, mr.hertz);
             if (band == 0)
-                record.rxFreqHz = hertz;
-            const bool rangePair = channel >= 90 && (m_nModelId == kIdentityBasic || bank == 2);
+                record.rxFreqHz = mr.hertz;
+            const bool rangePair = mr.channel >= 90 && (m_nModelId == kIdentityBasic || mr.bank == 2);
             record.kind = rangePair ? 2 : 1;
             if (rangePair && m_nModelId == kIdentityFull)
-                m_pCadrel->ConnMR(1, bank, channel);
-            record.rxMode = static_cast<int>(mode);
+                m_pCadrel->ConnMR(1, mr.bank, mr.channel);
+            record.rxMode = static_cast<int>(mr.mode);
             takeTone();
-            record.rxStep = static_cast<int>(step);
+            record.rxStep = static_cast<int>(mr.step);
             if (m_nNimbaMode == 0)
-                record.lockout = static_cast<int>(lockout);
+                record.lockout = static_cast<int>(mr.lockout);
             if (band == 1) {
-                record.group = static_cast<int>(group);
+                record.group = static_cast<int>(mr.group);
                 std::memset(record.name, 0, sizeof record.name);
             }
-        } else if (part == 1) {
+        } else if (mr.part == 1) {
             if (!m_bMemScroll) {
-                FormatFrequency(record.txFreqText, hertz);
+                FormatFrequency(record.txFreqText, mr.hertz);
                 if (band == 0)
-                    record.txFreqHz = hertz;
-                record.txMode = static_cast<int>(mode);
+                    record.txFreqHz = mr.hertz;
+                record.txMode = static_cast<int>(mr.mode);
                 takeTone();
-                record.txStep = static_cast<int>(step);
+                record.txStep = static_cast<int>(mr.step);
                 if (m_nNimbaMode == 0 || band == 1)
-                    record.lockout = static_cast<int>(lockout);
+                    record.lockout = static_cast<int>(mr.lockout);
             }
             m_bChannelLoaded[band] = TRUE;
         }
     }
     if (!m_bMemScroll) {
-        record.group = static_cast<int>(group);
+        record.group = static_cast<int>(mr.group);
         std::memset(record.name, 0, sizeof record.name);
-        std::strncpy(record.name, name, sizeof record.name - 1);
+        std::memcpy(record.name, mr.name, strnlen(mr.name, sizeof record.name - 1));
     }
 }
 
@@ -165,13 +158,12 @@ void CRadioPanelDlg::ShowName(int band, const char* name)
         DisplayCellsOf(static_cast<UINT>(band)).nameField, QString(" %1").arg(QString::fromLatin1(name)));
 }
 
-void CRadioPanelDlg::ShowScrolledChannel(
-    UINT part, std::int64_t hertz, UINT mode, UINT group, const char* name, int modeBand)
+void CRadioPanelDlg::ShowScrolledChannel(const MemoryAnswer& mr, int modeBand)
 {
-    if (part == 0) {
-        DispMainFreq(hertz);
-        ShowGroupModeText(0, mode, group);
-        ShowName(0, name);
+    if (mr.part == 0) {
+        DispMainFreq(mr.hertz);
+        ShowGroupModeText(0, mr.mode, mr.group);
+        ShowName(0, mr.name);
         if (modeBand == 1)
             SetControlText(DisplayCellsOf(1).modeText, QString());
         for (UINT vfo : {kVfoA, kVfoB})
@@ -183,79 +175,78 @@ void CRadioPanelDlg::ShowScrolledChannel(
     }
     std::int64_t shown = 0;
     GetDisplayedMainFreq(shown);
-    const bool simplex = hertz == shown;
+    const bool simplex = mr.hertz == shown;
     SetControlText(IDC_MARK_SPLIT, simplex ? "" : "SPLIT");
     SetControlText(IDC_VFO_M_RIGHT, simplex ? "" : ">");
-    DispSubFreq(simplex ? 0 : hertz);
+    DispSubFreq(simplex ? 0 : mr.hertz);
 }
 
-void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
-    UINT lockout, UINT group, const char* name)
+void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
 {
-    const int number = static_cast<int>(bank * 100 + channel);
+    const int number = mr.Number();
     const UINT rx = m_nRxVfo[0];
-    if ((m_bMemScroll || rx == 2) && part == 0 && !m_bMemCleared)
-        ShowChannelCells(0, bank, channel, static_cast<int>(lockout));
+    if ((m_bMemScroll || rx == 2) && mr.part == 0 && !m_memory.cleared)
+        ShowChannelCells(0, mr.bank, mr.channel, static_cast<int>(mr.lockout));
     if (m_bMemScroll) {
-        ShowScrolledChannel(part, hertz, mode, group, name, 0);
+        ShowScrolledChannel(mr, 0);
         return;
     }
     const UINT control = GetControlBand();
     const UINT ptt = GetPttBand();
     const bool ritXit = IsRitXitOn() != 0;
     if (number == kCallChannel) {
-        if (part == 1 && rx == 3 && ptt == 0) {
-            m_nSubFreq = hertz;
+        if (mr.part == 1 && rx == 3 && ptt == 0) {
+            m_nSubFreq = mr.hertz;
             if (control == 0)
                 SetControlText(IDC_VFO_M_RIGHT, ">");
             if (m_nRxVfo[1] != 2 && !m_bScan[1])
                 SetControlText(DisplayCellsOf(1).nameField, QString());
             if (!ritXit)
-                DispSubFreq(hertz);
+                DispSubFreq(mr.hertz);
         }
         if (rx != 2 && m_nTxVfo != 2)
             return;
     } else if (rx != 2 && m_nTxVfo != 2) {
         return;
     }
-    if (part == 0) {
+    if (mr.part == 0) {
         if (number != kCallChannel && m_nNimbaMode != 2)
-            ShowGroupModeText(0, m_bScan[0] ? mode : m_nBandMode[0], group);
+            ShowGroupModeText(0, m_bScan[0] ? mr.mode : m_nBandMode[0], mr.group);
         if (!m_bScan[0] && m_nNimbaMode != 2 && number != kCallChannel)
-            ShowName(0, name);
+            ShowName(0, mr.name);
         if (!ritXit && !m_bSubReceiver)
             DispSubFreq(0);
         SetControlText(IDC_VFO_M_RIGHT, QString());
         if (control == 0) {
             m_pCadrel->ConnIF();
-            if (rx == 2 && bank == 2 && channel >= 90)
+            if (rx == 2 && mr.bank == 2 && mr.channel >= 90)
                 m_pCadrel->ConnSS("R", 0);
         }
         return;
     }
-    if (part != 1 || control != 0)
+    if (mr.part != 1 || control != 0)
         return;
     if (!m_bScan[0] && number != kCallChannel) {
         if (!m_bSplit || rx == 2)
-            ShowName(0, name);
+            ShowName(0, mr.name);
         else if (!m_bScan[1])
-            ShowName(m_bOnAir[0] ? 0 : 1, name);
+            ShowName(m_bOnAir[0] ? 0 : 1, mr.name);
     }
     if (!m_bSplit)
         return;
     if (ptt == 0 && m_nTxVfo == 2)
-        m_nSubFreq = hertz;
+        m_nSubFreq = mr.hertz;
     const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
-    if (vfoTransmits || m_bMemCleared) {
+    if (vfoTransmits || m_memory.cleared) {
         if (rx != 2 && rx != 3 && m_nTxVfo == 2 && m_bOnAir[0])
-            ShowChannelCells(0, bank, channel, -1);
+            ShowChannelCells(0, mr.bank, mr.channel, -1);
         return;
     }
     if (!m_bOnAir[0] && ptt == control) {
         BlankChannelFields(1, true);
         if (rx != 3) {
             const MemoryChannelRecord& main = m_MemRecord[0];
-            ShowGroupModeText(1, mode, group);
+            ShowGroupModeText(1, mr.mode, mr.group);
             if (!m_bScan[1]) {
                 if (rx != m_nTxVfo) {
                     ShowName(1, main.name);
@@ -271,25 +262,24 @@ void CRadioPanelDlg::DispMainMR(UINT part, UINT bank, UINT channel, std::int64_t
     if (ptt == control && number < kProgramScanFirst)
         SetControlText(IDC_VFO_M_RIGHT, ">");
     if (rx != 2 && rx != 3)
-        ShowChannelCells(1, bank, channel, -1);
+        ShowChannelCells(1, mr.bank, mr.channel, -1);
 }
 
-void CRadioPanelDlg::DispSubMR(UINT part, UINT bank, UINT channel, std::int64_t hertz, UINT mode,
-    UINT lockout, UINT group, const char* name)
+void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
 {
-    const int number = static_cast<int>(bank * 100 + channel);
+    const int number = mr.Number();
     if (m_bMemScroll) {
-        if (part == 0)
-            ShowChannelCells(0, bank, channel, -1);
-        ShowScrolledChannel(part, hertz, mode, group, name, 1);
+        if (mr.part == 0)
+            ShowChannelCells(0, mr.bank, mr.channel, -1);
+        ShowScrolledChannel(mr, 1);
         return;
     }
     const UINT control = GetControlBand();
     if (number == kCallChannel) {
-        if (control == 0 && part == 1) {
+        if (control == 0 && mr.part == 1) {
             m_pCadrel->ConnOI();
         } else if (control == 1) {
-            if (part == 1)
+            if (mr.part == 1)
                 m_pCadrel->ConnIF();
             else
                 m_pCadrel->ConnMR(1, 3, 0);
@@ -302,22 +292,22 @@ void CRadioPanelDlg::DispSubMR(UINT part, UINT bank, UINT channel, std::int64_t 
     if (control == 0 && !m_bSplit && m_bSubReceiver) {
         const bool ritXit = IsRitXitOn() != 0;
         if (!ritXit)
-            ShowChannelCells(1, bank, channel, -1);
-        SetControlText(DisplayCellsOf(1).lockout, lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
+            ShowChannelCells(1, mr.bank, mr.channel, -1);
+        SetControlText(DisplayCellsOf(1).lockout, mr.lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
         if (number < kProgramScanFirst) {
             if (!ritXit)
-                DispSubFreq(hertz);
+                DispSubFreq(mr.hertz);
         } else if (!m_bScan[1]) {
             m_pCadrel->ConnOI();
         }
         if (!ritXit)
-            ShowGroupModeText(1, mode, group);
+            ShowGroupModeText(1, mr.mode, mr.group);
         if (showName)
-            ShowName(1, name);
-    } else if (control == 1 && part == 0) {
-        ShowChannelCells(1, bank, channel, static_cast<int>(lockout));
+            ShowName(1, mr.name);
+    } else if (control == 1 && mr.part == 0) {
+        ShowChannelCells(1, mr.bank, mr.channel, static_cast<int>(mr.lockout));
         if (showName)
-            ShowName(1, name);
+            ShowName(1, mr.name);
         m_pCadrel->ConnIF();
     }
 }
@@ -446,7 +436,7 @@ void CRadioPanelDlg::OnMemoryIn()
     if (!m_bMemScroll) {
         if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_bScan[0] || m_bScan[1])
             return;
-        m_bSplitAtScroll = m_bSplit;
+        m_memory.splitAtScroll = m_bSplit;
         if (GetRxVfo() != 2)
             BuildMemoryInRecord();
         SetMemoryScroll(1);
@@ -461,7 +451,7 @@ void CRadioPanelDlg::OnMemoryIn()
     if (HasFrequency(record.rxFreqText)) {
         m_bChannelLoaded[band] = FALSE;
         WriteRecord(static_cast<int>(band), 0, record.lockout);
-        if ((m_bSplitAtScroll || ChannelNumber(band) >= kProgramScanFirst)
+        if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanFirst)
             && HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
             WriteRecord(static_cast<int>(band), 1, record.lockout);
@@ -542,12 +532,12 @@ void CRadioPanelDlg::OnClearKey()
         return;
     }
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    if (GetRxVfo() == 2 && !m_bMemCleared) {
+    if (GetRxVfo() == 2 && !m_memory.cleared) {
         if (m_bScan[0] || m_bScan[1])
             return;
         // The lockout is toggled only on a record read from this very
         // channel; otherwise the channel is read first.
-        if (m_nRecordChannel[band] == ChannelNumber(band)) {
+        if (m_memory.recordChannel[band] == ChannelNumber(band)) {
             const int lockout = m_MemRecord[band].lockout == 0 ? 1 : 0;
             m_bChannelLoaded[band] = FALSE;
             WriteRecord(static_cast<int>(band), 0, lockout);
@@ -566,7 +556,7 @@ void CRadioPanelDlg::OnClearKey()
         m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
         return;
     }
-    m_bMemCleared = FALSE;
+    m_memory.cleared = FALSE;
     m_pCadrel->ConnFR("R", 0);
     if (band == 0) {
         m_pCadrel->ConnFT("R", 0);
@@ -578,7 +568,7 @@ void CRadioPanelDlg::OnClearKey()
 void CRadioPanelDlg::ClearMemoryChannel()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    m_bMemCleared = TRUE;
+    m_memory.cleared = TRUE;
     MemoryChannelRecord& record = m_MemRecord[band];
     record.rxMode = record.lockout = record.toneType = record.toneNo = record.ctcssNo = 0;
     record.dcsCode = record.reverse = record.shift = record.offset = record.rxStep = record.group = 0;

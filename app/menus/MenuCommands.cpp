@@ -205,7 +205,7 @@ void CRadioPanelDlg::OnMenuCommand(int id)
 {
     // The busy bracket disables the window, but the menu's popups and
     // mnemonics are windows and shortcuts of their own.
-    if (m_bBusy)
+    if (m_link.busy)
         return;
     const auto& commands = PanelMenuActions::Commands();
     if (const auto found = commands.find(id); found != commands.end())

@@ -112,7 +112,7 @@ void CRadioPanelDlg::OnSetupReset(WPARAM kind)
 {
     // Only a reset that reached the radio is followed up: otherwise the
     // profile would be wiped and the link reopened for nothing.
-    if (!m_bLinkOpen || m_bTncMode || (kind != kVfoReset && kind != kFullReset))
+    if (!m_link.linkOpen || m_bTncMode || (kind != kVfoReset && kind != kFullReset))
         return;
     SetBusy(1);
     m_bMemWindowOpen = FALSE;
@@ -129,7 +129,7 @@ void CRadioPanelDlg::OnSetupReset(WPARAM kind)
         for (const char* entry : kKeyMemoryEntries)
             platform::WriteProfileString("KeyMem", entry, QString());
         PumpedPauses(30);
-        if (m_nBaud == kResetBaud) {
+        if (m_link.baud == kResetBaud) {
             PumpedPauses(30);
             RefreshAll();
         } else {
@@ -285,7 +285,7 @@ void CRadioPanelDlg::DispTncMenu(const char* value)
 void CRadioPanelDlg::OnTerminalClosed(WPARAM)
 {
     // A notice handled after TNC mode ended (or while leaving it) is stale.
-    if (!m_bTncMode || !m_bLinkOpen || m_bLeavingTnc)
+    if (!m_bTncMode || !m_link.linkOpen || m_bLeavingTnc)
         return;
     m_bLeavingTnc = TRUE;
     SetControlText(IDC_SUB_NAME, QString());

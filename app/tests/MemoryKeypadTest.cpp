@@ -236,7 +236,7 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
     const Commands after = sim->ReceivedCommands();
     for (const char* query : {"FR;", "FT;", "IF;", "SB;"})
         EXPECT_GE(Count(after, query), 1) << query;
-    EXPECT_FALSE(panel->m_bMemCleared);
+    EXPECT_FALSE(panel->m_memory.cleared);
 }
 
 } // namespace

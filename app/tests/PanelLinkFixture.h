@@ -48,7 +48,7 @@ public:
     // The splash's pause tells nothing about the panel's behaviour.
     void HoldSplash() override { platform::DispatchPendingMessages(); }
     using CRadioPanelDlg::m_bChannelLoaded;
-    using CRadioPanelDlg::m_bMemCleared;
+    using CRadioPanelDlg::m_memory;
     using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bOnAir;
     using CRadioPanelDlg::m_bPowerOn;
@@ -71,7 +71,7 @@ public:
     using CRadioPanelDlg::m_nShift;
     using CRadioPanelDlg::m_nSubFreq;
     using CRadioPanelDlg::m_nTxVfo;
-    using CRadioPanelDlg::m_nWatchdog;
+    using CRadioPanelDlg::m_link;
     using CRadioPanelDlg::m_pCadrel;
     using CRadioPanelDlg::OpenLink;
     using CRadioPanelDlg::SetBusy;

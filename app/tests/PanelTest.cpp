@@ -30,7 +30,7 @@ public:
     TestPanel() : CRadioPanelDlg(nullptr) { }
     // The splash's pause tells nothing about the panel.
     void HoldSplash() override { platform::DispatchPendingMessages(); }
-    using CRadioPanelDlg::m_bLinkOpen;
+    using CRadioPanelDlg::m_link;
     using CRadioPanelDlg::m_bMemScroll;
     using CRadioPanelDlg::m_bSatellite;
     using CRadioPanelDlg::m_keypad;
@@ -272,14 +272,14 @@ TEST_F(PanelTest, HelpTopicFollowsThePanelState)
         {true, 0, false, false, false, 0},
     };
     for (const Case& c : cases) {
-        panel->m_bLinkOpen = c.linkOpen;
+        panel->m_link.linkOpen = c.linkOpen;
         panel->m_nDialMode = c.dialMode;
         panel->m_keypad.voiceEntry = c.voice;
         panel->m_bSatellite = c.satellite;
         panel->m_bMemScroll = c.memScroll;
         EXPECT_EQ(panel->HelpContextForState(), c.context);
     }
-    panel->m_bLinkOpen = false;
+    panel->m_link.linkOpen = false;
     panel->m_nDialMode = 0;
     panel->m_keypad.voiceEntry = panel->m_bSatellite = panel->m_bMemScroll = false;
 }
