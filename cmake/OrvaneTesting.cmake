@@ -1,5 +1,18 @@
 include(GoogleTest)
 
+# Test programs are compiled for a short build rather than for speed or for a
+# debugger: their code mostly waits for the simulated radio, and full debug
+# information or sanitizer optimisation doubles the compile time of their
+# large test tables. Line tables stay, so failures and sanitizer reports
+# still name their lines. The code under test keeps the build's own flags.
+function(orvane_quick_test_build target)
+  if(ORVANE_SANITIZE OR ORVANE_TSAN)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE -g1)
+  endif()
+endfunction()
+
 # orvane_add_gtest(<name> SOURCES <files...> LIBS <targets...> [GUI])
 # Builds one GoogleTest program and registers each of its tests with CTest.
 # The shared test main gives every test process its own temporary
@@ -15,6 +28,7 @@ function(orvane_add_gtest name)
     target_link_libraries(${name} PRIVATE orvane_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Threads::Threads)
+  orvane_quick_test_build(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
                        PROPERTIES TIMEOUT 120)
 endfunction()
