@@ -31,10 +31,6 @@ namespace {
 constexpr int kTickMs = 1;
 constexpr int kShortestInterval = 100;
 
-const BYTE* Bytes(const char* text)
-{
-    return reinterpret_cast<const BYTE*>(text);
-}
 
 // What the main program has stored before the window opens.
 void StoreRadioState(CCadrel& link)
@@ -42,12 +38,12 @@ void StoreRadioState(CCadrel& link)
     const std::pair<const char*, std::function<int()>> queries[] = {
         {"DC", [&] { return link.ConnDC("R", 0, 0); }},
         {"FR", [&] { return link.ConnFR("R", 0); }},
-        {"FA", [&] { return link.ConnFA("R", Bytes("")); }},
+        {"FA", [&] { return link.ConnFA("R", TextBytes("")); }},
         {"SB", [&] { return link.ConnSB("R", 0); }},
         {"PS", [&] { return link.ConnPS("R", 0); }},
         {"SC", [&] { return link.ConnSC("R", 0); }},
         {"CM", [&] { return link.ConnCM("R", 0); }},
-        {"SA", [&] { return link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes("")); }},
+        {"SA", [&] { return link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes("")); }},
     };
     for (const auto& [letters, query] : queries) {
         query();

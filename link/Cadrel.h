@@ -16,9 +16,20 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <string>
 
 constexpr UINT WM_LINK_ANSWER = 0x1000;
 constexpr UINT WM_LINK_RAWDATA = 0x1090;
+
+// A NUL-terminated text as the bytes the senders take.
+inline const BYTE* TextBytes(const char* text)
+{
+    return reinterpret_cast<const BYTE*>(text);
+}
+inline const BYTE* TextBytes(const std::string& text)
+{
+    return TextBytes(text.c_str());
+}
 
 class CCadrel {
 public:

@@ -34,10 +34,6 @@ UINT MenuValue(const char* text)
     return value;
 }
 
-const BYTE* Bytes(const char* text)
-{
-    return reinterpret_cast<const BYTE*>(text);
-}
 
 } // namespace
 
@@ -158,7 +154,7 @@ void CRadioPanelDlg::SetNimbaMode(UINT mode)
             Control<QWidget>(IDC_STEP_LIST)->setEnabled(false);
             if (m_bSplit) {
                 DispFT(GetTxVfo());
-                m_pCadrel->ConnFC("R", Bytes(""));
+                m_pCadrel->ConnFC("R", TextBytes(""));
                 SetControlTexts({kTransmitMarks[0], kTransmitMarks[1], kTransmitMarks[2]}, QString());
             }
         } else if (mode == 0) {
@@ -226,7 +222,7 @@ void CRadioPanelDlg::DispUL(UINT value)
     }
     if (m_bSatellite) {
         m_bSatellite = FALSE;
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes(""));
     } else {
         m_pCadrel->ConnFR("R", 0);
         m_bSubReceiver = FALSE;

@@ -33,10 +33,6 @@ bool HasFrequency(const char* text)
     return ParseFrequency(text) != 0;
 }
 
-const BYTE* Bytes(const char* text)
-{
-    return reinterpret_cast<const BYTE*>(text);
-}
 
 } // namespace
 
@@ -321,11 +317,11 @@ void CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
     const MemoryChannelRecord& r = m_MemRecord[band];
     const bool transmit = part == 1;
     m_pCadrel->ConnMW(static_cast<UINT>(part), m_nBank[band], m_nChannel[band],
-        Bytes(transmit ? r.txFreqText : r.rxFreqText), static_cast<UINT>(transmit ? r.txMode : r.rxMode),
+        TextBytes(transmit ? r.txFreqText : r.rxFreqText), static_cast<UINT>(transmit ? r.txMode : r.rxMode),
         static_cast<UINT>(lockout), static_cast<UINT>(r.toneType), static_cast<UINT>(r.toneNo),
         static_cast<UINT>(r.ctcssNo), static_cast<UINT>(r.dcsCode), static_cast<UINT>(r.reverse),
         static_cast<UINT>(r.shift), static_cast<UINT>(r.offset),
-        static_cast<UINT>(transmit ? r.txStep : r.rxStep), static_cast<UINT>(r.group), Bytes(r.name));
+        static_cast<UINT>(transmit ? r.txStep : r.rxStep), static_cast<UINT>(r.group), TextBytes(r.name));
 }
 
 // Swaps the VFOs so that the transmit VFO receives, reads its step and mode
@@ -425,7 +421,7 @@ void CRadioPanelDlg::OnMemoryIn()
         } else if (!m_bMemWindowOpen) {
             UINT bank = 0, channel = 0;
             ReadMemoryChannelDigits(bank, channel);
-            m_pCadrel->ConnSI(channel % 10, Bytes(m_szSatMemName));
+            m_pCadrel->ConnSI(channel % 10, TextBytes(m_szSatMemName));
             OnClearKey();
         }
         return;
@@ -553,7 +549,7 @@ void CRadioPanelDlg::OnClearKey()
         return;
     if (m_bSatellite) {
         m_bSatellite = FALSE;
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes(""));
         return;
     }
     m_memory.cleared = FALSE;
@@ -573,7 +569,7 @@ void CRadioPanelDlg::ClearMemoryChannel()
     record.rxMode = record.lockout = record.toneType = record.toneNo = record.ctcssNo = 0;
     record.dcsCode = record.reverse = record.shift = record.offset = record.rxStep = record.group = 0;
     m_pCadrel->ConnMW(
-        0, m_nBank[band], m_nChannel[band], Bytes(kNoFrequency), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+        0, m_nBank[band], m_nChannel[band], TextBytes(kNoFrequency), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, TextBytes(""));
     if (band == 0)
         DispMainFreq(0);
     if (m_bSplit || band == 1) {

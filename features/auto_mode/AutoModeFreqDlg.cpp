@@ -128,10 +128,6 @@ constexpr std::int64_t kLowestHz = 30000;
 
 constexpr int kFrequencyFieldBytes = 12;
 
-const BYTE* Bytes(const std::string& text)
-{
-    return reinterpret_cast<const BYTE*>(text.c_str());
-}
 
 } // namespace
 
@@ -350,7 +346,7 @@ void CAutoModeFreqDlg::AskChannel()
     }
     m_pProgress->setValue(m_channel);
     m_polls = 0;
-    m_pCadrel->ConnAS("R", static_cast<UINT>(m_group), static_cast<UINT>(m_channel), Bytes(""), 0);
+    m_pCadrel->ConnAS("R", static_cast<UINT>(m_group), static_cast<UINT>(m_channel), TextBytes(""), 0);
     SetTimer(kTimerRead, kReadPollMs);
 }
 
@@ -396,7 +392,7 @@ void CAutoModeFreqDlg::WriteNext()
     }
     const Write& write = m_writes[m_nextWrite++];
     m_pCadrel->ConnAS("W", static_cast<UINT>(m_group), static_cast<UINT>(write.channel),
-        Bytes(std::to_string(write.entry.hertz)), static_cast<UINT>(write.entry.mode));
+        TextBytes(std::to_string(write.entry.hertz)), static_cast<UINT>(write.entry.mode));
     m_pProgress->setValue(write.channel);
     // Each write waits its full spacing after the one before, however late
     // that one went out.

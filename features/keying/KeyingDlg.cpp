@@ -96,10 +96,6 @@ QString KeyerQString(const QString& text)
     return QString::fromLatin1(KeyerBytes(text));
 }
 
-const BYTE* Bytes(const std::string& text)
-{
-    return reinterpret_cast<const BYTE*>(text.c_str());
-}
 
 } // namespace
 
@@ -326,7 +322,7 @@ void CKeyingDlg::SendNextStep()
     const morvel::KeyerStep step = morvel::TakeKeyerStep(m_pending);
     if (!step.piece.empty()) {
         m_sent += step.piece;
-        if (m_pCadrel->ConnKY("W", Bytes(step.piece)) == 0)
+        if (m_pCadrel->ConnKY("W", TextBytes(step.piece)) == 0)
             return AbandonSend();
         if (step.lineDone) {
             AddLog(QString::fromLatin1(m_sent));

@@ -2,6 +2,7 @@
 
 #include "controls/ControlStyles.h"
 #include "controls/DialogBuilder.h"
+#include "controls/ImageView.h"
 #include "features/rx_filter/FilterIds.h"
 #include "platform/Graphics.h"
 
@@ -73,26 +74,6 @@ constexpr int kPassbandPen = 3;
 
 constexpr platform::PollOptions kStoredDcPoll = {.tries = 10, .pauseMs = 100};
 
-// Shows a part of the window's graph; it lies under the scale labels.
-class GraphView : public QWidget {
-public:
-    GraphView(QWidget* parent, const QImage& graph) : QWidget(parent), graph_(graph)
-    {
-        setGeometry(kGraphArea);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), graph_, kGraphArea);
-    }
-
-private:
-    const QImage& graph_;
-};
-
 void SetTextOf(QWidget* control, const QString& text)
 {
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -139,7 +120,7 @@ BOOL CFilterDlg::DestroyWindow()
 void CFilterDlg::BindControls()
 {
     m_controls = MakeControls(kControls, this);
-    m_pGraphView = new GraphView(this, m_graph);
+    m_pGraphView = new CImageView(this, m_graph, kGraphArea);
     m_pGraphView->stackUnder(m_controls.at(IDC_FIL_SCALE_FIRST));
     for (const int id : {IDC_FIL_LEFT_VALUE, IDC_FIL_RIGHT_VALUE})
         // The values are only shown: they never take the caret or the focus.

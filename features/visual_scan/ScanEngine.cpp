@@ -12,10 +12,6 @@ namespace {
 // While paused the worker reads the slider's channel this often.
 constexpr std::chrono::milliseconds kPausedReadPeriod{100};
 
-const BYTE* Bytes(const std::string& text)
-{
-    return reinterpret_cast<const BYTE*>(text.c_str());
-}
 
 } // namespace
 
@@ -42,11 +38,11 @@ int SendFrequency(CCadrel& link, int vfo, std::int64_t hertz)
     const std::string text = std::to_string(hertz);
     switch (vfo) {
     case kVfoA:
-        return link.ConnFA("W", Bytes(text));
+        return link.ConnFA("W", TextBytes(text));
     case kVfoB:
-        return link.ConnFB("W", Bytes(text));
+        return link.ConnFB("W", TextBytes(text));
     default:
-        return link.ConnFC("W", Bytes(text));
+        return link.ConnFC("W", TextBytes(text));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ControlStyles.h"
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
+#include "controls/ImageView.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
 #include "platform/Graphics.h"
@@ -259,20 +260,14 @@ void RegisterPictures()
 
 // Shows the window's graph image over the graph frame and hands clicks on
 // it to the window.
-class GraphView : public QWidget {
+class GraphView : public CImageView {
 public:
-    GraphView(CVisualScanDlg* window, const QImage& graph) : QWidget(window), window_(window), graph_(graph)
+    GraphView(CVisualScanDlg* window, const QImage& graph)
+        : CImageView(window, graph, kGraphArea), window_(window)
     {
-        setGeometry(kGraphArea);
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), graph_, kGraphArea);
-    }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
@@ -282,7 +277,6 @@ protected:
 
 private:
     CVisualScanDlg* window_;
-    const QImage& graph_;
 };
 
 int TextToInt(const char* text)
@@ -293,10 +287,6 @@ int TextToInt(const char* text)
     return value;
 }
 
-const BYTE* Bytes(const char* text)
-{
-    return reinterpret_cast<const BYTE*>(text);
-}
 
 } // namespace
 
@@ -531,7 +521,7 @@ void CVisualScanDlg::HoldMenu15()
     if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
     m_menu15Saved.reset();
-    m_pCadrel->ConnEX("R", kMenuVoice, 0, 0, 0, Bytes(""));
+    m_pCadrel->ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes(""));
     platform::PollUntil(
         [&] {
             UINT m = 0, s = 0, a = 0, b = 0;
@@ -545,13 +535,13 @@ void CVisualScanDlg::HoldMenu15()
         kVoicePoll);
     if (m_menu15Saved)
         SetMenu15(0);
-    m_pCadrel->ConnEX("R", menu, sub, p3, p4, Bytes(""));
+    m_pCadrel->ConnEX("R", menu, sub, p3, p4, TextBytes(""));
 }
 
 void CVisualScanDlg::SetMenu15(int value)
 {
     const std::string text = value == 0 ? kVoiceOff : std::to_string(value);
-    m_pCadrel->ConnEX("W", kMenuVoice, 0, 0, 0, Bytes(text.c_str()));
+    m_pCadrel->ConnEX("W", kMenuVoice, 0, 0, 0, TextBytes(text.c_str()));
 }
 
 void CVisualScanDlg::GiveBackMenu15()
@@ -715,9 +705,9 @@ std::optional<std::int64_t> CVisualScanDlg::ReadVfoFrequency()
     for (int attempt = 0; attempt < kFrequencyTries; ++attempt) {
         if (const auto frequency = stored())
             return frequency;
-        const int sent = vfo == kVfoA ? m_pCadrel->ConnFA("R", Bytes(""))
-            : vfo == kVfoB            ? m_pCadrel->ConnFB("R", Bytes(""))
-                                      : m_pCadrel->ConnFC("R", Bytes(""));
+        const int sent = vfo == kVfoA ? m_pCadrel->ConnFA("R", TextBytes(""))
+            : vfo == kVfoB            ? m_pCadrel->ConnFB("R", TextBytes(""))
+                                      : m_pCadrel->ConnFC("R", TextBytes(""));
         if (sent != 1)
             return std::nullopt; // the link is closed: no answer will come
         platform::PollUntil([&] { return stored().has_value(); }, kFrequencyPoll);

@@ -46,7 +46,7 @@ struct Faults {
     int dropEveryNth = 0; // drop every n-th byte of the answers (0: none)
     // Answers with these letters are not written (a radio that takes a
     // setting without ever confirming it); the rest are.
-    std::vector<std::string> withheld;
+    std::vector<std::string> withheld {};
 };
 
 struct SimulatorOptions {

@@ -52,12 +52,12 @@ protected:
         // What the main program has stored before the window opens.
         Store("DC", [&] { return link_.ConnDC("R", 0, 0); });
         Store("FR", [&] { return link_.ConnFR("R", 0); });
-        Store("FA", [&] { return link_.ConnFA("R", Bytes("")); });
+        Store("FA", [&] { return link_.ConnFA("R", TextBytes("")); });
         Store("SB", [&] { return link_.ConnSB("R", 0); });
         Store("PS", [&] { return link_.ConnPS("R", 0); });
         Store("SC", [&] { return link_.ConnSC("R", 0); });
         Store("CM", [&] { return link_.ConnCM("R", 0); });
-        Store("SA", [&] { return link_.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes("")); });
+        Store("SA", [&] { return link_.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes("")); });
         sim_.ClearTranscript();
     }
     void TearDown() override
@@ -67,7 +67,6 @@ protected:
         link_.Close();
     }
 
-    static const BYTE* Bytes(const char* text) { return reinterpret_cast<const BYTE*>(text); }
     void Store(const char* letters, const std::function<int()>& query)
     {
         ASSERT_EQ(query(), 1) << letters;
@@ -78,7 +77,7 @@ protected:
     // Another window's menu item as the stored EX answer.
     void StoreMenuAnswer(UINT item)
     {
-        link_.ConnEX("R", item, 0, 0, 0, Bytes(""));
+        link_.ConnEX("R", item, 0, 0, 0, TextBytes(""));
         UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
         BYTE value[20] = {};
         ASSERT_TRUE(platform::PollUntil(
@@ -106,7 +105,7 @@ protected:
 
     Commands Received()
     {
-        link_.ConnDirect(Bytes("ID;"));
+        link_.ConnDirect(TextBytes("ID;"));
         EXPECT_TRUE(sim_.WaitForCommand("ID;"));
         Commands commands = sim_.ReceivedCommands();
         commands.pop_back();
@@ -290,7 +289,7 @@ TEST_F(VisualScanTest, Menu15IsReadHeldAndGivenBackOnEveryWayOut)
 TEST_F(VisualScanTest, Menu15NeverReadIsNeverChanged)
 {
     cadrel::State().ClearStatus();
-    Store("FA", [&] { return link_.ConnFA("R", Bytes("")); });
+    Store("FA", [&] { return link_.ConnFA("R", TextBytes("")); });
     sim_.ClearTranscript();
     Open();
     YalticDestroy();
