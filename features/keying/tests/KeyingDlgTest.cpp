@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
+#include "platform/testing/RunMessagesUntil.h"
 #include "tools/radiosim/Simulator.h"
 // clang-format on
 
@@ -35,6 +36,12 @@
 #include <sys/stat.h>
 
 namespace {
+
+// The keyer answers at its own pace; a send of a few lines may take a while.
+bool RunUntil(const std::function<bool()>& condition)
+{
+    return testing_env::RunMessagesUntil(condition, 20000);
+}
 
 using Commands = std::vector<std::string>;
 
@@ -66,19 +73,6 @@ private:
     CCadrel& link_;
     HWND handle_;
 };
-
-// Delivers messages until the condition holds; false when it never does.
-bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    const unsigned end = platform::GetTickCount() + static_cast<unsigned>(timeoutMs);
-    while (!condition()) {
-        if (static_cast<int>(end - platform::GetTickCount()) <= 0)
-            return false;
-        platform::DispatchPendingMessages();
-        platform::Sleep(2);
-    }
-    return true;
-}
 
 class KeyingDlgTest : public ::testing::Test {
 protected:

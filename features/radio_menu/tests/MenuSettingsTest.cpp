@@ -8,6 +8,7 @@
 #include "platform/Dialog.h"
 #include "platform/MessageQueue.h"
 #include "platform/Time.h"
+#include "platform/testing/RunMessagesUntil.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
@@ -52,19 +53,6 @@ private:
     HWND handle_;
 };
 
-// Delivers messages until the condition holds; false when it never does.
-bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    const unsigned end = platform::GetTickCount() + static_cast<unsigned>(timeoutMs);
-    while (!condition()) {
-        if (static_cast<int>(end - platform::GetTickCount()) <= 0)
-            return false;
-        platform::DispatchPendingMessages();
-        platform::Sleep(2);
-    }
-    return true;
-}
-
 class MenuSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -92,7 +80,7 @@ protected:
     // Delivers the window's messages until the radio has received the command.
     bool Received(const std::string& command)
     {
-        return RunUntil([&] { return sim_.WaitForCommand(command, 0); });
+        return testing_env::RunMessagesUntil([&] { return sim_.WaitForCommand(command, 0); });
     }
 
     // Opens the window and waits until the answer of its first query is shown.
@@ -100,14 +88,14 @@ protected:
     {
         sim_.ClearTranscript();
         ASSERT_EQ(TraskelView(nullptr), 1);
-        ASSERT_TRUE(RunUntil([] { return Shown(List(IDC_MNU_ITEMS)->currentRow()); }));
+        ASSERT_TRUE(testing_env::RunMessagesUntil([] { return Shown(List(IDC_MNU_ITEMS)->currentRow()); }));
     }
     // The user picks the row; waits until the radio's answer shows it.
     void PickRow(int row)
     {
         forwarder_.forwarded = {};
         List(IDC_MNU_ITEMS)->setCurrentRow(row);
-        ASSERT_TRUE(RunUntil([&] {
+        ASSERT_TRUE(testing_env::RunMessagesUntil([&] {
             return forwarder_.forwarded == menu_table::RowToItem(row) && Shown(row);
         })) << row;
     }
@@ -152,7 +140,7 @@ TEST_F(MenuSettingsTest, OpeningAgainReadsTheItemLastReported)
 {
     sim_.Operate("EX031000008;");
     link_.ConnEX("R", 31, 0, 0, 0, reinterpret_cast<const BYTE*>(""));
-    ASSERT_TRUE(RunUntil([&] {
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] {
         UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
         BYTE value[20] = {};
         return link_.RcvDataEX(&menu, &sub, &p3, &p4, value) == 1 && menu == 31;
@@ -192,7 +180,7 @@ TEST_F(MenuSettingsTest, APickWritesItsValueToTheItemShown)
         ASSERT_TRUE(Received(c.written));
         EXPECT_EQ(sim_.ReceivedCommands().front(), c.written);
         // The link reads the item back; its answer selects the value.
-        EXPECT_TRUE(RunUntil([&] { return List(c.listId)->currentRow() == c.index; }));
+        EXPECT_TRUE(testing_env::RunMessagesUntil([&] { return List(c.listId)->currentRow() == c.index; }));
     }
 }
 
@@ -220,7 +208,7 @@ TEST_F(MenuSettingsTest, TheCallsignCannotCarryACommand)
     sim_.ClearTranscript();
     QTest::mouseClick(Control<QAbstractButton>(IDC_MNU_SET), Qt::LeftButton);
     EXPECT_TRUE(Received("EX0620100XPS0;"));
-    EXPECT_TRUE(RunUntil([] { return Control<QLineEdit>(IDC_MNU_OLD_CALL)->text() == "XPS0"; }));
+    EXPECT_TRUE(testing_env::RunMessagesUntil([] { return Control<QLineEdit>(IDC_MNU_OLD_CALL)->text() == "XPS0"; }));
 
     // A text that reached the edit some other way is not sent either.
     edit->setText("Y;PS0");
@@ -263,7 +251,7 @@ TEST_F(MenuSettingsTest, DtmfMemoryAsksNameThenCodeAndWritesEachAcceptedKeystrok
     EXPECT_TRUE(Received("EX0450130;"));
     EXPECT_TRUE(Received("EX0450131;"));
     QLineEdit* code = Control<QLineEdit>(IDC_MNU_DTMF_CODE);
-    ASSERT_TRUE(RunUntil([&] { return code->text() == "12#"; }));
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return code->text() == "12#"; }));
     EXPECT_EQ(channel->currentIndex(), 3);
 
     sim_.ClearTranscript();
@@ -271,7 +259,7 @@ TEST_F(MenuSettingsTest, DtmfMemoryAsksNameThenCodeAndWritesEachAcceptedKeystrok
     const int before = forwarder_.answers;
     QTest::keyClicks(code, "A");
     EXPECT_TRUE(Received("EX045013112#A;"));
-    ASSERT_TRUE(RunUntil([&] { return forwarder_.answers > before; })); // the link's read-back
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder_.answers > before; })); // the link's read-back
     EXPECT_EQ(sim_.MenuValue(45, 1, 3, 1), "12#A");
     QTest::keyClicks(code, "G");
     EXPECT_EQ(code->text(), "12#A");
@@ -292,7 +280,7 @@ TEST_F(MenuSettingsTest, PacketOperationOnIsRefusedInRepeaterModeElseSwitchesThe
     TraskelSetNimbaParams(0, 0, 0);
     List(IDC_MNU_VALUES)->setCurrentRow(1);
     EXPECT_EQ(Window(), nullptr);
-    EXPECT_TRUE(RunUntil([&] { return sim_.TncMode(); }));
+    EXPECT_TRUE(testing_env::RunMessagesUntil([&] { return sim_.TncMode(); }));
     EXPECT_EQ(sim_.MenuValue(55, 0), "1");
 }
 
@@ -371,7 +359,7 @@ TEST_F(MenuSettingsTest, AnAnswerForAnItemWithoutARowWritesNothing)
 TEST_F(MenuSettingsTest, ARadioWithoutMenus61And62ListsThemNotAndShowsNothingForThem)
 {
     sim_.Inject("TY800;"); // type byte with bit 7 set
-    ASSERT_TRUE(RunUntil([&] {
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] {
         UINT bits[9] = {};
         return link_.RcvDataTY(
                    &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &bits[8])
