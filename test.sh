@@ -2,8 +2,8 @@
 # Builds everything and runs every test with CTest: first the normal build;
 # then everything again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (every library, program and test, the GUI tests offscreen included); then
-# the code with threads (platform, link, simulator) and their tests with
-# ThreadSanitizer; and the fuzz targets of the link's parser, the profile's
+# the code with threads (platform, link, simulator, visual scan) and their
+# tests with ThreadSanitizer; and the fuzz targets of the link's parser, the profile's
 # INI text, the audio editor's design file, the keying window's text files
 # and the terminal's log files over their committed corpora for a bounded
 # number of inputs. The sanitizer builds leave out the benchmarks and the
