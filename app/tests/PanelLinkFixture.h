@@ -95,8 +95,12 @@ class PanelLinkTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        if (panel)
+        // The side windows outlive the panel; a test must not leave its
+        // windows to the next one.
+        if (panel) {
+            panel->DestroySideWindows();
             panel->DestroyWindow();
+        }
         panel.reset();
         link.reset();
         sim.reset();
