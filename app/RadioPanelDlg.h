@@ -106,6 +106,16 @@ public:
     // Satellite mode (menus/SatelliteMode.cpp): the SA answer shown, the
     // mode entered or left.
     void DispSA(const SatelliteAnswer& sa);
+    // Satellite mode off and the radio asked for its SA answer, which enters
+    // the mode again while the radio is in it (sends).
+    void ReadSatelliteAfresh();
+    // Satellite mode off and no name kept, as a state reset leaves it.
+    void ResetSatelliteState();
+    // No channel or arrangement known: the next SA answer enters the mode
+    // afresh.
+    void ForgetSatelliteChannel();
+    // Keeps the satellite memory name, at most nine characters.
+    void KeepSatelliteName(const char* name);
 
     // The display routines: each shows one answer of the radio. Those marked
     // "sends" also send commands (re-reads and follow-up settings), so the
@@ -462,13 +472,20 @@ protected:
     ConnectionState m_link;
 
     // Connection state that other topics write as well: the identity (the ID
-    // answer), the power state (the PS answer), TNC mode (the terminal side
-    // window) and the done full read (the power and memory topics).
+    // answer), the power state (the PS answer) and the done full read (the
+    // power and memory topics).
     UINT m_nModelId = 0;
     BOOL m_bPowerOn = FALSE;
-    BOOL m_bTncMode = FALSE;
-    BOOL m_bLeavingTnc = FALSE; // while the terminal-closed sequence runs
     BOOL m_bRefreshDone = FALSE;
+
+    // TNC mode (menus/SideWindows.cpp: the TC answer and the terminal window
+    // write it; connection/ also clears `on` when the link closes, opens or
+    // the state resets).
+    struct TncState {
+        BOOL on = FALSE;
+        BOOL leaving = FALSE; // while the terminal-closed sequence runs
+    };
+    TncState m_tnc;
 
     // Panel state the displays keep (main, sub where paired) (displays/).
     std::int64_t m_nMainFreq = 0;
@@ -490,8 +507,6 @@ protected:
     UINT m_nNimbaMode = 0;
     UINT m_nMenu005 = 0;
     BOOL m_bMenu61 = FALSE;
-    UINT m_nSatChannel = 10;
-    UINT m_nSatArrangement = 2;
     UINT m_nDialWait = 5;
     UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
@@ -526,8 +541,16 @@ protected:
     UINT m_nLastVfoAB[3] = {};
     UINT m_nLastVfoNoCall[3] = {};
 
-    // Owned by the satellite topic; read by the keys.
-    BOOL m_bSatVfoMode = FALSE;
+    // Satellite mode (menus/SatelliteMode.cpp writes it; the other topics
+    // read it).
+    struct SatelliteState {
+        BOOL on = FALSE;
+        BOOL vfoMode = FALSE; // the VFOs, not the satellite memory channel
+        UINT channel = 10; // the channel the mode was entered for; 10: none
+        UINT arrangement = 2; // the SA answer's PTT band the displays show; 2: none
+        char memName[10] = {}; // the SA answer's name
+    };
+    SatelliteState m_satellite;
 
     // Panel keys (keys/PanelKeys.cpp, keys/PanelInput.cpp; reset with the
     // rest of the state): FUNC, the monitors and the values they saved, and
@@ -591,8 +614,6 @@ protected:
     // Written by the side windows too (memory/MemoryChannels.cpp,
     // menus/SideWindows.cpp).
     BOOL m_bMemWindowOpen = FALSE;
-    // Owned by the satellite topic: the SA answer's name.
-    char m_szSatMemName[10] = {};
 
     // The window (frame/).
     QIcon m_hIcon;
@@ -604,10 +625,8 @@ protected:
     COLORREF m_nTextColor = 0;
     COLORREF m_nFaceColor = 0;
 
-    // Read by the help topic; owned by the input, satellite and memory
-    // topics.
+    // Read by the help topic; owned by the input and memory topics.
     int m_nDialMode = 0;
-    BOOL m_bSatellite = FALSE;
     BOOL m_bMemScroll = FALSE;
 
     // The two memory channel records, main then sub, and whether each was

@@ -50,12 +50,11 @@ void CRadioPanelDlg::ResetState()
     m_link.linkOpen = FALSE;
     m_nDialMode = 0;
     m_keypad.voiceEntry = FALSE;
-    m_bSatellite = FALSE;
     m_bMemScroll = FALSE;
     m_link.watchdog = 0;
     m_nModelId = 0;
     m_bPowerOn = FALSE;
-    m_bTncMode = FALSE;
+    m_tnc.on = FALSE;
     m_bRefreshDone = FALSE;
     m_nMainFreq = 0;
     m_nSubFreq = 0;
@@ -117,7 +116,7 @@ void CRadioPanelDlg::ResetState()
     m_keypad.pmWrite = FALSE;
     m_keypad.dtmfSelect = FALSE;
     ResetMemoryState();
-    std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
+    ResetSatelliteState();
 }
 
 int CRadioPanelDlg::RefreshAll()
@@ -129,7 +128,7 @@ int CRadioPanelDlg::RefreshAll()
 
 int CRadioPanelDlg::ReadFullState()
 {
-    if (!m_bPowerOn || m_bTncMode) {
+    if (!m_bPowerOn || m_tnc.on) {
         SetBusy(0);
         return 0;
     }
@@ -149,8 +148,7 @@ int CRadioPanelDlg::ReadFullState()
         ResetMemoryRecord(band);
     }
     m_nRxVfo[0] = m_nTxVfo = m_nRxVfo[1] = 9;
-    m_nSatChannel = 10;
-    m_nSatArrangement = 2;
+    ForgetSatelliteChannel();
     SetBusy(1);
 
     UINT repeater = 0, remote = 0, nimba = 0, pct = 0;
@@ -279,8 +277,7 @@ int CRadioPanelDlg::ReadFullState()
     link.ConnAI("R", 0);
     poll([&] { return link.RcvDataAI(&a) == 1; });
     link.ConnRM("R", 0);
-    m_bSatellite = FALSE;
-    link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+    ReadSatelliteAfresh();
     link.ConnSM(0);
     link.ConnSM(1);
     poll([&] { return link.RcvDataSM(1, &a) == 1; });
@@ -407,10 +404,10 @@ void CRadioPanelDlg::LeaveMemoryScroll(UINT control)
         return;
     }
     if (m_bMemWindowOpen)
-        m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
+        m_satellite.on ? RadioSmnDestroy() : RadioMchDestroy();
     m_bMemWindowOpen = FALSE;
     SetMemoryScroll(0);
-    if (m_bSatellite)
+    if (m_satellite.on)
         m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
 }
 
@@ -456,7 +453,7 @@ int CRadioPanelDlg::CancelModes()
             [](Self& d, UINT) { d.SetFuncLabels(0); }},
         {[](const Self& d, UINT) -> bool { return d.m_bQuickMemory; },
             [](Self& d, UINT) { d.OnQuickMemoryRecall(); }},
-        {[](const Self& d, UINT) -> bool { return d.m_bSatellite; },
+        {[](const Self& d, UINT) -> bool { return d.m_satellite.on; },
             [](Self& d, UINT) { d.m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty); }},
     };
     const UINT control = GetControlBand();
@@ -517,24 +514,24 @@ UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*)
 
 UINT CRadioPanelDlg::GetControlBand()
 {
-    return StoredBands(*m_pCadrel, m_bSatellite).second;
+    return StoredBands(*m_pCadrel, m_satellite.on).second;
 }
 
 UINT CRadioPanelDlg::GetPttBand()
 {
-    return StoredBands(*m_pCadrel, m_bSatellite).first;
+    return StoredBands(*m_pCadrel, m_satellite.on).first;
 }
 
 UINT CRadioPanelDlg::GetRxVfo()
 {
-    if (m_bSatellite)
+    if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, false);
     return StoredVfo(*m_pCadrel, "FR", &CCadrel::RcvDataFR);
 }
 
 UINT CRadioPanelDlg::GetTxVfo()
 {
-    if (m_bSatellite)
+    if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, true);
     return StoredVfo(*m_pCadrel, "FT", &CCadrel::RcvDataFT);
 }

@@ -50,7 +50,7 @@ QString RecordName(const MemoryChannelRecord& record)
 
 void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
 {
-    if (m_bSatellite)
+    if (m_satellite.on)
         return;
     const bool subHadPtt = !ControlText(IDC_SUB_PTT).isEmpty();
     if (ptt == 0 && subHadPtt && control == 0 && m_nNimbaMode == 0)
@@ -234,7 +234,7 @@ void CRadioPanelDlg::DispSB(UINT value)
         KillTimer(IDT_ASC_BLINK_SUB);
         ClearSubDisplay();
         Control<CButtonEx>(IDC_SUB)->setChecked(false);
-        if (!IsRitOn() && !IsXitOn() && !m_bSplit && !m_bSatellite)
+        if (!IsRitOn() && !IsXitOn() && !m_bSplit && !m_satellite.on)
             DispSubFreq(0);
         m_bSubReceiver = FALSE;
         return;

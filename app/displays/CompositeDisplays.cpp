@@ -42,7 +42,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
 
     if (m_bMemScroll) {
         // Only the transmit state follows.
-    } else if (m_bSatellite) {
+    } else if (m_satellite.on) {
         if (s.offset != m_nRitOffset)
             Control<QScrollBar>(IDC_BAR_RIT)->setValue(s.offset);
         takeOffset();
@@ -100,7 +100,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         else if (m_nNimbaMode == 2 && s.mode != GetMode())
             m_pCadrel->ConnMD("R", 0);
     }
-    if (m_bSatellite || control > 1)
+    if (m_satellite.on || control > 1)
         return;
     if (s.transmitting == 0 && m_bOnAir[control])
         DispRX(control);

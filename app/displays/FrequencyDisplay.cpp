@@ -62,7 +62,7 @@ std::int64_t CRadioPanelDlg::TransverterOffset(int band, std::int64_t hertz, UIN
     if (!m_bTransverter)
         return 0;
     std::int64_t offset = 0;
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         SatelliteAnswer sa;
         if (StoredSatellite(sa)) {
             // The downlink shows on the main display and the uplink on the
@@ -231,9 +231,9 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
             DispMainFreq(PlusOffset(hertz, addOffset));
     };
 
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         // VFO A is the sub display's unless the bands are swapped; VFO B the reverse.
-        if ((m_nSatArrangement == 0) == (vfo == 0)) {
+        if ((m_satellite.arrangement == 0) == (vfo == 0)) {
             if (vfo == 1) {
                 // Moving into or out of the band with code 14 changes the
                 // transmit scale.

@@ -205,7 +205,7 @@ void CRadioPanelDlg::DispBC(UINT value)
 // kind off blanks the field only when the field shows that kind.
 void CRadioPanelDlg::SetToneKind(const char* word, UINT value)
 {
-    const int field = GetControlBand() == 0 || m_bSatellite ? IDC_MAIN_TONE : IDC_SUB_TONE;
+    const int field = GetControlBand() == 0 || m_satellite.on ? IDC_MAIN_TONE : IDC_SUB_TONE;
     if (value == 1)
         SetControlText(field, word);
     else if (value == 0 && ControlText(field) == word)
@@ -328,6 +328,6 @@ void CRadioPanelDlg::DispNR(UINT value)
         EnableMenuItem(ID_DSP_NR2, value == 1);
         EnableMenuItem(ID_DSP_NR_OFF, value == 2);
     }
-    const bool main = m_bSatellite || GetControlBand() == 0;
+    const bool main = m_satellite.on || GetControlBand() == 0;
     ShowChoice(main ? IDC_MAIN_NR : IDC_SUB_NR, {"", "N.R. 1", "N.R. 2"}, value);
 }

@@ -7,7 +7,7 @@
 void CRadioPanelDlg::SetMemoryLed()
 {
     bool lit = m_bMemScroll || m_bQuickMemory;
-    if (!lit && m_bSatellite) {
+    if (!lit && m_satellite.on) {
         SatelliteAnswer sa;
         lit = StoredSatellite(sa) && sa.channelMode == 1;
     } else if (!lit) {

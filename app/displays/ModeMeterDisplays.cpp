@@ -83,7 +83,7 @@ int CRadioPanelDlg::GetMeterScale(int kind, QString& text, std::int64_t frequenc
     const UINT ptt = GetPttBand();
     if (frequency == 0)
         frequency = ptt == 0 ? m_nMainFreq : m_nSubFreq;
-    const UINT band = m_pCadrel->GetRcvBand(m_bSatellite ? 0 : ptt, frequency);
+    const UINT band = m_pCadrel->GetRcvBand(m_satellite.on ? 0 : ptt, frequency);
     const bool percent = m_pCadrel->GetType() == kPercentMarket || band == kPercentBand;
     return Chosen(text, percent ? "----10----25----50-------100%" : "----10----25----50-------100W");
 }
@@ -153,7 +153,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
             SetControlText(IDC_SUB_MODE, text);
     } else if (main) {
         SetControlText(IDC_MAIN_MODE, text);
-    } else if (!m_bSatellite || !IsRitXitOn()) {
+    } else if (!m_satellite.on || !IsRitXitOn()) {
         SetControlText(IDC_SUB_MODE, text);
     }
     if (control <= 1)
@@ -220,7 +220,7 @@ void CRadioPanelDlg::DispSM(UINT index, UINT reading)
 {
     if (!m_bPowerOn || index > 3)
         return;
-    if (index == 1 && !m_bSubReceiver && !m_bSatellite)
+    if (index == 1 && !m_bSubReceiver && !m_satellite.on)
         return;
     const bool sub = index == 1 || index == 3;
     const std::array<int, 2>& bars = sub ? kSubBars : kMainBars;

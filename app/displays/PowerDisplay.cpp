@@ -94,9 +94,9 @@ void CRadioPanelDlg::DispTX(UINT receiver)
     m_bOnAir[receiver] = TRUE;
     ShowOnAir(static_cast<int>(receiver), true);
     // In satellite mode only the main meter turns into a power meter.
-    if (receiver == 0 || !m_bSatellite)
+    if (receiver == 0 || !m_satellite.on)
         SetMeterCaptions(receiver == 0 ? 0 : 2, 1);
-    if (m_bSatellite)
+    if (m_satellite.on)
         return;
     const UINT control = GetControlBand();
     if (receiver == 1) {
@@ -133,10 +133,10 @@ void CRadioPanelDlg::DispRX(UINT receiver)
     const auto endTransmit = [&] {
         m_bOnAir[receiver] = FALSE;
         ShowOnAir(static_cast<int>(receiver), false);
-        if (receiver == 0 || !m_bSatellite)
+        if (receiver == 0 || !m_satellite.on)
             SetMeterCaptions(receiver == 0 ? 0 : 2, 0);
     };
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         endTransmit();
         m_pCadrel->ConnBY();
         return;

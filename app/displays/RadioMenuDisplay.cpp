@@ -145,7 +145,7 @@ void CRadioPanelDlg::RedrawForTransverter()
     const bool rit = IsRitOn();
     DispMainFreq(m_nMainFreq + (rit ? m_nRitOffset : 0));
     const UINT control = GetControlBand();
-    const bool subShown = control == 1 || m_bSatellite
+    const bool subShown = control == 1 || m_satellite.on
         || (control == 0 && !rit && !IsXitOn() && (m_bSplit || m_bSubReceiver));
     if (subShown)
         DispSubFreq(m_nSubFreq);
@@ -224,9 +224,8 @@ void CRadioPanelDlg::DispUL(UINT value)
             DispEX(61, 1, 0, 0, QByteArray::number(m_nRepeaterMode).constData());
         return;
     }
-    if (m_bSatellite) {
-        m_bSatellite = FALSE;
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+    if (m_satellite.on) {
+        ReadSatelliteAfresh();
     } else {
         m_pCadrel->ConnFR("R", 0);
         m_bSubReceiver = FALSE;

@@ -20,7 +20,7 @@ void CRadioPanelDlg::DispFR(UINT code)
     // Memory scroll keeps its own items until it ends.
     if (!m_bMemScroll)
         SetMemoryModeMenus(code == 2);
-    if (m_bSatellite || m_bMemScroll) {
+    if (m_satellite.on || m_bMemScroll) {
         SetMemoryLed();
         return;
     }
@@ -105,7 +105,7 @@ void CRadioPanelDlg::DispFR(UINT code)
 void CRadioPanelDlg::DispFT(UINT code)
 {
     const UINT control = GetControlBand();
-    if (control == 1 || m_bMemScroll || m_memory.cleared || m_bSatellite)
+    if (control == 1 || m_bMemScroll || m_memory.cleared || m_satellite.on)
         return;
     const bool changed = code != m_nTxVfo;
     if (changed && m_nRxVfo[0] != 2 && code != 2)
@@ -320,7 +320,7 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
         Control<CButtonEx>(kind.checkId)->setChecked(true);
         if (m_nRitBarPos == 1)
             m_pCadrel->ConnIF();
-        if (m_bSatellite) {
+        if (m_satellite.on) {
             if (ptt == kind.satellitePtt)
                 DispMainFreq(m_nMainFreq + m_nRitOffset);
             if (!KeypadOnSubBand())
@@ -335,7 +335,7 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
     } else {
         Control<CButtonEx>(kind.checkId)->setChecked(false);
         const bool other = (this->*kind.otherOn)();
-        if (m_bSatellite) {
+        if (m_satellite.on) {
             m_pCadrel->ConnFA("R", nullptr);
             m_pCadrel->ConnFB("R", nullptr);
             SetModeName(1, m_nBandMode[1]);

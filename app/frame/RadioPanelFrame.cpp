@@ -162,7 +162,7 @@ int CRadioPanelDlg::HelpContextForState() const
         return kHelpDialMode;
     if (m_keypad.voiceEntry)
         return kHelpVoiceEntry;
-    if (m_bSatellite)
+    if (m_satellite.on)
         return kHelpSatellite;
     if (m_bMemScroll)
         return kHelpMemoryScroll;

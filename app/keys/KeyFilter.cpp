@@ -147,17 +147,17 @@ void CRadioPanelDlg::StepFreqDigit(int display, int n, int up)
         return;
     if (display == 0) {
         const std::int64_t value = m_nMainFreq + step;
-        if (m_bSatellite)
-            SendFrequency(m_nSatArrangement != 0 ? 'A' : 'B', value);
+        if (m_satellite.on)
+            SendFrequency(m_satellite.arrangement != 0 ? 'A' : 'B', value);
         else if (m_nRxVfo[0] <= 1)
             SendFrequency(m_nRxVfo[0] == 0 ? 'A' : 'B', value);
         return;
     }
     if (display != 1)
         return;
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         if (!IsRitXitOn())
-            SendFrequency(m_nSatArrangement != 0 ? 'B' : 'A', m_nSubFreq + step);
+            SendFrequency(m_satellite.arrangement != 0 ? 'B' : 'A', m_nSubFreq + step);
         return;
     }
     if (control == 1) {

@@ -103,7 +103,7 @@ void CRadioPanelDlg::RestoreEntryDisplay()
     const UINT band = m_keypad.band == 1 ? 1 : 0;
     if (band == 0)
         DispMainFreq(IsRitOn() ? m_nMainFreq + m_nRitOffset : m_nMainFreq);
-    else if (m_bSatellite && IsRitXitOn())
+    else if (m_satellite.on && IsRitXitOn())
         DispRitOffset(m_nRitOffset);
     else
         DispSubFreq(m_nSubFreq);
@@ -115,7 +115,7 @@ int CRadioPanelDlg::KeypadDigit(UINT digit)
 {
     if (!m_keypad.on || digit > 9)
         return 1;
-    if (m_bSatellite && m_bMemScroll) {
+    if (m_satellite.on && m_bMemScroll) {
         SetControlText(DisplayCellsOf(0).channel[2], QString::number(digit));
     } else if (m_bMemScroll) {
         KeypadScrollDigit(digit);
@@ -278,7 +278,7 @@ void CRadioPanelDlg::OnEnt()
     if (!m_keypad.on) {
         const UINT control = GetControlBand() == 1 ? 1 : 0;
         const bool special = m_bScan[control] == 1 || (m_nNimbaMode != 0 && m_nNimbaMode != 2)
-            || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_bTncMode;
+            || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_tnc.on;
         if (!special)
             SetKeypadMode(1);
         return;
@@ -291,11 +291,11 @@ void CRadioPanelDlg::OnEnt()
     // The entry band's VFO; in satellite mode the arrangement decides which
     // VFO each band has.
     char vfo = 0;
-    if (m_bSatellite && m_nSatArrangement <= 1)
-        vfo = (m_nSatArrangement == 1) == (m_keypad.band == 1) ? 'B' : 'A';
-    else if (m_keypad.band == 1 && !m_bSatellite)
+    if (m_satellite.on && m_satellite.arrangement <= 1)
+        vfo = (m_satellite.arrangement == 1) == (m_keypad.band == 1) ? 'B' : 'A';
+    else if (m_keypad.band == 1 && !m_satellite.on)
         vfo = 'C';
-    else if (!m_bSatellite && m_keypad.vfo <= 1)
+    else if (!m_satellite.on && m_keypad.vfo <= 1)
         vfo = m_keypad.vfo == 0 ? 'A' : 'B';
     if (hertz != 0)
         SendFrequency(vfo, hertz);

@@ -203,7 +203,7 @@ void CRadioPanelDlg::OnHoldTimer(UINT id)
         break;
     case IDT_MULTI_REPEAT:
         // A satellite memory channel is not stepped by the knob's hold.
-        if (!(m_bSatellite && !m_bSatVfoMode))
+        if (!(m_satellite.on && !m_satellite.vfoMode))
             MultiChStep(m_keys.holdDir);
         m_keys.holdUsed = TRUE;
         SetTimer(id, kMultiRepeatMs);

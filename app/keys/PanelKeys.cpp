@@ -172,7 +172,7 @@ struct PanelKeyActions {
             return;
         if (d.m_nNimbaMode == 2) {
             Link(d).ConnDC("W", 0, 0);
-        } else if (d.m_bSatellite) {
+        } else if (d.m_satellite.on) {
             SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
         } else {
             const UINT other = d.GetPttBand() == 0 ? 1 : 0;
@@ -182,7 +182,7 @@ struct PanelKeyActions {
 
     static void ControlBand(Self& d)
     {
-        if (d.m_bSatellite) {
+        if (d.m_satellite.on) {
             SatelliteToggle(Link(d), &SatelliteAnswer::controlBand);
         } else if (d.m_keypad.on) {
             return;
@@ -292,7 +292,7 @@ struct PanelKeyActions {
     {
         if (RunFunc(d, [&] { AllLock(d); }))
             return;
-        const int mark = d.m_bSatellite ? IDC_MAIN_PRE : OfControlBand(d, IDC_MAIN_PRE, IDC_SUB_PRE);
+        const int mark = d.m_satellite.on ? IDC_MAIN_PRE : OfControlBand(d, IDC_MAIN_PRE, IDC_SUB_PRE);
         IndicatorSet(d, &CCadrel::ConnPA, mark);
     }
 
@@ -300,7 +300,7 @@ struct PanelKeyActions {
     {
         if (RunFunc(d, [&] { FrequencyLock(d); }))
             return;
-        const int mark = d.m_bSatellite ? IDC_MAIN_ATT : OfControlBand(d, IDC_MAIN_ATT, IDC_SUB_ATT);
+        const int mark = d.m_satellite.on ? IDC_MAIN_ATT : OfControlBand(d, IDC_MAIN_ATT, IDC_SUB_ATT);
         IndicatorSet(d, &CCadrel::ConnRA, mark);
     }
 
@@ -373,7 +373,7 @@ struct PanelKeyActions {
     static void Send(Self& d)
     {
         const bool onAir
-            = d.m_bSatellite ? (d.m_bOnAir[0] || d.m_bOnAir[1]) : d.m_bOnAir[d.GetPttBand() == 1 ? 1 : 0];
+            = d.m_satellite.on ? (d.m_bOnAir[0] || d.m_bOnAir[1]) : d.m_bOnAir[d.GetPttBand() == 1 ? 1 : 0];
         onAir ? Link(d).ConnRX() : Link(d).ConnTX();
     }
 
@@ -589,7 +589,7 @@ struct PanelKeyActions {
             return;
         if (RunFunc(d, [&] { d.OpenMemoryGroup(); }) || d.m_keypad.on)
             return;
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), &SatelliteAnswer::channelMode);
         else
             d.VfoMemoryRule();
@@ -597,7 +597,7 @@ struct PanelKeyActions {
 
     static void SatelliteVfoChannel(Self& d)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             VfoMemory(d);
     }
 
@@ -623,13 +623,13 @@ struct PanelKeyActions {
 
     static void SatelliteMainSub(Self& d)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
     }
 
     static void SatelliteReverse(Self& d)
     {
-        if (!d.m_bSatellite)
+        if (!d.m_satellite.on)
             return;
         auto sa = StoredSatellite(Link(d));
         if (!sa || sa->trace != 1) {
@@ -642,7 +642,7 @@ struct PanelKeyActions {
 
     static void SatelliteTrace(Self& d)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), &SatelliteAnswer::trace);
     }
 
@@ -720,7 +720,7 @@ struct PanelKeyActions {
 
     static void PmRead(Self& d)
     {
-        if (d.m_bPowerOn && !d.m_bSatellite && !d.m_bScan[0] && !d.m_bScan[1] && !d.m_keypad.pmWrite)
+        if (d.m_bPowerOn && !d.m_satellite.on && !d.m_bScan[0] && !d.m_bScan[1] && !d.m_keypad.pmWrite)
             d.EnterPmRead(d.m_keypad.pmRead ? 0 : 1);
     }
 
@@ -756,7 +756,7 @@ struct PanelKeyActions {
 
     static void SatelliteField(Self& d, UINT SatelliteAnswer::*field)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), field);
     }
 
@@ -974,7 +974,7 @@ void CRadioPanelDlg::MultiChStep(int step)
             m_pCadrel->ConnCH(step < 0 ? 1 : 0);
         return;
     }
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         auto* cell = Control<QLabel>(IDC_MAIN_CH_UNITS);
         const int digit = (cell->text().toInt() + step + 10) % 10;
         cell->setText(QString::number(digit));
@@ -1017,7 +1017,7 @@ void CRadioPanelDlg::StepKey(int step)
         value = 1;
         times = 1;
     };
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         if (IsRitXitOn())
             ritStep(1);
     } else if (GetControlBand() == 0) {

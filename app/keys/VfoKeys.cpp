@@ -47,7 +47,7 @@ constexpr std::size_t kFrequencyDigits = 11;
 void CRadioPanelDlg::AEqualsB()
 {
     if (m_nNimbaMode == 2 || m_bScan[0] > 0 || m_bMemScroll || m_keypad.on || GetControlBand() == 1
-        || m_bSatellite)
+        || m_satellite.on)
         return;
     CCadrel& link = *m_pCadrel;
     const UINT receive = GetRxVfo();
@@ -108,7 +108,7 @@ void CRadioPanelDlg::AEqualsB()
 
 void CRadioPanelDlg::AExchangeB()
 {
-    if (m_bMemScroll || m_keypad.on || m_bSatellite || GetControlBand() == 1)
+    if (m_bMemScroll || m_keypad.on || m_satellite.on || GetControlBand() == 1)
         return;
     const UINT receive = GetRxVfo();
     const UINT transmit = GetTxVfo();

@@ -417,7 +417,7 @@ void CRadioPanelDlg::OnMemoryIn()
 {
     if (!m_bPowerOn)
         return;
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         if (m_keypad.on && !m_bMemScroll)
             return;
         if (!m_bMemScroll) {
@@ -425,12 +425,12 @@ void CRadioPanelDlg::OnMemoryIn()
         } else if (!m_bMemWindowOpen) {
             UINT bank = 0, channel = 0;
             ReadMemoryChannelDigits(bank, channel);
-            m_pCadrel->ConnSI(channel % 10, Bytes(m_szSatMemName));
+            m_pCadrel->ConnSI(channel % 10, Bytes(m_satellite.memName));
             OnClearKey();
         }
         return;
     }
-    if (m_nNimbaMode != 0 || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_bTncMode || GetRxVfo() == 3)
+    if (m_nNimbaMode != 0 || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_tnc.on || GetRxVfo() == 3)
         return;
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     if (!m_bMemScroll) {
@@ -467,12 +467,12 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     const DisplayCells& sub = DisplayCellsOf(1);
     if (on) {
         m_bMemScroll = TRUE;
-        if (!m_bSatellite) {
+        if (!m_satellite.on) {
             m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
             m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
         }
         BlankChannelFields(1, true);
-        if (!m_bSatellite)
+        if (!m_satellite.on)
             SetControlText(sub.modeText, QString());
         SetControlText(sub.nameField, "M.SCR MODE");
         Control<QWidget>(IDC_ENT)->setEnabled(false);
@@ -487,7 +487,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     ResetMemoryRecord(static_cast<int>(control));
     SetKeypadMode(0);
     UINT power = 0;
-    if (!m_bSatellite && m_pCadrel->RcvDataPS(&power) == 1) {
+    if (!m_satellite.on && m_pCadrel->RcvDataPS(&power) == 1) {
         if (m_bPowerOn) {
             if (control == 0) {
                 UINT vfo = 0;
@@ -551,9 +551,8 @@ void CRadioPanelDlg::OnClearKey()
     }
     if (!m_bPowerOn)
         return;
-    if (m_bSatellite) {
-        m_bSatellite = FALSE;
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, Bytes(""));
+    if (m_satellite.on) {
+        ReadSatelliteAfresh();
         return;
     }
     m_memory.cleared = FALSE;
@@ -586,7 +585,7 @@ void CRadioPanelDlg::ClearMemoryChannel()
 
 void CRadioPanelDlg::OnClearMemoryMenu()
 {
-    if (m_bSatellite || m_bMemScroll)
+    if (m_satellite.on || m_bMemScroll)
         return;
     const int answer = platform::MessageBox(this, "Clear this Memory?", "ORVANE-5",
         platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);

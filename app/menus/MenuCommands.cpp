@@ -217,7 +217,7 @@ void CRadioPanelDlg::SetMemoryModeMenus(bool memory)
     // The quick memory keeps its channel steps on a VFO.
     EnableMenuItem(ID_MEMORY_M_CH_UP, memory || m_bQuickMemory);
     EnableMenuItem(ID_MEMORY_M_CH_DOWN, memory || m_bQuickMemory);
-    if (m_bSatellite)
+    if (m_satellite.on)
         return;
     EnableMenuItem(ID_MEMORY_CLEAR, memory);
     EnableMenuItem(ID_MEMORY_LOCKOUT, memory);

@@ -598,7 +598,7 @@ TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
 
     // Arrangement 0, control on the main band, TRACE and REV on.
     answer("SA1300110ISS     ;");
-    ASSERT_TRUE(panel->m_bSatellite);
+    ASSERT_TRUE(panel->m_satellite.on);
     EXPECT_TRUE(iconShows(IconSatelliteOn));
     EXPECT_TRUE(keyShows(IconSatelliteOn));
     expectMarks({"PTT", "", "", ">", "<", "", "S"}, "arrangement 0");
@@ -635,7 +635,7 @@ TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
 
     sim->ClearTranscript();
     answer("SA0311000ISS     ;");
-    EXPECT_FALSE(panel->m_bSatellite);
+    EXPECT_FALSE(panel->m_satellite.on);
     EXPECT_TRUE(iconShows(IconSatelliteOff));
     EXPECT_TRUE(keyShows(IconSatelliteKey));
     for (int id :

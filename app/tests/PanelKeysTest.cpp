@@ -431,9 +431,9 @@ TEST_F(PanelKeysTest, StepKeysWithAndWithoutRitXit)
     panel->m_bScan[0] = 0;
     // Satellite mode: "<<" with RIT on and FINE shown steps by one.
     SetMark(IDC_MARK_FINE, "FINE");
-    panel->m_bSatellite = TRUE;
+    panel->m_satellite.on = TRUE;
     ExpectClick(IDC_STEP_DOWN_BIG, {"RD00001;"});
-    panel->m_bSatellite = FALSE;
+    panel->m_satellite.on = FALSE;
 }
 
 TEST_F(PanelKeysTest, HeldKeysRepeatUntilTheRelease)
@@ -684,9 +684,9 @@ TEST_F(PanelKeysTest, AEqualsBCopiesTheReceivingVfo)
     panel->m_bScan[0] = 1;
     ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "scan");
     panel->m_bScan[0] = 0;
-    panel->m_bSatellite = TRUE;
+    panel->m_satellite.on = TRUE;
     ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "satellite");
-    panel->m_bSatellite = FALSE;
+    panel->m_satellite.on = FALSE;
 }
 
 TEST_F(PanelKeysTest, OwnerDrawnKeyDoubleClickActsOnce)
@@ -1026,7 +1026,7 @@ TEST_F(PanelKeysTest, OffInTncModeClearsTheTncModeText)
     ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
     panel->OnMenuCommand(ID_LINK_OFF);
     EXPECT_FALSE(panel->IsLinkOpen());
-    EXPECT_FALSE(panel->m_bTncMode);
+    EXPECT_FALSE(panel->m_tnc.on);
     EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
 }
 
@@ -1052,7 +1052,7 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
     ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "SA1300000;") > 0; }))
         << Join(sim->ReceivedCommands());
     ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
-    EXPECT_TRUE(panel->m_bSatellite);
+    EXPECT_TRUE(panel->m_satellite.on);
     const Commands writes = Only(sim->ReceivedCommands(), {"SA1"});
     EXPECT_EQ(writes, (Commands{"SA1301000;", "SA1300000;"}));
     EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "3");
@@ -1061,7 +1061,7 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
     sim->ClearTranscript();
     sim->Operate("SA0300000ISS     ;");
     sim->Inject("SA0300000ISS     ;");
-    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSatellite; }));
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_satellite.on; }));
     EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "FT;") > 0; }));
     EXPECT_FALSE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
 }
@@ -1079,7 +1079,7 @@ TEST_F(PanelKeysTest, MenuEnablingFollowsThePanelState)
     const auto satellite = [&](const std::string& answer, bool on) {
         sim->Operate(answer);
         sim->Inject(answer);
-        ASSERT_TRUE(RunUntil([&] { return bool(panel->m_bSatellite) == on && !panel->IsBusy(); }));
+        ASSERT_TRUE(RunUntil([&] { return bool(panel->m_satellite.on) == on && !panel->IsBusy(); }));
         HandleAnswersSoFar();
     };
     using Items = std::vector<std::pair<int, bool>>;
@@ -1149,7 +1149,7 @@ TEST_F(PanelKeysTest, OpenersRefusePerRule)
     const Set ordinary = [](TestPanel&) {};
     const Set powerOff = [](TestPanel& p) { p.m_bPowerOn = FALSE; };
     const Set pct = [&](TestPanel&) { Store({"CM1;"}); };
-    const Set tnc = [](TestPanel& p) { p.m_bTncMode = TRUE; };
+    const Set tnc = [](TestPanel& p) { p.m_tnc.on = TRUE; };
     const Set basicModel = [](TestPanel& p) { p.m_nModelId = 18; };
     struct OpenerCase {
         const char* what;
@@ -1170,7 +1170,7 @@ TEST_F(PanelKeysTest, OpenersRefusePerRule)
         {"visual scan", ID_SCAN_VISUAL_SCAN, ordinary, true},
         {"visual scan, power off", ID_SCAN_VISUAL_SCAN, powerOff, false},
         {"visual scan, P.C.T.", ID_SCAN_VISUAL_SCAN, pct, false},
-        {"visual scan, satellite", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bSatellite = TRUE; }, false},
+        {"visual scan, satellite", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_satellite.on = TRUE; }, false},
         {"visual scan, TNC", ID_SCAN_VISUAL_SCAN, tnc, false},
         {"visual scan, NIMBA", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nNimbaMode = 1; }, false},
         {"visual scan, repeater", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nRepeaterMode = 1; }, false},
@@ -1202,7 +1202,7 @@ TEST_F(PanelKeysTest, OpenersRefusePerRule)
         EXPECT_EQ(openWindows() > 0, c.opens) << c.what;
         panel->DestroySideWindows();
         panel->m_bPowerOn = TRUE;
-        panel->m_bTncMode = panel->m_bSatellite = FALSE;
+        panel->m_tnc.on = panel->m_satellite.on = FALSE;
         panel->m_nNimbaMode = panel->m_nRepeaterMode = panel->m_nRemoteMode = 0;
         panel->m_bOnAir[0] = panel->m_bOnAir[1] = FALSE;
         panel->m_nModelId = 19;
@@ -1292,9 +1292,9 @@ TEST_F(PanelKeysTest, ExitWithEverySideWindowOpenLeavesNoneAndKeepsTheirPlaces)
     // reached in memory scroll.
     panel->SetMemoryScroll(1);
     panel->OpenMemoryWindow();
-    panel->m_bSatellite = TRUE;
+    panel->m_satellite.on = TRUE;
     panel->OpenMemoryWindow();
-    panel->m_bSatellite = FALSE;
+    panel->m_satellite.on = FALSE;
     const auto sideWindows = [] {
         std::vector<platform::CSideWindow*> open;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -1329,11 +1329,11 @@ TEST_F(PanelKeysTest, SatelliteEnteringWithARadioThatNeverConfirms)
     sim->ClearTranscript();
     sim->Operate("SA1300000ISS     ;");
     sim->Inject("SA1300000ISS     ;");
-    ASSERT_TRUE(RunUntil([&] { return panel->m_bSatellite && Count(sim->ReceivedCommands(), "MD;") > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && Count(sim->ReceivedCommands(), "MD;") > 0; }));
     ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
     sim->SetFaults({});
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"SA", "OS", "MD", "FA", "FB"}),
         (Commands{"SA1301000;", "SA1300000;", "FA;", "FB;", "MD;"}))
         << Join(sim->ReceivedCommands());
-    EXPECT_TRUE(panel->m_bSatellite);
+    EXPECT_TRUE(panel->m_satellite.on);
 }

@@ -77,7 +77,6 @@ public:
     using CRadioPanelDlg::SetBusy;
     // panel keys
     using CRadioPanelDlg::m_bProcessor;
-    using CRadioPanelDlg::m_bSatellite;
     using CRadioPanelDlg::m_bScan;
     using CRadioPanelDlg::m_bVox;
     using CRadioPanelDlg::m_keys;
@@ -85,10 +84,11 @@ public:
     using CRadioPanelDlg::m_nLastVfoNoCall;
     using CRadioPanelDlg::m_nMenu006;
     using CRadioPanelDlg::m_nRitBarPos;
+    using CRadioPanelDlg::m_satellite;
     // side windows and special modes
-    using CRadioPanelDlg::m_bTncMode;
     using CRadioPanelDlg::m_nRemoteMode;
     using CRadioPanelDlg::m_nRepeaterMode;
+    using CRadioPanelDlg::m_tnc;
 };
 
 class PanelLinkTest : public ::testing::Test {
