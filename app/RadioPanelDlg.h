@@ -615,15 +615,24 @@ protected:
     // menus/SideWindows.cpp).
     BOOL m_bMemWindowOpen = FALSE;
 
-    // The window (frame/).
-    QIcon m_hIcon;
-    CSplashDlg* m_pSplashDlg = nullptr;
-    // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
-    std::unique_ptr<platform::TerminationSignals> m_pTermination;
-    UINT m_nWheelMsg = 0;
-    COLORREF m_nDisplayColor = 0;
-    COLORREF m_nTextColor = 0;
-    COLORREF m_nFaceColor = 0;
+    // The window (frame/RadioPanelFrame.cpp and frame/PanelControls.cpp
+    // write it; the other topics read its colours and pictures).
+    struct FrameState {
+        QIcon icon;
+        CSplashDlg* splash = nullptr;
+        // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
+        std::unique_ptr<platform::TerminationSignals> termination;
+        UINT wheelMsg = 0;
+        COLORREF displayColor = 0;
+        COLORREF textColor = 0;
+        COLORREF faceColor = 0;
+        // Image lists: A the POWER pictures, B the third meter's mark, C the
+        // CONTROL pictures.
+        std::vector<QPixmap> imageListA;
+        std::vector<QPixmap> imageListB;
+        std::vector<QPixmap> imageListC;
+    };
+    FrameState m_frame;
 
     // Read by the help topic; owned by the input and memory topics.
     int m_nDialMode = 0;
@@ -633,12 +642,6 @@ protected:
     // read from the radio.
     std::array<MemoryChannelRecord, 2> m_MemRecord{};
     std::array<BOOL, 2> m_bChannelLoaded{};
-
-    // Image lists: A the POWER pictures, B the third meter's mark, C the
-    // CONTROL pictures.
-    std::vector<QPixmap> m_imageListA;
-    std::vector<QPixmap> m_imageListB;
-    std::vector<QPixmap> m_imageListC;
 
 private:
     // A mark lit with its text on black, or dark: empty on the display colour.

@@ -45,7 +45,7 @@ void CRadioPanelDlg::SetLinkMenus(bool open)
 
 void CRadioPanelDlg::ShowControlPicture(bool linkOpen)
 {
-    const QPixmap& picture = m_imageListC[linkOpen ? 0 : 1];
+    const QPixmap& picture = m_frame.imageListC[linkOpen ? 0 : 1];
     auto* button = Control<QAbstractButton>(IDC_CONTROL);
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());

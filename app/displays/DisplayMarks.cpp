@@ -116,5 +116,5 @@ void CRadioPanelDlg::ShowOnAir(int band, bool on)
 {
     auto* field = Control<CStaticEx>(DisplayId::kOnAir[band]);
     field->setText(on ? "ONAIR" : "");
-    field->SetBackColor(on ? 0 : m_nDisplayColor);
+    field->SetBackColor(on ? 0 : m_frame.displayColor);
 }

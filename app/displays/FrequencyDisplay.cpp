@@ -172,7 +172,7 @@ void CRadioPanelDlg::DispExtMark()
     const bool ext = m_nMenu018 == 1 && m_nMainFreq < kExtLimit;
     auto* mark = Control<CStaticEx>(IDC_MARK_EXT);
     mark->setText(ext ? "EXT" : "");
-    mark->SetBackColor(ext ? 0 : m_nDisplayColor);
+    mark->SetBackColor(ext ? 0 : m_frame.displayColor);
 }
 
 void CRadioPanelDlg::GetDisplayedMainFreq(std::int64_t& hertz)

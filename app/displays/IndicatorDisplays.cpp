@@ -31,7 +31,7 @@ void CRadioPanelDlg::ShowMark(int id, const QString& text, bool lit)
 {
     auto* mark = Control<CStaticEx>(id);
     mark->setText(lit ? text : QString());
-    mark->SetBackColor(lit ? kBlack : m_nDisplayColor);
+    mark->SetBackColor(lit ? kBlack : m_frame.displayColor);
 }
 
 void CRadioPanelDlg::ShowChoice(int id, std::initializer_list<const char*> texts, UINT value)

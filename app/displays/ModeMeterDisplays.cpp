@@ -115,7 +115,7 @@ void CRadioPanelDlg::SetMeterCaptions(int meter, UINT value)
         SetControlText(IDC_THIRD_SCALE, text);
         GetSwrMeterCaption(static_cast<int>(value), text);
         SetControlText(IDC_THIRD_CAPTION, text);
-        Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_imageListB[value == 1 ? 0 : 1]);
+        Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_frame.imageListB[value == 1 ? 0 : 1]);
         return;
     }
     if (meter != 0 && meter != 2)

@@ -17,7 +17,7 @@ constexpr int kMeters[]
 void CRadioPanelDlg::DispPS(UINT state)
 {
     const auto showPowerPicture = [this](bool on) {
-        const QPixmap& picture = m_imageListA[on ? 1 : 0];
+        const QPixmap& picture = m_frame.imageListA[on ? 1 : 0];
         auto* power = Control<CButtonEx>(IDC_POWER);
         power->setIcon(QIcon(picture));
         power->setIconSize(picture.size());
@@ -71,7 +71,7 @@ void CRadioPanelDlg::ShowDisplayDark(bool dark)
     auto* panel = Control<CStaticEx>(IDC_DISPLAY_PANEL);
     // The panel never takes a click: the cells below it keep theirs.
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    panel->SetBackColor(dark ? 0 : m_nDisplayColor);
+    panel->SetBackColor(dark ? 0 : m_frame.displayColor);
     if (dark)
         panel->raise();
     else

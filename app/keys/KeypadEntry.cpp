@@ -44,7 +44,7 @@ bool IsDigit(const QString& cell)
 
 void CRadioPanelDlg::ShowKeypadCaptions(bool on)
 {
-    const COLORREF colour = on ? m_nDisplayColor : m_nFaceColor;
+    const COLORREF colour = on ? m_frame.displayColor : m_frame.faceColor;
     int keys = std::size(kKeypadKeys);
     if (on && m_keypad.voiceEntry)
         keys = kVoiceKeys;
@@ -307,7 +307,7 @@ void CRadioPanelDlg::OnEnt()
 void CRadioPanelDlg::ShowPmEntry(int key, const char* prompt)
 {
     SetKeypadMode(prompt ? 1 : 0);
-    Control<CCButtonEx>(key)->SetBackColor(prompt ? m_nDisplayColor : m_nFaceColor);
+    Control<CCButtonEx>(key)->SetBackColor(prompt ? m_frame.displayColor : m_frame.faceColor);
     SetControlText(DisplayCellsOf(1).nameField, prompt ? QString(prompt) : QString());
 }
 
@@ -346,14 +346,14 @@ void CRadioPanelDlg::EnterVoice(int on)
     if (!on) {
         m_keypad.voiceEntry = FALSE;
         SetKeypadMode(0);
-        Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nFaceColor);
+        Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_frame.faceColor);
         return;
     }
     if (m_keypad.on || m_keys.funcLit)
         return;
     m_keypad.voiceEntry = TRUE;
     SetKeypadMode(1);
-    Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nDisplayColor);
+    Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_frame.displayColor);
 }
 
 int CRadioPanelDlg::SelectDtmf(int on)

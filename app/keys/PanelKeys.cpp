@@ -957,7 +957,7 @@ void CRadioPanelDlg::WirePanelKeys()
 void CRadioPanelDlg::SetFuncLabels(int on)
 {
     Control<QWidget>(IDC_ENT)->setEnabled(on == 0);
-    const COLORREF face = on ? m_nDisplayColor : platform::GetSysColor(COLOR_BTNFACE);
+    const COLORREF face = on ? m_frame.displayColor : platform::GetSysColor(COLOR_BTNFACE);
     for (const FuncCaption& key : kFuncCaptions) {
         auto* button = Control<CCButtonEx>(key.id);
         button->setText(
