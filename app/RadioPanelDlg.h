@@ -152,6 +152,11 @@ public:
 
     // Memory LED (displays/MemoryLed.cpp).
     void SetMemoryLed();
+    // The displays' state as a state reset leaves it: all cleared but the
+    // data filter (displays/DisplayMarks.cpp).
+    void ResetDisplayState();
+    // No VFO known until the full read's answers come (displays/VfoDisplays.cpp).
+    void ForgetVfos();
 
     // Connection (connection/Connection.cpp).
     int OpenLink(int clear);
@@ -487,59 +492,69 @@ protected:
     };
     TncState m_tnc;
 
-    // Panel state the displays keep (main, sub where paired) (displays/).
+    // What the displays keep of the radio's state, main then sub where
+    // paired (displays/ writes it; a state reset clears it through
+    // ResetDisplayState, the full read forgets the VFOs through ForgetVfos).
+    struct DisplayState {
+        UINT rxVfo[2] = {};
+        UINT txVfo = 0;
+        UINT shift[2] = {};
+        BOOL onAir[2] = {};
+        BOOL scan[2] = {};
+        BOOL tfSet = FALSE;
+        UINT recState = 0;
+        UINT playState = 0;
+        UINT repeaterMode = 0;
+        UINT remoteMode = 0;
+        UINT nimbaMode = 0;
+        UINT menu005 = 0;
+        UINT quickChannel = 10;
+        // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
+        UINT bandMode[2] = {};
+        // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
+        // CW/CW-R, FSK/FSK-R.
+        UINT modePair[5] = {};
+        UINT meterType = 0;
+        UINT meterValue = 0;
+        // Indicator and status displays (displays/IndicatorDisplays.cpp).
+        BOOL pct = FALSE;
+        BOOL quickMemory = FALSE;
+        BOOL processor = FALSE;
+        BOOL vox = FALSE;
+        // Radio-menu items the panel keeps (displays/RadioMenuDisplay.cpp).
+        BOOL transverter = FALSE;
+        UINT menu006 = 0;
+        UINT menu018 = 0;
+        UINT menu019 = 0;
+        UINT dataFilter = 0; // kept over a state reset
+        UINT offset[2] = {}; // repeater offset of each band, Hz
+        // Last VFO A/B code and last non-call code of the main receive, the
+        // sub receive and the transmit VFO, kept for the VFO keys.
+        UINT lastVfoAB[3] = {};
+        UINT lastVfoNoCall[3] = {};
+    };
+    DisplayState m_display;
+
+    // Display state that other topics write as well (and the state reset and
+    // full read in connection/StateRead.cpp): the frequencies (satellite mode
+    // swaps them, the memory channels set the sub's), the channel shown
+    // (keypad entry), the sub receiver (the full read), the radio menu's bank
+    // and menu 61 (dispatch/AnswerDispatch.cpp), the RIT bar and offset (the
+    // scroll bars, keys/PanelInput.cpp) and split (the memory channels).
     std::int64_t m_nMainFreq = 0;
     std::int64_t m_nSubFreq = 0;
-    UINT m_nRxVfo[2] = {};
-    UINT m_nTxVfo = 0;
-    UINT m_nShift[2] = {};
     UINT m_nBank[2] = {9, 9};
     UINT m_nChannel[2] = {};
-    BOOL m_bOnAir[2] = {};
-    BOOL m_bScan[2] = {};
     BOOL m_bSubReceiver = FALSE;
-    BOOL m_bTfSet = FALSE;
-    UINT m_nRecState = 0;
-    UINT m_nPlayState = 0;
     UINT m_nMenuBank = 0;
-    UINT m_nRepeaterMode = 0;
-    UINT m_nRemoteMode = 0;
-    UINT m_nNimbaMode = 0;
-    UINT m_nMenu005 = 0;
     BOOL m_bMenu61 = FALSE;
-    UINT m_nDialWait = 5;
-    UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
-
-    // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
-    UINT m_nBandMode[2] = {};
-    // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
-    // CW/CW-R, FSK/FSK-R.
-    UINT m_nModePair[5] = {};
-    UINT m_nMeterType = 0;
-    UINT m_nMeterValue = 0;
-
-    // Indicator and status displays (displays/IndicatorDisplays.cpp).
-    BOOL m_bPct = FALSE;
-    BOOL m_bQuickMemory = FALSE;
-    BOOL m_bProcessor = FALSE;
-    BOOL m_bVox = FALSE;
-
-    // Radio-menu items the panel keeps (displays/RadioMenuDisplay.cpp).
-    BOOL m_bTransverter = FALSE;
-    UINT m_nMenu006 = 0;
-    UINT m_nMenu018 = 0;
-    UINT m_nMenu019 = 0;
-    UINT m_nDataFilter = 0; // kept over a state reset
-
-    // Frequency, transmit, VFO and RIT/XIT displays (displays/).
-    BOOL m_bSplit = FALSE;
     int m_nRitOffset = 0; // signed Hz
-    UINT m_nOffset[2] = {}; // repeater offset of each band, Hz
-    // Last VFO A/B code and last non-call code of the main receive, the sub
-    // receive and the transmit VFO, kept for the VFO keys.
-    UINT m_nLastVfoAB[3] = {};
-    UINT m_nLastVfoNoCall[3] = {};
+    BOOL m_bSplit = FALSE;
+
+    // Mouse moves per dial step in dial mode, from the profile
+    // (keys/KeyFilter.cpp when dial mode starts, and the state reset).
+    UINT m_nDialWait = 5;
 
     // Satellite mode (menus/SatelliteMode.cpp writes it; the other topics
     // read it).

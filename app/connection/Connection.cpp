@@ -146,7 +146,7 @@ int CRadioPanelDlg::CloseLink()
     // again behind the closing link.
     m_link.closing = TRUE;
     m_pCadrel->ConnAI("W", 0);
-    if (m_bOnAir[0] || m_bOnAir[1])
+    if (m_display.onAir[0] || m_display.onAir[1])
         m_pCadrel->ConnRX();
     platform::Sleep(100);
     DispatchPendingMessages();

@@ -58,46 +58,18 @@ void CRadioPanelDlg::ResetState()
     m_bRefreshDone = FALSE;
     m_nMainFreq = 0;
     m_nSubFreq = 0;
-    m_nRxVfo[0] = m_nRxVfo[1] = 0;
-    m_nTxVfo = 0;
-    m_nShift[0] = m_nShift[1] = 0;
     m_nBank[0] = m_nBank[1] = 9;
     m_nChannel[0] = m_nChannel[1] = 0;
     m_bChannelLoaded[0] = m_bChannelLoaded[1] = FALSE;
-    m_bOnAir[0] = m_bOnAir[1] = FALSE;
-    m_bScan[0] = m_bScan[1] = FALSE;
     m_bSubReceiver = FALSE;
-    m_bTfSet = FALSE;
-    m_nRecState = 0;
-    m_nPlayState = 0;
     m_nMenuBank = 0;
-    m_nRepeaterMode = 0;
-    m_nRemoteMode = 0;
-    m_nNimbaMode = 0;
-    m_nMenu005 = 0;
     m_bMenu61 = FALSE;
     m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
-    m_nQuickChannel = 10;
     m_nRitBarPos = 1;
-    m_nBandMode[0] = m_nBandMode[1] = 0;
-    std::fill(std::begin(m_nModePair), std::end(m_nModePair), 0u);
-    m_nMeterType = 0;
-    m_nMeterValue = 0;
-    m_bPct = FALSE;
-    m_bQuickMemory = FALSE;
-    m_bProcessor = FALSE;
-    m_bVox = FALSE;
-    m_bTransverter = FALSE;
-    m_nMenu006 = 0;
-    m_nMenu018 = 0;
-    m_nMenu019 = 0;
     m_bSplit = FALSE;
     m_nRitOffset = 0;
     m_keypad.on = FALSE;
     m_keypad.band = 0;
-    for (int i = 0; i < 3; ++i)
-        m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
-    m_nOffset[0] = m_nOffset[1] = 0;
     m_keypad.vfo = 0;
     // panel keys (the saved filter values, the hold direction, the held step
     // and the M. IN hold flag are kept)
@@ -115,6 +87,7 @@ void CRadioPanelDlg::ResetState()
     m_keypad.pmRead = FALSE;
     m_keypad.pmWrite = FALSE;
     m_keypad.dtmfSelect = FALSE;
+    ResetDisplayState();
     ResetMemoryState();
     ResetSatelliteState();
 }
@@ -147,7 +120,7 @@ int CRadioPanelDlg::ReadFullState()
         m_bChannelLoaded[band] = FALSE;
         ResetMemoryRecord(band);
     }
-    m_nRxVfo[0] = m_nTxVfo = m_nRxVfo[1] = 9;
+    ForgetVfos();
     ForgetSatelliteChannel();
     SetBusy(1);
 
@@ -168,9 +141,9 @@ int CRadioPanelDlg::ReadFullState()
         OnAnswerTY();
         ReadRadioMenu();
         SetBusy(1);
-        repeater = m_nRepeaterMode;
-        remote = m_nRemoteMode;
-        nimba = m_nNimbaMode;
+        repeater = m_display.repeaterMode;
+        remote = m_display.remoteMode;
+        nimba = m_display.nimbaMode;
         if (repeater == 0 && remote == 0 && nimba == 0) {
             link.ConnCM("R", 0);
             if (poll([&] { return link.RcvDataCM(&a) == 1; }))
@@ -439,19 +412,19 @@ int CRadioPanelDlg::CancelModes()
             [](Self& d, UINT) { d.EnterPmWrite(0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.dtmfSelect; },
             [](Self& d, UINT) { d.SelectDtmf(0); }},
-        {[](const Self& d, UINT) -> bool { return d.m_bTfSet; },
+        {[](const Self& d, UINT) -> bool { return d.m_display.tfSet; },
             [](Self& d, UINT) { d.m_pCadrel->ConnTS("W", 0); }},
-        {[](const Self& d, UINT control) { return control <= 1 && d.m_bScan[control]; },
+        {[](const Self& d, UINT control) { return control <= 1 && d.m_display.scan[control]; },
             [](Self& d, UINT) { d.m_pCadrel->ConnSC("W", 0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.on; },
             [](Self& d, UINT) { d.SetKeypadMode(0); }},
-        {[](const Self& d, UINT) { return d.m_nRecState != 0; },
+        {[](const Self& d, UINT) { return d.m_display.recState != 0; },
             [](Self& d, UINT) { d.m_pCadrel->ConnLM("W", 0); }},
-        {[](const Self& d, UINT) { return d.m_nPlayState != 0; },
+        {[](const Self& d, UINT) { return d.m_display.playState != 0; },
             [](Self& d, UINT) { d.m_pCadrel->ConnPB("W", 0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keys.funcLit; },
             [](Self& d, UINT) { d.SetFuncLabels(0); }},
-        {[](const Self& d, UINT) -> bool { return d.m_bQuickMemory; },
+        {[](const Self& d, UINT) -> bool { return d.m_display.quickMemory; },
             [](Self& d, UINT) { d.OnQuickMemoryRecall(); }},
         {[](const Self& d, UINT) -> bool { return d.m_satellite.on; },
             [](Self& d, UINT) { d.m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty); }},
@@ -586,7 +559,7 @@ int CRadioPanelDlg::IsQuickMemory()
 UINT CRadioPanelDlg::GetShift()
 {
     const UINT control = GetControlBand();
-    return control <= 1 ? m_nShift[control] : 0;
+    return control <= 1 ? m_display.shift[control] : 0;
 }
 
 int CRadioPanelDlg::GetModeClass()
@@ -606,13 +579,13 @@ int CRadioPanelDlg::GetModeClass()
     case 4:
         return 2;
     case 5: {
-        if (m_nMenu005 != 1)
+        if (m_display.menu005 != 1)
             return 2;
         const UINT control = GetControlBand();
         if (control > 1)
             return 0;
         const bool broadcastBand = m_nMainFreq > 521999 && m_nMainFreq <= 1710000;
-        return control == 0 && broadcastBand && !m_bOnAir[0] ? 3 : 2;
+        return control == 0 && broadcastBand && !m_display.onAir[0] ? 3 : 2;
     }
     default:
         return 0;

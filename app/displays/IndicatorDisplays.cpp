@@ -109,7 +109,7 @@ void CRadioPanelDlg::DispPR(UINT value)
     if (value > 1)
         return;
     Control<CStaticEx>(IDC_PROC_LAMP)->SetBackColor(value ? kLampOn : kBlack);
-    m_bProcessor = value;
+    m_display.processor = value;
 }
 
 void CRadioPanelDlg::DispVX(UINT value)
@@ -117,7 +117,7 @@ void CRadioPanelDlg::DispVX(UINT value)
     if (value > 1)
         return;
     Control<CStaticEx>(IDC_VOX_LAMP)->SetBackColor(value ? kLampOn : kBlack);
-    m_bVox = value;
+    m_display.vox = value;
 }
 
 void CRadioPanelDlg::DispPA(UINT main, UINT sub)
@@ -165,7 +165,7 @@ void CRadioPanelDlg::DispCA(UINT value)
 {
     if (value == 1)
         SetControlText(IDC_MAIN_NAME, "CW TUNE");
-    else if (value == 0 && m_nRxVfo[0] == 2)
+    else if (value == 0 && m_display.rxVfo[0] == 2)
         SetControlText(IDC_MAIN_NAME, QString(" %1").arg(QString::fromLatin1(m_MemRecord[0].name)));
     else
         SetControlText(IDC_MAIN_NAME, QString());
@@ -173,7 +173,7 @@ void CRadioPanelDlg::DispCA(UINT value)
 
 void CRadioPanelDlg::DispLM(UINT value)
 {
-    m_nRecState = value;
+    m_display.recState = value;
     if (value == 0)
         DispCA(0);
     else if (value <= 3)
@@ -182,7 +182,7 @@ void CRadioPanelDlg::DispLM(UINT value)
 
 void CRadioPanelDlg::DispPB(UINT value)
 {
-    m_nPlayState = value;
+    m_display.playState = value;
     if (value == 0)
         DispCA(0);
     else if (value <= 3)
@@ -291,9 +291,9 @@ void CRadioPanelDlg::OnAscBlink(UINT receiver)
 
 void CRadioPanelDlg::DispBY(UINT main, UINT sub)
 {
-    if (main <= 1 && !m_bOnAir[0])
+    if (main <= 1 && !m_display.onAir[0])
         ShowMark(IDC_MAIN_ON_AIR, "BUSY", main == 1);
-    if (sub <= 1 && !m_bOnAir[1])
+    if (sub <= 1 && !m_display.onAir[1])
         ShowMark(IDC_SUB_ON_AIR, "BUSY", sub == 1);
 }
 
@@ -301,12 +301,12 @@ void CRadioPanelDlg::DispCM(UINT value)
 {
     QString text;
     if (value == 0) {
-        m_bPct = FALSE;
+        m_display.pct = FALSE;
         if (m_bSplit)
             m_pCadrel->ConnFR("R", 0);
     } else if (value == 1) {
         text = "P.C.T.";
-        m_bPct = TRUE;
+        m_display.pct = TRUE;
         if (m_bSplit)
             m_pCadrel->ConnOI();
         YalticScanStop();
@@ -320,7 +320,7 @@ void CRadioPanelDlg::DispNR(UINT value)
         return;
     Control<CButtonEx>(IDC_NR1)->setChecked(value == 1);
     Control<CButtonEx>(IDC_NR2)->setChecked(value == 2);
-    if (m_nNimbaMode == 2) {
+    if (m_display.nimbaMode == 2) {
         // Only the next state of the cycle off, N.R. 1, N.R. 2 is offered.
         Control<QWidget>(IDC_NR1)->setEnabled(value == 0);
         Control<QWidget>(IDC_NR2)->setEnabled(value != 0);

@@ -143,9 +143,9 @@ void CRadioPanelDlg::DispMD(UINT mode)
     QString text;
     GetModeName(mode, text);
     text += suffix;
-    const UINT code = !main ? m_nRxVfo[1] : m_bOnAir[0] ? m_nTxVfo : m_nRxVfo[0];
+    const UINT code = !main ? m_display.rxVfo[1] : m_display.onAir[0] ? m_display.txVfo : m_display.rxVfo[0];
     if (code == 2) {
-        if (m_nNimbaMode != 2)
+        if (m_display.nimbaMode != 2)
             text += QString(" Group %1").arg(m_MemRecord[main ? 0 : 1].group);
         if (main)
             SetControlText(IDC_MAIN_MODE, text);
@@ -157,7 +157,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
         SetControlText(IDC_SUB_MODE, text);
     }
     if (control <= 1)
-        m_nBandMode[control] = mode;
+        m_display.bandMode[control] = mode;
 
     static const std::initializer_list<PairChoice> kPairsByMode[] = {
         {},
@@ -173,7 +173,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
     };
     if (mode < std::size(kPairsByMode))
         for (const PairChoice& choice : kPairsByMode[mode])
-            m_nModePair[choice.pair] = choice.value;
+            m_display.modePair[choice.pair] = choice.value;
 
     // The step list follows the new mode.
     RelayAnswer("ST");
@@ -232,19 +232,19 @@ void CRadioPanelDlg::DispSM(UINT index, UINT reading)
         return;
     }
     // The squelch reading marks its level along the top of the two bars.
-    const int show = static_cast<int>(m_nMenu019);
+    const int show = static_cast<int>(m_display.menu019);
     lower->ViewSMeterSql(show, reading > 15 ? 15 : reading);
     upper->ViewSMeterSql(show, UpperPart(reading));
 }
 
 void CRadioPanelDlg::DispRM(UINT meterType, UINT reading)
 {
-    if (meterType != m_nMeterType) {
-        m_nMeterType = meterType;
+    if (meterType != m_display.meterType) {
+        m_display.meterType = meterType;
         SetMeterCaptions(1, meterType);
     }
-    if (reading != m_nMeterValue) {
-        m_nMeterValue = reading;
+    if (reading != m_display.meterValue) {
+        m_display.meterValue = reading;
         Control<CStaticMeterEx>(IDC_THIRD_METER)->ViewMeter(reading);
     }
 }

@@ -273,12 +273,13 @@ void CRadioPanelDlg::OnDecimalPoint()
 void CRadioPanelDlg::OnEnt()
 {
     if (!m_bPowerOn || m_nDialMode != 0 || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
-        || m_keypad.dtmfSelect || m_bOnAir[0] || m_bOnAir[1])
+        || m_keypad.dtmfSelect || m_display.onAir[0] || m_display.onAir[1])
         return;
     if (!m_keypad.on) {
         const UINT control = GetControlBand() == 1 ? 1 : 0;
-        const bool special = m_bScan[control] == 1 || (m_nNimbaMode != 0 && m_nNimbaMode != 2)
-            || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_tnc.on;
+        const bool special = m_display.scan[control] == 1
+            || (m_display.nimbaMode != 0 && m_display.nimbaMode != 2) || m_display.repeaterMode != 0
+            || m_display.remoteMode != 0 || m_tnc.on;
         if (!special)
             SetKeypadMode(1);
         return;
@@ -362,7 +363,7 @@ int CRadioPanelDlg::SelectDtmf(int on)
     if (!on) {
         m_keypad.dtmfSelect = FALSE;
         SetKeypadMode(0);
-        const bool memory = m_nRxVfo[1] == 2;
+        const bool memory = m_display.rxVfo[1] == 2;
         SetControlText(nameField, memory ? QString(" %1").arg(m_MemRecord[1].name) : QString());
         return 1;
     }

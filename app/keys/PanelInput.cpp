@@ -327,7 +327,7 @@ void CRadioPanelDlg::ScrollRit(UINT code, QScrollBar* bar)
 void CRadioPanelDlg::EndRitScroll(bool fine)
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    if (m_bScan[band] > 0)
+    if (m_display.scan[band] > 0)
         return;
     if (!fine)
         m_nRitBarPos = m_nRitBarPos / 10 * 10;

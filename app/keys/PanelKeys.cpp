@@ -170,7 +170,7 @@ struct PanelKeyActions {
     {
         if (d.m_bMemScroll || d.m_keypad.on)
             return;
-        if (d.m_nNimbaMode == 2) {
+        if (d.m_display.nimbaMode == 2) {
             Link(d).ConnDC("W", 0, 0);
         } else if (d.m_satellite.on) {
             SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
@@ -186,7 +186,7 @@ struct PanelKeyActions {
             SatelliteToggle(Link(d), &SatelliteAnswer::controlBand);
         } else if (d.m_keypad.on) {
             return;
-        } else if (d.m_nNimbaMode == 2) {
+        } else if (d.m_display.nimbaMode == 2) {
             Link(d).ConnDC("W", 1, 1);
         } else {
             const UINT ptt = d.GetPttBand();
@@ -304,8 +304,8 @@ struct PanelKeyActions {
         IndicatorSet(d, &CCadrel::ConnRA, mark);
     }
 
-    static void Processor(Self& d) { Link(d).ConnPR("W", d.m_bProcessor ? 0 : 1); }
-    static void Vox(Self& d) { Link(d).ConnVX("W", d.m_bVox ? 0 : 1); }
+    static void Processor(Self& d) { Link(d).ConnPR("W", d.m_display.processor ? 0 : 1); }
+    static void Vox(Self& d) { Link(d).ConnVX("W", d.m_display.vox ? 0 : 1); }
 
     static void SubReceiver(Self& d) { ToggleBox(d, IDC_SUB, &CCadrel::RcvDataSB, &CCadrel::ConnSB); }
 
@@ -348,7 +348,7 @@ struct PanelKeyActions {
         CCadrel& link = Link(d);
         const bool func = RunFunc(d, [&] {
             UINT state = 0;
-            if (d.m_nNimbaMode != 2 || link.RcvDataPS(&state) != 1)
+            if (d.m_display.nimbaMode != 2 || link.RcvDataPS(&state) != 1)
                 return;
             if (state == 2)
                 link.ConnPS("W", 3);
@@ -372,8 +372,8 @@ struct PanelKeyActions {
 
     static void Send(Self& d)
     {
-        const bool onAir
-            = d.m_satellite.on ? (d.m_bOnAir[0] || d.m_bOnAir[1]) : d.m_bOnAir[d.GetPttBand() == 1 ? 1 : 0];
+        const bool onAir = d.m_satellite.on ? (d.m_display.onAir[0] || d.m_display.onAir[1])
+                                            : d.m_display.onAir[d.GetPttBand() == 1 ? 1 : 0];
         onAir ? Link(d).ConnRX() : Link(d).ConnTX();
     }
 
@@ -405,7 +405,7 @@ struct PanelKeyActions {
         SetMode(d, [&d](UINT mode) {
             if (mode == kModeLsb || mode == kModeUsb)
                 return mode == kModeLsb ? kModeUsb : kModeLsb;
-            return d.m_nModePair[PairSsb] ? kModeUsb : kModeLsb;
+            return d.m_display.modePair[PairSsb] ? kModeUsb : kModeLsb;
         });
     }
 
@@ -417,7 +417,7 @@ struct PanelKeyActions {
     // The mode of the pair that the last-used memory names.
     static void LastOfPair(Self& d, ModePair pair, UINT normal, UINT reversed)
     {
-        Link(d).ConnMD("W", d.m_nModePair[pair] ? reversed : normal);
+        Link(d).ConnMD("W", d.m_display.modePair[pair] ? reversed : normal);
     }
 
     static void CwFsk(Self& d)
@@ -427,13 +427,13 @@ struct PanelKeyActions {
         if (RunFunc(d, [&] { Reverse(d); }))
             return;
         SetMode(d, [&d](UINT mode) {
-            const UINT cw = d.m_nModePair[PairCw] ? kModeCwR : kModeCw;
-            const UINT fsk = d.m_nModePair[PairFsk] ? kModeFskR : kModeFsk;
+            const UINT cw = d.m_display.modePair[PairCw] ? kModeCwR : kModeCw;
+            const UINT fsk = d.m_display.modePair[PairFsk] ? kModeFskR : kModeFsk;
             if (IsCwGroup(mode))
                 return fsk;
             if (IsFskGroup(mode))
                 return cw;
-            return d.m_nModePair[PairCwFskGroup] ? fsk : cw;
+            return d.m_display.modePair[PairCwFskGroup] ? fsk : cw;
         });
     }
 
@@ -461,7 +461,7 @@ struct PanelKeyActions {
         SetMode(d, [&d](UINT mode) {
             if (mode == kModeFm || mode == kModeAm)
                 return mode == kModeFm ? kModeAm : kModeFm;
-            return d.m_nModePair[PairFmAm] ? kModeAm : kModeFm;
+            return d.m_display.modePair[PairFmAm] ? kModeAm : kModeFm;
         });
     }
 
@@ -575,7 +575,7 @@ struct PanelKeyActions {
 
     static void Call(Self& d)
     {
-        if (d.m_nNimbaMode == 2)
+        if (d.m_display.nimbaMode == 2)
             return;
         if (RunFunc(d, [&] { Link(d).ConnCI(); }))
             return;
@@ -720,13 +720,14 @@ struct PanelKeyActions {
 
     static void PmRead(Self& d)
     {
-        if (d.m_bPowerOn && !d.m_satellite.on && !d.m_bScan[0] && !d.m_bScan[1] && !d.m_keypad.pmWrite)
+        if (d.m_bPowerOn && !d.m_satellite.on && !d.m_display.scan[0] && !d.m_display.scan[1]
+            && !d.m_keypad.pmWrite)
             d.EnterPmRead(d.m_keypad.pmRead ? 0 : 1);
     }
 
     static void PmWrite(Self& d)
     {
-        if (d.m_bPowerOn && !d.m_bScan[0] && !d.m_bScan[1])
+        if (d.m_bPowerOn && !d.m_display.scan[0] && !d.m_display.scan[1])
             d.EnterPmWrite(d.m_keypad.pmWrite ? 0 : 1);
     }
 
@@ -1021,11 +1022,11 @@ void CRadioPanelDlg::StepKey(int step)
         if (IsRitXitOn())
             ritStep(1);
     } else if (GetControlBand() == 0) {
-        if (m_bScan[0] > 0)
+        if (m_display.scan[0] > 0)
             scanStep();
         else if (IsRitXitOn())
             ritStep(10);
-    } else if (m_bScan[1] > 0) {
+    } else if (m_display.scan[1] > 0) {
         scanStep();
     }
     for (int i = 0; i < times; ++i)
@@ -1063,7 +1064,7 @@ void CRadioPanelDlg::DspMonitor(int on)
         platform::Sleep(100);
         link.ConnSL("W", low);
     };
-    if (m_nDataFilter == 1) {
+    if (m_display.dataFilter == 1) {
         link.ConnSL("W", on ? 1 : m_keys.savedSL);
     } else {
         switch (GetMode()) {

@@ -114,9 +114,9 @@ void CRadioPanelDlg::SwapSatelliteDisplays(UINT arrangement)
     ShowSatelliteSub(m_nSubFreq);
     m_pCadrel->ConnFA("R", nullptr);
     m_pCadrel->ConnFB("R", nullptr);
-    SetModeName(0, m_nBandMode[1]);
+    SetModeName(0, m_display.bandMode[1]);
     if (!IsRitXitOn())
-        SetModeName(1, m_nBandMode[0]);
+        SetModeName(1, m_display.bandMode[0]);
 }
 
 void CRadioPanelDlg::ShowSatelliteMarks(const SatelliteAnswer& sa)
@@ -156,7 +156,7 @@ void CRadioPanelDlg::LeaveSatellite()
     // The sub display's blanking takes the sub meter's captions; a sub
     // receiver still on gets its own back.
     if (m_bSubReceiver)
-        SetMeterCaptions(kSubMeterCaptions, m_bOnAir[0]);
+        SetMeterCaptions(kSubMeterCaptions, m_display.onAir[0]);
 }
 
 bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)

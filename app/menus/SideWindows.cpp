@@ -163,14 +163,14 @@ void CRadioPanelDlg::OpenRadioMenu()
     if (TraskelView(kDesktop) == 0)
         return;
     // A new window learns the modes and the scan and transmit state.
-    TraskelSetNimbaParams(static_cast<int>(m_nNimbaMode), static_cast<int>(m_nRepeaterMode),
-        static_cast<int>(m_nRemoteMode));
+    TraskelSetNimbaParams(static_cast<int>(m_display.nimbaMode), static_cast<int>(m_display.repeaterMode),
+        static_cast<int>(m_display.remoteMode));
     const UINT control = GetControlBand() == 1 ? 1 : 0;
-    if (m_bScan[control] > 0)
-        TraskelMsgSC(m_bScan[control]);
-    if (m_bOnAir[0])
+    if (m_display.scan[control] > 0)
+        TraskelMsgSC(m_display.scan[control]);
+    if (m_display.onAir[0])
         TraskelMsgTX(0);
-    else if (m_bOnAir[1])
+    else if (m_display.onAir[1])
         TraskelMsgTX(1);
     else
         TraskelMsgRX(static_cast<int>(*pct));
@@ -179,21 +179,21 @@ void CRadioPanelDlg::OpenRadioMenu()
 void CRadioPanelDlg::OpenMulti()
 {
     if (m_bPowerOn)
-        KavrelView(kDesktop, static_cast<int>(m_nBandMode[GetPttBand() == 1 ? 1 : 0]));
+        KavrelView(kDesktop, static_cast<int>(m_display.bandMode[GetPttBand() == 1 ? 1 : 0]));
 }
 
 void CRadioPanelDlg::OpenRxFilter()
 {
-    if (!m_bPowerOn || m_nNimbaMode == 2)
+    if (!m_bPowerOn || m_display.nimbaMode == 2)
         return;
-    BenvorView(kDesktop, static_cast<int>(m_nDataFilter));
+    BenvorView(kDesktop, static_cast<int>(m_display.dataFilter));
     if (!m_satellite.on)
         return;
     const UINT ptt = GetPttBand() == 1 ? 1 : 0;
     BenvorMsgDC(static_cast<int>(ptt), 0);
     // Both on one band: the filter follows the other band's mode.
     if (ptt == (GetControlBand() == 1 ? 1u : 0u))
-        BenvorMsgMD(static_cast<int>(m_nBandMode[1 - ptt]));
+        BenvorMsgMD(static_cast<int>(m_display.bandMode[1 - ptt]));
 }
 
 void CRadioPanelDlg::OpenVisualScan()
@@ -201,8 +201,9 @@ void CRadioPanelDlg::OpenVisualScan()
     if (!m_bPowerOn)
         return;
     const auto pct = StoredPct();
-    if (!pct || *pct == 1 || m_satellite.on || m_tnc.on || m_nNimbaMode != 0 || m_nRepeaterMode != 0
-        || m_nRemoteMode != 0 || m_bOnAir[0] || m_bOnAir[1])
+    if (!pct || *pct == 1 || m_satellite.on || m_tnc.on || m_display.nimbaMode != 0
+        || m_display.repeaterMode != 0 || m_display.remoteMode != 0 || m_display.onAir[0]
+        || m_display.onAir[1])
         return;
     YalticView(kDesktop);
 }
@@ -242,8 +243,8 @@ void CRadioPanelDlg::OpenMemoryWindow()
 
 void CRadioPanelDlg::RequestTncMode()
 {
-    if (!m_bPowerOn || m_tnc.on || m_nNimbaMode != 0 || m_nRepeaterMode != 0 || m_nRemoteMode != 0
-        || m_bScan[0] || m_bScan[1])
+    if (!m_bPowerOn || m_tnc.on || m_display.nimbaMode != 0 || m_display.repeaterMode != 0
+        || m_display.remoteMode != 0 || m_display.scan[0] || m_display.scan[1])
         return;
     YalticDestroy();
     TraskelDestroy();

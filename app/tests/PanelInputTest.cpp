@@ -25,7 +25,7 @@ protected:
         // The state the frequency and VFO displays keep.
         panel->m_nMainFreq = 14'195'000;
         panel->m_nSubFreq = 7'050'000;
-        panel->m_nRxVfo[0] = panel->m_nRxVfo[1] = panel->m_nTxVfo = 0;
+        panel->m_display.rxVfo[0] = panel->m_display.rxVfo[1] = panel->m_display.txVfo = 0;
     }
     void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held = Qt::NoButton)
     {
@@ -93,12 +93,12 @@ TEST_F(PanelInputTest, DigitClicksStepTheDigitUnderThePointer)
     }
 
     // On a memory channel the display is not stepped.
-    panel->m_nRxVfo[0] = 2;
+    panel->m_display.rxVfo[0] = 2;
     sim->ClearTranscript();
     Click(Qt::LeftButton, {276, kMainY});
     EXPECT_TRUE(Sent({"FA", "FB"}).empty());
     TuneTo(14195000, 7050000);
-    panel->m_nRxVfo[0] = 1;
+    panel->m_display.rxVfo[0] = 1;
     sim->ClearTranscript();
     Click(Qt::LeftButton, {276, kMainY});
     EXPECT_EQ(Sent({"FA", "FB"}), Commands({"FB00014194000;"}));
