@@ -338,6 +338,11 @@ public:
     BOOL OnMouseWheel(UINT flags, int delta, QPoint point);
     bool SwapScrollBarKeys(QObject* target, QKeyEvent* key);
     void ShowDialFrame(int frame);
+    // Dial mode ended, its frame hidden.
+    void LeaveDialMode();
+    // The input state as a state reset leaves it: dial mode off, nothing
+    // counted, the dial wait read again (the held digit is kept).
+    void ResetInputState();
     void StepFreqDigit(int display, int n, int up);
     int GetDigitUnderX(int display, int x) const;
     int ReadMainDigits(std::int64_t& hertz) const;
@@ -552,10 +557,6 @@ protected:
     int m_nRitOffset = 0; // signed Hz
     BOOL m_bSplit = FALSE;
 
-    // Mouse moves per dial step in dial mode, from the profile
-    // (keys/KeyFilter.cpp when dial mode starts, and the state reset).
-    UINT m_nDialWait = 5;
-
     // Satellite mode (menus/SatelliteMode.cpp writes it; the other topics
     // read it).
     struct SatelliteState {
@@ -591,17 +592,23 @@ protected:
     };
     PanelKeyState m_keys;
 
-    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp): dial steps
-    // counted from mouse moves, the wheel's turn not yet stepped, and the
-    // frequency digit a held click steps.
-    UINT m_nDialCount = 0;
-    int m_nWheelRest = 0;
-    struct DigitRepeat {
-        int display = 0;
-        int digit = 0; // 0: no digit under the click
-        BOOL up = FALSE;
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp writes it; the
+    // other topics read the dial mode): dial mode, the mouse moves per dial
+    // step (from the profile) and those counted so far, the wheel's turn not
+    // yet stepped, and the frequency digit a held click steps.
+    struct InputState {
+        int dialMode = 0;
+        UINT dialWait = 5;
+        UINT dialCount = 0;
+        int wheelRest = 0;
+        struct DigitRepeat {
+            int display = 0;
+            int digit = 0; // 0: no digit under the click
+            BOOL up = FALSE;
+        };
+        DigitRepeat digitRepeat;
     };
-    DigitRepeat m_digitRepeat;
+    InputState m_input;
 
     // Keypad entry (keys/KeypadEntry.cpp; reset with the rest of the state);
     // read by the displays, the keys and the memory channels.
@@ -649,8 +656,7 @@ protected:
     };
     FrameState m_frame;
 
-    // Read by the help topic; owned by the input and memory topics.
-    int m_nDialMode = 0;
+    // Read by the help topic; owned by the memory topic.
     BOOL m_bMemScroll = FALSE;
 
     // The two memory channel records, main then sub, and whether each was

@@ -48,7 +48,6 @@ void CRadioPanelDlg::ResetState()
     EndBusyLook();
     m_link.busy = FALSE;
     m_link.linkOpen = FALSE;
-    m_nDialMode = 0;
     m_keypad.voiceEntry = FALSE;
     m_bMemScroll = FALSE;
     m_link.watchdog = 0;
@@ -64,7 +63,6 @@ void CRadioPanelDlg::ResetState()
     m_bSubReceiver = FALSE;
     m_nMenuBank = 0;
     m_bMenu61 = FALSE;
-    m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
     m_nRitBarPos = 1;
     m_bSplit = FALSE;
     m_nRitOffset = 0;
@@ -81,13 +79,12 @@ void CRadioPanelDlg::ResetState()
     m_keys.tfSetHoldUsed = FALSE;
     m_keys.toneBurst = FALSE;
     // keyboard, mouse and wheel input, keypad entry and memory channels
-    m_nDialCount = 0;
-    m_nWheelRest = 0;
     m_keypad.digits = 0;
     m_keypad.pmRead = FALSE;
     m_keypad.pmWrite = FALSE;
     m_keypad.dtmfSelect = FALSE;
     ResetDisplayState();
+    ResetInputState();
     ResetMemoryState();
     ResetSatelliteState();
 }
@@ -398,12 +395,8 @@ int CRadioPanelDlg::CancelModes()
     static const PendingMode kModes[] = {
         {[](const Self& d, UINT) -> bool { return d.m_bMemScroll; },
             [](Self& d, UINT control) { d.LeaveMemoryScroll(control); }},
-        {[](const Self& d, UINT) { return d.m_nDialMode != 0; },
-            [](Self& d, UINT) {
-                d.m_nDialMode = 0;
-                d.ShowDialFrame(0);
-            },
-            0},
+        {[](const Self& d, UINT) { return d.m_input.dialMode != 0; },
+            [](Self& d, UINT) { d.LeaveDialMode(); }, 0},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.voiceEntry; },
             [](Self& d, UINT) { d.EnterVoice(0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.pmRead; },

@@ -158,7 +158,7 @@ int CRadioPanelDlg::HelpContextForState() const
 {
     if (!m_link.linkOpen)
         return kHelpLinkClosed;
-    if (m_nDialMode != 0)
+    if (m_input.dialMode != 0)
         return kHelpDialMode;
     if (m_keypad.voiceEntry)
         return kHelpVoiceEntry;

@@ -272,7 +272,7 @@ void CRadioPanelDlg::OnDecimalPoint()
 
 void CRadioPanelDlg::OnEnt()
 {
-    if (!m_bPowerOn || m_nDialMode != 0 || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
+    if (!m_bPowerOn || m_input.dialMode != 0 || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
         || m_keypad.dtmfSelect || m_display.onAir[0] || m_display.onAir[1])
         return;
     if (!m_keypad.on) {

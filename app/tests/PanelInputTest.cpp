@@ -131,7 +131,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
     ConnectAndShow();
     const QPoint dial(414, 296);
     Click(Qt::LeftButton, dial);
-    ASSERT_EQ(panel->m_nDialMode, 1);
+    ASSERT_EQ(panel->m_input.dialMode, 1);
 
     // Dial wait 5: ten moves with the left button held are two steps down.
     sim->ClearTranscript();
@@ -139,7 +139,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);
     HandleAnswersSoFar();
     EXPECT_EQ(Sent({"DN", "UP"}), Commands({"DN01;", "DN01;"}));
-    EXPECT_EQ(panel->m_nDialMode, 7);
+    EXPECT_EQ(panel->m_input.dialMode, 7);
     // Moves without a button count but do not step.
     sim->ClearTranscript();
     for (int move = 0; move < 5; ++move)
@@ -148,7 +148,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::RightButton);
     HandleAnswersSoFar();
     EXPECT_EQ(Sent({"DN", "UP"}), Commands({"UP01;"}));
-    EXPECT_EQ(panel->m_nDialMode, 8);
+    EXPECT_EQ(panel->m_input.dialMode, 8);
 
     // The wheel: one step per full notch, small deltas adding up.
     struct Case {
@@ -176,7 +176,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {600, 300});
     Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, {600, 300}, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {600, 300});
-    EXPECT_EQ(panel->m_nDialMode, 0);
+    EXPECT_EQ(panel->m_input.dialMode, 0);
     sim->ClearTranscript();
     Wheel(120);
     HandleAnswersSoFar();
@@ -188,7 +188,7 @@ TEST_F(PanelInputTest, DialWaitOfZeroStepsOnEveryMove)
     ConnectAndShow();
     platform::WriteProfileInt("Setting", "DialWait", 0);
     Click(Qt::LeftButton, {414, 296});
-    ASSERT_EQ(panel->m_nDialMode, 1);
+    ASSERT_EQ(panel->m_input.dialMode, 1);
     sim->ClearTranscript();
     for (int move = 0; move < 3; ++move)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);

@@ -54,13 +54,13 @@ public:
     using CRadioPanelDlg::m_bSplit;
     using CRadioPanelDlg::m_bSubReceiver;
     using CRadioPanelDlg::m_display;
+    using CRadioPanelDlg::m_input;
     using CRadioPanelDlg::m_keypad;
     using CRadioPanelDlg::m_link;
     using CRadioPanelDlg::m_memory;
     using CRadioPanelDlg::m_MemRecord;
     using CRadioPanelDlg::m_nBank;
     using CRadioPanelDlg::m_nChannel;
-    using CRadioPanelDlg::m_nDialMode;
     using CRadioPanelDlg::m_nMainFreq;
     using CRadioPanelDlg::m_nModelId;
     using CRadioPanelDlg::m_nRitOffset;
