@@ -106,6 +106,16 @@ public:
     // Satellite mode (menus/SatelliteMode.cpp): the SA answer shown, the
     // mode entered or left.
     void DispSA(const SatelliteAnswer& sa);
+    // Satellite mode off and the radio asked for its SA answer, which enters
+    // the mode again while the radio is in it (sends).
+    void ReadSatelliteAfresh();
+    // Satellite mode off and no name kept, as a state reset leaves it.
+    void ResetSatelliteState();
+    // No channel or arrangement known: the next SA answer enters the mode
+    // afresh.
+    void ForgetSatelliteChannel();
+    // Keeps the satellite memory name, at most nine characters.
+    void KeepSatelliteName(const char* name);
 
     // The display routines: each shows one answer of the radio. Those marked
     // "sends" also send commands (re-reads and follow-up settings), so the
@@ -142,6 +152,11 @@ public:
 
     // Memory LED (displays/MemoryLed.cpp).
     void SetMemoryLed();
+    // The displays' state as a state reset leaves it: all cleared but the
+    // data filter (displays/DisplayMarks.cpp).
+    void ResetDisplayState();
+    // No VFO known until the full read's answers come (displays/VfoDisplays.cpp).
+    void ForgetVfos();
 
     // Connection (connection/Connection.cpp).
     int OpenLink(int clear);
@@ -323,6 +338,11 @@ public:
     BOOL OnMouseWheel(UINT flags, int delta, QPoint point);
     bool SwapScrollBarKeys(QObject* target, QKeyEvent* key);
     void ShowDialFrame(int frame);
+    // Dial mode ended, its frame hidden.
+    void LeaveDialMode();
+    // The input state as a state reset leaves it: dial mode off, nothing
+    // counted, the dial wait read again (the held digit is kept).
+    void ResetInputState();
     void StepFreqDigit(int display, int n, int up);
     int GetDigitUnderX(int display, int x) const;
     int ReadMainDigits(std::int64_t& hertz) const;
@@ -462,72 +482,91 @@ protected:
     ConnectionState m_link;
 
     // Connection state that other topics write as well: the identity (the ID
-    // answer), the power state (the PS answer), TNC mode (the terminal side
-    // window) and the done full read (the power and memory topics).
+    // answer), the power state (the PS answer) and the done full read (the
+    // power and memory topics).
     UINT m_nModelId = 0;
     BOOL m_bPowerOn = FALSE;
-    BOOL m_bTncMode = FALSE;
-    BOOL m_bLeavingTnc = FALSE; // while the terminal-closed sequence runs
     BOOL m_bRefreshDone = FALSE;
 
-    // Panel state the displays keep (main, sub where paired) (displays/).
+    // TNC mode (menus/SideWindows.cpp: the TC answer and the terminal window
+    // write it; connection/ also clears `on` when the link closes, opens or
+    // the state resets).
+    struct TncState {
+        BOOL on = FALSE;
+        BOOL leaving = FALSE; // while the terminal-closed sequence runs
+    };
+    TncState m_tnc;
+
+    // What the displays keep of the radio's state, main then sub where
+    // paired (displays/ writes it; a state reset clears it through
+    // ResetDisplayState, the full read forgets the VFOs through ForgetVfos).
+    struct DisplayState {
+        UINT rxVfo[2] = {};
+        UINT txVfo = 0;
+        UINT shift[2] = {};
+        BOOL onAir[2] = {};
+        BOOL scan[2] = {};
+        BOOL tfSet = FALSE;
+        UINT recState = 0;
+        UINT playState = 0;
+        UINT repeaterMode = 0;
+        UINT remoteMode = 0;
+        UINT nimbaMode = 0;
+        UINT menu005 = 0;
+        UINT quickChannel = 10;
+        // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
+        UINT bandMode[2] = {};
+        // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
+        // CW/CW-R, FSK/FSK-R.
+        UINT modePair[5] = {};
+        UINT meterType = 0;
+        UINT meterValue = 0;
+        // Indicator and status displays (displays/IndicatorDisplays.cpp).
+        BOOL pct = FALSE;
+        BOOL quickMemory = FALSE;
+        BOOL processor = FALSE;
+        BOOL vox = FALSE;
+        // Radio-menu items the panel keeps (displays/RadioMenuDisplay.cpp).
+        BOOL transverter = FALSE;
+        UINT menu006 = 0;
+        UINT menu018 = 0;
+        UINT menu019 = 0;
+        UINT dataFilter = 0; // kept over a state reset
+        UINT offset[2] = {}; // repeater offset of each band, Hz
+        // Last VFO A/B code and last non-call code of the main receive, the
+        // sub receive and the transmit VFO, kept for the VFO keys.
+        UINT lastVfoAB[3] = {};
+        UINT lastVfoNoCall[3] = {};
+    };
+    DisplayState m_display;
+
+    // Display state that other topics write as well (and the state reset and
+    // full read in connection/StateRead.cpp): the frequencies (satellite mode
+    // swaps them, the memory channels set the sub's), the channel shown
+    // (keypad entry), the sub receiver (the full read), the radio menu's bank
+    // and menu 61 (dispatch/AnswerDispatch.cpp), the RIT bar and offset (the
+    // scroll bars, keys/PanelInput.cpp) and split (the memory channels).
     std::int64_t m_nMainFreq = 0;
     std::int64_t m_nSubFreq = 0;
-    UINT m_nRxVfo[2] = {};
-    UINT m_nTxVfo = 0;
-    UINT m_nShift[2] = {};
     UINT m_nBank[2] = {9, 9};
     UINT m_nChannel[2] = {};
-    BOOL m_bOnAir[2] = {};
-    BOOL m_bScan[2] = {};
     BOOL m_bSubReceiver = FALSE;
-    BOOL m_bTfSet = FALSE;
-    UINT m_nRecState = 0;
-    UINT m_nPlayState = 0;
     UINT m_nMenuBank = 0;
-    UINT m_nRepeaterMode = 0;
-    UINT m_nRemoteMode = 0;
-    UINT m_nNimbaMode = 0;
-    UINT m_nMenu005 = 0;
     BOOL m_bMenu61 = FALSE;
-    UINT m_nSatChannel = 10;
-    UINT m_nSatArrangement = 2;
-    UINT m_nDialWait = 5;
-    UINT m_nQuickChannel = 10;
     int m_nRitBarPos = 1;
-
-    // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
-    UINT m_nBandMode[2] = {};
-    // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
-    // CW/CW-R, FSK/FSK-R.
-    UINT m_nModePair[5] = {};
-    UINT m_nMeterType = 0;
-    UINT m_nMeterValue = 0;
-
-    // Indicator and status displays (displays/IndicatorDisplays.cpp).
-    BOOL m_bPct = FALSE;
-    BOOL m_bQuickMemory = FALSE;
-    BOOL m_bProcessor = FALSE;
-    BOOL m_bVox = FALSE;
-
-    // Radio-menu items the panel keeps (displays/RadioMenuDisplay.cpp).
-    BOOL m_bTransverter = FALSE;
-    UINT m_nMenu006 = 0;
-    UINT m_nMenu018 = 0;
-    UINT m_nMenu019 = 0;
-    UINT m_nDataFilter = 0; // kept over a state reset
-
-    // Frequency, transmit, VFO and RIT/XIT displays (displays/).
-    BOOL m_bSplit = FALSE;
     int m_nRitOffset = 0; // signed Hz
-    UINT m_nOffset[2] = {}; // repeater offset of each band, Hz
-    // Last VFO A/B code and last non-call code of the main receive, the sub
-    // receive and the transmit VFO, kept for the VFO keys.
-    UINT m_nLastVfoAB[3] = {};
-    UINT m_nLastVfoNoCall[3] = {};
+    BOOL m_bSplit = FALSE;
 
-    // Owned by the satellite topic; read by the keys.
-    BOOL m_bSatVfoMode = FALSE;
+    // Satellite mode (menus/SatelliteMode.cpp writes it; the other topics
+    // read it).
+    struct SatelliteState {
+        BOOL on = FALSE;
+        BOOL vfoMode = FALSE; // the VFOs, not the satellite memory channel
+        UINT channel = 10; // the channel the mode was entered for; 10: none
+        UINT arrangement = 2; // the SA answer's PTT band the displays show; 2: none
+        char memName[10] = {}; // the SA answer's name
+    };
+    SatelliteState m_satellite;
 
     // Panel keys (keys/PanelKeys.cpp, keys/PanelInput.cpp; reset with the
     // rest of the state): FUNC, the monitors and the values they saved, and
@@ -553,17 +592,23 @@ protected:
     };
     PanelKeyState m_keys;
 
-    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp): dial steps
-    // counted from mouse moves, the wheel's turn not yet stepped, and the
-    // frequency digit a held click steps.
-    UINT m_nDialCount = 0;
-    int m_nWheelRest = 0;
-    struct DigitRepeat {
-        int display = 0;
-        int digit = 0; // 0: no digit under the click
-        BOOL up = FALSE;
+    // Keyboard, mouse and wheel input (keys/KeyFilter.cpp writes it; the
+    // other topics read the dial mode): dial mode, the mouse moves per dial
+    // step (from the profile) and those counted so far, the wheel's turn not
+    // yet stepped, and the frequency digit a held click steps.
+    struct InputState {
+        int dialMode = 0;
+        UINT dialWait = 5;
+        UINT dialCount = 0;
+        int wheelRest = 0;
+        struct DigitRepeat {
+            int display = 0;
+            int digit = 0; // 0: no digit under the click
+            BOOL up = FALSE;
+        };
+        DigitRepeat digitRepeat;
     };
-    DigitRepeat m_digitRepeat;
+    InputState m_input;
 
     // Keypad entry (keys/KeypadEntry.cpp; reset with the rest of the state);
     // read by the displays, the keys and the memory channels.
@@ -591,35 +636,33 @@ protected:
     // Written by the side windows too (memory/MemoryChannels.cpp,
     // menus/SideWindows.cpp).
     BOOL m_bMemWindowOpen = FALSE;
-    // Owned by the satellite topic: the SA answer's name.
-    char m_szSatMemName[10] = {};
 
-    // The window (frame/).
-    QIcon m_hIcon;
-    CSplashDlg* m_pSplashDlg = nullptr;
-    // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
-    std::unique_ptr<platform::TerminationSignals> m_pTermination;
-    UINT m_nWheelMsg = 0;
-    COLORREF m_nDisplayColor = 0;
-    COLORREF m_nTextColor = 0;
-    COLORREF m_nFaceColor = 0;
+    // The window (frame/RadioPanelFrame.cpp and frame/PanelControls.cpp
+    // write it; the other topics read its colours and pictures).
+    struct FrameState {
+        QIcon icon;
+        CSplashDlg* splash = nullptr;
+        // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
+        std::unique_ptr<platform::TerminationSignals> termination;
+        UINT wheelMsg = 0;
+        COLORREF displayColor = 0;
+        COLORREF textColor = 0;
+        COLORREF faceColor = 0;
+        // Image lists: A the POWER pictures, B the third meter's mark, C the
+        // CONTROL pictures.
+        std::vector<QPixmap> imageListA;
+        std::vector<QPixmap> imageListB;
+        std::vector<QPixmap> imageListC;
+    };
+    FrameState m_frame;
 
-    // Read by the help topic; owned by the input, satellite and memory
-    // topics.
-    int m_nDialMode = 0;
-    BOOL m_bSatellite = FALSE;
+    // Read by the help topic; owned by the memory topic.
     BOOL m_bMemScroll = FALSE;
 
     // The two memory channel records, main then sub, and whether each was
     // read from the radio.
     std::array<MemoryChannelRecord, 2> m_MemRecord{};
     std::array<BOOL, 2> m_bChannelLoaded{};
-
-    // Image lists: A the POWER pictures, B the third meter's mark, C the
-    // CONTROL pictures.
-    std::vector<QPixmap> m_imageListA;
-    std::vector<QPixmap> m_imageListB;
-    std::vector<QPixmap> m_imageListC;
 
 private:
     // A mark lit with its text on black, or dark: empty on the display colour.

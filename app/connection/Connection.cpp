@@ -45,7 +45,7 @@ void CRadioPanelDlg::SetLinkMenus(bool open)
 
 void CRadioPanelDlg::ShowControlPicture(bool linkOpen)
 {
-    const QPixmap& picture = m_imageListC[linkOpen ? 0 : 1];
+    const QPixmap& picture = m_frame.imageListC[linkOpen ? 0 : 1];
     auto* button = Control<QAbstractButton>(IDC_CONTROL);
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
@@ -75,7 +75,7 @@ void CRadioPanelDlg::OnLinkOn()
     SetBusy(1);
     if (m_bMemScroll)
         CancelModes();
-    m_bTncMode = FALSE;
+    m_tnc.on = FALSE;
     QuindleMsgTC(1);
     if (!OpenLink(1)) {
         SetBusy(0);
@@ -121,12 +121,12 @@ int CRadioPanelDlg::OnLinkOff()
     CancelModes();
     DispatchPendingMessages();
     SetBusy(0);
-    if (m_bTncMode) {
+    if (m_tnc.on) {
         QuindleDestroy();
         SetControlText(IDC_SUB_NAME, QString());
     }
     const int closed = CloseLink();
-    m_bTncMode = FALSE;
+    m_tnc.on = FALSE;
     return closed;
 }
 
@@ -146,7 +146,7 @@ int CRadioPanelDlg::CloseLink()
     // again behind the closing link.
     m_link.closing = TRUE;
     m_pCadrel->ConnAI("W", 0);
-    if (m_bOnAir[0] || m_bOnAir[1])
+    if (m_display.onAir[0] || m_display.onAir[1])
         m_pCadrel->ConnRX();
     platform::Sleep(100);
     DispatchPendingMessages();
@@ -157,7 +157,7 @@ int CRadioPanelDlg::CloseLink()
     ShowControlPicture(false);
     KillTimer(IDT_KEEPALIVE);
     KillTimer(IDT_AT_BLINK);
-    if (m_bTncMode)
+    if (m_tnc.on)
         m_bPowerOn = FALSE;
     else
         DispPS(0);
@@ -165,7 +165,7 @@ int CRadioPanelDlg::CloseLink()
     KavrelMsgPS(0);
     m_nModelId = 0;
     SetLinkMenus(false);
-    if (!m_bTncMode)
+    if (!m_tnc.on)
         ResetState();
     m_link.closing = FALSE;
     return 1;
@@ -173,7 +173,7 @@ int CRadioPanelDlg::CloseLink()
 
 void CRadioPanelDlg::KeepAliveTick()
 {
-    if (!m_bTncMode) {
+    if (!m_tnc.on) {
         if (m_bPowerOn)
             m_pCadrel->ConnAI("R", 0);
         m_pCadrel->ConnPS("R", 0);
@@ -185,7 +185,7 @@ void CRadioPanelDlg::KeepAliveTick()
         DispPS(0);
         return;
     }
-    if (!m_bTncMode)
+    if (!m_tnc.on)
         SetTimer(IDT_KEEPALIVE, kKeepAliveMs);
 }
 

@@ -48,57 +48,26 @@ void CRadioPanelDlg::ResetState()
     EndBusyLook();
     m_link.busy = FALSE;
     m_link.linkOpen = FALSE;
-    m_nDialMode = 0;
     m_keypad.voiceEntry = FALSE;
-    m_bSatellite = FALSE;
     m_bMemScroll = FALSE;
     m_link.watchdog = 0;
     m_nModelId = 0;
     m_bPowerOn = FALSE;
-    m_bTncMode = FALSE;
+    m_tnc.on = FALSE;
     m_bRefreshDone = FALSE;
     m_nMainFreq = 0;
     m_nSubFreq = 0;
-    m_nRxVfo[0] = m_nRxVfo[1] = 0;
-    m_nTxVfo = 0;
-    m_nShift[0] = m_nShift[1] = 0;
     m_nBank[0] = m_nBank[1] = 9;
     m_nChannel[0] = m_nChannel[1] = 0;
     m_bChannelLoaded[0] = m_bChannelLoaded[1] = FALSE;
-    m_bOnAir[0] = m_bOnAir[1] = FALSE;
-    m_bScan[0] = m_bScan[1] = FALSE;
     m_bSubReceiver = FALSE;
-    m_bTfSet = FALSE;
-    m_nRecState = 0;
-    m_nPlayState = 0;
     m_nMenuBank = 0;
-    m_nRepeaterMode = 0;
-    m_nRemoteMode = 0;
-    m_nNimbaMode = 0;
-    m_nMenu005 = 0;
     m_bMenu61 = FALSE;
-    m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
-    m_nQuickChannel = 10;
     m_nRitBarPos = 1;
-    m_nBandMode[0] = m_nBandMode[1] = 0;
-    std::fill(std::begin(m_nModePair), std::end(m_nModePair), 0u);
-    m_nMeterType = 0;
-    m_nMeterValue = 0;
-    m_bPct = FALSE;
-    m_bQuickMemory = FALSE;
-    m_bProcessor = FALSE;
-    m_bVox = FALSE;
-    m_bTransverter = FALSE;
-    m_nMenu006 = 0;
-    m_nMenu018 = 0;
-    m_nMenu019 = 0;
     m_bSplit = FALSE;
     m_nRitOffset = 0;
     m_keypad.on = FALSE;
     m_keypad.band = 0;
-    for (int i = 0; i < 3; ++i)
-        m_nLastVfoAB[i] = m_nLastVfoNoCall[i] = 0;
-    m_nOffset[0] = m_nOffset[1] = 0;
     m_keypad.vfo = 0;
     // panel keys (the saved filter values, the hold direction, the held step
     // and the M. IN hold flag are kept)
@@ -110,14 +79,14 @@ void CRadioPanelDlg::ResetState()
     m_keys.tfSetHoldUsed = FALSE;
     m_keys.toneBurst = FALSE;
     // keyboard, mouse and wheel input, keypad entry and memory channels
-    m_nDialCount = 0;
-    m_nWheelRest = 0;
     m_keypad.digits = 0;
     m_keypad.pmRead = FALSE;
     m_keypad.pmWrite = FALSE;
     m_keypad.dtmfSelect = FALSE;
+    ResetDisplayState();
+    ResetInputState();
     ResetMemoryState();
-    std::fill(std::begin(m_szSatMemName), std::end(m_szSatMemName), '\0');
+    ResetSatelliteState();
 }
 
 int CRadioPanelDlg::RefreshAll()
@@ -129,7 +98,7 @@ int CRadioPanelDlg::RefreshAll()
 
 int CRadioPanelDlg::ReadFullState()
 {
-    if (!m_bPowerOn || m_bTncMode) {
+    if (!m_bPowerOn || m_tnc.on) {
         SetBusy(0);
         return 0;
     }
@@ -148,9 +117,8 @@ int CRadioPanelDlg::ReadFullState()
         m_bChannelLoaded[band] = FALSE;
         ResetMemoryRecord(band);
     }
-    m_nRxVfo[0] = m_nTxVfo = m_nRxVfo[1] = 9;
-    m_nSatChannel = 10;
-    m_nSatArrangement = 2;
+    ForgetVfos();
+    ForgetSatelliteChannel();
     SetBusy(1);
 
     UINT repeater = 0, remote = 0, nimba = 0, pct = 0;
@@ -170,9 +138,9 @@ int CRadioPanelDlg::ReadFullState()
         OnAnswerTY();
         ReadRadioMenu();
         SetBusy(1);
-        repeater = m_nRepeaterMode;
-        remote = m_nRemoteMode;
-        nimba = m_nNimbaMode;
+        repeater = m_display.repeaterMode;
+        remote = m_display.remoteMode;
+        nimba = m_display.nimbaMode;
         if (repeater == 0 && remote == 0 && nimba == 0) {
             link.ConnCM("R", 0);
             if (poll([&] { return link.RcvDataCM(&a) == 1; }))
@@ -279,8 +247,7 @@ int CRadioPanelDlg::ReadFullState()
     link.ConnAI("R", 0);
     poll([&] { return link.RcvDataAI(&a) == 1; });
     link.ConnRM("R", 0);
-    m_bSatellite = FALSE;
-    link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+    ReadSatelliteAfresh();
     link.ConnSM(0);
     link.ConnSM(1);
     poll([&] { return link.RcvDataSM(1, &a) == 1; });
@@ -407,10 +374,10 @@ void CRadioPanelDlg::LeaveMemoryScroll(UINT control)
         return;
     }
     if (m_bMemWindowOpen)
-        m_bSatellite ? RadioSmnDestroy() : RadioMchDestroy();
+        m_satellite.on ? RadioSmnDestroy() : RadioMchDestroy();
     m_bMemWindowOpen = FALSE;
     SetMemoryScroll(0);
-    if (m_bSatellite)
+    if (m_satellite.on)
         m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
 }
 
@@ -428,12 +395,8 @@ int CRadioPanelDlg::CancelModes()
     static const PendingMode kModes[] = {
         {[](const Self& d, UINT) -> bool { return d.m_bMemScroll; },
             [](Self& d, UINT control) { d.LeaveMemoryScroll(control); }},
-        {[](const Self& d, UINT) { return d.m_nDialMode != 0; },
-            [](Self& d, UINT) {
-                d.m_nDialMode = 0;
-                d.ShowDialFrame(0);
-            },
-            0},
+        {[](const Self& d, UINT) { return d.m_input.dialMode != 0; },
+            [](Self& d, UINT) { d.LeaveDialMode(); }, 0},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.voiceEntry; },
             [](Self& d, UINT) { d.EnterVoice(0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.pmRead; },
@@ -442,21 +405,21 @@ int CRadioPanelDlg::CancelModes()
             [](Self& d, UINT) { d.EnterPmWrite(0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.dtmfSelect; },
             [](Self& d, UINT) { d.SelectDtmf(0); }},
-        {[](const Self& d, UINT) -> bool { return d.m_bTfSet; },
+        {[](const Self& d, UINT) -> bool { return d.m_display.tfSet; },
             [](Self& d, UINT) { d.m_pCadrel->ConnTS("W", 0); }},
-        {[](const Self& d, UINT control) { return control <= 1 && d.m_bScan[control]; },
+        {[](const Self& d, UINT control) { return control <= 1 && d.m_display.scan[control]; },
             [](Self& d, UINT) { d.m_pCadrel->ConnSC("W", 0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keypad.on; },
             [](Self& d, UINT) { d.SetKeypadMode(0); }},
-        {[](const Self& d, UINT) { return d.m_nRecState != 0; },
+        {[](const Self& d, UINT) { return d.m_display.recState != 0; },
             [](Self& d, UINT) { d.m_pCadrel->ConnLM("W", 0); }},
-        {[](const Self& d, UINT) { return d.m_nPlayState != 0; },
+        {[](const Self& d, UINT) { return d.m_display.playState != 0; },
             [](Self& d, UINT) { d.m_pCadrel->ConnPB("W", 0); }},
         {[](const Self& d, UINT) -> bool { return d.m_keys.funcLit; },
             [](Self& d, UINT) { d.SetFuncLabels(0); }},
-        {[](const Self& d, UINT) -> bool { return d.m_bQuickMemory; },
+        {[](const Self& d, UINT) -> bool { return d.m_display.quickMemory; },
             [](Self& d, UINT) { d.OnQuickMemoryRecall(); }},
-        {[](const Self& d, UINT) -> bool { return d.m_bSatellite; },
+        {[](const Self& d, UINT) -> bool { return d.m_satellite.on; },
             [](Self& d, UINT) { d.m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty); }},
     };
     const UINT control = GetControlBand();
@@ -517,24 +480,24 @@ UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*)
 
 UINT CRadioPanelDlg::GetControlBand()
 {
-    return StoredBands(*m_pCadrel, m_bSatellite).second;
+    return StoredBands(*m_pCadrel, m_satellite.on).second;
 }
 
 UINT CRadioPanelDlg::GetPttBand()
 {
-    return StoredBands(*m_pCadrel, m_bSatellite).first;
+    return StoredBands(*m_pCadrel, m_satellite.on).first;
 }
 
 UINT CRadioPanelDlg::GetRxVfo()
 {
-    if (m_bSatellite)
+    if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, false);
     return StoredVfo(*m_pCadrel, "FR", &CCadrel::RcvDataFR);
 }
 
 UINT CRadioPanelDlg::GetTxVfo()
 {
-    if (m_bSatellite)
+    if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, true);
     return StoredVfo(*m_pCadrel, "FT", &CCadrel::RcvDataFT);
 }
@@ -589,7 +552,7 @@ int CRadioPanelDlg::IsQuickMemory()
 UINT CRadioPanelDlg::GetShift()
 {
     const UINT control = GetControlBand();
-    return control <= 1 ? m_nShift[control] : 0;
+    return control <= 1 ? m_display.shift[control] : 0;
 }
 
 int CRadioPanelDlg::GetModeClass()
@@ -609,13 +572,13 @@ int CRadioPanelDlg::GetModeClass()
     case 4:
         return 2;
     case 5: {
-        if (m_nMenu005 != 1)
+        if (m_display.menu005 != 1)
             return 2;
         const UINT control = GetControlBand();
         if (control > 1)
             return 0;
         const bool broadcastBand = m_nMainFreq > 521999 && m_nMainFreq <= 1710000;
-        return control == 0 && broadcastBand && !m_bOnAir[0] ? 3 : 2;
+        return control == 0 && broadcastBand && !m_display.onAir[0] ? 3 : 2;
     }
     default:
         return 0;

@@ -293,7 +293,7 @@ void CRadioPanelDlg::OnAnswerMD()
     RadioAgcMsgMD(static_cast<int>(mode));
     if (control == ptt)
         KavrelMsgMD(static_cast<int>(mode));
-    if (!(m_bSatellite && control == ptt))
+    if (!(m_satellite.on && control == ptt))
         BenvorMsgMD(static_cast<int>(mode));
 }
 

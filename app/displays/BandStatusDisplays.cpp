@@ -50,22 +50,22 @@ QString RecordName(const MemoryChannelRecord& record)
 
 void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
 {
-    if (m_bSatellite)
+    if (m_satellite.on)
         return;
     const bool subHadPtt = !ControlText(IDC_SUB_PTT).isEmpty();
-    if (ptt == 0 && subHadPtt && control == 0 && m_nNimbaMode == 0)
+    if (ptt == 0 && subHadPtt && control == 0 && m_display.nimbaMode == 0)
         m_pCadrel->ConnFT("R", 0);
     if (ptt <= 1)
         ShowPttMark(ptt);
     if (ptt == 1 || (ptt == 0 && subHadPtt)) {
-        KavrelMsgMD(static_cast<int>(m_nBandMode[ptt]));
+        KavrelMsgMD(static_cast<int>(m_display.bandMode[ptt]));
         m_pCadrel->ConnPC("R", 0);
     }
     if (control <= 1)
         ShowCtrlMark(control);
     if (control == 0) {
-        if (m_nRxVfo[0] == m_nRxVfo[1] && m_nNimbaMode == 0)
-            DispFR(m_nRxVfo[0]);
+        if (m_display.rxVfo[0] == m_display.rxVfo[1] && m_display.nimbaMode == 0)
+            DispFR(m_display.rxVfo[0]);
     } else if (control == 1) {
         // The sub band cannot transmit from the main band's VFO marks.
         if (!ControlText(IDC_VFO_A_RIGHT).isEmpty()) {
@@ -80,14 +80,14 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     }
     m_pCadrel->ConnAR("R", control, 0, 0);
     if (control == 1) {
-        if (m_nRxVfo[1] > 3 || m_nRxVfo[1] == m_nRxVfo[0])
+        if (m_display.rxVfo[1] > 3 || m_display.rxVfo[1] == m_display.rxVfo[0])
             m_pCadrel->ConnFR("R", 0);
-        if (m_nRxVfo[1] != 2) {
+        if (m_display.rxVfo[1] != 2) {
             SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_LABEL, IDC_SUB_LOCKOUT}, QString());
-            if (m_nRxVfo[1] != 3)
+            if (m_display.rxVfo[1] != 3)
                 SetControlText(IDC_SUB_CH_UNITS, QString());
         }
-    } else if (control == 0 && m_nRxVfo[0] > 3) {
+    } else if (control == 0 && m_display.rxVfo[0] > 3) {
         m_pCadrel->ConnFR("R", 0);
     }
     if (m_keypad.on && m_keypad.band != control)
@@ -132,27 +132,27 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
 void CRadioPanelDlg::DispQR(UINT on, UINT channel)
 {
     if (on == 0) {
-        m_nQuickChannel = kNoQuickChannel;
-        if (m_nRxVfo[0] != 2) {
+        m_display.quickChannel = kNoQuickChannel;
+        if (m_display.rxVfo[0] != 2) {
             SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
-            if (m_nRxVfo[0] != 3)
+            if (m_display.rxVfo[0] != 3)
                 SetControlText(IDC_MAIN_CH_UNITS, QString());
         }
         Control<CStaticEx>(IDC_MAIN_CH_UNITS)->SetTextSize(27);
         SetControlText(IDC_MAIN_LOCKOUT, QString());
         EnableMenuItem(ID_MEMORY_M_CH_UP, false);
         EnableMenuItem(ID_MEMORY_M_CH_DOWN, false);
-        m_bQuickMemory = FALSE;
+        m_display.quickMemory = FALSE;
     } else if (on == 1) {
-        m_bQuickMemory = TRUE;
+        m_display.quickMemory = TRUE;
         SetControlText(IDC_MAIN_CH_BANK, QString());
         SetControlText(IDC_MAIN_CH_TENS, QString::number(channel));
         SetControlText(IDC_MAIN_CH_UNITS, "_");
         Control<CStaticEx>(IDC_MAIN_CH_UNITS)->SetTextSize(23);
         EnableMenuItem(ID_MEMORY_M_CH_UP, true);
         EnableMenuItem(ID_MEMORY_M_CH_DOWN, true);
-        if (channel != m_nQuickChannel) {
-            m_nQuickChannel = channel;
+        if (channel != m_display.quickChannel) {
+            m_display.quickChannel = channel;
             platform::Sleep(200);
             UINT sub = 0;
             if (m_pCadrel->RcvDataSB(&sub) == 1 && sub == 1)
@@ -165,8 +165,8 @@ void CRadioPanelDlg::DispQR(UINT on, UINT channel)
 
 void CRadioPanelDlg::DispSS(UINT value)
 {
-    const bool slowScanChannel = m_nRxVfo[0] == 2 && m_nBank[0] == 2 && m_nChannel[0] >= 90;
-    const bool shown = value == 1 && (slowScanChannel || m_bScan[0] == 1);
+    const bool slowScanChannel = m_display.rxVfo[0] == 2 && m_nBank[0] == 2 && m_nChannel[0] >= 90;
+    const bool shown = value == 1 && (slowScanChannel || m_display.scan[0] == 1);
     SetControlText(IDC_MAIN_ASTERISK, shown ? "*" : "");
 }
 
@@ -175,7 +175,7 @@ void CRadioPanelDlg::DispRD(UINT value)
     const UINT control = GetControlBand();
     if (control > 1)
         return;
-    const UINT state = static_cast<UINT>(m_bScan[control]);
+    const UINT state = static_cast<UINT>(m_display.scan[control]);
     QString text = QString::fromLatin1(ScanName(state));
     if (HasScanSpeed(state)) {
         text = WithSpeed(ScanName(state), value);
@@ -197,15 +197,15 @@ void CRadioPanelDlg::DispSC(UINT value)
         if (HasScanSpeed(value)
             && platform::PollUntil([&] { return m_pCadrel->RcvDataRD(&speed) == 1; }, Poll::kStored))
             text = WithSpeed(ScanName(value), speed);
-        if (m_nNimbaMode == 0) {
+        if (m_display.nimbaMode == 0) {
             if (control == 1) {
                 if (m_bMemScroll)
                     text = "M.SCR MODE";
-                else if (m_nRxVfo[1] == 2)
+                else if (m_display.rxVfo[1] == 2)
                     text = RecordName(m_MemRecord[1]);
                 SetControlText(IDC_SUB_NAME, text);
             } else if (control == 0) {
-                if (text.isEmpty() && m_nRxVfo[0] == 2)
+                if (text.isEmpty() && m_display.rxVfo[0] == 2)
                     text = RecordName(m_MemRecord[0]);
                 SetControlText(IDC_MAIN_NAME, text);
             }
@@ -225,7 +225,7 @@ void CRadioPanelDlg::DispSC(UINT value)
         return;
     }
     if (control <= 1)
-        m_bScan[control] = static_cast<BOOL>(value);
+        m_display.scan[control] = static_cast<BOOL>(value);
 }
 
 void CRadioPanelDlg::DispSB(UINT value)
@@ -234,7 +234,7 @@ void CRadioPanelDlg::DispSB(UINT value)
         KillTimer(IDT_ASC_BLINK_SUB);
         ClearSubDisplay();
         Control<CButtonEx>(IDC_SUB)->setChecked(false);
-        if (!IsRitOn() && !IsXitOn() && !m_bSplit && !m_bSatellite)
+        if (!IsRitOn() && !IsXitOn() && !m_bSplit && !m_satellite.on)
             DispSubFreq(0);
         m_bSubReceiver = FALSE;
         return;
@@ -243,11 +243,11 @@ void CRadioPanelDlg::DispSB(UINT value)
         return;
     if (!m_bSubReceiver) {
         m_bSubReceiver = TRUE;
-        if (GetControlBand() == 0 && m_nNimbaMode == 0 && !m_bPct)
+        if (GetControlBand() == 0 && m_display.nimbaMode == 0 && !m_display.pct)
             ReadOtherBandAN();
         if (ControlText(IDC_MAIN_TNC).isEmpty())
             SetControlText(IDC_SUB_TNC, "TNC");
-        SetMeterCaptions(2, m_bOnAir[0]);
+        SetMeterCaptions(2, m_display.onAir[0]);
         m_pCadrel->ConnSM(1);
         m_pCadrel->ConnPA("R", 0);
         m_pCadrel->ConnRA("R", 0);
@@ -257,7 +257,7 @@ void CRadioPanelDlg::DispSB(UINT value)
 
 void CRadioPanelDlg::ClearSubDisplay()
 {
-    if (!m_bSplit || m_nTxVfo != 2)
+    if (!m_bSplit || m_display.txVfo != 2)
         SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS, IDC_SUB_CH_DOT, IDC_SUB_LOCKOUT,
                             IDC_SUB_CH_LABEL},
             QString());

@@ -42,7 +42,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
 
     if (m_bMemScroll) {
         // Only the transmit state follows.
-    } else if (m_bSatellite) {
+    } else if (m_satellite.on) {
         if (s.offset != m_nRitOffset)
             Control<QScrollBar>(IDC_BAR_RIT)->setValue(s.offset);
         takeOffset();
@@ -66,10 +66,10 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
             DispMD(s.mode);
     } else {
         StoreMainStatus(hertz, s.split == 1, ptt);
-        const bool add
-            = ((s.rit == 1 && s.transmitting == 0 && !m_bTfSet)
-                  || (s.xit == 1 && s.transmitting == 0 && m_bTfSet) || (s.xit == 1 && s.transmitting == 1))
-            && m_nNimbaMode != 2;
+        const bool add = ((s.rit == 1 && s.transmitting == 0 && !m_display.tfSet)
+                             || (s.xit == 1 && s.transmitting == 0 && m_display.tfSet)
+                             || (s.xit == 1 && s.transmitting == 1))
+            && m_display.nimbaMode != 2;
         if (!m_memory.cleared)
             DispMainFreq(add ? hertz + s.offset : hertz);
         takeOffset();
@@ -79,7 +79,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         DispMC(s.bank, s.channel);
         if (s.split == 0) {
             if (m_bSubReceiver) {
-                if (m_bSplit && ptt == control && m_nNimbaMode == 0 && !m_bQuickMemory)
+                if (m_bSplit && ptt == control && m_display.nimbaMode == 0 && !m_display.quickMemory)
                     ReadOtherBandAN();
             } else if (!IsRitXitOn()) {
                 DispSubFreq(0);
@@ -90,21 +90,21 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         } else if (s.split == 1) {
             m_bSplit = TRUE;
             SetControlText(IDC_MARK_SPLIT, "SPLIT");
-            if (m_nRxVfo[0] == 2)
+            if (m_display.rxVfo[0] == 2)
                 m_pCadrel->ConnMR(1, s.bank, s.channel);
-            else if (m_nRxVfo[0] == 3)
+            else if (m_display.rxVfo[0] == 3)
                 m_pCadrel->ConnMR(1, 3, 0);
         }
         if (s.scan != 0)
             DispMD(s.mode);
-        else if (m_nNimbaMode == 2 && s.mode != GetMode())
+        else if (m_display.nimbaMode == 2 && s.mode != GetMode())
             m_pCadrel->ConnMD("R", 0);
     }
-    if (m_bSatellite || control > 1)
+    if (m_satellite.on || control > 1)
         return;
-    if (s.transmitting == 0 && m_bOnAir[control])
+    if (s.transmitting == 0 && m_display.onAir[control])
         DispRX(control);
-    else if (s.transmitting == 1 && !m_bOnAir[control])
+    else if (s.transmitting == 1 && !m_display.onAir[control])
         DispTX(control);
 }
 
@@ -113,21 +113,21 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
 void CRadioPanelDlg::StoreMainStatus(std::int64_t hertz, bool reportedSplit, UINT ptt)
 {
     MemoryChannelRecord& record = m_MemRecord[0];
-    const bool onMemory = m_nRxVfo[0] == 2;
-    if (!m_bOnAir[0] && !m_bTfSet) {
+    const bool onMemory = m_display.rxVfo[0] == 2;
+    if (!m_display.onAir[0] && !m_display.tfSet) {
         m_nMainFreq = hertz;
         if (onMemory)
             record.rxFreqHz = hertz;
-    } else if (!m_bOnAir[0]) {
+    } else if (!m_display.onAir[0]) {
         if (ptt == 0)
             m_nSubFreq = hertz;
         if (onMemory)
             record.txFreqHz = hertz;
     } else if (m_bSplit || reportedSplit) {
-        if (m_nNimbaMode != 0)
+        if (m_display.nimbaMode != 0)
             return;
         m_nSubFreq = hertz;
-        if ((!m_bTfSet && m_nTxVfo == 2) || (m_bTfSet && onMemory))
+        if ((!m_display.tfSet && m_display.txVfo == 2) || (m_display.tfSet && onMemory))
             record.txFreqHz = hertz;
     } else {
         m_nMainFreq = hertz;
@@ -149,7 +149,7 @@ void CRadioPanelDlg::DispOI(const BandStatus& s)
     const int band = control == 0 ? 1 : 0;
     SetControlText(DisplayId::kToneKind[band], Pick(kToneKinds, s.toneKind));
     SetControlText(DisplayId::kShiftMark[band], Pick(kShiftTexts, s.shift));
-    m_nShift[band] = s.shift;
+    m_display.shift[band] = s.shift;
 }
 
 // OI for the sub band while the main band is the control band.
@@ -157,7 +157,7 @@ void CRadioPanelDlg::ShowOtherSubStatus(
     std::int64_t hertz, UINT vfo, UINT scan, UINT bank, UINT channel, UINT mode, bool pttOther)
 {
     const bool ritXit = IsRitXitOn();
-    if (pttOther && m_bOnAir[1]) {
+    if (pttOther && m_display.onAir[1]) {
         if (!ritXit)
             DispSubFreq(hertz);
         if (m_bSplit) {
@@ -168,8 +168,8 @@ void CRadioPanelDlg::ShowOtherSubStatus(
                 SetVfoPart(t, VfoPart::Right, false);
         }
     }
-    if (m_bScan[1])
-        m_nRxVfo[1] = vfo;
+    if (m_display.scan[1])
+        m_display.rxVfo[1] = vfo;
     if (scan != 0) {
         if (m_bSplit)
             return;
@@ -191,21 +191,21 @@ void CRadioPanelDlg::ShowOtherSubStatus(
         }
         return;
     }
-    if (m_nRxVfo[1] > 1 && !m_bSplit) {
+    if (m_display.rxVfo[1] > 1 && !m_bSplit) {
         m_nSubFreq = hertz;
         DispSubFreq(hertz);
     }
-    if (m_bPct) {
+    if (m_display.pct) {
         m_nSubFreq = hertz;
         DispSubFreq(hertz);
-        if (m_bSplit && m_nTxVfo <= 1)
-            SetVfoPart(m_nTxVfo, VfoPart::Right, false);
+        if (m_bSplit && m_display.txVfo <= 1)
+            SetVfoPart(m_display.txVfo, VfoPart::Right, false);
         QString name;
         if (GetModeName(mode, name) && !name.isEmpty())
             SetModeText(1, name);
     }
-    if (m_bScan[1]) {
-        if (m_nRxVfo[1] == 2)
+    if (m_display.scan[1]) {
+        if (m_display.rxVfo[1] == 2)
             ShowRecordName(1, 1);
         else
             SetNameField(1, QString());
@@ -216,7 +216,7 @@ void CRadioPanelDlg::ShowOtherSubStatus(
 void CRadioPanelDlg::ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan, UINT split, UINT bank,
     UINT channel, UINT mode, UINT transmitting, bool pttOther)
 {
-    const bool onAir = m_bOnAir[0];
+    const bool onAir = m_display.onAir[0];
     if (pttOther && onAir) {
         const std::int64_t shown = PlusOffset(hertz, IsXitOn());
         DispMainFreq(shown);
@@ -225,7 +225,7 @@ void CRadioPanelDlg::ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan
         SetControlText(DisplayId::kMeterScale[0], scale);
     }
     if (transmitting == 0)
-        m_nRxVfo[0] = vfo;
+        m_display.rxVfo[0] = vfo;
     if (scan != 0) {
         SetControlText(IDC_MARK_SPLIT, split == 1 ? "SPLIT" : "");
         if (vfo == 2) {
@@ -251,13 +251,13 @@ void CRadioPanelDlg::ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan
             }
         }
         DispMainFreq(PlusOffset(hertz, IsRitOn()));
-    } else if (m_bScan[0]) {
-        if (m_nRxVfo[0] == 2)
+    } else if (m_display.scan[0]) {
+        if (m_display.rxVfo[0] == 2)
             ShowRecordName(0, 0);
         else
             SetNameField(0, QString());
     }
-    const bool withGroup = (m_nRxVfo[0] == 2 && !onAir) || (m_nTxVfo == 2 && onAir);
+    const bool withGroup = (m_display.rxVfo[0] == 2 && !onAir) || (m_display.txVfo == 2 && onAir);
     if (withGroup)
         SetGroupModeText(0, mode, m_MemRecord[0].group);
     else

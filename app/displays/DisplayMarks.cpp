@@ -19,6 +19,13 @@ UINT MarkRow(UINT code)
 
 } // namespace
 
+void CRadioPanelDlg::ResetDisplayState()
+{
+    const UINT dataFilter = m_display.dataFilter;
+    m_display = DisplayState{};
+    m_display.dataFilter = dataFilter;
+}
+
 void CRadioPanelDlg::SetVfoPart(UINT code, VfoPart part, bool shown)
 {
     const UINT row = MarkRow(code);
@@ -90,7 +97,7 @@ void CRadioPanelDlg::SetNameField(int band, const QString& text)
 
 void CRadioPanelDlg::BlankNameUnlessScanning(int band)
 {
-    if (!m_bScan[band])
+    if (!m_display.scan[band])
         SetNameField(band, QString());
 }
 
@@ -116,5 +123,5 @@ void CRadioPanelDlg::ShowOnAir(int band, bool on)
 {
     auto* field = Control<CStaticEx>(DisplayId::kOnAir[band]);
     field->setText(on ? "ONAIR" : "");
-    field->SetBackColor(on ? 0 : m_nDisplayColor);
+    field->SetBackColor(on ? 0 : m_frame.displayColor);
 }

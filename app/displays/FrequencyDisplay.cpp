@@ -59,10 +59,10 @@ bool CRadioPanelDlg::StoredSatellite(SatelliteAnswer& sa)
 
 std::int64_t CRadioPanelDlg::TransverterOffset(int band, std::int64_t hertz, UINT control)
 {
-    if (!m_bTransverter)
+    if (!m_display.transverter)
         return 0;
     std::int64_t offset = 0;
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         SatelliteAnswer sa;
         if (StoredSatellite(sa)) {
             // The downlink shows on the main display and the uplink on the
@@ -87,13 +87,13 @@ std::int64_t CRadioPanelDlg::TransverterOffset(int band, std::int64_t hertz, UIN
 std::int64_t CRadioPanelDlg::ShiftOffset(int band, UINT control, UINT ptt)
 {
     const int shiftBand = band == 0 ? 0 : (ptt == 1 ? 1 : 0);
-    const UINT shift = m_nShift[shiftBand];
+    const UINT shift = m_display.shift[shiftBand];
     // The shift shows while receiving on the reverse frequency or while
     // transmitting, but not both: reverse transmit is the plain frequency.
     const bool reverse = ControlText(DisplayId::kReverseMark[band]).size() == 1;
-    if (shift == 0 || reverse == static_cast<bool>(m_bOnAir[band]))
+    if (shift == 0 || reverse == static_cast<bool>(m_display.onAir[band]))
         return 0;
-    const std::int64_t offset = m_nOffset[band];
+    const std::int64_t offset = m_display.offset[band];
     switch (shift) {
     case 1:
         return offset;
@@ -167,12 +167,12 @@ void CRadioPanelDlg::DispRitOffset(int offset)
 
 void CRadioPanelDlg::DispExtMark()
 {
-    if (m_bOnAir[0] || m_bMemScroll)
+    if (m_display.onAir[0] || m_bMemScroll)
         return;
-    const bool ext = m_nMenu018 == 1 && m_nMainFreq < kExtLimit;
+    const bool ext = m_display.menu018 == 1 && m_nMainFreq < kExtLimit;
     auto* mark = Control<CStaticEx>(IDC_MARK_EXT);
     mark->setText(ext ? "EXT" : "");
-    mark->SetBackColor(ext ? 0 : m_nDisplayColor);
+    mark->SetBackColor(ext ? 0 : m_frame.displayColor);
 }
 
 void CRadioPanelDlg::GetDisplayedMainFreq(std::int64_t& hertz)
@@ -214,8 +214,8 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
     const UINT control = GetControlBand();
     const bool rit = IsRitOn();
     const bool xit = IsXitOn();
-    const bool onAir = m_bOnAir[0];
-    const bool nimbaCommand = m_nNimbaMode == 2;
+    const bool onAir = m_display.onAir[0];
+    const bool nimbaCommand = m_display.nimbaMode == 2;
     const auto showMain = [&](bool addOffset) {
         m_nMainFreq = hertz;
         DispMainFreq(PlusOffset(hertz, addOffset));
@@ -225,15 +225,15 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
         DispSubFreq(PlusOffset(hertz, addOffset));
     };
     const auto showByTfSet = [&](bool addOffset) {
-        if (m_bTfSet)
+        if (m_display.tfSet)
             DispSubFreq(PlusOffset(hertz, addOffset));
         else
             DispMainFreq(PlusOffset(hertz, addOffset));
     };
 
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         // VFO A is the sub display's unless the bands are swapped; VFO B the reverse.
-        if ((m_nSatArrangement == 0) == (vfo == 0)) {
+        if ((m_satellite.arrangement == 0) == (vfo == 0)) {
             if (vfo == 1) {
                 // Moving into or out of the band with code 14 changes the
                 // transmit scale.
@@ -253,22 +253,22 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
         return;
     }
     if (control == 1) {
-        if (!onAir && m_nRxVfo[0] == static_cast<UINT>(vfo))
+        if (!onAir && m_display.rxVfo[0] == static_cast<UINT>(vfo))
             showMain(rit);
         return;
     }
-    if (m_nRxVfo[0] == static_cast<UINT>(vfo)) {
+    if (m_display.rxVfo[0] == static_cast<UINT>(vfo)) {
         if (m_bMemScroll || (vfo == 0 && m_memory.cleared))
             return;
         if (!m_bSplit && !onAir) {
-            showMain((rit || (xit && m_bTfSet)) && !nimbaCommand);
+            showMain((rit || (xit && m_display.tfSet)) && !nimbaCommand);
         } else if (!m_bSplit) {
             showMain(vfo == 0 ? xit && !nimbaCommand : xit);
         } else if (!onAir) {
-            showMain(((rit && !m_bTfSet) || (xit && m_bTfSet)) && !nimbaCommand);
-        } else if (vfo == 0 && m_nNimbaMode != 0) {
+            showMain(((rit && !m_display.tfSet) || (xit && m_display.tfSet)) && !nimbaCommand);
+        } else if (vfo == 0 && m_display.nimbaMode != 0) {
             return;
-        } else if (!m_bTfSet) {
+        } else if (!m_display.tfSet) {
             // The transmit display shows the receive VFO while on air in split.
             showSub(vfo == 0 ? xit : rit);
         } else {
@@ -277,7 +277,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
         return;
     }
     // The VFO that transmits in split.
-    if (m_nTxVfo != static_cast<UINT>(vfo) || nimbaCommand)
+    if (m_display.txVfo != static_cast<UINT>(vfo) || nimbaCommand)
         return;
     if (vfo == 1 && (!m_bSplit || m_bMemScroll))
         return;
@@ -312,7 +312,7 @@ void CRadioPanelDlg::DispFC(std::int64_t hertz)
     if (shows) {
         if (m_bSplit && GetPttBand() == control)
             return;
-    } else if (m_nNimbaMode == 0) {
+    } else if (m_display.nimbaMode == 0) {
         return;
     }
     DispSubFreq(hertz);

@@ -31,7 +31,7 @@ void CRadioPanelDlg::ShowMark(int id, const QString& text, bool lit)
 {
     auto* mark = Control<CStaticEx>(id);
     mark->setText(lit ? text : QString());
-    mark->SetBackColor(lit ? kBlack : m_nDisplayColor);
+    mark->SetBackColor(lit ? kBlack : m_frame.displayColor);
 }
 
 void CRadioPanelDlg::ShowChoice(int id, std::initializer_list<const char*> texts, UINT value)
@@ -109,7 +109,7 @@ void CRadioPanelDlg::DispPR(UINT value)
     if (value > 1)
         return;
     Control<CStaticEx>(IDC_PROC_LAMP)->SetBackColor(value ? kLampOn : kBlack);
-    m_bProcessor = value;
+    m_display.processor = value;
 }
 
 void CRadioPanelDlg::DispVX(UINT value)
@@ -117,7 +117,7 @@ void CRadioPanelDlg::DispVX(UINT value)
     if (value > 1)
         return;
     Control<CStaticEx>(IDC_VOX_LAMP)->SetBackColor(value ? kLampOn : kBlack);
-    m_bVox = value;
+    m_display.vox = value;
 }
 
 void CRadioPanelDlg::DispPA(UINT main, UINT sub)
@@ -165,7 +165,7 @@ void CRadioPanelDlg::DispCA(UINT value)
 {
     if (value == 1)
         SetControlText(IDC_MAIN_NAME, "CW TUNE");
-    else if (value == 0 && m_nRxVfo[0] == 2)
+    else if (value == 0 && m_display.rxVfo[0] == 2)
         SetControlText(IDC_MAIN_NAME, QString(" %1").arg(QString::fromLatin1(m_MemRecord[0].name)));
     else
         SetControlText(IDC_MAIN_NAME, QString());
@@ -173,7 +173,7 @@ void CRadioPanelDlg::DispCA(UINT value)
 
 void CRadioPanelDlg::DispLM(UINT value)
 {
-    m_nRecState = value;
+    m_display.recState = value;
     if (value == 0)
         DispCA(0);
     else if (value <= 3)
@@ -182,7 +182,7 @@ void CRadioPanelDlg::DispLM(UINT value)
 
 void CRadioPanelDlg::DispPB(UINT value)
 {
-    m_nPlayState = value;
+    m_display.playState = value;
     if (value == 0)
         DispCA(0);
     else if (value <= 3)
@@ -205,7 +205,7 @@ void CRadioPanelDlg::DispBC(UINT value)
 // kind off blanks the field only when the field shows that kind.
 void CRadioPanelDlg::SetToneKind(const char* word, UINT value)
 {
-    const int field = GetControlBand() == 0 || m_bSatellite ? IDC_MAIN_TONE : IDC_SUB_TONE;
+    const int field = GetControlBand() == 0 || m_satellite.on ? IDC_MAIN_TONE : IDC_SUB_TONE;
     if (value == 1)
         SetControlText(field, word);
     else if (value == 0 && ControlText(field) == word)
@@ -291,9 +291,9 @@ void CRadioPanelDlg::OnAscBlink(UINT receiver)
 
 void CRadioPanelDlg::DispBY(UINT main, UINT sub)
 {
-    if (main <= 1 && !m_bOnAir[0])
+    if (main <= 1 && !m_display.onAir[0])
         ShowMark(IDC_MAIN_ON_AIR, "BUSY", main == 1);
-    if (sub <= 1 && !m_bOnAir[1])
+    if (sub <= 1 && !m_display.onAir[1])
         ShowMark(IDC_SUB_ON_AIR, "BUSY", sub == 1);
 }
 
@@ -301,12 +301,12 @@ void CRadioPanelDlg::DispCM(UINT value)
 {
     QString text;
     if (value == 0) {
-        m_bPct = FALSE;
+        m_display.pct = FALSE;
         if (m_bSplit)
             m_pCadrel->ConnFR("R", 0);
     } else if (value == 1) {
         text = "P.C.T.";
-        m_bPct = TRUE;
+        m_display.pct = TRUE;
         if (m_bSplit)
             m_pCadrel->ConnOI();
         YalticScanStop();
@@ -320,7 +320,7 @@ void CRadioPanelDlg::DispNR(UINT value)
         return;
     Control<CButtonEx>(IDC_NR1)->setChecked(value == 1);
     Control<CButtonEx>(IDC_NR2)->setChecked(value == 2);
-    if (m_nNimbaMode == 2) {
+    if (m_display.nimbaMode == 2) {
         // Only the next state of the cycle off, N.R. 1, N.R. 2 is offered.
         Control<QWidget>(IDC_NR1)->setEnabled(value == 0);
         Control<QWidget>(IDC_NR2)->setEnabled(value != 0);
@@ -328,6 +328,6 @@ void CRadioPanelDlg::DispNR(UINT value)
         EnableMenuItem(ID_DSP_NR2, value == 1);
         EnableMenuItem(ID_DSP_NR_OFF, value == 2);
     }
-    const bool main = m_bSatellite || GetControlBand() == 0;
+    const bool main = m_satellite.on || GetControlBand() == 0;
     ShowChoice(main ? IDC_MAIN_NR : IDC_SUB_NR, {"", "N.R. 1", "N.R. 2"}, value);
 }

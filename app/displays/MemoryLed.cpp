@@ -6,13 +6,13 @@
 
 void CRadioPanelDlg::SetMemoryLed()
 {
-    bool lit = m_bMemScroll || m_bQuickMemory;
-    if (!lit && m_bSatellite) {
+    bool lit = m_bMemScroll || m_display.quickMemory;
+    if (!lit && m_satellite.on) {
         SatelliteAnswer sa;
         lit = StoredSatellite(sa) && sa.channelMode == 1;
     } else if (!lit) {
         const UINT control = GetControlBand();
-        lit = control <= 1 && m_nRxVfo[control] == 2;
+        lit = control <= 1 && m_display.rxVfo[control] == 2;
     }
     Control<CStaticLEDEx>(IDC_MEMORY_LED)->SetLEDON(lit ? 1 : 0);
 }

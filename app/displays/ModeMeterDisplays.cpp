@@ -83,7 +83,7 @@ int CRadioPanelDlg::GetMeterScale(int kind, QString& text, std::int64_t frequenc
     const UINT ptt = GetPttBand();
     if (frequency == 0)
         frequency = ptt == 0 ? m_nMainFreq : m_nSubFreq;
-    const UINT band = m_pCadrel->GetRcvBand(m_bSatellite ? 0 : ptt, frequency);
+    const UINT band = m_pCadrel->GetRcvBand(m_satellite.on ? 0 : ptt, frequency);
     const bool percent = m_pCadrel->GetType() == kPercentMarket || band == kPercentBand;
     return Chosen(text, percent ? "----10----25----50-------100%" : "----10----25----50-------100W");
 }
@@ -115,7 +115,7 @@ void CRadioPanelDlg::SetMeterCaptions(int meter, UINT value)
         SetControlText(IDC_THIRD_SCALE, text);
         GetSwrMeterCaption(static_cast<int>(value), text);
         SetControlText(IDC_THIRD_CAPTION, text);
-        Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_imageListB[value == 1 ? 0 : 1]);
+        Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_frame.imageListB[value == 1 ? 0 : 1]);
         return;
     }
     if (meter != 0 && meter != 2)
@@ -143,9 +143,9 @@ void CRadioPanelDlg::DispMD(UINT mode)
     QString text;
     GetModeName(mode, text);
     text += suffix;
-    const UINT code = !main ? m_nRxVfo[1] : m_bOnAir[0] ? m_nTxVfo : m_nRxVfo[0];
+    const UINT code = !main ? m_display.rxVfo[1] : m_display.onAir[0] ? m_display.txVfo : m_display.rxVfo[0];
     if (code == 2) {
-        if (m_nNimbaMode != 2)
+        if (m_display.nimbaMode != 2)
             text += QString(" Group %1").arg(m_MemRecord[main ? 0 : 1].group);
         if (main)
             SetControlText(IDC_MAIN_MODE, text);
@@ -153,11 +153,11 @@ void CRadioPanelDlg::DispMD(UINT mode)
             SetControlText(IDC_SUB_MODE, text);
     } else if (main) {
         SetControlText(IDC_MAIN_MODE, text);
-    } else if (!m_bSatellite || !IsRitXitOn()) {
+    } else if (!m_satellite.on || !IsRitXitOn()) {
         SetControlText(IDC_SUB_MODE, text);
     }
     if (control <= 1)
-        m_nBandMode[control] = mode;
+        m_display.bandMode[control] = mode;
 
     static const std::initializer_list<PairChoice> kPairsByMode[] = {
         {},
@@ -173,7 +173,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
     };
     if (mode < std::size(kPairsByMode))
         for (const PairChoice& choice : kPairsByMode[mode])
-            m_nModePair[choice.pair] = choice.value;
+            m_display.modePair[choice.pair] = choice.value;
 
     // The step list follows the new mode.
     RelayAnswer("ST");
@@ -220,7 +220,7 @@ void CRadioPanelDlg::DispSM(UINT index, UINT reading)
 {
     if (!m_bPowerOn || index > 3)
         return;
-    if (index == 1 && !m_bSubReceiver && !m_bSatellite)
+    if (index == 1 && !m_bSubReceiver && !m_satellite.on)
         return;
     const bool sub = index == 1 || index == 3;
     const std::array<int, 2>& bars = sub ? kSubBars : kMainBars;
@@ -232,19 +232,19 @@ void CRadioPanelDlg::DispSM(UINT index, UINT reading)
         return;
     }
     // The squelch reading marks its level along the top of the two bars.
-    const int show = static_cast<int>(m_nMenu019);
+    const int show = static_cast<int>(m_display.menu019);
     lower->ViewSMeterSql(show, reading > 15 ? 15 : reading);
     upper->ViewSMeterSql(show, UpperPart(reading));
 }
 
 void CRadioPanelDlg::DispRM(UINT meterType, UINT reading)
 {
-    if (meterType != m_nMeterType) {
-        m_nMeterType = meterType;
+    if (meterType != m_display.meterType) {
+        m_display.meterType = meterType;
         SetMeterCaptions(1, meterType);
     }
-    if (reading != m_nMeterValue) {
-        m_nMeterValue = reading;
+    if (reading != m_display.meterValue) {
+        m_display.meterValue = reading;
         Control<CStaticMeterEx>(IDC_THIRD_METER)->ViewMeter(reading);
     }
 }

@@ -17,7 +17,7 @@ constexpr int kMeters[]
 void CRadioPanelDlg::DispPS(UINT state)
 {
     const auto showPowerPicture = [this](bool on) {
-        const QPixmap& picture = m_imageListA[on ? 1 : 0];
+        const QPixmap& picture = m_frame.imageListA[on ? 1 : 0];
         auto* power = Control<CButtonEx>(IDC_POWER);
         power->setIcon(QIcon(picture));
         power->setIconSize(picture.size());
@@ -25,7 +25,7 @@ void CRadioPanelDlg::DispPS(UINT state)
     if (state == 0) {
         if (!m_bPowerOn)
             return;
-        if (m_bOnAir[0] || m_bOnAir[1])
+        if (m_display.onAir[0] || m_display.onAir[1])
             DispRX(GetPttBand());
         Control<CStaticMeterEx>(IDC_THIRD_METER)->ResetMeter();
         for (int id : kMeters)
@@ -58,7 +58,7 @@ void CRadioPanelDlg::DispPS(UINT state)
         return;
     }
     UINT unlock = 1;
-    if (m_nNimbaMode == 2 && m_pCadrel->RcvDataUL(&unlock) && unlock == 0) {
+    if (m_display.nimbaMode == 2 && m_pCadrel->RcvDataUL(&unlock) && unlock == 0) {
         if (state == 2)
             Control<CStaticEx>(IDC_STATUS_LINE)->setText(" NIMBA : COMMAND  HF OFF ");
         else if (state == 3)
@@ -71,7 +71,7 @@ void CRadioPanelDlg::ShowDisplayDark(bool dark)
     auto* panel = Control<CStaticEx>(IDC_DISPLAY_PANEL);
     // The panel never takes a click: the cells below it keep theirs.
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    panel->SetBackColor(dark ? 0 : m_nDisplayColor);
+    panel->SetBackColor(dark ? 0 : m_frame.displayColor);
     if (dark)
         panel->raise();
     else
@@ -91,30 +91,31 @@ void CRadioPanelDlg::DispTX(UINT receiver)
         CancelModes();
     if (receiver > 1)
         return;
-    m_bOnAir[receiver] = TRUE;
+    m_display.onAir[receiver] = TRUE;
     ShowOnAir(static_cast<int>(receiver), true);
     // In satellite mode only the main meter turns into a power meter.
-    if (receiver == 0 || !m_bSatellite)
+    if (receiver == 0 || !m_satellite.on)
         SetMeterCaptions(receiver == 0 ? 0 : 2, 1);
-    if (m_bSatellite)
+    if (m_satellite.on)
         return;
     const UINT control = GetControlBand();
     if (receiver == 1) {
-        if (m_bSplit && control == 0 && m_nNimbaMode != 2)
+        if (m_bSplit && control == 0 && m_display.nimbaMode != 2)
             m_pCadrel->ConnOI();
-        else if (m_nNimbaMode == 0)
+        else if (m_display.nimbaMode == 0)
             DispSubFreq(m_nSubFreq);
         return;
     }
-    if (m_bTfSet)
+    if (m_display.tfSet)
         return;
     DispVfoMarks();
     const bool xit = IsXitOn();
     if (!m_bSplit) {
         DispMainFreq(PlusOffset(m_nMainFreq, xit));
-    } else if (m_nNimbaMode == 0) {
+    } else if (m_display.nimbaMode == 0) {
         if (control == 0) {
-            const std::int64_t hertz = PlusOffset(m_nTxVfo == 2 ? m_MemRecord[0].txFreqHz : m_nSubFreq, xit);
+            const std::int64_t hertz
+                = PlusOffset(m_display.txVfo == 2 ? m_MemRecord[0].txFreqHz : m_nSubFreq, xit);
             DispMainFreq(hertz);
             QString scale;
             GetMeterScale(1, scale, hertz);
@@ -129,14 +130,14 @@ void CRadioPanelDlg::DispRX(UINT receiver)
 {
     if (receiver > 1)
         return;
-    const bool wasOnAir = m_bOnAir[receiver];
+    const bool wasOnAir = m_display.onAir[receiver];
     const auto endTransmit = [&] {
-        m_bOnAir[receiver] = FALSE;
+        m_display.onAir[receiver] = FALSE;
         ShowOnAir(static_cast<int>(receiver), false);
-        if (receiver == 0 || !m_bSatellite)
+        if (receiver == 0 || !m_satellite.on)
             SetMeterCaptions(receiver == 0 ? 0 : 2, 0);
     };
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         endTransmit();
         m_pCadrel->ConnBY();
         return;
@@ -149,8 +150,8 @@ void CRadioPanelDlg::DispRX(UINT receiver)
             DispVfoMarks();
             m_pCadrel->ConnBY();
         }
-        if (settled && m_nNimbaMode == 0 && !m_bTfSet) {
-            const std::int64_t hertz = m_nRxVfo[0] == 2 ? m_MemRecord[0].rxFreqHz : m_nMainFreq;
+        if (settled && m_display.nimbaMode == 0 && !m_display.tfSet) {
+            const std::int64_t hertz = m_display.rxVfo[0] == 2 ? m_MemRecord[0].rxFreqHz : m_nMainFreq;
             DispMainFreq(PlusOffset(hertz, IsRitOn()));
         }
         if (GetPttBand() == 0 && control == 1)
@@ -166,8 +167,8 @@ void CRadioPanelDlg::DispRX(UINT receiver)
     const bool ritXit = IsRitXitOn();
     if (control == 1 || !ritXit) {
         if (m_bSplit && control == 0)
-            DispFR(m_nRxVfo[0]);
-        if (m_nNimbaMode == 0)
+            DispFR(m_display.rxVfo[0]);
+        if (m_display.nimbaMode == 0)
             DispSubFreq(m_nSubFreq);
     } else {
         DispRitOffset(m_nRitOffset);
@@ -176,12 +177,12 @@ void CRadioPanelDlg::DispRX(UINT receiver)
 
 void CRadioPanelDlg::DispVfoMarks()
 {
-    const UINT r = m_nRxVfo[0];
-    const UINT t = m_nTxVfo;
-    const bool onAir = m_bOnAir[0];
+    const UINT r = m_display.rxVfo[0];
+    const UINT t = m_display.txVfo;
+    const bool onAir = m_display.onAir[0];
     const UINT control = GetControlBand();
     const UINT ptt = GetPttBand();
-    const bool transmitArrow = m_nNimbaMode == 0 && control == 0;
+    const bool transmitArrow = m_display.nimbaMode == 0 && control == 0;
     if (r != t) {
         // The receive VFO: its arrow turns to the transmit side on air.
         SetVfoPart(r, VfoPart::Left, !onAir);
@@ -199,7 +200,7 @@ void CRadioPanelDlg::DispVfoMarks()
         return;
     const MemoryChannelRecord& record = m_MemRecord[0];
     const bool ritXit = IsRitXitOn();
-    if (m_nNimbaMode == 0 && !ritXit && !m_bTfSet) {
+    if (m_display.nimbaMode == 0 && !ritXit && !m_display.tfSet) {
         if (onAir && control == 0)
             DispSubFreq(r == 2 ? record.rxFreqHz : m_nMainFreq);
         else if (!onAir && ptt == 0 && control == 0)
@@ -215,12 +216,12 @@ void CRadioPanelDlg::DispVfoMarks()
     if ((!onAir && r == 2) || (onAir && t == 2)) {
         const int band = ptt == 1 ? 1 : 0;
         ShowChannelCells(0, m_nBank[band], m_nChannel[band], 0);
-        SetGroupModeText(0, m_nBandMode[0], record.group);
+        SetGroupModeText(0, m_display.bandMode[0], record.group);
         ShowRecordName(0, 0);
         clearSubChannel();
     } else if ((onAir && r == 2) || (!onAir && t == 2)) {
         BlankChannelFields(0, false);
-        SetModeName(0, m_nBandMode[0]);
+        SetModeName(0, m_display.bandMode[0]);
         SetNameField(0, QString());
         if (!ritXit && control == 0) {
             ShowChannelCells(1, m_nBank[0], m_nChannel[0], 0);

@@ -48,29 +48,29 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
     switch (menu) {
     case 5:
         if (v <= 1)
-            m_nMenu005 = v;
+            m_display.menu005 = v;
         break;
     case 6:
         if (p2 == 1 && v <= 1)
-            m_nMenu006 = v;
+            m_display.menu006 = v;
         break;
     case 18:
         if (v <= 1)
-            m_nMenu018 = v;
+            m_display.menu018 = v;
         DispExtMark();
         break;
     case 19:
         if (p2 != 1)
             break;
-        if (v == 1 && m_nMenu019 == 0) {
-            m_nMenu019 = 1;
+        if (v == 1 && m_display.menu019 == 0) {
+            m_display.menu019 = 1;
             m_pCadrel->ConnSM(2);
             platform::Sleep(200);
             m_pCadrel->ConnSM(3);
-        } else if (v == 0 && m_nMenu019 == 1) {
+        } else if (v == 0 && m_display.menu019 == 1) {
             for (int id : kSBars)
                 Control<CStaticMeterEx>(id)->ViewSMeterSql(1, 0);
-            m_nMenu019 = 0;
+            m_display.menu019 = 0;
         }
         break;
     case 20:
@@ -82,12 +82,12 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
         break;
     case 25:
         if (v == 1) {
-            m_bTransverter = TRUE;
+            m_display.transverter = TRUE;
             if (ControlText(IDC_MARK_TRANS).isEmpty())
                 SetControlText(IDC_MARK_TRANS, "TRANS");
             RedrawForTransverter();
-        } else if (v == 0 && m_bTransverter) {
-            m_bTransverter = FALSE;
+        } else if (v == 0 && m_display.transverter) {
+            m_display.transverter = FALSE;
             if (!ControlText(IDC_MARK_TRANS).isEmpty())
                 SetControlText(IDC_MARK_TRANS, QString());
             RedrawForTransverter();
@@ -104,26 +104,26 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
         }
         break;
     case 50:
-        if (p2 == 1 && p3 == 0 && p4 == 0 && v != m_nDataFilter) {
-            m_nDataFilter = v;
+        if (p2 == 1 && p3 == 0 && p4 == 0 && v != m_display.dataFilter) {
+            m_display.dataFilter = v;
             BenvorMsgPFil(static_cast<int>(v));
         }
         break;
     case 61:
         if (p2 == 1) {
-            m_nRepeaterMode = v;
-            if (v == 0 && m_bPowerOn && m_nNimbaMode == 0 && m_nRemoteMode == 0)
+            m_display.repeaterMode = v;
+            if (v == 0 && m_bPowerOn && m_display.nimbaMode == 0 && m_display.remoteMode == 0)
                 SetStatusLine(QString());
-            else if ((v == 1 || v == 2) && m_nRemoteMode == 0)
+            else if ((v == 1 || v == 2) && m_display.remoteMode == 0)
                 SetStatusLine(v == 1 ? kRepeaterLocked : kRepeaterCross);
         } else if (p2 == 5) {
-            m_nRemoteMode = v;
+            m_display.remoteMode = v;
             if (v == 1)
                 SetStatusLine(" REMOTE CONTROL ");
-            else if (v == 0 && m_bPowerOn && m_nNimbaMode == 0)
-                SetStatusLine(m_nRepeaterMode == 0 ? ""
-                        : m_nRepeaterMode == 1     ? kRepeaterLocked
-                                                   : kRepeaterCross);
+            else if (v == 0 && m_bPowerOn && m_display.nimbaMode == 0)
+                SetStatusLine(m_display.repeaterMode == 0 ? ""
+                        : m_display.repeaterMode == 1     ? kRepeaterLocked
+                                                          : kRepeaterCross);
         }
         break;
     case 62:
@@ -141,7 +141,7 @@ void CRadioPanelDlg::RedrawForTransverter()
     const bool rit = IsRitOn();
     DispMainFreq(m_nMainFreq + (rit ? m_nRitOffset : 0));
     const UINT control = GetControlBand();
-    const bool subShown = control == 1 || m_bSatellite
+    const bool subShown = control == 1 || m_satellite.on
         || (control == 0 && !rit && !IsXitOn() && (m_bSplit || m_bSubReceiver));
     if (subShown)
         DispSubFreq(m_nSubFreq);
@@ -149,8 +149,8 @@ void CRadioPanelDlg::RedrawForTransverter()
 
 void CRadioPanelDlg::SetNimbaMode(UINT mode)
 {
-    if (mode != m_nNimbaMode) {
-        if (m_nNimbaMode == 0) {
+    if (mode != m_display.nimbaMode) {
+        if (m_display.nimbaMode == 0) {
             Control<QWidget>(IDC_STEP_LIST)->setEnabled(false);
             if (m_bSplit) {
                 DispFT(GetTxVfo());
@@ -166,11 +166,11 @@ void CRadioPanelDlg::SetNimbaMode(UINT mode)
             if (m_bSplit)
                 m_pCadrel->ConnFT("R", 0);
         }
-        m_nNimbaMode = mode;
+        m_display.nimbaMode = mode;
     }
     switch (mode) {
     case 0:
-        if (m_bPowerOn && m_nRepeaterMode == 0 && m_nRemoteMode == 0)
+        if (m_bPowerOn && m_display.repeaterMode == 0 && m_display.remoteMode == 0)
             SetStatusLine(QString());
         break;
     case 1:
@@ -206,23 +206,22 @@ void CRadioPanelDlg::DispUL(UINT value)
     }
     UINT pct = 0;
     m_pCadrel->RcvDataCM(&pct);
-    if (m_nNimbaMode != 0 || m_nRemoteMode != 0 || m_nRepeaterMode != 0 || pct != 0) {
+    if (m_display.nimbaMode != 0 || m_display.remoteMode != 0 || m_display.repeaterMode != 0 || pct != 0) {
         DispMainFreq(m_nMainFreq);
         DispSubFreq(m_nSubFreq);
         // The status line goes back to the special state still active.
         if (pct != 0)
             SetStatusLine(QString());
-        else if (m_nNimbaMode != 0)
-            DispEX(62, 5, 0, 0, QByteArray::number(m_nNimbaMode).constData());
-        else if (m_nRemoteMode != 0)
-            DispEX(61, 5, 0, 0, QByteArray::number(m_nRemoteMode).constData());
+        else if (m_display.nimbaMode != 0)
+            DispEX(62, 5, 0, 0, QByteArray::number(m_display.nimbaMode).constData());
+        else if (m_display.remoteMode != 0)
+            DispEX(61, 5, 0, 0, QByteArray::number(m_display.remoteMode).constData());
         else
-            DispEX(61, 1, 0, 0, QByteArray::number(m_nRepeaterMode).constData());
+            DispEX(61, 1, 0, 0, QByteArray::number(m_display.repeaterMode).constData());
         return;
     }
-    if (m_bSatellite) {
-        m_bSatellite = FALSE;
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes(""));
+    if (m_satellite.on) {
+        ReadSatelliteAfresh();
     } else {
         m_pCadrel->ConnFR("R", 0);
         m_bSubReceiver = FALSE;

@@ -12,6 +12,12 @@ const char* const kShiftTexts[4] = {"", "+", "-", "="};
 
 } // namespace
 
+void CRadioPanelDlg::ForgetVfos()
+{
+    // 9: no VFO known, a code the radio never sends.
+    m_display.rxVfo[0] = m_display.txVfo = m_display.rxVfo[1] = 9;
+}
+
 void CRadioPanelDlg::DispFR(UINT code)
 {
     const UINT control = GetControlBand();
@@ -20,20 +26,20 @@ void CRadioPanelDlg::DispFR(UINT code)
     // Memory scroll keeps its own items until it ends.
     if (!m_bMemScroll)
         SetMemoryModeMenus(code == 2);
-    if (m_bSatellite || m_bMemScroll) {
+    if (m_satellite.on || m_bMemScroll) {
         SetMemoryLed();
         return;
     }
     if (control == 1) {
-        if (m_nRxVfo[1] == 2 && code != 2)
+        if (m_display.rxVfo[1] == 2 && code != 2)
             m_pCadrel->ConnMD("R", 0);
-        m_nRxVfo[1] = code;
+        m_display.rxVfo[1] = code;
         if (code < 2) {
-            m_nLastVfoAB[1] = code;
+            m_display.lastVfoAB[1] = code;
             SetControlText(DisplayId::kAsterisk[1], QString());
         }
         if (code != 3)
-            m_nLastVfoNoCall[1] = code;
+            m_display.lastVfoNoCall[1] = code;
         if (code == 0) {
             BlankChannelFields(1, false);
             BlankNameUnlessScanning(1);
@@ -53,28 +59,28 @@ void CRadioPanelDlg::DispFR(UINT code)
         SetMemoryLed();
         return;
     }
-    if (m_nRxVfo[0] == 2 && code != 2)
+    if (m_display.rxVfo[0] == 2 && code != 2)
         m_pCadrel->ConnMD("R", 0);
     if (m_memory.cleared)
         return;
-    m_nRxVfo[0] = m_nTxVfo = code;
+    m_display.rxVfo[0] = m_display.txVfo = code;
     if (code < 2)
-        m_nLastVfoAB[0] = m_nLastVfoAB[2] = code;
+        m_display.lastVfoAB[0] = m_display.lastVfoAB[2] = code;
     if (code != 3)
-        m_nLastVfoNoCall[0] = m_nLastVfoNoCall[2] = code;
+        m_display.lastVfoNoCall[0] = m_display.lastVfoNoCall[2] = code;
     if (code != 2)
         BlankNameUnlessScanning(0);
     for (UINT row = 0; row < 3; ++row)
         BlankVfoMarks(row);
     if (code == GetTxVfo())
         SetControlText(IDC_MARK_SPLIT, QString());
-    if (!m_bQuickMemory && code != 2)
+    if (!m_display.quickMemory && code != 2)
         BlankChannelFields(0, false);
     SetControlText(DisplayId::kAsterisk[0], QString());
     if (code <= 3) {
         // The receive arrow: on air in split it points the transmit way
         // unless TF-SET listens on the transmit frequency.
-        const bool right = m_bOnAir[0] && m_bSplit && !m_bTfSet;
+        const bool right = m_display.onAir[0] && m_bSplit && !m_display.tfSet;
         SetVfoPart(code, VfoPart::Letter, true);
         SetVfoPart(code, right ? VfoPart::Right : VfoPart::Left, true);
     }
@@ -105,24 +111,24 @@ void CRadioPanelDlg::DispFR(UINT code)
 void CRadioPanelDlg::DispFT(UINT code)
 {
     const UINT control = GetControlBand();
-    if (control == 1 || m_bMemScroll || m_memory.cleared || m_bSatellite)
+    if (control == 1 || m_bMemScroll || m_memory.cleared || m_satellite.on)
         return;
-    const bool changed = code != m_nTxVfo;
-    if (changed && m_nRxVfo[0] != 2 && code != 2)
+    const bool changed = code != m_display.txVfo;
+    if (changed && m_display.rxVfo[0] != 2 && code != 2)
         m_bChannelLoaded[0] = FALSE;
-    m_nTxVfo = code;
+    m_display.txVfo = code;
     if (code != 2)
-        m_nLastVfoAB[2] = code;
+        m_display.lastVfoAB[2] = code;
     if (code != 3)
-        m_nLastVfoNoCall[2] = code;
+        m_display.lastVfoNoCall[2] = code;
     const UINT ptt = GetPttBand();
-    const bool onAir = m_bOnAir[0];
+    const bool onAir = m_display.onAir[0];
     const bool rit = IsRitOn();
     const bool xit = IsXitOn();
     // The transmit arrow: on air in split it points the receive way unless
     // TF-SET listens on the transmit frequency.
     const auto showTransmit = [&](UINT vfo) {
-        const bool left = onAir && m_bSplit && !m_bTfSet;
+        const bool left = onAir && m_bSplit && !m_display.tfSet;
         SetVfoPart(vfo, left ? VfoPart::Left : VfoPart::Right, true);
     };
     const auto startSplit = [&](UINT blankRow) {
@@ -154,13 +160,13 @@ void CRadioPanelDlg::DispFT(UINT code)
                     DispRitOffset(m_nRitOffset);
             }
         } else {
-            const bool receivesOnOther = code == 0 ? GetRxVfo() == 1 : m_nRxVfo[0] == 0;
+            const bool receivesOnOther = code == 0 ? GetRxVfo() == 1 : m_display.rxVfo[0] == 0;
             startSplit(receivesOnOther ? 2 : other);
-            if (m_bPct) {
+            if (m_display.pct) {
                 SetVfoPart(code, VfoPart::Letter, true);
             } else if (ptt == 0) {
                 SetVfoPart(code, VfoPart::Letter, true);
-                if (m_nNimbaMode == 0) {
+                if (m_display.nimbaMode == 0) {
                     showTransmit(code);
                     clearSubForTransmit();
                     if (code == 0)
@@ -171,7 +177,7 @@ void CRadioPanelDlg::DispFT(UINT code)
             }
         }
     } else if (code == 2) {
-        if (m_nRxVfo[0] == 2) {
+        if (m_display.rxVfo[0] == 2) {
             SetVfoPart(0, VfoPart::Letter, false);
             SetVfoPart(1, VfoPart::Letter, false);
             SetControlText(IDC_MARK_SPLIT, QString());
@@ -189,7 +195,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                 SetVfoPart(2, VfoPart::Left, true);
             }
         } else {
-            if (m_nRxVfo[0] == 0) {
+            if (m_display.rxVfo[0] == 0) {
                 SetVfoPart(1, VfoPart::Letter, false);
                 SetVfoPart(2, VfoPart::Letter, false);
             } else {
@@ -199,7 +205,7 @@ void CRadioPanelDlg::DispFT(UINT code)
             m_bSplit = TRUE;
             if (ptt == 0) {
                 SetVfoPart(2, VfoPart::Letter, true);
-                if (m_nNimbaMode == 0) {
+                if (m_display.nimbaMode == 0) {
                     showTransmit(2);
                     SetModeText(1, QString());
                     m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
@@ -226,16 +232,16 @@ void CRadioPanelDlg::RestoreSubAfterOffset()
         return;
     }
     DispSubFreq(m_nSubFreq);
-    switch (m_nRxVfo[1]) {
+    switch (m_display.rxVfo[1]) {
     case 0:
-        SetModeName(1, m_nBandMode[1]);
+        SetModeName(1, m_display.bandMode[1]);
         break;
     case 2:
         ShowSubRecordChannel();
         break;
     case 3:
         SetControlText(DisplayId::kChannelCells[1][2], "C");
-        SetModeName(1, m_nBandMode[1]);
+        SetModeName(1, m_display.bandMode[1]);
         break;
     default:
         break;
@@ -247,9 +253,9 @@ void CRadioPanelDlg::ShowSubRecordChannel()
 {
     const MemoryChannelRecord& record = m_MemRecord[1];
     ShowChannelCells(1, m_nBank[1], m_nChannel[1], 0);
-    SetControlText(DisplayId::kLockout[1], record.lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
-    SetGroupModeText(1, m_nBandMode[1], record.group);
-    if (!m_bScan[1])
+    SetControlText(DisplayId::kLockout[1], record.lockout == 1 && m_display.nimbaMode != 2 ? "L .OUT" : "");
+    SetGroupModeText(1, m_display.bandMode[1], record.group);
+    if (!m_display.scan[1])
         ShowRecordName(1, 1);
 }
 
@@ -258,7 +264,7 @@ void CRadioPanelDlg::ShowSubRecordChannel()
 void CRadioPanelDlg::ShowReceiveOnSub()
 {
     DispSubFreq(m_nMainFreq);
-    if (m_nRxVfo[0] != 2)
+    if (m_display.rxVfo[0] != 2)
         return;
     const MemoryChannelRecord& record = m_MemRecord[0];
     ShowChannelCells(1, m_nBank[0], m_nChannel[0], 0);
@@ -312,7 +318,7 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
 {
     const UINT control = GetControlBand();
     const UINT ptt = GetPttBand();
-    const bool onAir = m_bOnAir[0];
+    const bool onAir = m_display.onAir[0];
     // The main display is where the offset shows: on the frequency of the
     // side (receive or transmit) the offset shifts.
     const bool shifted = onAir == kind.shiftsOnAir;
@@ -320,7 +326,7 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
         Control<CButtonEx>(kind.checkId)->setChecked(true);
         if (m_nRitBarPos == 1)
             m_pCadrel->ConnIF();
-        if (m_bSatellite) {
+        if (m_satellite.on) {
             if (ptt == kind.satellitePtt)
                 DispMainFreq(m_nMainFreq + m_nRitOffset);
             if (!KeypadOnSubBand())
@@ -330,15 +336,15 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
                 DispRitOffset(m_nRitOffset);
             const std::int64_t hertz = onAir && m_bSplit ? m_nSubFreq : m_nMainFreq;
             if (shifted)
-                DispMainFreq(PlusOffset(hertz, !(kind.noOffsetInNimba2 && m_nNimbaMode == 2)));
+                DispMainFreq(PlusOffset(hertz, !(kind.noOffsetInNimba2 && m_display.nimbaMode == 2)));
         }
     } else {
         Control<CButtonEx>(kind.checkId)->setChecked(false);
         const bool other = (this->*kind.otherOn)();
-        if (m_bSatellite) {
+        if (m_satellite.on) {
             m_pCadrel->ConnFA("R", nullptr);
             m_pCadrel->ConnFB("R", nullptr);
-            SetModeName(1, m_nBandMode[1]);
+            SetModeName(1, m_display.bandMode[1]);
         } else if (control == 1) {
             m_pCadrel->ConnFR("R", 0);
         } else if (!m_bMemScroll) {
@@ -349,7 +355,7 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
                     ShowReceiveOnSub();
                 } else if (!other) {
                     DispSubFreq(m_nSubFreq);
-                    if (m_nTxVfo == 2)
+                    if (m_display.txVfo == 2)
                         m_pCadrel->ConnMR(1, m_nBank[0], m_nChannel[0]);
                 }
             } else {
@@ -368,7 +374,7 @@ void CRadioPanelDlg::DispTS(UINT value)
     const UINT control = GetControlBand();
     if (GetMode() == kModeFm && GetShift() != 0) {
         // In FM repeater operation the answer is the reverse state.
-        m_bTfSet = FALSE;
+        m_display.tfSet = FALSE;
         const QString text = value == 1 ? "R" : "";
         UINT on = 0, checking = 0;
         const bool stored = platform::PollUntil(
@@ -381,25 +387,25 @@ void CRadioPanelDlg::DispTS(UINT value)
             DispSubFreq(m_nSubFreq);
         return;
     }
-    const bool onAir = m_bOnAir[0];
+    const bool onAir = m_display.onAir[0];
     const MemoryChannelRecord& record = m_MemRecord[0];
-    if (value == 0 && m_bTfSet) {
-        m_bTfSet = FALSE;
+    if (value == 0 && m_display.tfSet) {
+        m_display.tfSet = FALSE;
         SetControlText(IDC_MARK_TF_SET, QString());
         const bool rit = IsRitOn();
         const bool xit = IsXitOn();
         if (control == 0 && xit && !m_bMemScroll)
             DispMainFreq(PlusOffset(m_nMainFreq, (!onAir && rit) || (onAir && xit)));
-        if (m_bSplit && m_nRxVfo[0] > 1 && !onAir) {
+        if (m_bSplit && m_display.rxVfo[0] > 1 && !onAir) {
             DispMainFreq(PlusOffset(record.rxFreqHz, rit));
             if (!rit && !xit)
                 DispSubFreq(record.txFreqHz);
         }
-    } else if (value == 1 && !m_bTfSet) {
-        m_bTfSet = TRUE;
+    } else if (value == 1 && !m_display.tfSet) {
+        m_display.tfSet = TRUE;
         if (m_bSplit)
             SetControlText(IDC_MARK_TF_SET, "TF-SET");
-        if (m_bSplit && m_nRxVfo[0] > 1) {
+        if (m_bSplit && m_display.rxVfo[0] > 1) {
             const bool xit = IsXitOn();
             DispMainFreq(PlusOffset(record.txFreqHz, xit));
             if (!IsRitOn() && !xit)
@@ -415,7 +421,7 @@ void CRadioPanelDlg::DispOS(UINT shift)
         SetControlText(DisplayId::kShiftMark[control], shift < 4 ? kShiftTexts[shift] : "");
         if (shift == 0)
             SetControlText(DisplayId::kReverseMark[control], QString());
-        m_nShift[control] = shift;
+        m_display.shift[control] = shift;
     }
     m_pCadrel->ConnOF("R", 0);
     m_pCadrel->ConnTS("R", 0);
@@ -425,5 +431,5 @@ void CRadioPanelDlg::DispOF(UINT hertz)
 {
     const UINT control = GetControlBand();
     if (control <= 1)
-        m_nOffset[control] = hertz;
+        m_display.offset[control] = hertz;
 }

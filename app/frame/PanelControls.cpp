@@ -54,9 +54,9 @@ QPixmap ListPicture(int resourceId, const QSize& size)
 
 int CRadioPanelDlg::BindControls()
 {
-    m_imageListA.clear();
-    m_imageListB.clear();
-    m_imageListC.clear();
+    m_frame.imageListA.clear();
+    m_frame.imageListB.clear();
+    m_frame.imageListC.clear();
     // The table lists the display panel and each frame before the controls
     // inside them, so later controls are drawn above earlier ones.
     m_controls = MakeControls(PanelControls(), m_pPanel);
@@ -72,9 +72,9 @@ void CRadioPanelDlg::DeleteBindedControls()
     for (auto& [id, control] : m_controls)
         delete control;
     m_controls.clear();
-    m_imageListA.clear();
-    m_imageListB.clear();
-    m_imageListC.clear();
+    m_frame.imageListA.clear();
+    m_frame.imageListB.clear();
+    m_frame.imageListC.clear();
 }
 
 void CRadioPanelDlg::InitDialogFont()
@@ -117,8 +117,8 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
         const bool faceColoured
             = control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton;
         if (faceColoured) {
-            background(control.id, m_nFaceColor);
-            foreground(control.id, m_nTextColor);
+            background(control.id, m_frame.faceColor);
+            foreground(control.id, m_frame.textColor);
         }
     }
     for (int id : kWhiteTextMarks)
@@ -136,15 +136,15 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
     for (const auto& group : {std::span<const int>(kCaptionedFrames), std::span<const int>(kGaugeLabels),
              std::span<const int>(kMinMaxLabels)}) {
         for (int id : group) {
-            background(id, m_nFaceColor);
-            foreground(id, m_nTextColor);
+            background(id, m_frame.faceColor);
+            foreground(id, m_frame.textColor);
         }
     }
     for (int id : {IDC_STEP_UNIT, IDC_RIT_MINUS, IDC_RIT_PLUS}) {
-        background(id, m_nFaceColor);
-        foreground(id, m_nTextColor);
+        background(id, m_frame.faceColor);
+        foreground(id, m_frame.textColor);
     }
-    background(IDC_DIAL_PICTURE, m_nFaceColor);
+    background(IDC_DIAL_PICTURE, m_frame.faceColor);
     for (int id : {IDC_MEMORY_LED, IDC_LINK_LAMP, IDC_LINK_LAMP_LOWER}) {
         auto* lamp = Control<CStaticLEDEx>(id);
         lamp->SetOnColor(kGreen);
@@ -203,9 +203,9 @@ void CRadioPanelDlg::InitStatic()
 void CRadioPanelDlg::InitPictures()
 {
     using namespace PanelPicture;
-    m_imageListA = {ListPicture(BitmapPowerOff, {77, 23}), ListPicture(BitmapPowerOn, {77, 23})};
-    m_imageListB = {ListPicture(BitmapMeterMark, {18, 9}), ListPicture(IconSatelliteOff, {18, 9})};
-    m_imageListC = {ListPicture(BitmapLinkOpen, {44, 21}), ListPicture(BitmapLinkClosed, {44, 21})};
+    m_frame.imageListA = {ListPicture(BitmapPowerOff, {77, 23}), ListPicture(BitmapPowerOn, {77, 23})};
+    m_frame.imageListB = {ListPicture(BitmapMeterMark, {18, 9}), ListPicture(IconSatelliteOff, {18, 9})};
+    m_frame.imageListC = {ListPicture(BitmapLinkOpen, {44, 21}), ListPicture(BitmapLinkClosed, {44, 21})};
     for (int id : {IDC_BAND_UP, IDC_MULTI_UP, IDC_TUNE_UP})
         Control<CButtonEx>(id)->LoadIconA(IconArrowUp);
     for (int id : {IDC_BAND_DOWN, IDC_MULTI_DOWN, IDC_TUNE_DOWN})
@@ -215,9 +215,9 @@ void CRadioPanelDlg::InitPictures()
         button->setIcon(QIcon(picture));
         button->setIconSize(picture.size());
     };
-    showPicture(IDC_POWER, m_imageListA[0]);
-    Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_imageListB[0]);
-    showPicture(IDC_CONTROL, m_imageListC[1]);
+    showPicture(IDC_POWER, m_frame.imageListA[0]);
+    Control<CStaticEx>(IDC_THIRD_PICTURE)->setPixmap(m_frame.imageListB[0]);
+    showPicture(IDC_CONTROL, m_frame.imageListC[1]);
     Control<CButtonEx>(IDC_SATELLITE)->LoadIconA(IconSatelliteKey);
     Control<CStaticEx>(IDC_SATELLITE_ICON)->LoadIconA(IconSatelliteOff);
     Control<CStaticEx>(IDC_DIAL_PICTURE)->LoadIconA(IconDialFirst);

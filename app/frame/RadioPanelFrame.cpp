@@ -34,7 +34,7 @@ constexpr int kHelpMemoryScroll = 10003;
 CRadioPanelDlg::CRadioPanelDlg(QWidget* parent) : CDialog(IDD_RADIOPANEL_DIALOG, parent)
 {
     RegisterPanelPictures();
-    m_hIcon = QIcon(platform::LoadPicture(PanelPicture::IconProgram));
+    m_frame.icon = QIcon(platform::LoadPicture(PanelPicture::IconProgram));
     setWindowTitle("Radio Control Program for the QX-7300/R7300");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -69,23 +69,23 @@ void CRadioPanelDlg::HoldSplash()
 BOOL CRadioPanelDlg::OnInitDialog()
 {
     platform::SetMainWindow(m_pPanel);
-    m_pSplashDlg = new CSplashDlg(nullptr);
-    m_pSplashDlg->Create(this);
-    m_pSplashDlg->show();
+    m_frame.splash = new CSplashDlg(nullptr);
+    m_frame.splash->Create(this);
+    m_frame.splash->show();
     InitDialogFont();
-    setWindowIcon(m_hIcon);
+    setWindowIcon(m_frame.icon);
     ResetState();
-    m_nWheelMsg = platform::RegisterWindowMessage("MSWHEEL_ROLLMSG");
+    m_frame.wheelMsg = platform::RegisterWindowMessage("MSWHEEL_ROLLMSG");
     // The registered wheel message carries the wheel's delta in wParam.
-    MapMessage(m_nWheelMsg, [this](WPARAM delta, LPARAM) {
+    MapMessage(m_frame.wheelMsg, [this](WPARAM delta, LPARAM) {
         OnMouseWheel(0, static_cast<int>(static_cast<std::intptr_t>(delta)), QPoint());
         return 0;
     });
-    m_nDisplayColor = kDisplayColor;
-    m_nTextColor = platform::GetSysColor(COLOR_WINDOWTEXT);
-    m_nFaceColor = platform::GetSysColor(COLOR_BTNFACE);
+    m_frame.displayColor = kDisplayColor;
+    m_frame.textColor = platform::GetSysColor(COLOR_WINDOWTEXT);
+    m_frame.faceColor = platform::GetSysColor(COLOR_BTNFACE);
     QPalette face = m_pPanel->palette();
-    face.setColor(QPalette::Window, platform::ToQColor(m_nFaceColor));
+    face.setColor(QPalette::Window, platform::ToQColor(m_frame.faceColor));
     m_pPanel->setPalette(face);
     // The displays cleared below ask the link for the bands, so the link
     // object (which opens nothing yet) comes first.
@@ -96,7 +96,7 @@ BOOL CRadioPanelDlg::OnInitDialog()
     Control<QWidget>(IDC_LINK_LAMP_LOWER)->hide();
     Control<QWidget>(IDC_LINK_LAMP)->hide();
     platform::DispatchPendingMessages();
-    InitColors(m_nDisplayColor);
+    InitColors(m_frame.displayColor);
     platform::DispatchPendingMessages();
     InitStatic();
     ResetMemoryRecord(0);
@@ -104,10 +104,10 @@ BOOL CRadioPanelDlg::OnInitDialog()
     InitPictures();
     ResetOrgItemPos();
     HoldSplash();
-    m_pSplashDlg->DestroyWindow();
+    m_frame.splash->DestroyWindow();
     // Only the shown window's loop can be ended, after any box open above
     // it; once it is closing, a signal has nothing left to do.
-    m_pTermination = std::make_unique<platform::TerminationSignals>([this] {
+    m_frame.termination = std::make_unique<platform::TerminationSignals>([this] {
         if (!isVisible())
             return;
         platform::CloseModalWindowsAbove(this);
@@ -126,12 +126,12 @@ BOOL CRadioPanelDlg::DestroyWindow()
     platform::DispatchPendingMessages();
     DeleteBindedControls();
     m_pCadrel.reset();
-    delete m_pSplashDlg;
-    m_pSplashDlg = nullptr;
+    delete m_frame.splash;
+    m_frame.splash = nullptr;
     platform::CloseHelp();
     if (platform::GetMainWindow() == m_pPanel)
         platform::SetMainWindow(nullptr);
-    m_pTermination.reset();
+    m_frame.termination.reset();
     return CDialog::DestroyWindow();
 }
 
@@ -158,11 +158,11 @@ int CRadioPanelDlg::HelpContextForState() const
 {
     if (!m_link.linkOpen)
         return kHelpLinkClosed;
-    if (m_nDialMode != 0)
+    if (m_input.dialMode != 0)
         return kHelpDialMode;
     if (m_keypad.voiceEntry)
         return kHelpVoiceEntry;
-    if (m_bSatellite)
+    if (m_satellite.on)
         return kHelpSatellite;
     if (m_bMemScroll)
         return kHelpMemoryScroll;

@@ -28,6 +28,12 @@ constexpr std::int64_t kMaxFrequency = 99'999'999'999;
 constexpr UINT kDigitFirstRepeatMs = 300;
 constexpr UINT kDigitRepeatMs = 100;
 
+// The mouse moves per dial step, from the profile.
+UINT DialWaitSetting()
+{
+    return static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
+}
+
 // Controls whose Enter key does nothing: check boxes, radio buttons, the
 // satellite M / S and the step list.
 constexpr int kNoEnterAction[] = {IDC_SUB, IDC_RIT, IDC_XIT, IDC_NR1, IDC_NR2, IDC_NOTCH, IDC_BEAT_CANCEL,
@@ -143,25 +149,26 @@ void CRadioPanelDlg::StepFreqDigit(int display, int n, int up)
     if (!up)
         step = -step;
     const UINT control = GetControlBand();
-    if (m_bMemScroll || (display == 0 && m_nRxVfo[0] == 2) || (display == 1 && m_nRxVfo[1] == 2))
+    if (m_bMemScroll || (display == 0 && m_display.rxVfo[0] == 2)
+        || (display == 1 && m_display.rxVfo[1] == 2))
         return;
     if (display == 0) {
         const std::int64_t value = m_nMainFreq + step;
-        if (m_bSatellite)
-            SendFrequency(m_nSatArrangement != 0 ? 'A' : 'B', value);
-        else if (m_nRxVfo[0] <= 1)
-            SendFrequency(m_nRxVfo[0] == 0 ? 'A' : 'B', value);
+        if (m_satellite.on)
+            SendFrequency(m_satellite.arrangement != 0 ? 'A' : 'B', value);
+        else if (m_display.rxVfo[0] <= 1)
+            SendFrequency(m_display.rxVfo[0] == 0 ? 'A' : 'B', value);
         return;
     }
     if (display != 1)
         return;
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         if (!IsRitXitOn())
-            SendFrequency(m_nSatArrangement != 0 ? 'B' : 'A', m_nSubFreq + step);
+            SendFrequency(m_satellite.arrangement != 0 ? 'B' : 'A', m_nSubFreq + step);
         return;
     }
     if (control == 1) {
-        if (m_nRxVfo[1] != 0)
+        if (m_display.rxVfo[1] != 0)
             return;
         const std::int64_t channelStep = GetChannelStep();
         if ((step < 0 ? -step : step) < channelStep)
@@ -173,9 +180,9 @@ void CRadioPanelDlg::StepFreqDigit(int display, int n, int up)
         return;
     const std::int64_t value = m_nSubFreq + step;
     if (m_bSplit && GetPttBand() == 0) {
-        if (m_nTxVfo <= 1)
-            SendFrequency(m_nTxVfo == 0 ? 'A' : 'B', value);
-    } else if (m_nRxVfo[1] == 0) {
+        if (m_display.txVfo <= 1)
+            SendFrequency(m_display.txVfo == 0 ? 'A' : 'B', value);
+    } else if (m_display.rxVfo[1] == 0) {
         SendFrequency('C', value);
     }
 }
@@ -206,7 +213,7 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
                 return FALSE;
             return OnLeftButtonDown(point) || OnHoldKeyDown(target) ? TRUE : FALSE;
         }
-        if (mouse->button() == Qt::RightButton && active && m_nDialMode == 0 && !m_keypad.on)
+        if (mouse->button() == Qt::RightButton && active && m_input.dialMode == 0 && !m_keypad.on)
             return OnRightButton(point);
         return FALSE;
     case QEvent::MouseButtonDblClick:
@@ -216,7 +223,7 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
             return TRUE;
         if (mouse->button() == Qt::LeftButton)
             return OnLeftDoubleClick(point);
-        if (mouse->button() == Qt::RightButton && active && m_nDialMode == 0)
+        if (mouse->button() == Qt::RightButton && active && m_input.dialMode == 0)
             DigitClick(point, true);
         return FALSE;
     case QEvent::MouseButtonRelease:
@@ -224,7 +231,7 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
             OnHoldKeyUp();
         return FALSE;
     case QEvent::MouseMove:
-        if (m_nDialMode != 0 && !m_bMemScroll && active)
+        if (m_input.dialMode != 0 && !m_bMemScroll && active)
             OnDialMove(mouse->buttons(), mouse->modifiers());
         return FALSE;
     case QEvent::Wheel: {
@@ -310,17 +317,31 @@ BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)
     return FALSE;
 }
 
+void CRadioPanelDlg::LeaveDialMode()
+{
+    m_input.dialMode = 0;
+    ShowDialFrame(0);
+}
+
+void CRadioPanelDlg::ResetInputState()
+{
+    m_input.dialMode = 0;
+    m_input.dialWait = DialWaitSetting();
+    m_input.dialCount = 0;
+    m_input.wheelRest = 0;
+}
+
 void CRadioPanelDlg::ToggleDialMode()
 {
-    if (m_nDialMode == 0) {
-        m_nDialMode = 1;
-        m_nDialWait = static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
-        m_nDialCount = 0;
-        m_nWheelRest = 0;
+    if (m_input.dialMode == 0) {
+        m_input.dialMode = 1;
+        m_input.dialWait = DialWaitSetting();
+        m_input.dialCount = 0;
+        m_input.wheelRest = 0;
     } else {
-        m_nDialMode = 0;
+        m_input.dialMode = 0;
     }
-    ShowDialFrame(m_nDialMode);
+    ShowDialFrame(m_input.dialMode);
 }
 
 BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
@@ -330,7 +351,7 @@ BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
             ToggleDialMode();
         return TRUE;
     }
-    if (m_nDialMode != 0)
+    if (m_input.dialMode != 0)
         return TRUE;
     if (m_keypad.on)
         return FALSE;
@@ -347,8 +368,8 @@ BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
 
 BOOL CRadioPanelDlg::OnLeftDoubleClick(const QPoint& point)
 {
-    if (m_nDialMode != 0) {
-        m_nDialMode = 0;
+    if (m_input.dialMode != 0) {
+        m_input.dialMode = 0;
         ShowDialFrame(0);
         return TRUE;
     }
@@ -382,11 +403,11 @@ bool CRadioPanelDlg::DigitClick(const QPoint& point, bool up)
     const int display = FrequencyDisplayAt(point);
     if (display < 0)
         return false;
-    m_digitRepeat.display = display;
-    m_digitRepeat.up = up ? TRUE : FALSE;
-    m_digitRepeat.digit = GetDigitUnderX(display, point.x());
-    if (m_digitRepeat.digit != 0) {
-        StepFreqDigit(display, m_digitRepeat.digit, up ? 1 : 0);
+    m_input.digitRepeat.display = display;
+    m_input.digitRepeat.up = up ? TRUE : FALSE;
+    m_input.digitRepeat.digit = GetDigitUnderX(display, point.x());
+    if (m_input.digitRepeat.digit != 0) {
+        StepFreqDigit(display, m_input.digitRepeat.digit, up ? 1 : 0);
         SetTimer(IDT_DIGIT_REPEAT, kDigitFirstRepeatMs);
     }
     return true;
@@ -394,54 +415,54 @@ bool CRadioPanelDlg::DigitClick(const QPoint& point, bool up)
 
 void CRadioPanelDlg::OnDigitRepeat()
 {
-    StepFreqDigit(m_digitRepeat.display, m_digitRepeat.digit, m_digitRepeat.up);
+    StepFreqDigit(m_input.digitRepeat.display, m_input.digitRepeat.digit, m_input.digitRepeat.up);
     SetTimer(IDT_DIGIT_REPEAT, kDigitRepeatMs);
 }
 
 void CRadioPanelDlg::OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
-    ++m_nDialCount;
+    ++m_input.dialCount;
     // A dial wait of 0 would never step: one move is the least.
-    if (m_nDialCount < std::max(m_nDialWait, 1u))
+    if (m_input.dialCount < std::max(m_input.dialWait, 1u))
         return;
-    m_nDialCount = 0;
+    m_input.dialCount = 0;
     if (modifiers == Qt::NoModifier && buttons == Qt::LeftButton)
         DialStep(true);
     else if (modifiers == Qt::NoModifier && buttons == Qt::RightButton)
         DialStep(false);
     else
-        ShowDialFrame(m_nDialMode);
+        ShowDialFrame(m_input.dialMode);
 }
 
 void CRadioPanelDlg::DialStep(bool down)
 {
     if (down) {
         m_pCadrel->ConnDN(1);
-        m_nDialMode = m_nDialMode <= 1 ? kDialFrames : m_nDialMode - 1;
+        m_input.dialMode = m_input.dialMode <= 1 ? kDialFrames : m_input.dialMode - 1;
     } else {
         m_pCadrel->ConnUP(1);
-        m_nDialMode = m_nDialMode >= kDialFrames ? 1 : m_nDialMode + 1;
+        m_input.dialMode = m_input.dialMode >= kDialFrames ? 1 : m_input.dialMode + 1;
     }
-    ShowDialFrame(m_nDialMode);
+    ShowDialFrame(m_input.dialMode);
 }
 
 BOOL CRadioPanelDlg::OnMouseWheel(UINT /*flags*/, int delta, QPoint /*point*/)
 {
-    if (m_nDialMode == 0)
+    if (m_input.dialMode == 0)
         return FALSE;
     if (m_bMemScroll || delta == 0)
         return TRUE;
     // One dial step per full notch: small deltas (touchpads, fine wheels)
     // add up, and a turn the other way starts a new notch.
-    if ((delta < 0) != (m_nWheelRest < 0))
-        m_nWheelRest = 0;
-    m_nWheelRest += delta;
-    while (m_nWheelRest <= -kWheelNotch) {
-        m_nWheelRest += kWheelNotch;
+    if ((delta < 0) != (m_input.wheelRest < 0))
+        m_input.wheelRest = 0;
+    m_input.wheelRest += delta;
+    while (m_input.wheelRest <= -kWheelNotch) {
+        m_input.wheelRest += kWheelNotch;
         DialStep(true);
     }
-    while (m_nWheelRest >= kWheelNotch) {
-        m_nWheelRest -= kWheelNotch;
+    while (m_input.wheelRest >= kWheelNotch) {
+        m_input.wheelRest -= kWheelNotch;
         DialStep(false);
     }
     return TRUE;

@@ -44,7 +44,7 @@ bool IsDigit(const QString& cell)
 
 void CRadioPanelDlg::ShowKeypadCaptions(bool on)
 {
-    const COLORREF colour = on ? m_nDisplayColor : m_nFaceColor;
+    const COLORREF colour = on ? m_frame.displayColor : m_frame.faceColor;
     int keys = std::size(kKeypadKeys);
     if (on && m_keypad.voiceEntry)
         keys = kVoiceKeys;
@@ -103,7 +103,7 @@ void CRadioPanelDlg::RestoreEntryDisplay()
     const UINT band = m_keypad.band == 1 ? 1 : 0;
     if (band == 0)
         DispMainFreq(IsRitOn() ? m_nMainFreq + m_nRitOffset : m_nMainFreq);
-    else if (m_bSatellite && IsRitXitOn())
+    else if (m_satellite.on && IsRitXitOn())
         DispRitOffset(m_nRitOffset);
     else
         DispSubFreq(m_nSubFreq);
@@ -115,7 +115,7 @@ int CRadioPanelDlg::KeypadDigit(UINT digit)
 {
     if (!m_keypad.on || digit > 9)
         return 1;
-    if (m_bSatellite && m_bMemScroll) {
+    if (m_satellite.on && m_bMemScroll) {
         SetControlText(DisplayCellsOf(0).channel[2], QString::number(digit));
     } else if (m_bMemScroll) {
         KeypadScrollDigit(digit);
@@ -272,13 +272,14 @@ void CRadioPanelDlg::OnDecimalPoint()
 
 void CRadioPanelDlg::OnEnt()
 {
-    if (!m_bPowerOn || m_nDialMode != 0 || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
-        || m_keypad.dtmfSelect || m_bOnAir[0] || m_bOnAir[1])
+    if (!m_bPowerOn || m_input.dialMode != 0 || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
+        || m_keypad.dtmfSelect || m_display.onAir[0] || m_display.onAir[1])
         return;
     if (!m_keypad.on) {
         const UINT control = GetControlBand() == 1 ? 1 : 0;
-        const bool special = m_bScan[control] == 1 || (m_nNimbaMode != 0 && m_nNimbaMode != 2)
-            || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_bTncMode;
+        const bool special = m_display.scan[control] == 1
+            || (m_display.nimbaMode != 0 && m_display.nimbaMode != 2) || m_display.repeaterMode != 0
+            || m_display.remoteMode != 0 || m_tnc.on;
         if (!special)
             SetKeypadMode(1);
         return;
@@ -291,11 +292,11 @@ void CRadioPanelDlg::OnEnt()
     // The entry band's VFO; in satellite mode the arrangement decides which
     // VFO each band has.
     char vfo = 0;
-    if (m_bSatellite && m_nSatArrangement <= 1)
-        vfo = (m_nSatArrangement == 1) == (m_keypad.band == 1) ? 'B' : 'A';
-    else if (m_keypad.band == 1 && !m_bSatellite)
+    if (m_satellite.on && m_satellite.arrangement <= 1)
+        vfo = (m_satellite.arrangement == 1) == (m_keypad.band == 1) ? 'B' : 'A';
+    else if (m_keypad.band == 1 && !m_satellite.on)
         vfo = 'C';
-    else if (!m_bSatellite && m_keypad.vfo <= 1)
+    else if (!m_satellite.on && m_keypad.vfo <= 1)
         vfo = m_keypad.vfo == 0 ? 'A' : 'B';
     if (hertz != 0)
         SendFrequency(vfo, hertz);
@@ -307,7 +308,7 @@ void CRadioPanelDlg::OnEnt()
 void CRadioPanelDlg::ShowPmEntry(int key, const char* prompt)
 {
     SetKeypadMode(prompt ? 1 : 0);
-    Control<CCButtonEx>(key)->SetBackColor(prompt ? m_nDisplayColor : m_nFaceColor);
+    Control<CCButtonEx>(key)->SetBackColor(prompt ? m_frame.displayColor : m_frame.faceColor);
     SetControlText(DisplayCellsOf(1).nameField, prompt ? QString(prompt) : QString());
 }
 
@@ -346,14 +347,14 @@ void CRadioPanelDlg::EnterVoice(int on)
     if (!on) {
         m_keypad.voiceEntry = FALSE;
         SetKeypadMode(0);
-        Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nFaceColor);
+        Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_frame.faceColor);
         return;
     }
     if (m_keypad.on || m_keys.funcLit)
         return;
     m_keypad.voiceEntry = TRUE;
     SetKeypadMode(1);
-    Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_nDisplayColor);
+    Control<CCButtonEx>(IDC_VOICE)->SetBackColor(m_frame.displayColor);
 }
 
 int CRadioPanelDlg::SelectDtmf(int on)
@@ -362,7 +363,7 @@ int CRadioPanelDlg::SelectDtmf(int on)
     if (!on) {
         m_keypad.dtmfSelect = FALSE;
         SetKeypadMode(0);
-        const bool memory = m_nRxVfo[1] == 2;
+        const bool memory = m_display.rxVfo[1] == 2;
         SetControlText(nameField, memory ? QString(" %1").arg(m_MemRecord[1].name) : QString());
         return 1;
     }

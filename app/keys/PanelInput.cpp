@@ -203,7 +203,7 @@ void CRadioPanelDlg::OnHoldTimer(UINT id)
         break;
     case IDT_MULTI_REPEAT:
         // A satellite memory channel is not stepped by the knob's hold.
-        if (!(m_bSatellite && !m_bSatVfoMode))
+        if (!(m_satellite.on && !m_satellite.vfoMode))
             MultiChStep(m_keys.holdDir);
         m_keys.holdUsed = TRUE;
         SetTimer(id, kMultiRepeatMs);
@@ -327,7 +327,7 @@ void CRadioPanelDlg::ScrollRit(UINT code, QScrollBar* bar)
 void CRadioPanelDlg::EndRitScroll(bool fine)
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    if (m_bScan[band] > 0)
+    if (m_display.scan[band] > 0)
         return;
     if (!fine)
         m_nRitBarPos = m_nRitBarPos / 10 * 10;

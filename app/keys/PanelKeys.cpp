@@ -170,9 +170,9 @@ struct PanelKeyActions {
     {
         if (d.m_bMemScroll || d.m_keypad.on)
             return;
-        if (d.m_nNimbaMode == 2) {
+        if (d.m_display.nimbaMode == 2) {
             Link(d).ConnDC("W", 0, 0);
-        } else if (d.m_bSatellite) {
+        } else if (d.m_satellite.on) {
             SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
         } else {
             const UINT other = d.GetPttBand() == 0 ? 1 : 0;
@@ -182,11 +182,11 @@ struct PanelKeyActions {
 
     static void ControlBand(Self& d)
     {
-        if (d.m_bSatellite) {
+        if (d.m_satellite.on) {
             SatelliteToggle(Link(d), &SatelliteAnswer::controlBand);
         } else if (d.m_keypad.on) {
             return;
-        } else if (d.m_nNimbaMode == 2) {
+        } else if (d.m_display.nimbaMode == 2) {
             Link(d).ConnDC("W", 1, 1);
         } else {
             const UINT ptt = d.GetPttBand();
@@ -292,7 +292,7 @@ struct PanelKeyActions {
     {
         if (RunFunc(d, [&] { AllLock(d); }))
             return;
-        const int mark = d.m_bSatellite ? IDC_MAIN_PRE : OfControlBand(d, IDC_MAIN_PRE, IDC_SUB_PRE);
+        const int mark = d.m_satellite.on ? IDC_MAIN_PRE : OfControlBand(d, IDC_MAIN_PRE, IDC_SUB_PRE);
         IndicatorSet(d, &CCadrel::ConnPA, mark);
     }
 
@@ -300,12 +300,12 @@ struct PanelKeyActions {
     {
         if (RunFunc(d, [&] { FrequencyLock(d); }))
             return;
-        const int mark = d.m_bSatellite ? IDC_MAIN_ATT : OfControlBand(d, IDC_MAIN_ATT, IDC_SUB_ATT);
+        const int mark = d.m_satellite.on ? IDC_MAIN_ATT : OfControlBand(d, IDC_MAIN_ATT, IDC_SUB_ATT);
         IndicatorSet(d, &CCadrel::ConnRA, mark);
     }
 
-    static void Processor(Self& d) { Link(d).ConnPR("W", d.m_bProcessor ? 0 : 1); }
-    static void Vox(Self& d) { Link(d).ConnVX("W", d.m_bVox ? 0 : 1); }
+    static void Processor(Self& d) { Link(d).ConnPR("W", d.m_display.processor ? 0 : 1); }
+    static void Vox(Self& d) { Link(d).ConnVX("W", d.m_display.vox ? 0 : 1); }
 
     static void SubReceiver(Self& d) { ToggleBox(d, IDC_SUB, &CCadrel::RcvDataSB, &CCadrel::ConnSB); }
 
@@ -348,7 +348,7 @@ struct PanelKeyActions {
         CCadrel& link = Link(d);
         const bool func = RunFunc(d, [&] {
             UINT state = 0;
-            if (d.m_nNimbaMode != 2 || link.RcvDataPS(&state) != 1)
+            if (d.m_display.nimbaMode != 2 || link.RcvDataPS(&state) != 1)
                 return;
             if (state == 2)
                 link.ConnPS("W", 3);
@@ -372,8 +372,8 @@ struct PanelKeyActions {
 
     static void Send(Self& d)
     {
-        const bool onAir
-            = d.m_bSatellite ? (d.m_bOnAir[0] || d.m_bOnAir[1]) : d.m_bOnAir[d.GetPttBand() == 1 ? 1 : 0];
+        const bool onAir = d.m_satellite.on ? (d.m_display.onAir[0] || d.m_display.onAir[1])
+                                            : d.m_display.onAir[d.GetPttBand() == 1 ? 1 : 0];
         onAir ? Link(d).ConnRX() : Link(d).ConnTX();
     }
 
@@ -405,7 +405,7 @@ struct PanelKeyActions {
         SetMode(d, [&d](UINT mode) {
             if (mode == kModeLsb || mode == kModeUsb)
                 return mode == kModeLsb ? kModeUsb : kModeLsb;
-            return d.m_nModePair[PairSsb] ? kModeUsb : kModeLsb;
+            return d.m_display.modePair[PairSsb] ? kModeUsb : kModeLsb;
         });
     }
 
@@ -417,7 +417,7 @@ struct PanelKeyActions {
     // The mode of the pair that the last-used memory names.
     static void LastOfPair(Self& d, ModePair pair, UINT normal, UINT reversed)
     {
-        Link(d).ConnMD("W", d.m_nModePair[pair] ? reversed : normal);
+        Link(d).ConnMD("W", d.m_display.modePair[pair] ? reversed : normal);
     }
 
     static void CwFsk(Self& d)
@@ -427,13 +427,13 @@ struct PanelKeyActions {
         if (RunFunc(d, [&] { Reverse(d); }))
             return;
         SetMode(d, [&d](UINT mode) {
-            const UINT cw = d.m_nModePair[PairCw] ? kModeCwR : kModeCw;
-            const UINT fsk = d.m_nModePair[PairFsk] ? kModeFskR : kModeFsk;
+            const UINT cw = d.m_display.modePair[PairCw] ? kModeCwR : kModeCw;
+            const UINT fsk = d.m_display.modePair[PairFsk] ? kModeFskR : kModeFsk;
             if (IsCwGroup(mode))
                 return fsk;
             if (IsFskGroup(mode))
                 return cw;
-            return d.m_nModePair[PairCwFskGroup] ? fsk : cw;
+            return d.m_display.modePair[PairCwFskGroup] ? fsk : cw;
         });
     }
 
@@ -461,7 +461,7 @@ struct PanelKeyActions {
         SetMode(d, [&d](UINT mode) {
             if (mode == kModeFm || mode == kModeAm)
                 return mode == kModeFm ? kModeAm : kModeFm;
-            return d.m_nModePair[PairFmAm] ? kModeAm : kModeFm;
+            return d.m_display.modePair[PairFmAm] ? kModeAm : kModeFm;
         });
     }
 
@@ -575,7 +575,7 @@ struct PanelKeyActions {
 
     static void Call(Self& d)
     {
-        if (d.m_nNimbaMode == 2)
+        if (d.m_display.nimbaMode == 2)
             return;
         if (RunFunc(d, [&] { Link(d).ConnCI(); }))
             return;
@@ -589,7 +589,7 @@ struct PanelKeyActions {
             return;
         if (RunFunc(d, [&] { d.OpenMemoryGroup(); }) || d.m_keypad.on)
             return;
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), &SatelliteAnswer::channelMode);
         else
             d.VfoMemoryRule();
@@ -597,7 +597,7 @@ struct PanelKeyActions {
 
     static void SatelliteVfoChannel(Self& d)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             VfoMemory(d);
     }
 
@@ -623,13 +623,13 @@ struct PanelKeyActions {
 
     static void SatelliteMainSub(Self& d)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
     }
 
     static void SatelliteReverse(Self& d)
     {
-        if (!d.m_bSatellite)
+        if (!d.m_satellite.on)
             return;
         auto sa = StoredSatellite(Link(d));
         if (!sa || sa->trace != 1) {
@@ -642,7 +642,7 @@ struct PanelKeyActions {
 
     static void SatelliteTrace(Self& d)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), &SatelliteAnswer::trace);
     }
 
@@ -720,13 +720,14 @@ struct PanelKeyActions {
 
     static void PmRead(Self& d)
     {
-        if (d.m_bPowerOn && !d.m_bSatellite && !d.m_bScan[0] && !d.m_bScan[1] && !d.m_keypad.pmWrite)
+        if (d.m_bPowerOn && !d.m_satellite.on && !d.m_display.scan[0] && !d.m_display.scan[1]
+            && !d.m_keypad.pmWrite)
             d.EnterPmRead(d.m_keypad.pmRead ? 0 : 1);
     }
 
     static void PmWrite(Self& d)
     {
-        if (d.m_bPowerOn && !d.m_bScan[0] && !d.m_bScan[1])
+        if (d.m_bPowerOn && !d.m_display.scan[0] && !d.m_display.scan[1])
             d.EnterPmWrite(d.m_keypad.pmWrite ? 0 : 1);
     }
 
@@ -756,7 +757,7 @@ struct PanelKeyActions {
 
     static void SatelliteField(Self& d, UINT SatelliteAnswer::*field)
     {
-        if (d.m_bSatellite)
+        if (d.m_satellite.on)
             SatelliteToggle(Link(d), field);
     }
 
@@ -957,7 +958,7 @@ void CRadioPanelDlg::WirePanelKeys()
 void CRadioPanelDlg::SetFuncLabels(int on)
 {
     Control<QWidget>(IDC_ENT)->setEnabled(on == 0);
-    const COLORREF face = on ? m_nDisplayColor : platform::GetSysColor(COLOR_BTNFACE);
+    const COLORREF face = on ? m_frame.displayColor : platform::GetSysColor(COLOR_BTNFACE);
     for (const FuncCaption& key : kFuncCaptions) {
         auto* button = Control<CCButtonEx>(key.id);
         button->setText(
@@ -974,7 +975,7 @@ void CRadioPanelDlg::MultiChStep(int step)
             m_pCadrel->ConnCH(step < 0 ? 1 : 0);
         return;
     }
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         auto* cell = Control<QLabel>(IDC_MAIN_CH_UNITS);
         const int digit = (cell->text().toInt() + step + 10) % 10;
         cell->setText(QString::number(digit));
@@ -1017,15 +1018,15 @@ void CRadioPanelDlg::StepKey(int step)
         value = 1;
         times = 1;
     };
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         if (IsRitXitOn())
             ritStep(1);
     } else if (GetControlBand() == 0) {
-        if (m_bScan[0] > 0)
+        if (m_display.scan[0] > 0)
             scanStep();
         else if (IsRitXitOn())
             ritStep(10);
-    } else if (m_bScan[1] > 0) {
+    } else if (m_display.scan[1] > 0) {
         scanStep();
     }
     for (int i = 0; i < times; ++i)
@@ -1063,7 +1064,7 @@ void CRadioPanelDlg::DspMonitor(int on)
         platform::Sleep(100);
         link.ConnSL("W", low);
     };
-    if (m_nDataFilter == 1) {
+    if (m_display.dataFilter == 1) {
         link.ConnSL("W", on ? 1 : m_keys.savedSL);
     } else {
         switch (GetMode()) {

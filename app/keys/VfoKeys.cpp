@@ -46,8 +46,8 @@ constexpr std::size_t kFrequencyDigits = 11;
 
 void CRadioPanelDlg::AEqualsB()
 {
-    if (m_nNimbaMode == 2 || m_bScan[0] > 0 || m_bMemScroll || m_keypad.on || GetControlBand() == 1
-        || m_bSatellite)
+    if (m_display.nimbaMode == 2 || m_display.scan[0] > 0 || m_bMemScroll || m_keypad.on
+        || GetControlBand() == 1 || m_satellite.on)
         return;
     CCadrel& link = *m_pCadrel;
     const UINT receive = GetRxVfo();
@@ -108,7 +108,7 @@ void CRadioPanelDlg::AEqualsB()
 
 void CRadioPanelDlg::AExchangeB()
 {
-    if (m_bMemScroll || m_keypad.on || m_bSatellite || GetControlBand() == 1)
+    if (m_bMemScroll || m_keypad.on || m_satellite.on || GetControlBand() == 1)
         return;
     const UINT receive = GetRxVfo();
     const UINT transmit = GetTxVfo();
@@ -150,7 +150,7 @@ void CRadioPanelDlg::SplitRule()
         return;
     const UINT receive = GetRxVfo();
     const UINT transmit = GetTxVfo();
-    const bool memoryTransmit = m_nMenu006 == 1;
+    const bool memoryTransmit = m_display.menu006 == 1;
     const UINT next = SplitTarget(m_bSplit, receive, transmit, memoryTransmit);
     m_pCadrel->ConnFT("W", next);
     if (memoryTransmit && next == kVfoMemory) {
@@ -169,11 +169,11 @@ void CRadioPanelDlg::CallRule()
         return;
     }
     if (band == 1) {
-        m_pCadrel->ConnFR("W", Repaired(m_nLastVfoNoCall[SubReceive], kVfoMemory));
+        m_pCadrel->ConnFR("W", Repaired(m_display.lastVfoNoCall[SubReceive], kVfoMemory));
         return;
     }
-    const UINT receive = Repaired(m_nLastVfoNoCall[MainReceive], kVfoMemory);
-    const UINT transmit = Repaired(m_nLastVfoNoCall[Transmit], kVfoMemory);
+    const UINT receive = Repaired(m_display.lastVfoNoCall[MainReceive], kVfoMemory);
+    const UINT transmit = Repaired(m_display.lastVfoNoCall[Transmit], kVfoMemory);
     m_pCadrel->ConnFR("W", receive);
     if (receive != transmit)
         m_pCadrel->ConnFT("W", transmit);
@@ -190,10 +190,10 @@ void CRadioPanelDlg::VfoMemoryRule()
     }
     // Back from the call channel to the last code that was not the call
     // channel, from a memory channel to the last VFO.
-    const UINT stored = m_nRxVfo[band];
+    const UINT stored = m_display.rxVfo[band];
     if (stored != kVfoMemory && stored != kVfoCall)
         return;
-    UINT* remembered = stored == kVfoCall ? m_nLastVfoNoCall : m_nLastVfoAB;
+    UINT* remembered = stored == kVfoCall ? m_display.lastVfoNoCall : m_display.lastVfoAB;
     if (band == 1) {
         m_pCadrel->ConnFR("W", Repaired(remembered[SubReceive], kVfoCall));
         return;

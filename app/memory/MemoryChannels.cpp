@@ -63,7 +63,7 @@ void CRadioPanelDlg::ResetMemoryState()
 void CRadioPanelDlg::DispMR(const MemoryAnswer& mr)
 {
     const bool mainChannel = mr.bank == m_nBank[0] && mr.channel == m_nChannel[0];
-    const bool subChannel = mr.bank == m_nBank[1] && mr.channel == m_nChannel[1] && m_nNimbaMode != 2;
+    const bool subChannel = mr.bank == m_nBank[1] && mr.channel == m_nChannel[1] && m_display.nimbaMode != 2;
     if (mainChannel)
         TakeRecordPart(0, mr);
     if (subChannel)
@@ -101,7 +101,7 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
             record.rxMode = static_cast<int>(mr.mode);
             takeTone();
             record.rxStep = static_cast<int>(mr.step);
-            if (m_nNimbaMode == 0)
+            if (m_display.nimbaMode == 0)
                 record.lockout = static_cast<int>(mr.lockout);
             if (band == 1) {
                 record.group = static_cast<int>(mr.group);
@@ -115,7 +115,7 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
                 record.txMode = static_cast<int>(mr.mode);
                 takeTone();
                 record.txStep = static_cast<int>(mr.step);
-                if (m_nNimbaMode == 0 || band == 1)
+                if (m_display.nimbaMode == 0 || band == 1)
                     record.lockout = static_cast<int>(mr.lockout);
             }
             m_bChannelLoaded[band] = TRUE;
@@ -137,7 +137,7 @@ void CRadioPanelDlg::ShowChannelCells(int band, UINT bank, UINT channel, int loc
         SetControlText(cells.channel[i], QString(QChar(digits[i])));
     SetControlText(cells.channelLabel, "M.CH");
     if (lockout >= 0)
-        SetControlText(cells.lockout, lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
+        SetControlText(cells.lockout, lockout == 1 && m_display.nimbaMode != 2 ? "L .OUT" : "");
 }
 
 void CRadioPanelDlg::ShowGroupModeText(int band, UINT mode, UINT group)
@@ -180,7 +180,7 @@ void CRadioPanelDlg::ShowScrolledChannel(const MemoryAnswer& mr, int modeBand)
 void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
 {
     const int number = mr.Number();
-    const UINT rx = m_nRxVfo[0];
+    const UINT rx = m_display.rxVfo[0];
     if ((m_bMemScroll || rx == 2) && mr.part == 0 && !m_memory.cleared)
         ShowChannelCells(0, mr.bank, mr.channel, static_cast<int>(mr.lockout));
     if (m_bMemScroll) {
@@ -195,20 +195,20 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
             m_nSubFreq = mr.hertz;
             if (control == 0)
                 SetControlText(IDC_VFO_M_RIGHT, ">");
-            if (m_nRxVfo[1] != 2 && !m_bScan[1])
+            if (m_display.rxVfo[1] != 2 && !m_display.scan[1])
                 SetControlText(DisplayCellsOf(1).nameField, QString());
             if (!ritXit)
                 DispSubFreq(mr.hertz);
         }
-        if (rx != 2 && m_nTxVfo != 2)
+        if (rx != 2 && m_display.txVfo != 2)
             return;
-    } else if (rx != 2 && m_nTxVfo != 2) {
+    } else if (rx != 2 && m_display.txVfo != 2) {
         return;
     }
     if (mr.part == 0) {
-        if (number != kCallChannel && m_nNimbaMode != 2)
-            ShowGroupModeText(0, m_bScan[0] ? mr.mode : m_nBandMode[0], mr.group);
-        if (!m_bScan[0] && m_nNimbaMode != 2 && number != kCallChannel)
+        if (number != kCallChannel && m_display.nimbaMode != 2)
+            ShowGroupModeText(0, m_display.scan[0] ? mr.mode : m_display.bandMode[0], mr.group);
+        if (!m_display.scan[0] && m_display.nimbaMode != 2 && number != kCallChannel)
             ShowName(0, mr.name);
         if (!ritXit && !m_bSubReceiver)
             DispSubFreq(0);
@@ -222,29 +222,29 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
     }
     if (mr.part != 1 || control != 0)
         return;
-    if (!m_bScan[0] && number != kCallChannel) {
+    if (!m_display.scan[0] && number != kCallChannel) {
         if (!m_bSplit || rx == 2)
             ShowName(0, mr.name);
-        else if (!m_bScan[1])
-            ShowName(m_bOnAir[0] ? 0 : 1, mr.name);
+        else if (!m_display.scan[1])
+            ShowName(m_display.onAir[0] ? 0 : 1, mr.name);
     }
     if (!m_bSplit)
         return;
-    if (ptt == 0 && m_nTxVfo == 2)
+    if (ptt == 0 && m_display.txVfo == 2)
         m_nSubFreq = mr.hertz;
     const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
     if (vfoTransmits || m_memory.cleared) {
-        if (rx != 2 && rx != 3 && m_nTxVfo == 2 && m_bOnAir[0])
+        if (rx != 2 && rx != 3 && m_display.txVfo == 2 && m_display.onAir[0])
             ShowChannelCells(0, mr.bank, mr.channel, -1);
         return;
     }
-    if (!m_bOnAir[0] && ptt == control) {
+    if (!m_display.onAir[0] && ptt == control) {
         BlankChannelFields(1, true);
         if (rx != 3) {
             const MemoryChannelRecord& main = m_MemRecord[0];
             ShowGroupModeText(1, mr.mode, mr.group);
-            if (!m_bScan[1]) {
-                if (rx != m_nTxVfo) {
+            if (!m_display.scan[1]) {
+                if (rx != m_display.txVfo) {
                     ShowName(1, main.name);
                 } else {
                     SetControlText(DisplayCellsOf(1).modeText, QString());
@@ -252,7 +252,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
                 }
             }
             if (!ritXit)
-                DispSubFreq(m_bTfSet ? main.rxFreqHz : main.txFreqHz);
+                DispSubFreq(m_display.tfSet ? main.rxFreqHz : main.txFreqHz);
         }
     }
     if (ptt == control && number < kProgramScanFirst)
@@ -282,18 +282,19 @@ void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
         }
         return;
     }
-    if (m_nRxVfo[1] != 2)
+    if (m_display.rxVfo[1] != 2)
         return;
-    const bool showName = !m_bScan[1] && number != kCallChannel;
+    const bool showName = !m_display.scan[1] && number != kCallChannel;
     if (control == 0 && !m_bSplit && m_bSubReceiver) {
         const bool ritXit = IsRitXitOn() != 0;
         if (!ritXit)
             ShowChannelCells(1, mr.bank, mr.channel, -1);
-        SetControlText(DisplayCellsOf(1).lockout, mr.lockout == 1 && m_nNimbaMode != 2 ? "L .OUT" : "");
+        SetControlText(
+            DisplayCellsOf(1).lockout, mr.lockout == 1 && m_display.nimbaMode != 2 ? "L .OUT" : "");
         if (number < kProgramScanFirst) {
             if (!ritXit)
                 DispSubFreq(mr.hertz);
-        } else if (!m_bScan[1]) {
+        } else if (!m_display.scan[1]) {
             m_pCadrel->ConnOI();
         }
         if (!ritXit)
@@ -413,7 +414,7 @@ void CRadioPanelDlg::OnMemoryIn()
 {
     if (!m_bPowerOn)
         return;
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         if (m_keypad.on && !m_bMemScroll)
             return;
         if (!m_bMemScroll) {
@@ -421,16 +422,17 @@ void CRadioPanelDlg::OnMemoryIn()
         } else if (!m_bMemWindowOpen) {
             UINT bank = 0, channel = 0;
             ReadMemoryChannelDigits(bank, channel);
-            m_pCadrel->ConnSI(channel % 10, TextBytes(m_szSatMemName));
+            m_pCadrel->ConnSI(channel % 10, TextBytes(m_satellite.memName));
             OnClearKey();
         }
         return;
     }
-    if (m_nNimbaMode != 0 || m_nRepeaterMode != 0 || m_nRemoteMode != 0 || m_bTncMode || GetRxVfo() == 3)
+    if (m_display.nimbaMode != 0 || m_display.repeaterMode != 0 || m_display.remoteMode != 0 || m_tnc.on
+        || GetRxVfo() == 3)
         return;
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     if (!m_bMemScroll) {
-        if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_bScan[0] || m_bScan[1])
+        if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_display.scan[0] || m_display.scan[1])
             return;
         m_memory.splitAtScroll = m_bSplit;
         if (GetRxVfo() != 2)
@@ -463,12 +465,12 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     const DisplayCells& sub = DisplayCellsOf(1);
     if (on) {
         m_bMemScroll = TRUE;
-        if (!m_bSatellite) {
+        if (!m_satellite.on) {
             m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
             m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
         }
         BlankChannelFields(1, true);
-        if (!m_bSatellite)
+        if (!m_satellite.on)
             SetControlText(sub.modeText, QString());
         SetControlText(sub.nameField, "M.SCR MODE");
         Control<QWidget>(IDC_ENT)->setEnabled(false);
@@ -483,7 +485,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     ResetMemoryRecord(static_cast<int>(control));
     SetKeypadMode(0);
     UINT power = 0;
-    if (!m_bSatellite && m_pCadrel->RcvDataPS(&power) == 1) {
+    if (!m_satellite.on && m_pCadrel->RcvDataPS(&power) == 1) {
         if (m_bPowerOn) {
             if (control == 0) {
                 UINT vfo = 0;
@@ -529,7 +531,7 @@ void CRadioPanelDlg::OnClearKey()
     }
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     if (GetRxVfo() == 2 && !m_memory.cleared) {
-        if (m_bScan[0] || m_bScan[1])
+        if (m_display.scan[0] || m_display.scan[1])
             return;
         // The lockout is toggled only on a record read from this very
         // channel; otherwise the channel is read first.
@@ -547,9 +549,8 @@ void CRadioPanelDlg::OnClearKey()
     }
     if (!m_bPowerOn)
         return;
-    if (m_bSatellite) {
-        m_bSatellite = FALSE;
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes(""));
+    if (m_satellite.on) {
+        ReadSatelliteAfresh();
         return;
     }
     m_memory.cleared = FALSE;
@@ -582,7 +583,7 @@ void CRadioPanelDlg::ClearMemoryChannel()
 
 void CRadioPanelDlg::OnClearMemoryMenu()
 {
-    if (m_bSatellite || m_bMemScroll)
+    if (m_satellite.on || m_bMemScroll)
         return;
     const int answer = platform::MessageBox(this, "Clear this Memory?", "ORVANE-5",
         platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
@@ -606,7 +607,7 @@ void CRadioPanelDlg::OnLockoutMenu()
 
 void CRadioPanelDlg::OnQuickMemoryRecall()
 {
-    if (m_bOnAir[0] || m_bOnAir[1]) {
+    if (m_display.onAir[0] || m_display.onAir[1]) {
         if (m_keypad.dtmfSelect)
             OnClearKey();
         else

@@ -11,7 +11,9 @@
 #include "platform/Time.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -20,6 +22,8 @@ constexpr int kSatelliteKeys[] = {IDC_SAT_MS, IDC_SAT_REV, IDC_SAT_VFO_CH, IDC_S
 // The arrangement that shows VFO A on the main display and VFO B on the sub
 // display, which then transmits.
 constexpr UINT kSatelliteSwapped = 1;
+// The name field of a read, which carries none.
+constexpr BYTE kNoName[] = "";
 // The sub meter in the numbering of the meter captions (main, third, sub).
 constexpr int kSubMeterCaptions = 2;
 
@@ -37,35 +41,58 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
     if (sa.on == 0) {
         SetControlText(IDC_MARK_TRACE, QString());
         ShowMark(IDC_MARK_R, "R", false);
-        if (m_bSatellite)
+        if (m_satellite.on)
             LeaveSatellite();
         SetSatelliteMenus(false);
     } else {
         SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
         SetControlText(IDC_MAIN_CH_UNITS, QString::number(sa.channel));
-        if (sa.channel != m_nSatChannel) {
+        if (sa.channel != m_satellite.channel) {
             // A new satellite channel runs the entering sequence again.
-            m_nSatChannel = sa.channel;
-            m_bSatellite = FALSE;
-        } else if (sa.pttBand != m_nSatArrangement) {
+            m_satellite.channel = sa.channel;
+            m_satellite.on = FALSE;
+        } else if (sa.pttBand != m_satellite.arrangement) {
             SwapSatelliteDisplays(sa.pttBand);
         }
         ShowSatelliteMarks(sa);
         if (sa.channelMode <= 1)
-            m_bSatVfoMode = sa.channelMode == 0 ? TRUE : FALSE;
-        // The name field holds at most nine characters.
-        std::memset(m_szSatMemName, 0, sizeof m_szSatMemName);
-        std::memcpy(m_szSatMemName, sa.name, sizeof m_szSatMemName - 1);
-        if (!m_bSatellite)
+            m_satellite.vfoMode = sa.channelMode == 0 ? TRUE : FALSE;
+        KeepSatelliteName(reinterpret_cast<const char*>(sa.name));
+        if (!m_satellite.on)
             EnterSatellite(sa);
-        SetNameField(0, QString::fromLatin1(m_szSatMemName));
+        SetNameField(0, QString::fromLatin1(m_satellite.memName));
         SetSatelliteMenus(true);
         if (m_nRitBarPos == 1)
             m_pCadrel->ConnIF();
     }
     SetMemoryLed();
     for (int id : kSatelliteKeys)
-        Control<QWidget>(id)->setEnabled(m_bSatellite);
+        Control<QWidget>(id)->setEnabled(m_satellite.on);
+}
+
+void CRadioPanelDlg::ReadSatelliteAfresh()
+{
+    m_satellite.on = FALSE;
+    m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kNoName);
+}
+
+void CRadioPanelDlg::ResetSatelliteState()
+{
+    m_satellite.on = FALSE;
+    std::fill(std::begin(m_satellite.memName), std::end(m_satellite.memName), '\0');
+}
+
+void CRadioPanelDlg::ForgetSatelliteChannel()
+{
+    m_satellite.channel = 10;
+    m_satellite.arrangement = 2;
+}
+
+void CRadioPanelDlg::KeepSatelliteName(const char* name)
+{
+    // The name field holds at most nine characters.
+    std::memset(m_satellite.memName, 0, sizeof m_satellite.memName);
+    std::memcpy(m_satellite.memName, name, sizeof m_satellite.memName - 1);
 }
 
 void CRadioPanelDlg::ShowSatellitePictures(bool on)
@@ -81,15 +108,15 @@ void CRadioPanelDlg::SwapSatelliteDisplays(UINT arrangement)
 {
     if (m_keypad.on)
         CancelModes();
-    m_nSatArrangement = arrangement;
+    m_satellite.arrangement = arrangement;
     std::swap(m_nMainFreq, m_nSubFreq);
     DispMainFreq(m_nMainFreq);
     ShowSatelliteSub(m_nSubFreq);
     m_pCadrel->ConnFA("R", nullptr);
     m_pCadrel->ConnFB("R", nullptr);
-    SetModeName(0, m_nBandMode[1]);
+    SetModeName(0, m_display.bandMode[1]);
     if (!IsRitXitOn())
-        SetModeName(1, m_nBandMode[0]);
+        SetModeName(1, m_display.bandMode[0]);
 }
 
 void CRadioPanelDlg::ShowSatelliteMarks(const SatelliteAnswer& sa)
@@ -118,7 +145,7 @@ void CRadioPanelDlg::LeaveSatellite()
 {
     if (m_keypad.on)
         CancelModes();
-    m_bSatellite = FALSE;
+    m_satellite.on = FALSE;
     SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS}, QString());
     SetModeText(1, QString());
     SetNameField(0, QString());
@@ -129,7 +156,7 @@ void CRadioPanelDlg::LeaveSatellite()
     // The sub display's blanking takes the sub meter's captions; a sub
     // receiver still on gets its own back.
     if (m_bSubReceiver)
-        SetMeterCaptions(kSubMeterCaptions, m_bOnAir[0]);
+        SetMeterCaptions(kSubMeterCaptions, m_display.onAir[0]);
 }
 
 bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)
@@ -137,7 +164,7 @@ bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)
     return platform::PollUntil(
         [&] {
             SatelliteAnswer stored;
-            return m_bSatellite && ReadSatellite(*m_pCadrel, stored) && stored.controlBand == control;
+            return m_satellite.on && ReadSatellite(*m_pCadrel, stored) && stored.controlBand == control;
         },
         Poll::kPumpedPaced);
 }
@@ -150,14 +177,14 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
     SetControlText(IDC_MARK_SPLIT, QString());
     SetControlTexts({IDC_MAIN_CH_DOT, IDC_MAIN_LOCKOUT, IDC_MAIN_CH_LABEL}, QString());
     BlankChannelFields(1, true);
-    m_bSatellite = TRUE;
-    m_bSatVfoMode = FALSE;
+    m_satellite.on = TRUE;
+    m_satellite.vfoMode = FALSE;
     platform::DispatchPendingMessages();
     // The other band's shift and mode, read with the control moved to it.
     // Once the user has left satellite mode nothing more is written.
     SatelliteAnswer other = sa;
     other.controlBand = sa.controlBand == 0 ? 1 : 0;
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         WriteSatellite(*m_pCadrel, other);
         if (ConfirmSatelliteControl(other.controlBand)) {
             UINT value = 0;
@@ -167,7 +194,7 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
             platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&value) == 1; }, Poll::kPumpedPaced);
         }
     }
-    if (m_bSatellite) {
+    if (m_satellite.on) {
         WriteSatellite(*m_pCadrel, sa);
         ConfirmSatelliteControl(sa.controlBand);
     }

@@ -94,10 +94,9 @@ void CRadioPanelDlg::OnMemoryClosed(WPARAM ok)
 void CRadioPanelDlg::OnSatNameClosed(WPARAM ok)
 {
     if (ok == 1 && m_bMemWindowOpen) {
-        char name[sizeof m_szSatMemName] = {};
+        char name[sizeof m_satellite.memName] = {};
         KavrelGetSmn(name);
-        name[sizeof name - 1] = '\0';
-        std::memcpy(m_szSatMemName, name, sizeof name);
+        KeepSatelliteName(name);
     }
     RadioSmnDestroy();
     m_bMemWindowOpen = FALSE;
@@ -112,7 +111,7 @@ void CRadioPanelDlg::OnSetupReset(WPARAM kind)
 {
     // Only a reset that reached the radio is followed up: otherwise the
     // profile would be wiped and the link reopened for nothing.
-    if (!m_link.linkOpen || m_bTncMode || (kind != kVfoReset && kind != kFullReset))
+    if (!m_link.linkOpen || m_tnc.on || (kind != kVfoReset && kind != kFullReset))
         return;
     SetBusy(1);
     m_bMemWindowOpen = FALSE;
@@ -159,19 +158,19 @@ void CRadioPanelDlg::OpenRadioMenu()
     if (!m_bPowerOn)
         return;
     const auto pct = StoredPct();
-    if (!pct || *pct == 1 || m_bTncMode)
+    if (!pct || *pct == 1 || m_tnc.on)
         return;
     if (TraskelView(kDesktop) == 0)
         return;
     // A new window learns the modes and the scan and transmit state.
-    TraskelSetNimbaParams(static_cast<int>(m_nNimbaMode), static_cast<int>(m_nRepeaterMode),
-        static_cast<int>(m_nRemoteMode));
+    TraskelSetNimbaParams(static_cast<int>(m_display.nimbaMode), static_cast<int>(m_display.repeaterMode),
+        static_cast<int>(m_display.remoteMode));
     const UINT control = GetControlBand() == 1 ? 1 : 0;
-    if (m_bScan[control] > 0)
-        TraskelMsgSC(m_bScan[control]);
-    if (m_bOnAir[0])
+    if (m_display.scan[control] > 0)
+        TraskelMsgSC(m_display.scan[control]);
+    if (m_display.onAir[0])
         TraskelMsgTX(0);
-    else if (m_bOnAir[1])
+    else if (m_display.onAir[1])
         TraskelMsgTX(1);
     else
         TraskelMsgRX(static_cast<int>(*pct));
@@ -180,21 +179,21 @@ void CRadioPanelDlg::OpenRadioMenu()
 void CRadioPanelDlg::OpenMulti()
 {
     if (m_bPowerOn)
-        KavrelView(kDesktop, static_cast<int>(m_nBandMode[GetPttBand() == 1 ? 1 : 0]));
+        KavrelView(kDesktop, static_cast<int>(m_display.bandMode[GetPttBand() == 1 ? 1 : 0]));
 }
 
 void CRadioPanelDlg::OpenRxFilter()
 {
-    if (!m_bPowerOn || m_nNimbaMode == 2)
+    if (!m_bPowerOn || m_display.nimbaMode == 2)
         return;
-    BenvorView(kDesktop, static_cast<int>(m_nDataFilter));
-    if (!m_bSatellite)
+    BenvorView(kDesktop, static_cast<int>(m_display.dataFilter));
+    if (!m_satellite.on)
         return;
     const UINT ptt = GetPttBand() == 1 ? 1 : 0;
     BenvorMsgDC(static_cast<int>(ptt), 0);
     // Both on one band: the filter follows the other band's mode.
     if (ptt == (GetControlBand() == 1 ? 1u : 0u))
-        BenvorMsgMD(static_cast<int>(m_nBandMode[1 - ptt]));
+        BenvorMsgMD(static_cast<int>(m_display.bandMode[1 - ptt]));
 }
 
 void CRadioPanelDlg::OpenVisualScan()
@@ -202,8 +201,9 @@ void CRadioPanelDlg::OpenVisualScan()
     if (!m_bPowerOn)
         return;
     const auto pct = StoredPct();
-    if (!pct || *pct == 1 || m_bSatellite || m_bTncMode || m_nNimbaMode != 0 || m_nRepeaterMode != 0
-        || m_nRemoteMode != 0 || m_bOnAir[0] || m_bOnAir[1])
+    if (!pct || *pct == 1 || m_satellite.on || m_tnc.on || m_display.nimbaMode != 0
+        || m_display.repeaterMode != 0 || m_display.remoteMode != 0 || m_display.onAir[0]
+        || m_display.onAir[1])
         return;
     YalticView(kDesktop);
 }
@@ -224,7 +224,7 @@ void CRadioPanelDlg::OpenMemoryWindow()
 {
     if (!m_bMemScroll)
         return;
-    if (!m_bSatellite) {
+    if (!m_satellite.on) {
         OpenMemoryEditor();
         return;
     }
@@ -234,17 +234,17 @@ void CRadioPanelDlg::OpenMemoryWindow()
     SatelliteAnswer sa;
     const bool same = StoredSatellite(sa)
         && ControlText(IDC_MAIN_CH_UNITS) == QString::number(sa.channel);
-    char name[sizeof m_szSatMemName] = {};
+    char name[sizeof m_satellite.memName] = {};
     if (same)
-        std::memcpy(name, m_szSatMemName, sizeof name - 1);
+        std::memcpy(name, m_satellite.memName, sizeof name - 1);
     KavrelSetSmn(name);
     m_bMemWindowOpen = TRUE;
 }
 
 void CRadioPanelDlg::RequestTncMode()
 {
-    if (!m_bPowerOn || m_bTncMode || m_nNimbaMode != 0 || m_nRepeaterMode != 0 || m_nRemoteMode != 0
-        || m_bScan[0] || m_bScan[1])
+    if (!m_bPowerOn || m_tnc.on || m_display.nimbaMode != 0 || m_display.repeaterMode != 0
+        || m_display.remoteMode != 0 || m_display.scan[0] || m_display.scan[1])
         return;
     YalticDestroy();
     TraskelDestroy();
@@ -254,16 +254,16 @@ void CRadioPanelDlg::RequestTncMode()
 
 void CRadioPanelDlg::DispTC(UINT tnc)
 {
-    if (tnc == kTncOn && !m_bTncMode) {
-        m_bTncMode = TRUE;
+    if (tnc == kTncOn && !m_tnc.on) {
+        m_tnc.on = TRUE;
         KillTimer(IDT_KEEPALIVE);
         SetControlText(IDC_SUB_NAME, "TNC Mode");
         QuindleView(kDesktop, 1);
         EnableMenuItem(ID_REFRESH, false);
-    } else if (tnc == kTncOff && m_bTncMode && !m_bLeavingTnc) {
+    } else if (tnc == kTncOff && m_tnc.on && !m_tnc.leaving) {
         // The reconnect starts the keep-alive again and enables Refresh when
         // the radio answers.
-        m_bTncMode = FALSE;
+        m_tnc.on = FALSE;
         SetControlText(IDC_SUB_NAME, QString());
         OnLinkOff();
         PumpedPauses(5);
@@ -285,9 +285,9 @@ void CRadioPanelDlg::DispTncMenu(const char* value)
 void CRadioPanelDlg::OnTerminalClosed(WPARAM)
 {
     // A notice handled after TNC mode ended (or while leaving it) is stale.
-    if (!m_bTncMode || !m_link.linkOpen || m_bLeavingTnc)
+    if (!m_tnc.on || !m_link.linkOpen || m_tnc.leaving)
         return;
-    m_bLeavingTnc = TRUE;
+    m_tnc.leaving = TRUE;
     SetControlText(IDC_SUB_NAME, QString());
     TraskelMsgTC(1);
     // ETX and a carriage return end the TNC's command line.
@@ -297,7 +297,7 @@ void CRadioPanelDlg::OnTerminalClosed(WPARAM)
     PumpedPauses(5);
     m_pCadrel->ConnTC("W", 0, 1);
     OnLinkOff();
-    m_bLeavingTnc = FALSE;
+    m_tnc.leaving = FALSE;
     platform::Sleep(100);
     platform::DispatchPendingMessages();
     OnLinkOn();

@@ -371,7 +371,7 @@ TEST_F(ConnectionTest, OffSendsAutomaticReportingOffLast)
 TEST_F(ConnectionTest, OffWhileTransmittingReturnsToReceive)
 {
     ConnectAndRead();
-    panel->m_bOnAir[0] = TRUE;
+    panel->m_display.onAir[0] = TRUE;
     sim->ClearTranscript();
     panel->OnLinkOff();
     // Reporting goes off first, then the radio returns to receive; the

@@ -169,11 +169,11 @@ TEST_F(DisplayTest, MarksLightOnBlackAndGoDarkOnTheDisplayColour)
     EXPECT_EQ(Back(1073), kDisplay);
     EXPECT_EQ(Back(1024), kDisplay);
     // While the main band transmits, BUSY never covers ONAIR.
-    panel->m_bOnAir[0] = TRUE;
+    panel->m_display.onAir[0] = TRUE;
     panel->Control<CStaticEx>(1024)->setText("ONAIR");
     Deliver("BY10;");
     EXPECT_EQ(Text(1024), "ONAIR");
-    panel->m_bOnAir[0] = FALSE;
+    panel->m_display.onAir[0] = FALSE;
     Deliver("PR1;VX1;");
     EXPECT_EQ(Back(1143), 0xFF00FF00);
     EXPECT_EQ(Back(1241), 0xFF00FF00);
@@ -227,20 +227,20 @@ TEST_F(DisplayTest, ModeTextWithFilterGroupAndStepList)
         EXPECT_EQ(Text(c.id), c.text) << c.answers;
     }
     // FSK-R chose the FSK group and FSK-R; TUNE changed no pair.
-    EXPECT_EQ(panel->m_nModePair[1], 1u);
-    EXPECT_EQ(panel->m_nModePair[4], 1u);
-    EXPECT_EQ(panel->m_nModePair[0], 0u);
+    EXPECT_EQ(panel->m_display.modePair[1], 1u);
+    EXPECT_EQ(panel->m_display.modePair[4], 1u);
+    EXPECT_EQ(panel->m_display.modePair[0], 0u);
 
     // On a memory channel the group follows, but not in NIMBA command mode.
-    panel->m_nRxVfo[0] = 2;
+    panel->m_display.rxVfo[0] = 2;
     panel->m_MemRecord[0].group = 3;
     Deliver("FW0000;MD4;");
     EXPECT_EQ(Text(1049), " FM NAR Group 3");
-    panel->m_nNimbaMode = 2;
+    panel->m_display.nimbaMode = 2;
     Deliver("MD4;");
     EXPECT_EQ(Text(1049), " FM NAR");
-    panel->m_nNimbaMode = 0;
-    panel->m_nRxVfo[0] = 0;
+    panel->m_display.nimbaMode = 0;
+    panel->m_display.rxVfo[0] = 0;
 
     // The step list follows the mode's class; model 19 selects the answer's entry.
     auto* steps = panel->Control<QComboBox>(1198);
@@ -499,7 +499,7 @@ TEST_F(DisplayTest, QuickMemoryAndSlowScanChannel)
 
     // On memory, a program-scan range pair enables Slow Scan Freq.
     sim->Operate("FR2;");
-    ASSERT_TRUE(RunUntil([&] { return panel->m_nRxVfo[0] == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_display.rxVfo[0] == 2; }));
     sim->ClearTranscript();
     // The radio's own channel changes: the display routines query it again.
     sim->Operate("MC295;");
@@ -598,7 +598,7 @@ TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
 
     // Arrangement 0, control on the main band, TRACE and REV on.
     answer("SA1300110ISS     ;");
-    ASSERT_TRUE(panel->m_bSatellite);
+    ASSERT_TRUE(panel->m_satellite.on);
     EXPECT_TRUE(iconShows(IconSatelliteOn));
     EXPECT_TRUE(keyShows(IconSatelliteOn));
     expectMarks({"PTT", "", "", ">", "<", "", "S"}, "arrangement 0");
@@ -635,7 +635,7 @@ TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
 
     sim->ClearTranscript();
     answer("SA0311000ISS     ;");
-    EXPECT_FALSE(panel->m_bSatellite);
+    EXPECT_FALSE(panel->m_satellite.on);
     EXPECT_TRUE(iconShows(IconSatelliteOff));
     EXPECT_TRUE(keyShows(IconSatelliteKey));
     for (int id :

@@ -108,7 +108,7 @@ TEST_F(FrequencyDisplayTest, FrequencyAnswersRenderDigitsAndSeparators)
 TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
 {
     Connect();
-    ASSERT_EQ(panel->m_nRxVfo[0], 0u);
+    ASSERT_EQ(panel->m_display.rxVfo[0], 0u);
     EXPECT_EQ(MainDigits(), "   14195000");
     EXPECT_EQ(Texts({1058, 1059, 1060}), "<A");
     EXPECT_EQ(SubDigits(), "           ") << "the sub receiver is off";
@@ -159,7 +159,7 @@ TEST_F(FrequencyDisplayTest, TransverterOffsetFromTheProfile)
         {"99999999999", "FA00000000001;", "99999999999"}, // limited to the largest shown
         {"not a number", "FA00028100000;", "   28100000"},
     };
-    panel->m_bTransverter = TRUE;
+    panel->m_display.transverter = TRUE;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         platform::WriteProfileString("Setting", "TransFreqMain", c.offset);
@@ -167,7 +167,7 @@ TEST_F(FrequencyDisplayTest, TransverterOffsetFromTheProfile)
         EXPECT_TRUE(Shows([&] { return MainDigits() == c.digits; })) << MainDigits();
     }
     // Transverter off: the radio's own frequency.
-    panel->m_bTransverter = FALSE;
+    panel->m_display.transverter = FALSE;
     Send("FA00028100000;");
     EXPECT_EQ(MainDigits(), "   28100000");
 }
@@ -178,7 +178,8 @@ TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)
     sim->Operate("FA00145000000;");
     sim->Operate("MD4;");
     sim->Operate("OS1;");
-    ASSERT_TRUE(Shows([&] { return panel->m_nShift[0] == 1 && panel->m_nOffset[0] == 600000; }));
+    ASSERT_TRUE(
+        Shows([&] { return panel->m_display.shift[0] == 1 && panel->m_display.offset[0] == 600000; }));
     EXPECT_EQ(Text(1034).toStdString(), "+");
     EXPECT_EQ(MainDigits(), "  145000000") << "receiving: no shift";
 
@@ -199,7 +200,7 @@ TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)
     EXPECT_TRUE(Shows([&] { return Text(1024).isEmpty(); }));
     EXPECT_TRUE(Shows([&] { return MainDigits() == "  145600000"; })) << MainDigits();
     EXPECT_EQ(Text(1003).toStdString(), "S");
-    EXPECT_FALSE(panel->m_bOnAir[0]);
+    EXPECT_FALSE(panel->m_display.onAir[0]);
 
     // Shift 2 subtracts; shift 0 blanks the shift and reverse marks.
     sim->Operate("OS2;");
@@ -253,11 +254,11 @@ TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
     s.split = 0;
     s.transmitting = 1;
     Send(StatusAnswer("IF", s));
-    EXPECT_TRUE(Shows([&] { return Text(1024) == "ONAIR" && panel->m_bOnAir[0]; }));
+    EXPECT_TRUE(Shows([&] { return Text(1024) == "ONAIR" && panel->m_display.onAir[0]; }));
     EXPECT_TRUE(Text(1048).isEmpty());
     s.transmitting = 0;
     Send(StatusAnswer("IF", s));
-    EXPECT_TRUE(Shows([&] { return Text(1024) != "ONAIR" && !panel->m_bOnAir[0]; }));
+    EXPECT_TRUE(Shows([&] { return Text(1024) != "ONAIR" && !panel->m_display.onAir[0]; }));
 
     // OI for the sub band: tone kind and shift mark.
     Status o;
@@ -265,7 +266,7 @@ TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
     o.shift = 3;
     Send(StatusAnswer("OI", o));
     EXPECT_TRUE(Shows([&] { return Text(1082) == "CTCSS" && Text(1081) == "="; }));
-    EXPECT_EQ(panel->m_nShift[1], 3u);
+    EXPECT_EQ(panel->m_display.shift[1], 3u);
 
     // Control band sub: OI describes the main band; scanning on the call
     // channel shows "M" with "<" and "C" in the rightmost cell.

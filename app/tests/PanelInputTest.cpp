@@ -25,7 +25,7 @@ protected:
         // The state the frequency and VFO displays keep.
         panel->m_nMainFreq = 14'195'000;
         panel->m_nSubFreq = 7'050'000;
-        panel->m_nRxVfo[0] = panel->m_nRxVfo[1] = panel->m_nTxVfo = 0;
+        panel->m_display.rxVfo[0] = panel->m_display.rxVfo[1] = panel->m_display.txVfo = 0;
     }
     void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held = Qt::NoButton)
     {
@@ -93,12 +93,12 @@ TEST_F(PanelInputTest, DigitClicksStepTheDigitUnderThePointer)
     }
 
     // On a memory channel the display is not stepped.
-    panel->m_nRxVfo[0] = 2;
+    panel->m_display.rxVfo[0] = 2;
     sim->ClearTranscript();
     Click(Qt::LeftButton, {276, kMainY});
     EXPECT_TRUE(Sent({"FA", "FB"}).empty());
     TuneTo(14195000, 7050000);
-    panel->m_nRxVfo[0] = 1;
+    panel->m_display.rxVfo[0] = 1;
     sim->ClearTranscript();
     Click(Qt::LeftButton, {276, kMainY});
     EXPECT_EQ(Sent({"FA", "FB"}), Commands({"FB00014194000;"}));
@@ -131,7 +131,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
     ConnectAndShow();
     const QPoint dial(414, 296);
     Click(Qt::LeftButton, dial);
-    ASSERT_EQ(panel->m_nDialMode, 1);
+    ASSERT_EQ(panel->m_input.dialMode, 1);
 
     // Dial wait 5: ten moves with the left button held are two steps down.
     sim->ClearTranscript();
@@ -139,7 +139,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);
     HandleAnswersSoFar();
     EXPECT_EQ(Sent({"DN", "UP"}), Commands({"DN01;", "DN01;"}));
-    EXPECT_EQ(panel->m_nDialMode, 7);
+    EXPECT_EQ(panel->m_input.dialMode, 7);
     // Moves without a button count but do not step.
     sim->ClearTranscript();
     for (int move = 0; move < 5; ++move)
@@ -148,7 +148,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::RightButton);
     HandleAnswersSoFar();
     EXPECT_EQ(Sent({"DN", "UP"}), Commands({"UP01;"}));
-    EXPECT_EQ(panel->m_nDialMode, 8);
+    EXPECT_EQ(panel->m_input.dialMode, 8);
 
     // The wheel: one step per full notch, small deltas adding up.
     struct Case {
@@ -176,7 +176,7 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {600, 300});
     Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, {600, 300}, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {600, 300});
-    EXPECT_EQ(panel->m_nDialMode, 0);
+    EXPECT_EQ(panel->m_input.dialMode, 0);
     sim->ClearTranscript();
     Wheel(120);
     HandleAnswersSoFar();
@@ -188,7 +188,7 @@ TEST_F(PanelInputTest, DialWaitOfZeroStepsOnEveryMove)
     ConnectAndShow();
     platform::WriteProfileInt("Setting", "DialWait", 0);
     Click(Qt::LeftButton, {414, 296});
-    ASSERT_EQ(panel->m_nDialMode, 1);
+    ASSERT_EQ(panel->m_input.dialMode, 1);
     sim->ClearTranscript();
     for (int move = 0; move < 3; ++move)
         Mouse(QEvent::MouseMove, Qt::NoButton, {100 + move, 300}, Qt::LeftButton);

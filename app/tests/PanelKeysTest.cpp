@@ -267,11 +267,11 @@ TEST_F(PanelKeysTest, IndicatorKeysSendWhatTheMarkDoesNotShow)
         ExpectClick(c.id, c.expected);
     }
     Store({"DC00;"});
-    panel->m_bProcessor = TRUE;
+    panel->m_display.processor = TRUE;
     ExpectClick(IDC_PROC, {"PR0;"});
-    panel->m_bProcessor = FALSE;
+    panel->m_display.processor = FALSE;
     ExpectClick(IDC_PROC, {"PR1;"});
-    panel->m_bVox = TRUE;
+    panel->m_display.vox = TRUE;
     ExpectClick(IDC_VOX, {"VX0;"});
 }
 
@@ -300,7 +300,7 @@ TEST_F(PanelKeysTest, ModeKeysFollowTheirCycles)
         {"MD1;", {0, 0, 0, 0, 0}, IDC_FM_AM, {"MD4;"}},
     };
     for (const Case& c : cases) {
-        std::copy(c.pairs.begin(), c.pairs.end(), panel->m_nModePair);
+        std::copy(c.pairs.begin(), c.pairs.end(), panel->m_display.modePair);
         Store({c.mode});
         ExpectClick(c.id, c.expected, "", std::string(c.mode) + " key " + std::to_string(c.id));
     }
@@ -396,9 +396,9 @@ TEST_F(PanelKeysTest, MeterShiftToneAndTfSetRules)
         Store(c.stored);
         ExpectClick(c.id, c.expected, "RMOSTOCTDQTSTXRX", c.stored.back());
     }
-    panel->m_bOnAir[0] = TRUE;
+    panel->m_display.onAir[0] = TRUE;
     ExpectClick(IDC_SEND, {"RX;"}, "TX");
-    panel->m_bOnAir[0] = FALSE;
+    panel->m_display.onAir[0] = FALSE;
 }
 
 TEST_F(PanelKeysTest, StepKeysWithAndWithoutRitXit)
@@ -426,14 +426,14 @@ TEST_F(PanelKeysTest, StepKeysWithAndWithoutRitXit)
     }
     // A running scan steps it by one.
     Store({"RT1;", "XT0;", "DC00;"});
-    panel->m_bScan[0] = 1;
+    panel->m_display.scan[0] = 1;
     ExpectClick(IDC_STEP_DOWN_BIG, {"RD00001;"});
-    panel->m_bScan[0] = 0;
+    panel->m_display.scan[0] = 0;
     // Satellite mode: "<<" with RIT on and FINE shown steps by one.
     SetMark(IDC_MARK_FINE, "FINE");
-    panel->m_bSatellite = TRUE;
+    panel->m_satellite.on = TRUE;
     ExpectClick(IDC_STEP_DOWN_BIG, {"RD00001;"});
-    panel->m_bSatellite = FALSE;
+    panel->m_satellite.on = FALSE;
 }
 
 TEST_F(PanelKeysTest, HeldKeysRepeatUntilTheRelease)
@@ -494,7 +494,7 @@ TEST_F(PanelKeysTest, TfSetHeldTogglesTheAscCheck)
     ConnectAndRead();
     Activate();
     Store({"DC00;", "AR010;", "MD4;", "OS1;", "TS0;"});
-    ASSERT_TRUE(RunUntil([&] { return panel->m_nShift[0] == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_display.shift[0] == 1; }));
     // The queries these answers set off are not the key's.
     HandleAnswersSoFar();
     auto* key = panel->Control<QAbstractButton>(IDC_TF_SET);
@@ -613,13 +613,13 @@ TEST_F(PanelKeysTest, VfoKeysFromEachVfoAndSplitState)
     };
     for (const Case& c : cases) {
         panel->m_bSplit = c.split;
-        panel->m_nMenu006 = c.menu006;
+        panel->m_display.menu006 = c.menu006;
         Store(c.stored);
         ExpectClick(c.id, c.expected, "FRFT", c.stored[1] + c.stored[2] + std::to_string(c.id));
     }
     // Memory transmit the radio does not take: back to the receive VFO.
     panel->m_bSplit = TRUE;
-    panel->m_nMenu006 = 1;
+    panel->m_display.menu006 = 1;
     Silent(true);
     Store({"DC00;", "FR0;", "FT1;"});
     ExpectClick(IDC_SPLIT, {"FT2;", "FT0;"}, "FR", "memory transmit refused");
@@ -648,18 +648,18 @@ TEST_F(PanelKeysTest, CallAndVfoMemoryGoAndComeBack)
         {{"DC00;", "FR3;"}, {3, 0}, {1, 0, 0}, {2, 0, 2}, IDC_VFO_M, {"FR2;", "MD;", "IF;"}},
     };
     for (const Case& c : cases) {
-        std::copy(c.rxVfo.begin(), c.rxVfo.end(), panel->m_nRxVfo);
-        std::copy(c.lastAB.begin(), c.lastAB.end(), panel->m_nLastVfoAB);
-        std::copy(c.lastNoCall.begin(), c.lastNoCall.end(), panel->m_nLastVfoNoCall);
+        std::copy(c.rxVfo.begin(), c.rxVfo.end(), panel->m_display.rxVfo);
+        std::copy(c.lastAB.begin(), c.lastAB.end(), panel->m_display.lastVfoAB);
+        std::copy(c.lastNoCall.begin(), c.lastNoCall.end(), panel->m_display.lastVfoNoCall);
         Store(c.stored);
         ExpectClick(c.id, c.expected, "FRFTMDIF", c.stored[0] + c.stored[1] + std::to_string(c.id));
     }
     // A remembered code out of range is repaired to VFO A.
     const UINT outOfRange[3] = {7, 0, 0};
-    std::copy(std::begin(outOfRange), std::end(outOfRange), panel->m_nLastVfoNoCall);
+    std::copy(std::begin(outOfRange), std::end(outOfRange), panel->m_display.lastVfoNoCall);
     Store({"DC00;", "FR3;"});
     ExpectClick(IDC_CALL, {"FR0;"}, "FT");
-    EXPECT_EQ(panel->m_nLastVfoNoCall[0], 0u);
+    EXPECT_EQ(panel->m_display.lastVfoNoCall[0], 0u);
     // CALL and VFO / M wait while keypad entry is active.
     panel->m_keypad.on = TRUE;
     ExpectClick(IDC_CALL, {}, "FRFT");
@@ -681,12 +681,12 @@ TEST_F(PanelKeysTest, AEqualsBCopiesTheReceivingVfo)
     Store({"DC01;"});
     ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "sub");
     Store({"DC00;"});
-    panel->m_bScan[0] = 1;
+    panel->m_display.scan[0] = 1;
     ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "scan");
-    panel->m_bScan[0] = 0;
-    panel->m_bSatellite = TRUE;
+    panel->m_display.scan[0] = 0;
+    panel->m_satellite.on = TRUE;
     ExpectClick(IDC_A_EQUALS_B, {}, "FRFTFAFBMD", "satellite");
-    panel->m_bSatellite = FALSE;
+    panel->m_satellite.on = FALSE;
 }
 
 TEST_F(PanelKeysTest, OwnerDrawnKeyDoubleClickActsOnce)
@@ -833,8 +833,8 @@ TEST_F(PanelKeysTest, MenuCwAndFskFollowTheLastUsedMode)
     ConnectAndRead();
     const int kCwPair = 3, kFskPair = 4;
     for (UINT reversed : {0u, 1u}) {
-        panel->m_nModePair[kCwPair] = reversed;
-        panel->m_nModePair[kFskPair] = reversed;
+        panel->m_display.modePair[kCwPair] = reversed;
+        panel->m_display.modePair[kFskPair] = reversed;
         ExpectSent([&] { panel->OnMenuCommand(ID_MODE_CW); }, {reversed ? "MD7;" : "MD3;"}, "", "CW");
         ExpectSent([&] { panel->OnMenuCommand(ID_MODE_FSK); }, {reversed ? "MD9;" : "MD6;"}, "", "FSK");
     }
@@ -1026,7 +1026,7 @@ TEST_F(PanelKeysTest, OffInTncModeClearsTheTncModeText)
     ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
     panel->OnMenuCommand(ID_LINK_OFF);
     EXPECT_FALSE(panel->IsLinkOpen());
-    EXPECT_FALSE(panel->m_bTncMode);
+    EXPECT_FALSE(panel->m_tnc.on);
     EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
 }
 
@@ -1052,7 +1052,7 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
     ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "SA1300000;") > 0; }))
         << Join(sim->ReceivedCommands());
     ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
-    EXPECT_TRUE(panel->m_bSatellite);
+    EXPECT_TRUE(panel->m_satellite.on);
     const Commands writes = Only(sim->ReceivedCommands(), {"SA1"});
     EXPECT_EQ(writes, (Commands{"SA1301000;", "SA1300000;"}));
     EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "3");
@@ -1061,7 +1061,7 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
     sim->ClearTranscript();
     sim->Operate("SA0300000ISS     ;");
     sim->Inject("SA0300000ISS     ;");
-    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSatellite; }));
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_satellite.on; }));
     EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "FT;") > 0; }));
     EXPECT_FALSE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
 }
@@ -1079,7 +1079,7 @@ TEST_F(PanelKeysTest, MenuEnablingFollowsThePanelState)
     const auto satellite = [&](const std::string& answer, bool on) {
         sim->Operate(answer);
         sim->Inject(answer);
-        ASSERT_TRUE(RunUntil([&] { return bool(panel->m_bSatellite) == on && !panel->IsBusy(); }));
+        ASSERT_TRUE(RunUntil([&] { return bool(panel->m_satellite.on) == on && !panel->IsBusy(); }));
         HandleAnswersSoFar();
     };
     using Items = std::vector<std::pair<int, bool>>;
@@ -1149,7 +1149,7 @@ TEST_F(PanelKeysTest, OpenersRefusePerRule)
     const Set ordinary = [](TestPanel&) {};
     const Set powerOff = [](TestPanel& p) { p.m_bPowerOn = FALSE; };
     const Set pct = [&](TestPanel&) { Store({"CM1;"}); };
-    const Set tnc = [](TestPanel& p) { p.m_bTncMode = TRUE; };
+    const Set tnc = [](TestPanel& p) { p.m_tnc.on = TRUE; };
     const Set basicModel = [](TestPanel& p) { p.m_nModelId = 18; };
     struct OpenerCase {
         const char* what;
@@ -1166,17 +1166,21 @@ TEST_F(PanelKeysTest, OpenersRefusePerRule)
         {"MULTI, power off", ID_RADIO_MULTI, powerOff, false},
         {"RX filter", ID_DSP_RX_FILTER, ordinary, true},
         {"RX filter, power off", ID_DSP_RX_FILTER, powerOff, false},
-        {"RX filter, NIMBA command", ID_DSP_RX_FILTER, [](TestPanel& p) { p.m_nNimbaMode = 2; }, false},
+        {"RX filter, NIMBA command", ID_DSP_RX_FILTER, [](TestPanel& p) { p.m_display.nimbaMode = 2; },
+            false},
         {"visual scan", ID_SCAN_VISUAL_SCAN, ordinary, true},
         {"visual scan, power off", ID_SCAN_VISUAL_SCAN, powerOff, false},
         {"visual scan, P.C.T.", ID_SCAN_VISUAL_SCAN, pct, false},
-        {"visual scan, satellite", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bSatellite = TRUE; }, false},
+        {"visual scan, satellite", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_satellite.on = TRUE; }, false},
         {"visual scan, TNC", ID_SCAN_VISUAL_SCAN, tnc, false},
-        {"visual scan, NIMBA", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nNimbaMode = 1; }, false},
-        {"visual scan, repeater", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nRepeaterMode = 1; }, false},
-        {"visual scan, remote", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_nRemoteMode = 1; }, false},
-        {"visual scan, main on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bOnAir[0] = TRUE; }, false},
-        {"visual scan, sub on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_bOnAir[1] = TRUE; }, false},
+        {"visual scan, NIMBA", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_display.nimbaMode = 1; }, false},
+        {"visual scan, repeater", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_display.repeaterMode = 1; },
+            false},
+        {"visual scan, remote", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_display.remoteMode = 1; }, false},
+        {"visual scan, main on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_display.onAir[0] = TRUE; },
+            false},
+        {"visual scan, sub on air", ID_SCAN_VISUAL_SCAN, [](TestPanel& p) { p.m_display.onAir[1] = TRUE; },
+            false},
         {"scan group", ID_SCAN_SCAN_GROUP, ordinary, true},
         {"scan group, power off", ID_SCAN_SCAN_GROUP, powerOff, false},
         {"memory group", ID_MEMORY_M_GROUP, ordinary, true},
@@ -1202,9 +1206,9 @@ TEST_F(PanelKeysTest, OpenersRefusePerRule)
         EXPECT_EQ(openWindows() > 0, c.opens) << c.what;
         panel->DestroySideWindows();
         panel->m_bPowerOn = TRUE;
-        panel->m_bTncMode = panel->m_bSatellite = FALSE;
-        panel->m_nNimbaMode = panel->m_nRepeaterMode = panel->m_nRemoteMode = 0;
-        panel->m_bOnAir[0] = panel->m_bOnAir[1] = FALSE;
+        panel->m_tnc.on = panel->m_satellite.on = FALSE;
+        panel->m_display.nimbaMode = panel->m_display.repeaterMode = panel->m_display.remoteMode = 0;
+        panel->m_display.onAir[0] = panel->m_display.onAir[1] = FALSE;
         panel->m_nModelId = 19;
         ASSERT_EQ(openWindows(), 0) << c.what;
     }
@@ -1292,9 +1296,9 @@ TEST_F(PanelKeysTest, ExitWithEverySideWindowOpenLeavesNoneAndKeepsTheirPlaces)
     // reached in memory scroll.
     panel->SetMemoryScroll(1);
     panel->OpenMemoryWindow();
-    panel->m_bSatellite = TRUE;
+    panel->m_satellite.on = TRUE;
     panel->OpenMemoryWindow();
-    panel->m_bSatellite = FALSE;
+    panel->m_satellite.on = FALSE;
     const auto sideWindows = [] {
         std::vector<platform::CSideWindow*> open;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -1329,11 +1333,11 @@ TEST_F(PanelKeysTest, SatelliteEnteringWithARadioThatNeverConfirms)
     sim->ClearTranscript();
     sim->Operate("SA1300000ISS     ;");
     sim->Inject("SA1300000ISS     ;");
-    ASSERT_TRUE(RunUntil([&] { return panel->m_bSatellite && Count(sim->ReceivedCommands(), "MD;") > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && Count(sim->ReceivedCommands(), "MD;") > 0; }));
     ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
     sim->SetFaults({});
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"SA", "OS", "MD", "FA", "FB"}),
         (Commands{"SA1301000;", "SA1300000;", "FA;", "FB;", "MD;"}))
         << Join(sim->ReceivedCommands());
-    EXPECT_TRUE(panel->m_bSatellite);
+    EXPECT_TRUE(panel->m_satellite.on);
 }

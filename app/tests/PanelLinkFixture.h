@@ -48,55 +48,44 @@ public:
     // The splash's pause tells nothing about the panel's behaviour.
     void HoldSplash() override { platform::DispatchPendingMessages(); }
     using CRadioPanelDlg::m_bChannelLoaded;
-    using CRadioPanelDlg::m_memory;
     using CRadioPanelDlg::m_bMemScroll;
-    using CRadioPanelDlg::m_bOnAir;
     using CRadioPanelDlg::m_bPowerOn;
     using CRadioPanelDlg::m_bRefreshDone;
     using CRadioPanelDlg::m_bSplit;
     using CRadioPanelDlg::m_bSubReceiver;
-    using CRadioPanelDlg::m_bTransverter;
+    using CRadioPanelDlg::m_display;
+    using CRadioPanelDlg::m_input;
     using CRadioPanelDlg::m_keypad;
+    using CRadioPanelDlg::m_link;
+    using CRadioPanelDlg::m_memory;
     using CRadioPanelDlg::m_MemRecord;
     using CRadioPanelDlg::m_nBank;
     using CRadioPanelDlg::m_nChannel;
-    using CRadioPanelDlg::m_nDialMode;
     using CRadioPanelDlg::m_nMainFreq;
     using CRadioPanelDlg::m_nModelId;
-    using CRadioPanelDlg::m_nModePair;
-    using CRadioPanelDlg::m_nNimbaMode;
-    using CRadioPanelDlg::m_nOffset;
     using CRadioPanelDlg::m_nRitOffset;
-    using CRadioPanelDlg::m_nRxVfo;
-    using CRadioPanelDlg::m_nShift;
     using CRadioPanelDlg::m_nSubFreq;
-    using CRadioPanelDlg::m_nTxVfo;
-    using CRadioPanelDlg::m_link;
     using CRadioPanelDlg::m_pCadrel;
     using CRadioPanelDlg::OpenLink;
     using CRadioPanelDlg::SetBusy;
     // panel keys
-    using CRadioPanelDlg::m_bProcessor;
-    using CRadioPanelDlg::m_bSatellite;
-    using CRadioPanelDlg::m_bScan;
-    using CRadioPanelDlg::m_bVox;
     using CRadioPanelDlg::m_keys;
-    using CRadioPanelDlg::m_nLastVfoAB;
-    using CRadioPanelDlg::m_nLastVfoNoCall;
-    using CRadioPanelDlg::m_nMenu006;
     using CRadioPanelDlg::m_nRitBarPos;
+    using CRadioPanelDlg::m_satellite;
     // side windows and special modes
-    using CRadioPanelDlg::m_bTncMode;
-    using CRadioPanelDlg::m_nRemoteMode;
-    using CRadioPanelDlg::m_nRepeaterMode;
+    using CRadioPanelDlg::m_tnc;
 };
 
 class PanelLinkTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        if (panel)
+        // The side windows outlive the panel; a test must not leave its
+        // windows to the next one.
+        if (panel) {
+            panel->DestroySideWindows();
             panel->DestroyWindow();
+        }
         panel.reset();
         link.reset();
         sim.reset();

@@ -30,11 +30,11 @@ public:
     TestPanel() : CRadioPanelDlg(nullptr) { }
     // The splash's pause tells nothing about the panel.
     void HoldSplash() override { platform::DispatchPendingMessages(); }
-    using CRadioPanelDlg::m_link;
     using CRadioPanelDlg::m_bMemScroll;
-    using CRadioPanelDlg::m_bSatellite;
+    using CRadioPanelDlg::m_input;
     using CRadioPanelDlg::m_keypad;
-    using CRadioPanelDlg::m_nDialMode;
+    using CRadioPanelDlg::m_link;
+    using CRadioPanelDlg::m_satellite;
 };
 
 class PanelTest : public ::testing::Test {
@@ -273,15 +273,15 @@ TEST_F(PanelTest, HelpTopicFollowsThePanelState)
     };
     for (const Case& c : cases) {
         panel->m_link.linkOpen = c.linkOpen;
-        panel->m_nDialMode = c.dialMode;
+        panel->m_input.dialMode = c.dialMode;
         panel->m_keypad.voiceEntry = c.voice;
-        panel->m_bSatellite = c.satellite;
+        panel->m_satellite.on = c.satellite;
         panel->m_bMemScroll = c.memScroll;
         EXPECT_EQ(panel->HelpContextForState(), c.context);
     }
     panel->m_link.linkOpen = false;
-    panel->m_nDialMode = 0;
-    panel->m_keypad.voiceEntry = panel->m_bSatellite = panel->m_bMemScroll = false;
+    panel->m_input.dialMode = 0;
+    panel->m_keypad.voiceEntry = panel->m_satellite.on = panel->m_bMemScroll = false;
 }
 
 TEST_F(PanelTest, F1WithoutTheHelpFileNamesItsPath)
