@@ -45,17 +45,7 @@ protected:
         ConnectAndWaitForRead();
     }
 
-    QString Text(int id) const
-    {
-        QWidget* control = panel->GetDlgItem(id);
-        if (auto* label = qobject_cast<QLabel*>(control))
-            return label->text();
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            return edit->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            return button->text();
-        return "?";
-    }
+    QString Text(int id) const { return panel->ControlText(id); }
     QRgb Back(int id) const
     {
         const CStyledControl& control = *panel->Control<CStaticEx>(id);

@@ -18,6 +18,7 @@
 #include "platform/Profile.h"
 #include "platform/Time.h"
 #include "platform/testing/RunMessagesUntil.h"
+#include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
 // clang-format on
 
@@ -117,17 +118,7 @@ protected:
     // The window is idle: no send in progress and the keyer not full.
     static bool Idle() { return Button(IDC_KEY_MEM1)->isEnabled(); }
 
-    // Every command the radio received, after those sent so far have come:
-    // a marker goes out last and is left off.
-    Commands Received()
-    {
-        link_.ConnDirect(reinterpret_cast<const BYTE*>("ID;"));
-        EXPECT_TRUE(sim_.WaitForCommand("ID;"));
-        Commands commands = sim_.ReceivedCommands();
-        commands.pop_back();
-        sim_.ClearTranscript();
-        return commands;
-    }
+    Commands Received() { return radiosim::TakeReceivedSoFar(link_, sim_); }
     // Answers "room" to each KY query, as the main program forwards the
     // keyer's answers, until the send is over; every command sent meanwhile.
     Commands KeyAll()

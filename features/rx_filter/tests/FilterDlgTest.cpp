@@ -10,6 +10,7 @@
 #include "features/rx_filter/FilterIds.h"
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
+#include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
 // clang-format on
 
@@ -65,17 +66,7 @@ protected:
     }
     static bool Black(QPoint p) { return Window()->Graph().pixelColor(p) == QColor(Qt::black); }
 
-    // Every command the radio received, after those sent so far have come:
-    // a marker goes out last and is left off.
-    Commands Received()
-    {
-        link_.ConnDirect(reinterpret_cast<const BYTE*>("ID;"));
-        EXPECT_TRUE(sim_.WaitForCommand("ID;"));
-        Commands commands = sim_.ReceivedCommands();
-        commands.pop_back();
-        sim_.ClearTranscript();
-        return commands;
-    }
+    Commands Received() { return radiosim::TakeReceivedSoFar(link_, sim_); }
 
     // Opens the window and answers its queries one by one as the main
     // program forwards them.

@@ -5,6 +5,7 @@
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
 #include "platform/MessageQueue.h"
+#include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <gtest/gtest.h>
@@ -93,17 +94,7 @@ protected:
             levels.push_back(engine_->Record().levels[static_cast<std::size_t>(i)]);
         return levels;
     }
-    // Every command the radio received, after those sent so far have come:
-    // a marker goes out last and is left off.
-    Commands Received()
-    {
-        link_.ConnDirect(reinterpret_cast<const BYTE*>("ID;"));
-        EXPECT_TRUE(sim_.WaitForCommand("ID;"));
-        Commands commands = sim_.ReceivedCommands();
-        commands.pop_back();
-        sim_.ClearTranscript();
-        return commands;
-    }
+    Commands Received() { return radiosim::TakeReceivedSoFar(link_, sim_); }
 
     radiosim::Simulator sim_{radiosim::SimulatorOptions{.still = true, .baud = 0, .logPath = {}}};
     CCadrel link_;

@@ -14,6 +14,7 @@
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
 // clang-format on
 
@@ -103,15 +104,7 @@ protected:
     }
     static QColor Pixel(int x, int y) { return Window()->Graph().pixelColor(x, y); }
 
-    Commands Received()
-    {
-        link_.ConnDirect(TextBytes("ID;"));
-        EXPECT_TRUE(sim_.WaitForCommand("ID;"));
-        Commands commands = sim_.ReceivedCommands();
-        commands.pop_back();
-        sim_.ClearTranscript();
-        return commands;
-    }
+    Commands Received() { return radiosim::TakeReceivedSoFar(link_, sim_); }
 
     void Open()
     {
