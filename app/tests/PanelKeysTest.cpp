@@ -12,6 +12,7 @@
 #include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/SideWindow.h"
+#include "platform/testing/SideWindowCalls.h"
 #include "platform/testing/SliderParts.h"
 
 #include <QAbstractButton>
@@ -810,9 +811,7 @@ TEST_F(PanelKeysTest, KeyingWindowKeysThroughTheAnswersThePanelForwards)
 {
     ConnectAndRead();
     panel->OnMenuCommand(ID_TX_RX_KEYING);
-    CKeyingDlg* keying = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        keying = keying ? keying : dynamic_cast<CKeyingDlg*>(widget);
+    CKeyingDlg* keying = testing_env::FindTopLevel<CKeyingDlg>();
     ASSERT_NE(keying, nullptr);
     HandleAnswersSoFar();
     sim->ClearTranscript();
@@ -968,9 +967,7 @@ TEST_F(PanelKeysTest, TerminalTalksToTheTncAndItsCloseLeavesTncMode)
     ConnectAndRead();
     panel->OnMenuCommand(ID_TX_RX_TERMINAL);
     ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
-    CTerminalDlg* terminal = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        terminal = terminal ? terminal : dynamic_cast<CTerminalDlg*>(widget);
+    CTerminalDlg* terminal = testing_env::FindTopLevel<CTerminalDlg>();
     ASSERT_TRUE(terminal);
     EXPECT_TRUE(terminal->isVisible());
     EXPECT_EQ(terminal->windowTitle(), "Terminal  -TNC Mode-");

@@ -17,6 +17,15 @@ struct NamedCall {
     std::function<void()> run;
 };
 
+// The first top-level window of the class, or nullptr.
+template <class Window> Window* FindTopLevel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<Window*>(widget))
+            return window;
+    return nullptr;
+}
+
 inline void ExpectNoWindowLeft()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

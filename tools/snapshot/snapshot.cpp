@@ -128,6 +128,19 @@ bool SaveConnected(const char* file, std::initializer_list<const char*> operatio
     return saved;
 }
 
+// Writes the bytes to a file of the name in a temporary folder and hands
+// its path to `load`; the folder is gone afterwards.
+void LoadFromTemporaryFile(const char* name, const char* bytes, const std::function<void(const QString&)>& load)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    load(path);
+}
+
 // A side window made and filled as the main program would, drawn with the
 // panel's font, which side windows take from the main window.
 template <class Window> bool SaveSideWindow(const char* file, const std::function<void(Window&)>& fill)
@@ -269,13 +282,8 @@ int main(int argc, char** argv)
         {"audiodesign",
             [file] {
                 return SaveSideWindow<CAudioDesignDlg>(file, [](auto& window) {
-                    QTemporaryDir folder;
-                    const QString design = folder.filePath("band.udd");
-                    QFile text(design);
-                    text.open(QIODevice::WriteOnly);
-                    text.write("3\r\n0\r\n0.8\r\n2.4\r\n50\r\n");
-                    text.close();
-                    window.LoadDesignFile(design);
+                    LoadFromTemporaryFile("band.udd", "3\r\n0\r\n0.8\r\n2.4\r\n50\r\n",
+                        [&](const QString& path) { window.LoadDesignFile(path); });
                 });
             }},
         {"audiosamples",
@@ -332,13 +340,8 @@ int main(int argc, char** argv)
         {"keying",
             [file] {
                 return SaveSideWindow<CKeyingDlg>(file, [](auto& window) {
-                    QTemporaryDir folder;
-                    const QString words = folder.filePath("words.txt");
-                    QFile text(words);
-                    text.open(QIODevice::WriteOnly);
-                    text.write("CQ CQ CQ DE W1AW W1AW\nPSE K\n");
-                    text.close();
-                    window.LoadText(words);
+                    LoadFromTemporaryFile("words.txt", "CQ CQ CQ DE W1AW W1AW\nPSE K\n",
+                        [&](const QString& path) { window.LoadText(path); });
                 });
             }},
         {"visualscan", [file] { return SaveVisualScan(file); }},

@@ -9,6 +9,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
@@ -55,13 +56,7 @@ protected:
         platform::SetFileDialogAnswerer({});
     }
 
-    static CAudioDesignDlg* Window()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<CAudioDesignDlg*>(widget))
-                return window;
-        return nullptr;
-    }
+    static CAudioDesignDlg* Window() { return testing_env::FindTopLevel<CAudioDesignDlg>(); }
     template <class T> static T* Control(int id) { return Window()->Item<T>(id); }
     static QString Label(int id) { return Control<QLabel>(id)->text(); }
     static void Menu(int id) { Window()->findChild<QAction*>(QString::number(id))->trigger(); }

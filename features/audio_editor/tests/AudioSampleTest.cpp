@@ -7,6 +7,7 @@
 #include "link/Cadrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
@@ -39,13 +40,7 @@ protected:
         platform::SetMessageBoxAnswerer({});
     }
 
-    static CAudioSampleDlg* Window()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<CAudioSampleDlg*>(widget))
-                return window;
-        return nullptr;
-    }
+    static CAudioSampleDlg* Window() { return testing_env::FindTopLevel<CAudioSampleDlg>(); }
     template <class T> static T* Control(int id) { return Window()->Item<T>(id); }
     static QAbstractButton* Preset(int n) { return Control<QAbstractButton>(IDC_EQG_SAMPLE1 + n - 1); }
     static void ChooseFamily(int family)

@@ -8,6 +8,7 @@
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
+#include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <QApplication>
@@ -44,13 +45,7 @@ protected:
         link_.Close();
     }
 
-    static CAutoModeFreqDlg* Window()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<CAutoModeFreqDlg*>(widget))
-                return window;
-        return nullptr;
-    }
+    static CAutoModeFreqDlg* Window() { return testing_env::FindTopLevel<CAutoModeFreqDlg>(); }
     static QWidget* Control(int id) { return Window()->GetDlgItem(id); }
     static void Click(int id) { QTest::mouseClick(Control(id), Qt::LeftButton); }
     static void SelectGroup(int group)

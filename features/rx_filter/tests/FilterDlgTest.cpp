@@ -10,6 +10,7 @@
 #include "features/rx_filter/FilterIds.h"
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
+#include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
 // clang-format on
@@ -43,13 +44,7 @@ protected:
         link_.Close();
     }
 
-    static CFilterDlg* Window()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<CFilterDlg*>(widget))
-                return window;
-        return nullptr;
-    }
+    static CFilterDlg* Window() { return testing_env::FindTopLevel<CFilterDlg>(); }
     static QString TextOf(int id)
     {
         QWidget* control = Window()->GetDlgItem(id);

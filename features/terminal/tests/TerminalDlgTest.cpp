@@ -2,8 +2,8 @@
 // simulated radio with its TNC on the line: the exact bytes sent for lines,
 // resends and control keys, the receive log and its cap, the captions, the
 // close notice, the menu and the log files.
-#include "features/terminal/TerminalDlg.h"
 #include "features/terminal/Quindle.h"
+#include "features/terminal/TerminalDlg.h"
 #include "features/terminal/TerminalIds.h"
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
@@ -11,6 +11,7 @@
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
@@ -80,13 +81,7 @@ protected:
         platform::SetFileDialogAnswerer({});
     }
 
-    static CTerminalDlg* Window()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<CTerminalDlg*>(widget))
-                return window;
-        return nullptr;
-    }
+    static CTerminalDlg* Window() { return testing_env::FindTopLevel<CTerminalDlg>(); }
     template <class T> static T* Control(int id) { return Window()->Item<T>(id); }
     static QLineEdit* TxEdit() { return Control<QLineEdit>(IDC_TRM_TX); }
     static QListWidget* TxList() { return Control<QListWidget>(IDC_TRM_TXLOG); }

@@ -14,6 +14,7 @@
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
 // clang-format on
@@ -86,13 +87,7 @@ protected:
             {.tries = 50, .pauseMs = 100}));
     }
 
-    static CVisualScanDlg* Window()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<CVisualScanDlg*>(widget))
-                return window;
-        return nullptr;
-    }
+    static CVisualScanDlg* Window() { return testing_env::FindTopLevel<CVisualScanDlg>(); }
     static QWidget* Item(int id) { return Window()->GetDlgItem(id); }
     static QComboBox* Combo(int id) { return static_cast<QComboBox*>(Item(id)); }
     static QString Text(int id) { return static_cast<QLabel*>(Item(id))->text(); }
