@@ -31,7 +31,6 @@ namespace {
 constexpr int kTickMs = 1;
 constexpr int kShortestInterval = 100;
 
-
 // What the main program has stored before the window opens.
 void StoreRadioState(CCadrel& link)
 {

@@ -34,7 +34,6 @@ UINT MenuValue(const char* text)
     return value;
 }
 
-
 } // namespace
 
 void CRadioPanelDlg::SetStatusLine(const QString& text)

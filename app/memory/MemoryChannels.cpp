@@ -33,7 +33,6 @@ bool HasFrequency(const char* text)
     return ParseFrequency(text) != 0;
 }
 
-
 } // namespace
 
 int CRadioPanelDlg::ChannelNumber(UINT band) const

@@ -128,7 +128,6 @@ constexpr std::int64_t kLowestHz = 30000;
 
 constexpr int kFrequencyFieldBytes = 12;
 
-
 } // namespace
 
 CAutoModeFreqDlg::CAutoModeFreqDlg(QWidget* parent) : CSideWindow(kSpec, parent)

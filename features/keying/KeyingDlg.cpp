@@ -96,7 +96,6 @@ QString KeyerQString(const QString& text)
     return QString::fromLatin1(KeyerBytes(text));
 }
 
-
 } // namespace
 
 CKeyingDlg::CKeyingDlg(QWidget* parent) : CSideWindow(kSpec, parent)

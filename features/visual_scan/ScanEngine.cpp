@@ -12,7 +12,6 @@ namespace {
 // While paused the worker reads the slider's channel this often.
 constexpr std::chrono::milliseconds kPausedReadPeriod{100};
 
-
 } // namespace
 
 std::int64_t ChannelHz(const ScanRecord& record, int channel)

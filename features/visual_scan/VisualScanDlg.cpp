@@ -287,7 +287,6 @@ int TextToInt(const char* text)
     return value;
 }
 
-
 } // namespace
 
 CVisualScanDlg::CVisualScanDlg(QWidget* parent) : CSideWindow(kSpec, parent)
