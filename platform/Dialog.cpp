@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/Arrival.h"
+#include "platform/LoopWake.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,11 +20,10 @@ namespace platform {
 namespace {
 
 // Wakes the user-interface thread's event loop when a window message is
-// posted and delivers the queue from there.
+// posted, from any thread, and delivers the queue from there.
 class QtMessagePump : public QObject {
 public:
-    explicit QtMessagePump(QObject* parent)
-        : QObject(parent), eventType_(static_cast<QEvent::Type>(QEvent::registerEventType()))
+    explicit QtMessagePump(QObject* parent) : QObject(parent), loopWake_([this] { OnWake(); })
     {
         SetPostWakeHandler([this] { Wake(); });
         if (PendingMessageCount() > 0)
@@ -34,31 +34,27 @@ public:
     void Wake()
     {
         if (!wakePending_.exchange(true))
-            QCoreApplication::postEvent(this, new QEvent(eventType_));
+            loopWake_.Poke();
     }
 
     // While DispatchPendingMessages lets Qt run, the pump holds back so that
     // the caller's bound on delivered messages holds.
     int holdBack = 0;
 
-protected:
-    bool event(QEvent* e) override
+private:
+    void OnWake()
     {
-        if (e->type() != eventType_)
-            return QObject::event(e);
         wakePending_ = false;
         if (holdBack > 0)
-            return true;
+            return;
         DeliverPostedMessages(kBatch);
         if (PendingMessageCount() > 0)
             Wake();
-        return true;
     }
 
-private:
     static constexpr std::size_t kBatch = 100;
-    QEvent::Type eventType_;
     std::atomic<bool> wakePending_{false};
+    LoopWake loopWake_;
 };
 
 QtMessagePump* Pump()

@@ -1,29 +1,24 @@
 #include "platform/TerminationSignals.h"
 
+#include "platform/LoopWake.h"
+
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QWidget>
 #include <array>
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <utility>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
 constexpr std::array kSignals = {SIGTERM, SIGINT, SIGHUP};
 
-int g_pipe[2] = {-1, -1};
+const LoopWake* g_wake = nullptr;
 std::array<struct sigaction, kSignals.size()> g_previous {};
 
 void OnSignal(int)
 {
-    const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
-    errno = savedErrno;
+    g_wake->Poke();
 }
 
 } // namespace
@@ -37,12 +32,12 @@ void CloseModalWindowsAbove(const QWidget* window)
     }
 }
 
-TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal))
+TerminationSignals::TerminationSignals(std::function<void()> onSignal)
+    : onSignal_(std::move(onSignal)), wake_(std::make_unique<LoopWake>([this] { OnWake(); }))
 {
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (!wake_->IsOpen())
         return;
-    notifier_ = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { OnReadable(); });
+    g_wake = wake_.get();
     struct sigaction action {};
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
@@ -53,21 +48,15 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSigna
 
 TerminationSignals::~TerminationSignals()
 {
-    if (!notifier_)
+    if (!wake_->IsOpen())
         return;
     for (std::size_t i = 0; i < kSignals.size(); ++i)
         ::sigaction(kSignals[i], &g_previous[i], nullptr);
-    notifier_.reset();
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
+    g_wake = nullptr;
 }
 
-void TerminationSignals::OnReadable()
+void TerminationSignals::OnWake()
 {
-    char bytes[16];
-    while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
-    }
     if (std::exchange(delivered_, true))
         return;
     onSignal_();

@@ -2,16 +2,16 @@
 // SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in the terminal that started the
 // program, the end of the session) handed to the user-interface thread as an
 // ordinary call, so that the program ends through its own exit path instead
-// of dying on the spot. The signal handler only writes a byte to a pipe,
-// which is async-signal-safe; a socket notifier on the pipe makes the call
-// from the event loop.
+// of dying on the spot. The signal handler only pokes the event loop's wake
+// descriptor, which is async-signal-safe; the call is made from the loop.
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
 class QWidget;
 
 namespace platform {
+
+class LoopWake;
 
 // Closes the modal windows open above `window` as their close box would (a
 // message box through its Esc button), newest first, so that `window`'s own
@@ -22,7 +22,8 @@ class TerminationSignals {
 public:
     // Catches the three signals from now on; `onSignal` runs from the event
     // loop at the first of them. Later ones are taken in and dropped: the
-    // program is already on its way out. One object at a time.
+    // program is already on its way out. One object at a time. Without a
+    // descriptor to wake the loop with, the signals keep their old handlers.
     explicit TerminationSignals(std::function<void()> onSignal);
     // Gives the signals back to the handlers they had before.
     ~TerminationSignals();
@@ -31,10 +32,10 @@ public:
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
 private:
-    void OnReadable();
+    void OnWake();
 
     std::function<void()> onSignal_;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<LoopWake> wake_;
     bool delivered_ = false;
 };
 

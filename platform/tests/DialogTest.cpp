@@ -132,6 +132,37 @@ TEST(DialogTest, RestartedTimerFiresOnce)
     EXPECT_EQ(dialog.ticks.size(), 1u);
 }
 
+// The event loop runs while another thread keeps posting: the wake-up that
+// thread gives the loop must hand everything over (the thread checker sees
+// it), and the messages arrive in their order.
+TEST(DialogTest, MessagesPostedWhileTheLoopRunsArriveInOrder)
+{
+    TestDialog dialog;
+    dialog.CreateModeless();
+    const HWND window = dialog.GetSafeHwnd();
+    constexpr WPARAM kCount = 300;
+    std::thread poster([window] {
+        for (WPARAM i = 0; i < kCount; ++i) {
+            PostMessage(window, 0x1000 + 6, i, 0);
+            std::this_thread::yield();
+        }
+    });
+    // Events of the loop's own thread keep its dispatcher awake, so Qt's
+    // own wake-up of the loop hands nothing over between the threads.
+    QObject busy;
+    const bool all = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::postEvent(&busy, new QEvent(QEvent::User));
+            QCoreApplication::processEvents();
+            return dialog.messages.size() >= kCount;
+        },
+        20000);
+    poster.join();
+    ASSERT_TRUE(all);
+    for (WPARAM i = 0; i < kCount; ++i)
+        EXPECT_EQ(dialog.messages[i].second, i);
+}
+
 TEST(DialogTest, PostedMessagesReachTheWindowFromAnotherThread)
 {
     TestDialog dialog;
