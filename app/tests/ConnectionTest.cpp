@@ -350,7 +350,7 @@ TEST_F(ConnectionTest, AutomaticReportingSwitchedOffIsSwitchedOnAgain)
     ConnectAndRead();
     sim->ClearTranscript();
     sim->Inject("AI0;");
-    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "AI2;") > 0; }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "AI2;") > 0; }));
 }
 
 TEST_F(ConnectionTest, OffSendsAutomaticReportingOffLast)

@@ -370,9 +370,9 @@ TEST_F(DisplayTest, TunerMarksBlinkWhileTuning)
     EXPECT_EQ(Back(1068), kBlack);
     EXPECT_TRUE(panel->IsTimerRunning(IDT_AT_BLINK));
     // The marks go dark and light again.
-    EXPECT_TRUE(RunUntil([&] { return Text(1068).isEmpty() && Text(1070).isEmpty(); }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return Text(1068).isEmpty() && Text(1070).isEmpty(); }));
     EXPECT_EQ(Back(1068), kDisplay);
-    EXPECT_TRUE(RunUntil([&] { return Text(1068) == "RX"; }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return Text(1068) == "RX"; }));
 
     Deliver("AC110;");
     EXPECT_FALSE(panel->IsTimerRunning(IDT_AT_BLINK));
@@ -395,8 +395,8 @@ TEST_F(DisplayTest, AscMarkBlinksWhileChecking)
     Deliver("TS0;AR011;");
     EXPECT_EQ(Text(1036), "[R]");
     EXPECT_TRUE(panel->IsTimerRunning(IDT_ASC_BLINK_MAIN));
-    EXPECT_TRUE(RunUntil([&] { return Text(1036).isEmpty(); }, 3000));
-    EXPECT_TRUE(RunUntil([&] { return Text(1036) == "[R]"; }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return Text(1036).isEmpty(); }));
+    EXPECT_TRUE(RunUntil([&] { return Text(1036) == "[R]"; }));
     Deliver("AR010;");
     EXPECT_FALSE(panel->IsTimerRunning(IDT_ASC_BLINK_MAIN));
     EXPECT_EQ(Text(1036), "[R]");
@@ -493,12 +493,12 @@ TEST_F(DisplayTest, QuickMemoryAndSlowScanChannel)
     sim->ClearTranscript();
     // The radio's own channel changes: the display routines query it again.
     sim->Operate("MC295;");
-    EXPECT_TRUE(RunUntil([&] { return MenuEnabled(32931); }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return MenuEnabled(32931); }));
     HandleAnswersSoFar();
     EXPECT_GE(Count("SS;"), 1);
     EXPECT_GE(Count("MR0295;"), 1);
     sim->Operate("MC103;");
-    EXPECT_TRUE(RunUntil([&] { return !MenuEnabled(32931); }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return !MenuEnabled(32931); }));
 }
 
 TEST_F(DisplayTest, ScanNamesAndControlBandMarks)

@@ -167,7 +167,7 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0012;", "MR1012;"}));
 
     Click(1235); // M. IN again: the write
-    ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
     EXPECT_FALSE(menuEnabled(32901));
     EXPECT_FALSE(menuEnabled(32814));
     const std::string written = Memory(0, 0, 12);
@@ -185,18 +185,18 @@ TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
     OperateAndSettle("FR2;");
     OperateAndSettle("FT2;");
     OperateAndSettle("MC012;");
-    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
     const std::string before = Memory(0, 0, 12);
 
     Click(1171); // CLR: lockout on
-    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) != before; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) != before; }));
     std::string after = Memory(0, 0, 12);
     EXPECT_EQ(after.substr(18, 1), "1") << after;
     EXPECT_EQ(after.substr(0, 18), before.substr(0, 18));
     HandleAnswersSoFar();
 
     Click(1171); // CLR again: lockout off
-    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) == before; }, 3000)) << Memory(0, 0, 12);
+    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) == before; })) << Memory(0, 0, 12);
 
     // A record that was not read from the channel is never written back.
     HandleAnswersSoFar();

@@ -110,7 +110,7 @@ TEST_F(PanelInputTest, HeldDigitRepeatsUntilTheRelease)
     sim->ClearTranscript();
     const QPoint digit4(276, kMainY);
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, digit4, Qt::LeftButton);
-    ASSERT_TRUE(RunUntil([&] { return Sent({"FA"}).size() >= 4; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return Sent({"FA"}).size() >= 4; }));
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, digit4);
     // Our query follows whatever the hold sent before the release.
     HandleAnswersSoFar();

@@ -105,7 +105,7 @@ protected:
             expected.begin(), expected.end(), [](const std::string& c) { return c.size() == 3; });
         sim->ClearTranscript();
         action();
-        RunUntil([&] { return Received(letters, queries).size() >= expected.size(); }, 3000);
+        RunUntil([&] { return Received(letters, queries).size() >= expected.size(); });
         HandleAnswersSoFar();
         Commands received = Received(letters, queries);
         // Where the key's own queries are expected, the display routines'
@@ -130,7 +130,7 @@ protected:
     {
         panel->show();
         panel->activateWindow();
-        ASSERT_TRUE(RunUntil([&] { return panel->isActiveWindow(); }, 3000));
+        ASSERT_TRUE(RunUntil([&] { return panel->isActiveWindow(); }));
     }
 
     // A silent radio takes commands and answers nothing (for less than the
@@ -727,9 +727,9 @@ TEST_F(PanelKeysTest, ToneHeldInFmSendsTheBurstUntilTheRelease)
     auto* key = panel->Control<QAbstractButton>(IDC_TONE);
     sim->ClearTranscript();
     QTest::mousePress(key, Qt::LeftButton);
-    EXPECT_TRUE(RunUntil([&] { return sim->WaitForCommand("TO2;", 0); }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return sim->WaitForCommand("TO2;", 0); }));
     QTest::mouseRelease(key, Qt::LeftButton);
-    EXPECT_TRUE(RunUntil([&] { return sim->WaitForCommand("TO3;", 0); }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return sim->WaitForCommand("TO3;", 0); }));
     const Commands sent = sim->ReceivedCommands();
     EXPECT_LT(std::find(sent.begin(), sent.end(), "TO2;"), std::find(sent.begin(), sent.end(), "TO3;"));
 }
@@ -875,7 +875,7 @@ TEST_F(PanelKeysTest, MonitorOnFromMenuThenKeyKeepsTheFirstSavedValues)
     const auto expectSent = [&](const std::function<void()>& action, const Commands& expected, const char* what) {
         sim->ClearTranscript();
         action();
-        RunUntil([&] { return settings().size() >= expected.size(); }, 3000);
+        RunUntil([&] { return settings().size() >= expected.size(); });
         HandleAnswersSoFar();
         EXPECT_EQ(settings(), expected) << what;
     };
@@ -901,7 +901,7 @@ TEST_F(PanelKeysTest, MemoryItemsFollowTheReceiveVfo)
         Store({answer});
         const bool on = memoryMode;
         for (int id : items)
-            EXPECT_TRUE(RunUntil([&] { return enabled(id) == on; }, 3000)) << answer << " " << id;
+            EXPECT_TRUE(RunUntil([&] { return enabled(id) == on; })) << answer << " " << id;
     }
 }
 
@@ -1125,7 +1125,7 @@ TEST_F(PanelKeysTest, MenuEnablingFollowsThePanelState)
         for (const auto& [id, on] : c.items) {
             const int item = id;
             const bool expected = on;
-            EXPECT_TRUE(RunUntil([&] { return enabled(item) == expected; }, 3000)) << c.state << " " << item;
+            EXPECT_TRUE(RunUntil([&] { return enabled(item) == expected; })) << c.state << " " << item;
         }
     }
 }
