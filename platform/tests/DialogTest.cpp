@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <thread>
 
@@ -41,7 +42,11 @@ public:
         ++helps;
         return TRUE;
     }
-    void OnTimer(UINT id) override { ticks.push_back(id); }
+    void OnTimer(UINT id) override
+    {
+        ticks.push_back(id);
+        tickTimes.push_back(GetTickCount());
+    }
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM) override
     {
         messages.push_back({message, wParam});
@@ -55,6 +60,7 @@ public:
     }
     int inits = 0, oks = 0, cancels = 0, helps = 0, preTranslatedKeys = 0;
     std::vector<UINT> ticks;
+    std::vector<std::uint32_t> tickTimes;
     std::vector<std::pair<UINT, WPARAM>> messages;
 };
 
@@ -114,22 +120,29 @@ TEST(DialogTest, RefusedInputDoesNotReachTheWindow)
     EXPECT_EQ(dialog.oks, 1);
 }
 
-TEST(DialogTest, RestartedTimerFiresOnce)
+// Setting a running timer again starts its period afresh, and a killed timer
+// stays quiet. Only lower bounds are checked, which a slow machine cannot
+// break; Qt's coarse timers may fire up to a twentieth of a period early.
+TEST(DialogTest, RestartedTimerBeginsItsPeriodAgain)
 {
+    constexpr unsigned kPeriod = 150;
     TestDialog dialog;
     dialog.CreateModeless();
-    dialog.SetTimer(1002, 150);
+    dialog.SetTimer(1002, kPeriod);
     RunEventsFor(100);
-    dialog.SetTimer(1002, 150); // restarts: the first period begins again
-    RunEventsFor(100);
-    EXPECT_TRUE(dialog.ticks.empty());
-    RunEventsFor(90);
-    ASSERT_EQ(dialog.ticks.size(), 1u);
+    // On a slow machine the first period may have ended already.
+    dialog.ticks.clear();
+    dialog.tickTimes.clear();
+    const std::uint32_t restarted = GetTickCount();
+    dialog.SetTimer(1002, kPeriod);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.ticks.empty(); }));
     EXPECT_EQ(dialog.ticks[0], 1002u);
+    EXPECT_GE(dialog.tickTimes[0] - restarted, kPeriod - kPeriod / 10);
     dialog.KillTimer(1002);
     EXPECT_FALSE(dialog.IsTimerRunning(1002));
-    RunEventsFor(200);
-    EXPECT_EQ(dialog.ticks.size(), 1u);
+    const std::size_t seen = dialog.ticks.size();
+    RunEventsFor(2 * kPeriod);
+    EXPECT_EQ(dialog.ticks.size(), seen);
 }
 
 // The event loop runs while another thread keeps posting: the wake-up that
@@ -173,7 +186,7 @@ TEST(DialogTest, PostedMessagesReachTheWindowFromAnotherThread)
             PostMessage(window, 0x1000 + 5, i, 0);
     });
     poster.join();
-    RunEventsFor(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.messages.size() >= 10; }));
     ASSERT_EQ(dialog.messages.size(), 10u);
     for (WPARAM i = 0; i < 10; ++i)
         EXPECT_EQ(dialog.messages[i].second, i);
