@@ -154,3 +154,10 @@ void PlaceControls(std::span<const ControlSpec> table, const std::map<int, QWidg
             found->second->setGeometry(spec.rect);
     }
 }
+
+void DeleteControls(std::map<int, QWidget*>& controls)
+{
+    for (auto& [id, control] : controls)
+        delete control;
+    controls.clear();
+}

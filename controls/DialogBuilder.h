@@ -65,3 +65,5 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent);
 std::map<int, QWidget*> MakeControls(std::span<const ControlSpec> table, QWidget* parent);
 // Moves every control of the table back to its rectangle.
 void PlaceControls(std::span<const ControlSpec> table, const std::map<int, QWidget*>& controls);
+// Deletes the controls MakeControls made and empties the map.
+void DeleteControls(std::map<int, QWidget*>& controls);

@@ -82,9 +82,7 @@ void CAgcTimeDlg::BindControls()
 void CAgcTimeDlg::DeleteBindedControls()
 {
     m_pSlider = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CAgcTimeDlg::ResetOrgItemPos()

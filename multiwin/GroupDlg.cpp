@@ -105,9 +105,7 @@ void CGroupDlg::BindControls()
 
 void CGroupDlg::DeleteBindedControls()
 {
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CGroupDlg::ResetOrgItemPos()

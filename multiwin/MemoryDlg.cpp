@@ -300,9 +300,7 @@ void CMemoryDlg::DeleteBindedControls()
     m_pRxBox.reset();
     m_pTxBox.reset();
     m_pName = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CMemoryDlg::ResetOrgItemPos()

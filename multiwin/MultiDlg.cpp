@@ -335,9 +335,7 @@ void CMultiDlg::BindControls()
 
 void CMultiDlg::DeleteBindedControls()
 {
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CMultiDlg::ResetOrgItemPos()

@@ -65,9 +65,7 @@ void CSatMemNameDlg::BindControls()
 void CSatMemNameDlg::DeleteBindedControls()
 {
     m_pName = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CSatMemNameDlg::ResetOrgItemPos()

@@ -220,9 +220,7 @@ void CSetupDlg::DeleteBindedControls()
         box = nullptr;
     }
     m_pPort = m_pBaud = m_pDialWait = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
     m_pCadrel.reset();
 }
 

@@ -69,9 +69,7 @@ int CRadioPanelDlg::BindControls()
 
 void CRadioPanelDlg::DeleteBindedControls()
 {
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
     m_frame.imageListA.clear();
     m_frame.imageListB.clear();
     m_frame.imageListC.clear();

@@ -212,9 +212,7 @@ void CAudioDesignDlg::BuildMenu()
 void CAudioDesignDlg::DeleteBindedControls()
 {
     m_pGraphView = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CAudioDesignDlg::ResetOrgItemPos()

@@ -98,9 +98,7 @@ void CAudioSampleDlg::BindControls()
 void CAudioSampleDlg::DeleteBindedControls()
 {
     m_pFamily = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CAudioSampleDlg::ResetOrgItemPos()

@@ -218,9 +218,7 @@ void CAutoModeFreqDlg::DeleteBindedControls()
     m_pList = nullptr;
     m_pProgress = nullptr;
     m_pBand = m_pMode = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CAutoModeFreqDlg::ResetOrgItemPos()

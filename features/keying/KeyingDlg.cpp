@@ -186,9 +186,7 @@ void CKeyingDlg::DeleteBindedControls()
 {
     m_pLog = nullptr;
     m_pWords = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CKeyingDlg::ResetOrgItemPos()

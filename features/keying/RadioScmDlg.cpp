@@ -120,9 +120,7 @@ void CRadioScmDlg::BindControls()
 
 void CRadioScmDlg::DeleteBindedControls()
 {
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CRadioScmDlg::InitEdit()

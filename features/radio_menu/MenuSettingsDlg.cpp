@@ -210,9 +210,7 @@ void CMenuSettingsDlg::DeleteBindedControls()
     m_pChannel = nullptr;
     m_pDtmfName = m_pDtmfCode = m_pOldCall = m_pNewCall = nullptr;
     m_pBankA = m_pBankB = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CMenuSettingsDlg::ResetOrgItemPos()

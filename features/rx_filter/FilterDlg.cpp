@@ -135,9 +135,7 @@ void CFilterDlg::DeleteBindedControls()
 {
     delete m_pGraphView;
     m_pGraphView = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CFilterDlg::ResetOrgItemPos()

@@ -210,9 +210,7 @@ void CTerminalDlg::DeleteBindedControls()
     m_pEditEx_TX = nullptr;
     m_pListBox_TXLOG = nullptr;
     m_pButtonEx_ADD = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CTerminalDlg::ResetOrgItemPos()

@@ -408,9 +408,7 @@ void CVisualScanDlg::DeleteBindedControls()
     delete m_pGraphView;
     m_pGraphView = nullptr;
     m_pSlider = nullptr;
-    for (auto& [id, control] : m_controls)
-        delete control;
-    m_controls.clear();
+    DeleteControls(m_controls);
 }
 
 void CVisualScanDlg::ResetOrgItemPos()
