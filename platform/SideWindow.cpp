@@ -4,6 +4,7 @@
 #include "platform/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QMenuBar>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -99,6 +100,14 @@ QWidget* CSideWindow::AddMenuBar(QMenuBar* bar)
     layout->setMenuBar(bar);
     layout->addWidget(client);
     return client;
+}
+
+QAction* AddMenuItem(QMenu* menu, int id, const QString& text, const std::function<void(int)>& run)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::number(id));
+    QObject::connect(action, &QAction::triggered, menu, [run, id] { run(id); });
+    return action;
 }
 
 } // namespace platform

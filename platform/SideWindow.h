@@ -18,10 +18,13 @@
 #include "platform/Dialog.h"
 
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace platform {
@@ -81,6 +84,10 @@ protected:
 private:
     SideWindowSpec spec_;
 };
+
+// Adds an item to a window's menu that calls `run` with its id; the item's
+// object name is its id, as a control's is.
+QAction* AddMenuItem(QMenu* menu, int id, const QString& text, const std::function<void(int)>& run);
 
 // One window of a library: empty while the window does not exist. The slot
 // never destroys its window by itself (it has no destructor to run when the

@@ -125,13 +125,6 @@ const char* const kFileFilter = "User Design Data File (*.udd)";
 const char* const kFileSuffix = "udd";
 const char* const kFileError = "File Open Error!!";
 
-void AddMenuItem(QMenu* menu, int id, const char* text, const std::function<void(int)>& run)
-{
-    QAction* action = menu->addAction(QString::fromLatin1(text));
-    action->setObjectName(QString::number(id));
-    QObject::connect(action, &QAction::triggered, menu, [run, id] { run(id); });
-}
-
 } // namespace
 
 CAudioDesignDlg::CAudioDesignDlg(QWidget* parent) : CSideWindow(kSpec, parent)
@@ -193,20 +186,20 @@ void CAudioDesignDlg::BuildMenu()
     m_pMenuBar->clear();
     const auto run = [this](int id) { OnMenuCommand(id); };
     QMenu* file = m_pMenuBar->addMenu("File (&F)");
-    AddMenuItem(file, ID_EQS_FILE_OPEN, "Open (&O)", run);
-    AddMenuItem(file, ID_EQS_FILE_SAVE, "Save (&S)", run);
-    AddMenuItem(file, ID_EQS_FILE_EXIT, "Exit (&X)", run);
+    platform::AddMenuItem(file, ID_EQS_FILE_OPEN, "Open (&O)", run);
+    platform::AddMenuItem(file, ID_EQS_FILE_SAVE, "Save (&S)", run);
+    platform::AddMenuItem(file, ID_EQS_FILE_EXIT, "Exit (&X)", run);
     QMenu* design = m_pMenuBar->addMenu("Design (&D)");
     QMenu* types = design->addMenu("Filter Type (&T)");
     for (const TypeRow& row : kTypes)
-        AddMenuItem(types, row.menuId, row.menuText, run);
-    AddMenuItem(design, ID_EQS_FOCUS_F1, "Cutoff Freq.1 (&C)", run);
-    AddMenuItem(design, ID_EQS_FOCUS_F2, "Cutoff Freq.2 (&F)", run);
-    AddMenuItem(design, ID_EQS_FOCUS_ATT, "Attenuation (&A)", run);
+        platform::AddMenuItem(types, row.menuId, row.menuText, run);
+    platform::AddMenuItem(design, ID_EQS_FOCUS_F1, "Cutoff Freq.1 (&C)", run);
+    platform::AddMenuItem(design, ID_EQS_FOCUS_F2, "Cutoff Freq.2 (&F)", run);
+    platform::AddMenuItem(design, ID_EQS_FOCUS_ATT, "Attenuation (&A)", run);
     QMenu* set = m_pMenuBar->addMenu("Set (&S)");
     QMenu* write = set->addMenu("Write to Radio (&W)");
-    AddMenuItem(write, ID_EQS_WRITE_RX, "RX EQ. (&R)", run);
-    AddMenuItem(write, ID_EQS_WRITE_TX, "TX EQ. (&T)", run);
+    platform::AddMenuItem(write, ID_EQS_WRITE_RX, "RX EQ. (&R)", run);
+    platform::AddMenuItem(write, ID_EQS_WRITE_TX, "TX EQ. (&T)", run);
 }
 
 void CAudioDesignDlg::DeleteBindedControls()

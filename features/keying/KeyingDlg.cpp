@@ -163,10 +163,7 @@ void CKeyingDlg::BuildMenu()
     m_pMenuBar->clear();
     m_menuItems.clear();
     const auto add = [this](QMenu* menu, int id, const QString& text) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QString::number(id));
-        QObject::connect(action, &QAction::triggered, this, [this, id] { OnMenuCommand(id); });
-        m_menuItems[id] = action;
+        m_menuItems[id] = platform::AddMenuItem(menu, id, text, [this](int item) { OnMenuCommand(item); });
     };
     QMenu* file = m_pMenuBar->addMenu("File (&F)");
     add(file, ID_KEY_EXIT, "Exit (&X)");

@@ -198,9 +198,8 @@ void CTerminalDlg::BuildMenu()
         const QString title = QString::fromLatin1(row.menu);
         if (!menu || menu->title() != title)
             menu = m_pMenuBar->addMenu(title);
-        QAction* action = menu->addAction(QString::fromLatin1(row.text));
-        action->setObjectName(QString::number(row.id));
-        QObject::connect(action, &QAction::triggered, this, [this, id = row.id] { OnMenuCommand(id); });
+        platform::AddMenuItem(
+            menu, row.id, QString::fromLatin1(row.text), [this](int id) { OnMenuCommand(id); });
     }
 }
 
