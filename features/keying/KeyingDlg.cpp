@@ -7,17 +7,16 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/SmallFile.h"
 #include "platform/Time.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -476,28 +475,24 @@ QString CKeyingDlg::AskFile(bool save)
 
 void CKeyingDlg::LoadText(const QString& path)
 {
-    // Only a regular file loads: a device or a pipe would never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const platform::SmallFile file
+        = platform::ReadSmallFile(path, static_cast<qint64>(morvel::kMaxFileBytes));
+    if (file.fault == platform::SmallFile::Fault::Unreadable)
         return FileError(kFileOpenError);
-    const QByteArray bytes = file.read(static_cast<qint64>(morvel::kMaxFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return FileError(kFileOpenError);
-    if (static_cast<std::size_t>(bytes.size()) > morvel::kMaxFileBytes)
+    if (file.fault == platform::SmallFile::Fault::TooLarge)
         return FileError(kFileTooLarge);
     m_bLoading = true;
-    m_pWords->setPlainText(
-        QString::fromLatin1(morvel::LoadedKeyingText({bytes.constData(), std::size_t(bytes.size())})));
+    m_pWords->setPlainText(QString::fromLatin1(
+        morvel::LoadedKeyingText({file.bytes.constData(), std::size_t(file.bytes.size())})));
     m_bLoading = false;
 }
 
 void CKeyingDlg::SaveLog(const QString& path)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (int row = 0; written && row < m_pLog->count(); ++row)
-        written = file.write(m_pLog->item(row)->text().toLatin1() + '\n') >= 0;
-    if (!written || !file.commit())
+    QByteArray text;
+    for (int row = 0; row < m_pLog->count(); ++row)
+        text += m_pLog->item(row)->text().toLatin1() + '\n';
+    if (!platform::WriteWholeFile(path, text))
         FileError(kFileOpenError);
 }
 

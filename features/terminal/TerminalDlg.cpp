@@ -8,10 +8,10 @@
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/SmallFile.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <optional>
 #include <vector>
@@ -481,19 +480,13 @@ void CTerminalDlg::OnSave(Log log)
 
 void CTerminalDlg::LoadLogFile(const QString& path, Log log)
 {
-    // Only a regular file: a device or a pipe could block the window.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        platform::MessageBox(this, kFileError, kLoadCaption, platform::MB_OK | platform::MB_ICONERROR);
+    const platform::SmallFile file = platform::ReadSmallFile(path, quindle::kLogFileMaxBytes);
+    if (file.fault != platform::SmallFile::Fault::None) {
+        const char* text = file.fault == platform::SmallFile::Fault::TooLarge ? kTooLarge : kFileError;
+        platform::MessageBox(this, text, kLoadCaption, platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
-    // One byte more than allowed tells a file that grew past the limit.
-    const QByteArray bytes = file.read(quindle::kLogFileMaxBytes + 1);
-    if (bytes.size() > quindle::kLogFileMaxBytes) {
-        platform::MessageBox(this, kTooLarge, kLoadCaption, platform::MB_OK | platform::MB_ICONERROR);
-        return;
-    }
-    const QStringList lines = quindle::LogFileLines(bytes);
+    const QStringList lines = quindle::LogFileLines(file.bytes);
     if (log == Log::Rx) {
         m_pEditEx_RXLOG->clear();
         if (!lines.isEmpty())
@@ -509,8 +502,6 @@ void CTerminalDlg::SaveLogFile(const QString& path, Log log)
 {
     const QByteArray text
         = log == Log::Rx ? quindle::RxLogFileText(ShownRxText()) : quindle::LogFileText(TxLines());
-    // Written beside the file and put in its place only when whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!platform::WriteWholeFile(path, text))
         platform::MessageBox(this, kFileError, kSaveCaption, platform::MB_OK | platform::MB_ICONERROR);
 }

@@ -1,0 +1,24 @@
+#pragma once
+// Reading and writing the small text files the windows load and save (logs,
+// texts to key): only a regular file is read, and only up to a limit, so a
+// device or a pipe named by the user never blocks the window; a file is
+// written beside its place and put there only when whole, so a failed save
+// keeps the old file.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+struct SmallFile {
+    enum class Fault { None, Unreadable, TooLarge };
+    Fault fault = Fault::None;
+    QByteArray bytes; // the whole file when there is no fault
+};
+
+// The file's bytes when it is a regular file of at most `maxBytes`.
+SmallFile ReadSmallFile(const QString& path, qint64 maxBytes);
+
+// False when the file could not be written whole; it then holds what it held.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace platform
