@@ -449,33 +449,42 @@ void CTerminalDlg::EnableMenuItem(int id, bool enable)
 
 void CTerminalDlg::OnOpen(Log log)
 {
-    const char* entry = FactsOf(log).pathEntry;
-    platform::FileDialogRequest request;
-    request.folder = platform::GetProfileString(kFilePathSection, entry, QDir::currentPath());
-    request.filter = kFileFilter;
-    const QPointer<CTerminalDlg> alive(this);
-    const QString path = platform::FileDialog(this, request);
-    // The window may have been destroyed while the dialog was open.
-    if (!alive || IsDestroyed() || path.isEmpty())
+    const QString path = AskFile(log, false);
+    if (path.isEmpty())
         return;
     LoadLogFile(path, log);
-    platform::WriteProfileString(kFilePathSection, entry, QFileInfo(path).absolutePath());
+    RememberFolder(log, path);
 }
 
 void CTerminalDlg::OnSave(Log log)
 {
-    const char* entry = FactsOf(log).pathEntry;
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.folder = platform::GetProfileString(kFilePathSection, entry, QDir::currentPath());
-    request.filter = kFileFilter;
-    request.defaultSuffix = kFileSuffix;
-    const QPointer<CTerminalDlg> alive(this);
-    const QString path = platform::FileDialog(this, request);
-    if (!alive || IsDestroyed() || path.isEmpty())
+    const QString path = AskFile(log, true);
+    if (path.isEmpty())
         return;
     SaveLogFile(path, log);
-    platform::WriteProfileString(kFilePathSection, entry, QFileInfo(path).absolutePath());
+    RememberFolder(log, path);
+}
+
+QString CTerminalDlg::AskFile(Log log, bool save)
+{
+    platform::FileDialogRequest request;
+    request.save = save;
+    request.folder
+        = platform::GetProfileString(kFilePathSection, FactsOf(log).pathEntry, QDir::currentPath());
+    request.filter = kFileFilter;
+    if (save)
+        request.defaultSuffix = kFileSuffix;
+    const QPointer<CTerminalDlg> alive(this);
+    const QString path = platform::FileDialog(this, request);
+    // The window may have been destroyed while the dialog was open.
+    if (!alive || IsDestroyed())
+        return {};
+    return path;
+}
+
+void CTerminalDlg::RememberFolder(Log log, const QString& path)
+{
+    platform::WriteProfileString(kFilePathSection, FactsOf(log).pathEntry, QFileInfo(path).absolutePath());
 }
 
 void CTerminalDlg::LoadLogFile(const QString& path, Log log)
