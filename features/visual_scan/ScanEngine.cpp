@@ -32,17 +32,19 @@ bool InBand(CCadrel& link, int vfo, std::int64_t hertz)
     return hertz > 0 && link.GetRcvBand(static_cast<UINT>(vfo), hertz) != 0;
 }
 
+FrequencyCommand FrequencyCommandOf(int vfo)
+{
+    return vfo == kVfoA ? &CCadrel::ConnFA : vfo == kVfoB ? &CCadrel::ConnFB : &CCadrel::ConnFC;
+}
+
+FrequencyAnswer FrequencyAnswerOf(int vfo)
+{
+    return vfo == kVfoA ? &CCadrel::RcvDataFA : vfo == kVfoB ? &CCadrel::RcvDataFB : &CCadrel::RcvDataFC;
+}
+
 int SendFrequency(CCadrel& link, int vfo, std::int64_t hertz)
 {
-    const std::string text = std::to_string(hertz);
-    switch (vfo) {
-    case kVfoA:
-        return link.ConnFA("W", TextBytes(text));
-    case kVfoB:
-        return link.ConnFB("W", TextBytes(text));
-    default:
-        return link.ConnFC("W", TextBytes(text));
-    }
+    return (link.*FrequencyCommandOf(vfo))("W", TextBytes(std::to_string(hertz)));
 }
 
 UINT MeterOf(int vfo)

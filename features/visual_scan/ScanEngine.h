@@ -61,6 +61,12 @@ void SetRangeAround(ScanRecord& record);
 // Whether the scanned VFO can be tuned to the frequency: never for 0 or
 // less (the link reads 0 as "the stored frequency").
 bool InBand(CCadrel& link, int vfo, std::int64_t hertz);
+// The scanned VFO's frequency command (FA, FB, or FC for the sub receiver)
+// and its stored answer.
+using FrequencyCommand = int (CCadrel::*)(const char* rw, const BYTE* frequency);
+using FrequencyAnswer = int (CCadrel::*)(BYTE* frequency);
+FrequencyCommand FrequencyCommandOf(int vfo);
+FrequencyAnswer FrequencyAnswerOf(int vfo);
 // Sends the scanned VFO's frequency set command.
 int SendFrequency(CCadrel& link, int vfo, std::int64_t hertz);
 // The S meter read for the scanned VFO: the main receiver's for VFO A and B,

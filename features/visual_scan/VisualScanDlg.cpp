@@ -692,20 +692,14 @@ std::optional<std::int64_t> CVisualScanDlg::ReadVfoFrequency()
     const int vfo = m_pEngine->Record().vfo;
     const auto stored = [&]() -> std::optional<std::int64_t> {
         BYTE text[12] = {};
-        const int found = vfo == kVfoA ? m_pCadrel->RcvDataFA(text)
-            : vfo == kVfoB             ? m_pCadrel->RcvDataFB(text)
-                                       : m_pCadrel->RcvDataFC(text);
-        if (found != 1)
+        if ((*m_pCadrel.*FrequencyAnswerOf(vfo))(text) != 1)
             return std::nullopt;
         return std::strtoll(reinterpret_cast<const char*>(text), nullptr, 10);
     };
     for (int attempt = 0; attempt < kFrequencyTries; ++attempt) {
         if (const auto frequency = stored())
             return frequency;
-        const int sent = vfo == kVfoA ? m_pCadrel->ConnFA("R", TextBytes(""))
-            : vfo == kVfoB            ? m_pCadrel->ConnFB("R", TextBytes(""))
-                                      : m_pCadrel->ConnFC("R", TextBytes(""));
-        if (sent != 1)
+        if ((*m_pCadrel.*FrequencyCommandOf(vfo))("R", TextBytes("")) != 1)
             return std::nullopt; // the link is closed: no answer will come
         platform::PollUntil([&] { return stored().has_value(); }, kFrequencyPoll);
     }
