@@ -261,12 +261,15 @@ TEST_F(VisualScanTest, Menu15IsReadHeldAndGivenBackOnEveryWayOut)
         StoreMenuAnswer(55);
         sim_.ClearTranscript();
         Open();
+        // The radio's value is read once the write has reached it.
+        ASSERT_TRUE(sim_.WaitForCommand("EX01500000;")) << way.name;
         EXPECT_EQ(sim_.MenuValue(15, 0), "0") << way.name;
         EXPECT_EQ(Received().back(), "EX0550000;") << way.name;
         // The radio reports it above 0 again: set back to 0.
         YalticMsgEX(15, 0, 0, 0, "2");
         EXPECT_EQ(Received(), (Commands{"EX01500000;", "EX0150000;"})) << way.name;
         way.leave();
+        ASSERT_TRUE(sim_.WaitForCommand("EX01500003;")) << way.name;
         EXPECT_EQ(sim_.MenuValue(15, 0), "3") << way.name;
         // Given back once only.
         YalticDestroy();
