@@ -13,19 +13,14 @@
 
 #include <cstring>
 
-class CAgcTimeDlg;
-class CMemoryGroupDlg;
-class CSetupDlg;
-class CScanGroupDlg;
-
 namespace {
 
 using platform::SideWindowSlot;
 
 // One slot per window, empty while that window does not exist. The slots
 // are destroyed by the program (its side windows close with the main
-// window), never when the library is unloaded. Windows whose classes are not
-// built yet cannot be created: their functions act as for a closed window.
+// window), never when the library is unloaded. While a window does not
+// exist, its functions act as for a closed window.
 SideWindowSlot<CAgcTimeDlg> g_agcTime;
 SideWindowSlot<CMemoryGroupDlg> g_memoryGroup;
 SideWindowSlot<CMemoryDlg> g_memory;

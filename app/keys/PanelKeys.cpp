@@ -17,9 +17,6 @@
 
 namespace {
 
-// Up to ten reads of the answer store without a pause.
-// Up to ten reads with the message pump before each.
-
 constexpr BYTE kNoName[] = "";
 
 using Getter = int (CCadrel::*)(UINT*);
