@@ -254,7 +254,8 @@ TEST(ProfileTest, AnUnreadableProfileIsNeverReplaced)
         }
         EXPECT_EQ(ReadFile(ProfilePath()), before);
         EXPECT_EQ(modeOf(ProfilePath()), modeBefore);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"ORVANE-5.ini"});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{"ORVANE-5.ini"});
     }
     EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 3);
 }
