@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,11 +28,20 @@ QString ProfilePath()
     return ConfigFolder() + "/VORNATH/ORVANE-5.ini";
 }
 
-// A missing or unreadable file reads as empty: every value takes its default.
-QByteArray ReadProfile()
+std::optional<QByteArray> ReadAll(int fd)
 {
-    QFile file(ProfilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, n);
+    }
 }
 
 bool WriteAll(int fd, const QByteArray& bytes)
@@ -45,6 +55,24 @@ bool WriteAll(int fd, const QByteArray& bytes)
         done += n;
     }
     return true;
+}
+
+// The profile's text: empty when there is no file yet. None when a file
+// is there (or may be, behind a folder that cannot be searched) but cannot
+// be read whole: the values then take their defaults and the file must
+// never be replaced, or every setting in it would be lost.
+std::optional<QByteArray> ReadProfile()
+{
+    const int fd = ::open(QFile::encodeName(ProfilePath()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    std::optional<QByteArray> text;
+    struct stat info {};
+    // Only a regular file is a profile: a device or a pipe is left alone.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        text = ReadAll(fd);
+    ::close(fd);
+    return text;
 }
 
 // Replaces the file at `path` (through a link, the file it names) with
@@ -92,7 +120,7 @@ int GetProfileInt(const QString& section, const QString& entry, int defaultValue
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue)
 {
     std::lock_guard lock(ProfileMutex());
-    return ini::Value(ReadProfile(), section, entry).value_or(defaultValue);
+    return ini::Value(ReadProfile().value_or(QByteArray()), section, entry).value_or(defaultValue);
 }
 
 bool WriteProfileInt(const QString& section, const QString& entry, int value)
@@ -103,9 +131,11 @@ bool WriteProfileInt(const QString& section, const QString& entry, int value)
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
     std::lock_guard lock(ProfileMutex());
-    const QByteArray old = ReadProfile();
-    const QByteArray changed = ini::WithValue(old, section, entry, value);
-    return (changed == old && QFile::exists(ProfilePath())) || ReplaceFile(ProfilePath(), changed);
+    const std::optional<QByteArray> old = ReadProfile();
+    if (!old)
+        return false;
+    const QByteArray changed = ini::WithValue(*old, section, entry, value);
+    return (changed == *old && QFile::exists(ProfilePath())) || ReplaceFile(ProfilePath(), changed);
 }
 
 QString ConfigFolder()

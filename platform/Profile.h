@@ -3,7 +3,9 @@
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config), sections as INI
 // groups (IniText.h). A missing file, a damaged entry and a value that is
 // no number where a number is asked for give the defaults. A write changes
-// only its own entry and replaces the file safely.
+// only its own entry and replaces the file safely. A file that is there but
+// cannot be read (its permissions, or its folder's) also gives the defaults,
+// and is never written: such a write returns false and leaves it as it is.
 #include <QString>
 
 namespace platform {

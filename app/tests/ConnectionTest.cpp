@@ -4,7 +4,11 @@
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/StaticMeterEx.h"
+#include "features/visual_scan/VisualScanDlg.h"
+#include "features/visual_scan/VisualScanIds.h"
+#include "platform/testing/SideWindowCalls.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -530,4 +534,35 @@ TEST_F(ConnectionTest, AnswerQueuedBeforeAPumpedWaitIsHandledInsideIt)
     ASSERT_EQ(panel->ControlText(IDC_MARK_NB), "") << "delivered before the wait";
     panel->OnPanelKey(IDC_TF_SET);
     EXPECT_EQ(panel->ControlText(IDC_MARK_NB), "NB");
+}
+
+// A sweep cut off by a radio that falls silent: the link closes with the VFO
+// off its centre, and the window is closed while disconnected. The next
+// connection gives the radio back the centre and menu 15's value.
+TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(sim->Operate("EX01500007;"));
+    const long long centre = sim->Frequency('A');
+    static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
+    const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(sim->MenuValue(15, 0), "0");
+    const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
+    click(IDC_VS_START);
+    ASSERT_TRUE(sim->WaitForCommand("SM0;"));
+    radiosim::Faults silent;
+    silent.silent = true;
+    sim->SetFaults(silent);
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+    ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
+    click(IDCANCEL);
+    ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
+    ASSERT_NE(sim->Frequency('A'), centre);
+    ASSERT_EQ(sim->MenuValue(15, 0), "0");
+
+    sim->SetFaults({});
+    ConnectAndWaitForRead();
+    EXPECT_EQ(sim->MenuValue(15, 0), "7");
+    EXPECT_EQ(sim->Frequency('A'), centre);
 }

@@ -4,6 +4,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "controls/ImageView.h"
+#include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
 #include "platform/Graphics.h"
@@ -35,16 +36,13 @@ constexpr int kSubBand = 1;
 // Receive VFO codes above this are a memory or the call channel.
 constexpr int kLastVfoCode = 1;
 
-// The radio-menu items the window follows: voice (held at 0 while the
-// window is open), repeater mode, remote control and transceiver define.
-constexpr int kMenuVoice = 15;
+// The radio-menu items the window follows besides voice: repeater mode,
+// remote control and transceiver define.
 constexpr int kMenuRepeater = 61;
 constexpr int kMenuDefine = 62;
 constexpr int kSubRepeaterMode = 1;
 constexpr int kSubRemote = 5;
-constexpr const char* kVoiceOff = "0";
-// The value an existing window's View hands MsgEX to set menu 15 to 0 again.
-constexpr const char* kVoiceOnAgain = "10";
+constexpr int kVoiceOff = 0;
 
 constexpr UINT kPowerOn = 1;
 constexpr int kScanAllStopped = 3; // the SC answer that stops any sweep
@@ -279,11 +277,14 @@ private:
     CVisualScanDlg* window_;
 };
 
-int TextToInt(const char* text)
+// A value text's number; none for a text that is no number.
+std::optional<int> TextToInt(const char* text)
 {
     int value = 0;
-    if (text)
-        std::from_chars(text, text + std::strlen(text), value);
+    if (!text)
+        return std::nullopt;
+    if (std::from_chars(text, text + std::strlen(text), value).ec != std::errc())
+        return std::nullopt;
     return value;
 }
 
@@ -518,7 +519,9 @@ void CVisualScanDlg::HoldMenu15()
     if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
     m_menu15Saved.reset();
-    m_pCadrel->ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes(""));
+    // Without the query on the line the stored answer is no read of now.
+    if (m_pCadrel->ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes("")) != 1)
+        return;
     platform::PollUntil(
         [&] {
             UINT m = 0, s = 0, a = 0, b = 0;
@@ -527,25 +530,25 @@ void CVisualScanDlg::HoldMenu15()
                 || b != 0)
                 return false;
             m_menu15Saved = TextToInt(reinterpret_cast<const char*>(text));
-            return true;
+            return m_menu15Saved.has_value();
         },
         kVoicePoll);
     if (m_menu15Saved)
-        SetMenu15(0);
+        SetMenu15Off();
     m_pCadrel->ConnEX("R", menu, sub, p3, p4, TextBytes(""));
 }
 
-void CVisualScanDlg::SetMenu15(int value)
+void CVisualScanDlg::SetMenu15Off()
 {
-    const std::string text = value == 0 ? kVoiceOff : std::to_string(value);
-    m_pCadrel->ConnEX("W", kMenuVoice, 0, 0, 0, TextBytes(text.c_str()));
+    WriteVoiceMenu(*m_pCadrel, kVoiceOff);
 }
 
+// A value the link refuses now is written when it can be (RadioRestore.h).
 void CVisualScanDlg::GiveBackMenu15()
 {
     const bool held = std::exchange(m_menu15Held, false);
     if (held && m_menu15Saved)
-        SetMenu15(*m_menu15Saved);
+        Restore().GiveBackVoiceMenu(*m_menu15Saved);
 }
 
 void CVisualScanDlg::OnView(bool created)
@@ -555,8 +558,10 @@ void CVisualScanDlg::OnView(bool created)
         m_menu15Held = true;
         return;
     }
+    // Held again at 0; an item never read is never changed.
     if (m_menu15Held) {
-        MsgEX(kMenuVoice, 0, 0, 0, kVoiceOnAgain);
+        if (m_menu15Saved)
+            SetMenu15Off();
         return;
     }
     m_menu15Held = true;
@@ -587,13 +592,13 @@ BOOL CVisualScanDlg::PreTranslateMessage(QObject* target, QEvent* event)
 
 void CVisualScanDlg::MsgEX(int menu, int subItem, int p3, int p4, const char* value)
 {
-    const int number = TextToInt(value);
+    const int number = TextToInt(value).value_or(0);
     if (menu == kMenuVoice && subItem == 0 && p3 == 0 && p4 == 0 && m_menu15Held) {
         // A value that arrives after the window's own read gave up is the read.
         if (!m_menu15Saved)
-            m_menu15Saved = number;
+            m_menu15Saved = TextToInt(value);
         if (number > 0)
-            SetMenu15(0);
+            SetMenu15Off();
     }
     if (menu == kMenuRepeater && subItem == kSubRepeaterMode)
         m_menu61A = number;
@@ -975,7 +980,7 @@ void CVisualScanDlg::StopScan()
     // The worker finishes the channel in progress first, so the centre is
     // the last frequency on the line.
     m_pEngine->Stop(std::chrono::milliseconds(2 * record.interval + kStopMarginMs));
-    SendFrequency(*m_pCadrel, record.vfo, record.centre);
+    Restore().GiveBackFrequency(record.vfo, record.centre);
     MoveSlider(MiddleChannel());
 }
 

@@ -63,7 +63,7 @@ private:
     void FillStepList(int controlBand);
     void HoldMenu15();
     void GiveBackMenu15();
-    void SetMenu15(int value);
+    void SetMenu15Off();
 
     void ChooseScannedVfo();
     void ResetScan();

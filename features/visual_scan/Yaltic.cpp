@@ -1,5 +1,6 @@
 #include "features/visual_scan/Yaltic.h"
 
+#include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanDlg.h"
 
 namespace {
@@ -8,10 +9,21 @@ namespace {
 // its main window closes.
 platform::SideWindowSlot<CVisualScanDlg> g_scan;
 
+// The window for an answer of the radio. An answer means the link is open
+// and the radio talks: what an earlier window could not give back is
+// written first.
+CVisualScanDlg* WindowForAnswer()
+{
+    visual_scan::Restore().WriteKept();
+    return g_scan.Get();
+}
+
 } // namespace
 
 void YalticView(QWidget* parent)
 {
+    // A new window reads menu 15 after it has its old value back.
+    visual_scan::Restore().WriteKept();
     const bool created = g_scan.View(parent);
     if (CVisualScanDlg* window = g_scan.Get())
         window->OnView(created);
@@ -30,36 +42,36 @@ void YalticScanStop()
 
 void YalticMsgEX(int menu, int subItem, int p3, int p4, const char* value)
 {
-    if (CVisualScanDlg* window = g_scan.Get())
+    if (CVisualScanDlg* window = WindowForAnswer())
         window->MsgEX(menu, subItem, p3, p4, value);
 }
 
 void YalticMsgDC(int pttBand, int controlBand)
 {
-    if (CVisualScanDlg* window = g_scan.Get())
+    if (CVisualScanDlg* window = WindowForAnswer())
         window->MsgDC(pttBand, controlBand);
 }
 
 void YalticMsgFR(int vfo)
 {
-    if (CVisualScanDlg* window = g_scan.Get())
+    if (CVisualScanDlg* window = WindowForAnswer())
         window->MsgFR(vfo);
 }
 
 void YalticMsgSC(int scanState)
 {
-    if (CVisualScanDlg* window = g_scan.Get())
+    if (CVisualScanDlg* window = WindowForAnswer())
         window->MsgSC(scanState);
 }
 
 void YalticMsgTX(int /*value*/)
 {
-    if (CVisualScanDlg* window = g_scan.Get())
+    if (CVisualScanDlg* window = WindowForAnswer())
         window->MsgTX();
 }
 
 void YalticMsgRX(int /*value*/)
 {
-    if (CVisualScanDlg* window = g_scan.Get())
+    if (CVisualScanDlg* window = WindowForAnswer())
         window->MsgRX();
 }

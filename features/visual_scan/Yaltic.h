@@ -1,8 +1,10 @@
 #pragma once
 // The visual scan library: the window that sweeps a band and draws the signal
 // strength of each step. The parent is nullptr (the desktop), so it is a
-// top-level window. Every function but View does nothing while the window
-// does not exist. They are called on the user-interface thread; the sweep
+// top-level window. Every function but View does nothing to a window that
+// does not exist; View and the answer relays (Msg...) first write what a
+// window could not give back to the radio while the link was closed
+// (RadioRestore.h). They are called on the user-interface thread; the sweep
 // runs on the window's own worker thread.
 #include "platform/Types.h"
 

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -35,6 +37,53 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Sets a path's permission bits for the guard's lifetime.
+class ModeFor {
+public:
+    ModeFor(const QString& path, mode_t mode) : path_(QFile::encodeName(path))
+    {
+        struct stat info {};
+        EXPECT_EQ(::stat(path_.constData(), &info), 0) << path_.constData();
+        old_ = info.st_mode & 07777;
+        EXPECT_EQ(::chmod(path_.constData(), mode), 0) << path_.constData();
+    }
+    ~ModeFor() { ::chmod(path_.constData(), old_); }
+    ModeFor(const ModeFor&) = delete;
+    ModeFor& operator=(const ModeFor&) = delete;
+
+private:
+    QByteArray path_;
+    mode_t old_ = 0;
+};
+
+// The calling thread checks file permissions as another user than root for
+// the guard's lifetime, so that a mode without read access holds for it as
+// it does for any user (root's override does not apply to other users). A
+// thread of another user is left as it is: its own mode-000 file is closed
+// to it already.
+class AsAnotherUserThanRoot {
+public:
+    AsAnotherUserThanRoot()
+    {
+        if (::geteuid() != 0)
+            return;
+        ::setfsuid(kNobody);
+        changed_ = true;
+        EXPECT_EQ(::setfsuid(static_cast<uid_t>(-1)), kNobody);
+    }
+    ~AsAnotherUserThanRoot()
+    {
+        if (changed_)
+            ::setfsuid(0);
+    }
+    AsAnotherUserThanRoot(const AsAnotherUserThanRoot&) = delete;
+    AsAnotherUserThanRoot& operator=(const AsAnotherUserThanRoot&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool changed_ = false;
+};
 
 } // namespace
 
@@ -162,4 +211,51 @@ TEST(ProfileTest, AWriteReplacesTheFileAndKeepsItsModeAndLink)
         QStringList{"profile.ini"});
     EXPECT_EQ(QDir(ConfigFolder() + "/VORNATH").entryList(QDir::Files | QDir::Hidden | QDir::System),
         QStringList{"ORVANE-5.ini"});
+}
+
+// A profile that is there but cannot be opened (its own mode, or its
+// folder's) reads as defaults and is never replaced: a write is refused and
+// the file keeps every byte and its mode.
+TEST(ProfileTest, AnUnreadableProfileIsNeverReplaced)
+{
+    const QString folder = ConfigFolder() + "/VORNATH";
+    WriteFile(ProfilePath(), Fixture("written-by-qsettings.ini"));
+    const QByteArray before = ReadFile(ProfilePath());
+    ASSERT_FALSE(before.isEmpty());
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    const mode_t modeBefore = modeOf(ProfilePath());
+    // The way down to the profile is open to every user, and its folder
+    // takes new files from anyone: only the mode named below closes it.
+    const QString root = QFileInfo(ConfigFolder()).absolutePath();
+    const ModeFor rootOpen(root, 0711);
+    const ModeFor configOpen(ConfigFolder(), 0711);
+    const ModeFor folderWritable(folder, 0777);
+    const struct {
+        const char* name;
+        QString path;
+        mode_t mode;
+    } cases[] = {
+        {"profile without read access", ProfilePath(), 0},
+        {"folder that cannot be searched", folder, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const ModeFor closed(c.path, c.mode);
+            const AsAnotherUserThanRoot other;
+            EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 1);
+            EXPECT_EQ(GetProfileString("KeyMem", "Mem1", "absent"), "absent");
+            EXPECT_FALSE(WriteProfileString("WindowPos", "Main", "0010000200"));
+            EXPECT_FALSE(WriteProfileInt("Setting", "PortNo", 1));
+        }
+        EXPECT_EQ(ReadFile(ProfilePath()), before);
+        EXPECT_EQ(modeOf(ProfilePath()), modeBefore);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{"ORVANE-5.ini"});
+    }
+    EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 3);
 }

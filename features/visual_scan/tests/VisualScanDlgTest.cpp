@@ -282,10 +282,59 @@ TEST_F(VisualScanTest, Menu15NeverReadIsNeverChanged)
     cadrel::State().ClearStatus();
     Store("FA", [&] { return link_.ConnFA("R", TextBytes("")); });
     sim_.ClearTranscript();
+    // Shown again while open: still nothing read, so nothing to hold.
+    Open();
     Open();
     YalticDestroy();
     for (const std::string& command : Received())
         EXPECT_NE(command.rfind("EX", 0), 0u) << command;
+}
+
+TEST_F(VisualScanTest, ShownAgainHoldsMenu15AtZeroAndGivesBackTheFirstRead)
+{
+    ASSERT_TRUE(sim_.Operate("EX01500003;"));
+    StoreMenuAnswer(55);
+    Open();
+    ASSERT_TRUE(sim_.WaitForCommand("EX01500000;"));
+    // The operator turns the voice up at the radio (not reported).
+    ASSERT_TRUE(sim_.Operate("EX01500005;"));
+    Received();
+    Open();
+    EXPECT_EQ(Received(), (Commands{"EX01500000;", "EX0150000;"}));
+    EXPECT_EQ(sim_.MenuValue(15, 0), "0");
+    YalticDestroy();
+    EXPECT_EQ(Received(), (Commands{"EX01500003;", "EX0150000;"}));
+}
+
+// The link closes under a sweep: the centre and menu 15 cannot be written
+// when the sweep stops and the window goes; they are written once the
+// radio answers on the next connection, and only once.
+TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
+{
+    ASSERT_TRUE(sim_.Operate("EX01500007;"));
+    StoreMenuAnswer(55);
+    StartSweep(kLongIntervalIndex, true);
+    ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
+    ASSERT_EQ(sim_.MenuValue(15, 0), "0");
+    link_.Close();
+    // As the main program does when the link has closed, then the user
+    // closes the window.
+    YalticScanStop();
+    ASSERT_EQ(Window()->State(), SweepState::Stopped);
+    Click(IDCANCEL);
+    YalticDestroy();
+    ASSERT_EQ(Window(), nullptr);
+    ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
+    EXPECT_EQ(sim_.MenuValue(15, 0), "0");
+    EXPECT_NE(sim_.Frequency('A'), 14'196'500);
+    sim_.ClearTranscript();
+    // The first answer the main program relays.
+    YalticMsgDC(0, 0);
+    EXPECT_EQ(Received(), (Commands{"FA00014196500;", "EX01500007;", "EX0150000;"}));
+    EXPECT_EQ(sim_.MenuValue(15, 0), "7");
+    EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
+    YalticMsgDC(0, 0);
+    EXPECT_EQ(Received(), Commands{});
 }
 
 TEST_F(VisualScanTest, StepListKeepsTheStepAcrossBandsAndSetsTheSubStep)

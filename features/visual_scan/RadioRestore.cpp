@@ -1,0 +1,42 @@
+#include "features/visual_scan/RadioRestore.h"
+
+#include "features/visual_scan/ScanEngine.h"
+#include "link/Cadrel.h"
+
+#include <string>
+
+namespace visual_scan {
+
+int WriteVoiceMenu(CCadrel& link, int value)
+{
+    return link.ConnEX("W", kMenuVoice, 0, 0, 0, TextBytes(std::to_string(value)));
+}
+
+void RadioRestore::GiveBackVoiceMenu(int value)
+{
+    voiceMenu_ = value;
+    WriteKept();
+}
+
+void RadioRestore::GiveBackFrequency(int vfo, std::int64_t hertz)
+{
+    frequency_ = Frequency{vfo, hertz};
+    WriteKept();
+}
+
+void RadioRestore::WriteKept()
+{
+    CCadrel link;
+    if (frequency_ && SendFrequency(link, frequency_->vfo, frequency_->hertz) == 1)
+        frequency_.reset();
+    if (voiceMenu_ && WriteVoiceMenu(link, *voiceMenu_) == 1)
+        voiceMenu_.reset();
+}
+
+RadioRestore& Restore()
+{
+    static RadioRestore restore;
+    return restore;
+}
+
+} // namespace visual_scan
