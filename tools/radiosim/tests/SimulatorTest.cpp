@@ -66,7 +66,7 @@ TEST(SimulatorAnswers, DualBandModelAnswersInItsLayouts)
             {"MC;", "MC000;"},
             {"PA;", "PA00;"},
             {"RA;", "RA0000;"},
-            {"IS;", "IS 0000;"},
+            {"IS;", "IS 0800;"},
             {"KS;", "KS020;"},
             {"SD;", "SD0300;"},
             {"PC;", "PC100;"},
