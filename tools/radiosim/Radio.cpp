@@ -224,6 +224,7 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"CI", &Radio::DoCallWrite},
         {"DN", &Radio::DoSteps},
         {"EX", &Radio::DoMenu},
+        {"FW", &Radio::DoModeSetting},
         {"ID", &Radio::DoIdentity},
         {"IF", &Radio::DoStatus},
         {"KY", &Radio::DoKeyer},
@@ -231,6 +232,7 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"MW", &Radio::DoMemoryWrite},
         {"OI", &Radio::DoStatus},
         {"PA", &Radio::DoPerBand},
+        {"PC", &Radio::DoModeSetting},
         {"PS", &Radio::DoPower},
         {"RA", &Radio::DoPerBand},
         {"RC", &Radio::DoRitClear},
@@ -239,6 +241,8 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"RU", &Radio::DoRitScan},
         {"RX", &Radio::DoTransmit},
         {"SA", &Radio::DoSatellite},
+        {"SH", &Radio::DoModeSetting},
+        {"SL", &Radio::DoModeSetting},
         {"SM", &Radio::DoSMeter},
         {"SR", &Radio::DoReset},
         {"SV", &Radio::DoMemoryToVfo},
@@ -287,8 +291,18 @@ Record& Radio::Rec(const std::string& letters, const std::string& key)
     auto& records = store_[letters];
     auto found = records.find(key);
     if (found == records.end())
-        found = records.emplace(key, LayoutOf(letters).DefaultsFor(key)).first;
+        found = records.emplace(key, ResetOf(letters, key)).first;
     return found->second;
+}
+
+Record Radio::ResetOf(const std::string& letters, const std::string& key) const
+{
+    // Only the dual-band model keeps values per mode and has an auto-mode table.
+    if (family_ == 3) {
+        if (auto record = ResetRecord(letters, key))
+            return *record;
+    }
+    return LayoutOf(letters).DefaultsFor(key);
 }
 
 long long Radio::Num(const std::string& letters, std::size_t field, const std::string& key) const
@@ -302,7 +316,7 @@ long long Radio::Num(const std::string& letters, std::size_t field, const std::s
             record = &found->second;
     }
     if (!record) {
-        defaults = LayoutOf(letters).DefaultsFor(key);
+        defaults = ResetOf(letters, key);
         record = &defaults;
     }
     return field < record->size() ? (*record)[field].number : 0;
@@ -322,11 +336,35 @@ std::string Radio::AnswerText(const std::string& letters, const std::string& key
 
 void Radio::Store(const std::string& letters, const std::string& key, const Record& record)
 {
-    Record& current = Rec(letters, key);
-    if (current == record)
+    if (Rec(letters, key) == record)
         return;
-    current = record;
+    const bool selects = !KeptPerMode(letters);
+    const auto before = selects ? ModeSettingAnswers() : std::vector<std::string>{};
+    Rec(letters, key) = record;
     ReportCommand(letters, key);
+    if (!selects)
+        return;
+    const auto after = ModeSettingAnswers();
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            Report(after[i]);
+}
+
+// The slot of a value kept per mode or band: the mode, and the transmitting
+// band's frequency.
+ModeSetting Radio::CurrentSetting(const std::string& letters)
+{
+    return ModeSettingFor(letters, Num("MD", 0), Frequency(PttBand()));
+}
+
+std::vector<std::string> Radio::ModeSettingAnswers()
+{
+    std::vector<std::string> answers;
+    if (family_ != 3)
+        return answers;
+    for (const std::string& letters : PerModeCommands())
+        answers.push_back(AnswerText(letters, CurrentSetting(letters).slot));
+    return answers;
 }
 
 bool Radio::PowerOn() const
@@ -556,6 +594,29 @@ void Radio::DoPower(const std::string& letters, const std::string& body)
         tncMode_ = false;
         pending_.clear();
     }
+}
+
+// FW, SL, SH and PC on the dual-band model: the value of the current mode's
+// (and for PC the transmitting band's) slot. A filter value the mode does not
+// have is refused; a power above or below the slot's range is brought into it.
+void Radio::DoModeSetting(const std::string& letters, const std::string& body)
+{
+    if (family_ != 3) {
+        ExecuteGeneric(Commands().at(letters), body);
+        return;
+    }
+    const ModeSetting setting = CurrentSetting(letters);
+    if (body.empty()) {
+        Answer(AnswerText(letters, setting.slot));
+        return;
+    }
+    const auto record = LayoutOf(letters).Parse(body);
+    const auto value = record ? setting.Take((*record)[0].number) : std::nullopt;
+    if (!value) {
+        Refuse();
+        return;
+    }
+    Store(letters, setting.slot, Record{Value{*value, {}}});
 }
 
 void Radio::DoKeyer(const std::string&, const std::string& body)

@@ -4,6 +4,7 @@
 // (Simulator.h) serves it on a pseudo-terminal; tests may also drive it
 // directly.
 #include "tools/radiosim/CommandTable.h"
+#include "tools/radiosim/ModeSettings.h"
 #include "tools/radiosim/RadioMenu.h"
 
 #include <cstdint>
@@ -85,12 +86,17 @@ private:
 
     // State.
     const Layout& LayoutOf(const std::string& letters) const;
+    // A record as the radio holds it at reset.
+    Record ResetOf(const std::string& letters, const std::string& key) const;
     Record& Rec(const std::string& letters, const std::string& key = {});
     long long Num(const std::string& letters, std::size_t field, const std::string& key = {}) const;
     void SetNum(const std::string& letters, std::size_t field, long long value, const std::string& key = {});
     std::string AnswerText(const std::string& letters, const std::string& key = {});
-    // Stores a record and reports it when it changed.
+    // Stores a record and reports it when it changed, followed by the values
+    // kept per mode or band that the change brought into use.
     void Store(const std::string& letters, const std::string& key, const Record& record);
+    ModeSetting CurrentSetting(const std::string& letters);
+    std::vector<std::string> ModeSettingAnswers();
 
     int ControlBand() const;
     int PttBand() const;
@@ -113,6 +119,7 @@ private:
     void DoMemoryWrite(const std::string& letters, const std::string& body);
     void DoPerBand(const std::string& letters, const std::string& body);
     void DoPower(const std::string& letters, const std::string& body);
+    void DoModeSetting(const std::string& letters, const std::string& body);
     void DoKeyer(const std::string& letters, const std::string& body);
     void DoMeterType(const std::string& letters, const std::string& body);
     void DoSMeter(const std::string& letters, const std::string& body);

@@ -142,7 +142,7 @@ TEST(RadioSteps, TuningFollowsTheControlBandAndMode)
     Radio radio(RadioOptions{19, true});
     EXPECT_EQ(Joined(radio.Receive("AI2;UP;DN05;", 0)), "AI2;FA00014196000;FA00014191000;");
     EXPECT_EQ(Joined(radio.Receive("BU;BD;BD;", 0)), "FA00018068000;FA00014000000;FA00010100000;");
-    EXPECT_EQ(Joined(radio.Receive("DC01;MD4;ST03;CH0;", 0)), "DC01;MD4;ST03;FC00145012500;");
+    EXPECT_EQ(Joined(radio.Receive("DC01;MD4;ST03;CH0;", 0)), "DC01;MD4;FW0001;SH08;ST03;FC00145012500;");
     EXPECT_EQ(Joined(radio.Receive("DC00;FR2;UP;", 0)), "DC00;FR2;"); // memory channels are not tuned here
 }
 
@@ -151,15 +151,16 @@ TEST(RadioMemory, CallWriteAndMemoryToVfo)
     Radio radio(RadioOptions{19, true});
     radio.Receive("FA00050125000;MD4;CI;FA00007000000;MD1;FR3;", 0);
     EXPECT_EQ(radio.Query("IF;", 0).substr(2, 11), "00050125000");
-    EXPECT_EQ(Joined(radio.Receive("AI2;SV;", 0)), "AI2;FA00050125000;MD4;FR0;");
+    EXPECT_EQ(Joined(radio.Receive("AI2;SV;", 0)), "AI2;FA00050125000;MD4;FW0001;SH08;FR0;");
 }
 
 TEST(RadioReset, VfoResetAndFullReset)
 {
     Radio radio(RadioOptions{19, true});
     radio.Receive("FA00007000000;FB00014000000;MD3;AG0050;EX00000002;AI2;", 0);
-    // Only what the reset changed is reported.
-    EXPECT_EQ(Joined(radio.Receive("SR1;", 0)), "FA00014195000;FB00007050000;MD2;");
+    // Only what the reset changed is reported, with the filter of the mode it
+    // brought back.
+    EXPECT_EQ(Joined(radio.Receive("SR1;", 0)), "FA00014195000;FB00007050000;MD2;FW0000;SH06;SL04;");
     EXPECT_EQ(radio.Query("AG0;", 0), "AG0050;");
     EXPECT_EQ(Joined(radio.Receive("SR2;", 0)), "");
     EXPECT_EQ(radio.Query("AG0;", 0), "AG0100;");
@@ -223,7 +224,7 @@ TEST(RadioSets, NoAnswerToASetOnlyReportsOfRealChanges)
         {19, "TX;", "RX;", "RX0;", false},
         {19, "", "RX;", "", false},
         {19, "", "FA00007000000;", "FA00007000000;", false},
-        {19, "", "MD3;", "MD3;", false},
+        {19, "", "MD3;", "MD3;FW0500;SH00;SL00;", false},
         {19, "", "AG1050;", "AG1050;", false},
         {19, "", "EX01200005;", "EX01200005;", false},
         {19, "", "PS0;", "PS0;", false},

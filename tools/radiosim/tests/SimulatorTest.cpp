@@ -66,7 +66,7 @@ TEST(SimulatorAnswers, DualBandModelAnswersInItsLayouts)
             {"MC;", "MC000;"},
             {"PA;", "PA00;"},
             {"RA;", "RA0000;"},
-            {"IS;", "IS 0000;"},
+            {"IS;", "IS 0800;"},
             {"KS;", "KS020;"},
             {"SD;", "SD0300;"},
             {"PC;", "PC100;"},
@@ -75,8 +75,8 @@ TEST(SimulatorAnswers, DualBandModelAnswersInItsLayouts)
             {"SA;", "SA0000000;"},
             {"SU1;", "SU10000000000;"},
             {"AS213;",
-                "AS21300000000000"
-                "0;"},
+                "AS21300432500000"
+                "4;"},
             {"AR1;", "AR100;"},
             {"EX0550000;", "EX05500000;"},
             {"EX0060100;", "EX00601000;"},
@@ -205,7 +205,7 @@ struct SetCase {
 const SetCase kSets[] = {
     {19, "FA00007000000;", "FA;", "FA00007000000;"},
     {19, "AG1255;", "AG1;", "AG1255;"},
-    {19, "MD3;", "MD;", "MD3;"},
+    {19, "MD1;", "MD;", "MD1;"},
     {19, "IS 0120;", "IS;", "IS 0120;"},
     {19, "EX00601001;", "EX0060100;", "EX00601001;"},
     {19, "EX029020030;", "EX0290200;", "EX029020030;"},
@@ -333,6 +333,8 @@ TEST(SimulatorSets, OperatorChangesAreReportedOnlyWhileReportingIsOn)
     EXPECT_EQ(line.ReadAnswer(), "AI2;");
     sim.SetMode(4);
     EXPECT_EQ(line.ReadAnswer(), "MD4;");
+    EXPECT_EQ(line.ReadAnswer(), "FW0001;"); // FM's filter comes into use
+    EXPECT_EQ(line.ReadAnswer(), "SH08;");
     EXPECT_TRUE(sim.Operate("TX;"));
     EXPECT_EQ(line.ReadAnswer(), "TX0;");
     EXPECT_FALSE(sim.Operate("MD0;"));
