@@ -714,7 +714,6 @@ private:
     void WriteRecord(int band, int part, int lockout);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
-    void ConnectMemoryKeys();
 
     void ApplyFrequencyDigits(
         const int (&digitIds)[11], const int (&separatorIds)[4], std::int64_t hertz, bool blank);

@@ -11,8 +11,12 @@ QString FromText(const char* text, int maxChars)
 {
     if (!text || maxChars <= 0)
         return QString();
-    return QString::fromLatin1(
-        text, static_cast<qsizetype>(strnlen(text, static_cast<std::size_t>(maxChars))));
+    // The radio pads a name with blanks to its field's width; the padding
+    // is no part of the name, and kept it would fill the edit's limit.
+    qsizetype length = static_cast<qsizetype>(strnlen(text, static_cast<std::size_t>(maxChars)));
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    return QString::fromLatin1(text, length);
 }
 
 bool IsAllowed(const QString& name, unsigned marketType)

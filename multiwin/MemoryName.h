@@ -7,8 +7,8 @@ class QLineEdit;
 
 namespace memory_name {
 
-// The text of a name argument: a null pointer reads as empty, and no more
-// than maxChars characters are read.
+// The text of a name argument: a null pointer reads as empty, no more than
+// maxChars characters are read, and trailing blanks are dropped.
 QString FromText(const char* text, int maxChars);
 // Whether a name may be kept: every character at least a blank, not ";",
 // and at most 0x7F, or 0xFF on the market types 5 to 9.

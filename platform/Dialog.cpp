@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -99,35 +100,62 @@ bool IsAncestor(const QObject* ancestor, const QObject* object)
     return false;
 }
 
-// Qt hands an ignored key or mouse event on to the parent widgets; the
-// filter must see each user action once, at the control it was aimed at.
-struct SeenInput {
+// What one user action carries: its kind, key or button, modifiers, time
+// stamp and place. Qt hands an ignored action on to the parent widgets as
+// the same event or as a copy with these same values; a new action differs
+// in at least one of them or first reaches a window (below). The event's
+// address tells nothing: the next event may be built at the same address.
+struct InputPrint {
     QEvent::Type type = QEvent::None;
-    const QEvent* event = nullptr;
+    int code = 0;
+    int modifiers = 0;
     quint64 timestamp = 0;
+    quint32 scanCode = 0;
+    bool autoRepeat = false;
     QPointF position;
+
+    static InputPrint Of(const QEvent* e)
+    {
+        InputPrint print;
+        print.type = e->type();
+        if (const auto* input = dynamic_cast<const QInputEvent*>(e)) {
+            print.modifiers = input->modifiers().toInt();
+            print.timestamp = input->timestamp();
+        }
+        if (const auto* key = dynamic_cast<const QKeyEvent*>(e)) {
+            print.code = key->key();
+            print.scanCode = key->nativeScanCode();
+            print.autoRepeat = key->isAutoRepeat();
+        } else if (const auto* point = dynamic_cast<const QSinglePointEvent*>(e)) {
+            print.code = point->button();
+            print.position = point->globalPosition();
+        } else if (const auto* menu = dynamic_cast<const QContextMenuEvent*>(e)) {
+            print.code = menu->reason();
+            print.position = menu->globalPos();
+        }
+        return print;
+    }
+    bool operator==(const InputPrint&) const = default;
+};
+
+// The filter must see each user action once, at the control it was aimed
+// at, and not again as Qt hands it on to the parents.
+struct SeenInput {
+    InputPrint print;
     QPointer<QObject> target;
 
     bool IsPropagationOf(QObject* watched, QEvent* e) const
     {
-        if (e->type() != type || !target || !IsAncestor(watched, target))
-            return false;
-        if (e == event)
-            return true;
-        if (auto* mouse = dynamic_cast<QSinglePointEvent*>(e))
-            return mouse->timestamp() == timestamp && mouse->globalPosition() == position;
-        return false;
+        return target && IsAncestor(watched, target) && InputPrint::Of(e) == print;
     }
     void Remember(QObject* watched, QEvent* e)
     {
-        type = e->type();
-        event = e;
+        print = InputPrint::Of(e);
         target = watched;
-        if (auto* mouse = dynamic_cast<QSinglePointEvent*>(e)) {
-            timestamp = mouse->timestamp();
-            position = mouse->globalPosition();
-        }
     }
+    // An action of the window system reaches its window before any widget:
+    // what came before it is over.
+    void Forget() { target = nullptr; }
 };
 
 SeenInput& LastInput()
@@ -344,6 +372,8 @@ bool CDialog::IsPopupOfThis(QObject* object) const
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (IsUserInput(event->type()) && watched->isWindowType())
+        LastInput().Forget();
     // Menus keep their own keys and clicks; only a refusal stops them.
     if (IsUserInput(event->type()) && IsPopupOfThis(watched))
         return inputRefused_ ? true : QDialog::eventFilter(watched, event);

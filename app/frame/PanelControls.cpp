@@ -63,7 +63,6 @@ int CRadioPanelDlg::BindControls()
     QObject::connect(
         Control<CButtonEx>(IDC_CONTROL), &QAbstractButton::clicked, this, [this] { OnControlButton(); });
     WirePanelKeys();
-    ConnectMemoryKeys();
     return 1;
 }
 

@@ -651,14 +651,3 @@ void CRadioPanelDlg::TakeMemoryEditor()
     if (band == 0 || fmOrAm(txMode) || rxMode == 0)
         r.txMode = txMode;
 }
-
-void CRadioPanelDlg::ConnectMemoryKeys()
-{
-    const auto connect = [this](int id, void (CRadioPanelDlg::*handler)()) {
-        QObject::connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
-            [this, handler] { (this->*handler)(); });
-    };
-    connect(IDC_CLR, &CRadioPanelDlg::OnClearKey);
-    connect(IDC_ENT, &CRadioPanelDlg::OnEnt);
-    connect(IDC_MEMORY_IN, &CRadioPanelDlg::OnMemoryIn);
-}

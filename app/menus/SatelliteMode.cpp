@@ -149,7 +149,9 @@ void CRadioPanelDlg::LeaveSatellite()
     SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS, IDC_MAIN_CH_UNITS}, QString());
     SetModeText(1, QString());
     SetNameField(0, QString());
+    // The sub display showed the other satellite VFO: its digits go too.
     ClearSubDisplay();
+    DispSubFreq(0);
     m_pCadrel->ConnDC("R", 0, 0);
     m_pCadrel->ConnFR("R", 0);
     m_pCadrel->ConnFT("R", 0);

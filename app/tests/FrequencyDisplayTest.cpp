@@ -146,6 +146,24 @@ TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
     EXPECT_EQ(SubDigits(), "           ");
 }
 
+// In satellite mode the sub display shows the other VFO; leaving the mode
+// with the sub receiver off leaves it blank.
+TEST_F(FrequencyDisplayTest, LeavingSatelliteModeBlanksTheSubDisplay)
+{
+    Connect();
+    ASSERT_FALSE(panel->m_bSubReceiver);
+    ASSERT_EQ(SubDigits(), "           ");
+    sim->Operate("SA1300110;");
+    Send("SA1300110;");
+    ASSERT_TRUE(Shows([&] { return panel->m_satellite.on && !panel->IsBusy(); }));
+    EXPECT_TRUE(Shows([&] { return SubDigits() != "           "; })) << "the other VFO is shown";
+    sim->Operate("SA0000000;");
+    Send("SA0000000;");
+    ASSERT_FALSE(panel->m_satellite.on);
+    EXPECT_EQ(SubDigits(), "           ");
+    EXPECT_EQ(Texts(kSubSeparators), "    ");
+}
+
 TEST_F(FrequencyDisplayTest, TransverterOffsetFromTheProfile)
 {
     Connect();

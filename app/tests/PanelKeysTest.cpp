@@ -805,6 +805,100 @@ TEST_F(PanelKeysTest, MenuCommandsSendTheirCommands)
     }
 }
 
+// Every menu item that works a panel key sends what a click on the key
+// sends. Both runs start from the same state: the stored answers (and what
+// `prepare` does) set it, and `undo` puts back what they do not cover. The
+// keys that open side windows are left out: what a window asks for as it
+// opens is its own test's matter.
+TEST_F(PanelKeysTest, MenuKeyItemsSendWhatTheirKeysSend)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(panel->IsPowerOn());
+    const auto leaveMemoryScroll = [&] {
+        for (int press = 0; press < 3 && panel->m_bMemScroll; ++press) {
+            Click(IDC_CLR);
+            HandleAnswersSoFar();
+        }
+        ASSERT_FALSE(panel->m_bMemScroll);
+    };
+    // Keypad entry with "14." typed: the entry's end writes 14 MHz.
+    const auto typeFrequency = [&] {
+        Click(IDC_ENT);
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_4, Qt::Key_Period})
+            QTest::keyClick(panel.get(), key);
+        ASSERT_TRUE(panel->m_keypad.on);
+    };
+    const auto satelliteOff = [&] { Store({"SA0000000;"}); };
+    const Commands vfoA = {"FR0;", "FT0;", "FA00014195000;"};
+    const Commands satellite = {"SA1000100;"};
+    struct MenuKey {
+        int menu;
+        int key;
+        Commands stored;
+        std::function<void()> prepare;
+        std::function<void()> undo;
+    };
+    const MenuKey cases[] = {
+        {ID_RADIO_ANTENNA_ANT_NO, IDC_ANT, {"AN1;"}},
+        {ID_RADIO_ANTENNA_TUNER_AT_IN, IDC_AT_IN, {"AC000;"}},
+        {ID_RADIO_ANTENNA_TUNER_AT_TUNE, IDC_AT_TUNE, {"AC100;"}},
+        {ID_RADIO_M_S, IDC_MS, {"DC00;"}},
+        {ID_RADIO_CONTROL_BAND, IDC_CTRL, {"DC00;"}},
+        {ID_TX_RX_SATELLITE_CONTROL_BAND, IDC_CTRL, {"DC00;"}},
+        {ID_RADIO_VOX, IDC_VOX, {"VX0;"}},
+        {ID_VFO_TUNE_UP, IDC_TUNE_UP, vfoA},
+        {ID_VFO_TUNE_DOWN, IDC_TUNE_DOWN, vfoA},
+        {ID_VFO_BAND_UP, IDC_BAND_UP, vfoA},
+        {ID_VFO_BAND_DOWN, IDC_BAND_DOWN, vfoA},
+        {ID_VFO_CLICK_ENC_UP, IDC_MULTI_UP, vfoA},
+        {ID_VFO_CLICK_ENC_DOWN, IDC_MULTI_DOWN, vfoA},
+        {ID_MEMORY_M_CH_UP, IDC_MULTI_UP, vfoA},
+        {ID_MEMORY_M_CH_DOWN, IDC_MULTI_DOWN, vfoA},
+        {ID_VFO_FINE, IDC_FINE, {"FS0;"}},
+        {ID_VFO_ENTRY, IDC_ENT, vfoA, typeFrequency},
+        {ID_TX_RX_FUNCTION_TF_SET, IDC_TF_SET, {"MD2;", "TS0;"}},
+        {ID_TX_RX_FM_FUNCTION_REVERSE, IDC_TF_SET, {"MD2;", "TS0;"}},
+        {ID_TX_RX_FUNCTION_RIT, IDC_RIT, {"RT0;"}},
+        {ID_TX_RX_FUNCTION_XIT, IDC_XIT, {"XT0;"}},
+        {ID_DSP_AUTO_NOTCH, IDC_NOTCH, {"NT0;"}},
+        {ID_TX_RX_PCT, IDC_PCT, {"CM0;"}},
+        {ID_MEMORY_M_IN, IDC_MEMORY_IN, vfoA, {}, leaveMemoryScroll},
+        {ID_MEMORY_M_TO_VFO, IDC_MEMORY_TO_VFO, {"FR2;", "FT2;"}, {}, [&] { Store(vfoA); }},
+        {ID_MEMORY_Q_M_IN, IDC_QUICK_MIN, vfoA},
+        {ID_MEMORY_Q_MR, IDC_QUICK_MR, {"QR00;"}},
+        {ID_SCAN_SCAN, IDC_SCAN, {"SC1;"}, {}, [&] { Store({"SC0;"}); }},
+        {ID_TX_RX_SATELLITE_TRACE, IDC_SAT_TRACE, satellite, [&] {
+            ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && !panel->IsBusy(); }));
+        }},
+        {ID_TX_RX_SATELLITE_REV, IDC_SAT_REV, satellite, {}, satelliteOff},
+    };
+    for (const MenuKey& c : cases) {
+        const auto run = [&](const std::function<void()>& act) {
+            if (!c.stored.empty())
+                Store(c.stored);
+            if (c.prepare)
+                c.prepare();
+            HandleAnswersSoFar();
+            EXPECT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+            sim->ClearTranscript();
+            // What the item or key puts on the line, told from what the
+            // answers and the keep-alive set off later by a marker behind it.
+            act();
+            panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
+            HandleAnswersSoFar();
+            const Commands all = sim->ReceivedCommands();
+            const Commands sent(all.begin(), std::find(all.begin(), all.end(), kMarkerQuery));
+            if (c.undo)
+                c.undo();
+            return sent;
+        };
+        const Commands byMenu = run([&] { panel->OnMenuCommand(c.menu); });
+        const Commands byKey = run([&] { Click(c.key); });
+        EXPECT_FALSE(byKey.empty()) << "menu " << c.menu << ", key " << c.key;
+        EXPECT_EQ(byMenu, byKey) << "menu " << c.menu << ", key " << c.key;
+    }
+}
+
 // The keying window opened from the menu keys a text with the keyer answers
 // the panel hands it, one piece per answer that the keyer has room.
 TEST_F(PanelKeysTest, KeyingWindowKeysThroughTheAnswersThePanelForwards)

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,8 +118,8 @@ QFont LogFont()
     return platform::ToQFont(font);
 }
 
-// The control character a released key sends: Ctrl held (as the event
-// itself says) with one of the control keys, and not a repeat of a held key.
+// The control character of a key pressed with Ctrl held (as the event
+// itself says), not a repeat of a held key.
 std::optional<char> ControlCharacter(const QKeyEvent& key)
 {
     if (key.isAutoRepeat() || !(key.modifiers() & Qt::ControlModifier))
@@ -290,10 +291,21 @@ void CTerminalDlg::OnCancel()
 
 BOOL CTerminalDlg::PreTranslateMessage(QObject* target, QEvent* event)
 {
-    // The key still reaches the edit (Ctrl+C copies there as well).
-    if (event->type() == QEvent::KeyRelease && target == m_pEditEx_TX && focusWidget() == m_pEditEx_TX) {
-        if (const auto control = ControlCharacter(*static_cast<QKeyEvent*>(event)))
-            Write(QByteArray(1, *control));
+    // A control key is sent when its letter is released. Whether Ctrl was
+    // held is told at the letter's press: in a quick chord Ctrl may be let
+    // go before the letter. The key still reaches the edit (Ctrl+C copies
+    // there as well).
+    const bool inEdit = target == m_pEditEx_TX && focusWidget() == m_pEditEx_TX;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+        m_pendingControl = inEdit ? ControlCharacter(*key) : std::nullopt;
+        if (m_pendingControl)
+            m_pendingKey = key->key();
+    } else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() && m_pendingControl
+        && key->key() == m_pendingKey) {
+        const char control = *std::exchange(m_pendingControl, std::nullopt);
+        if (inEdit)
+            Write(QByteArray(1, control));
     }
     return FALSE;
 }

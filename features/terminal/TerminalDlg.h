@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QAbstractButton;
@@ -99,4 +100,8 @@ private:
     QLineEdit* m_pEditEx_TX = nullptr;
     QListWidget* m_pListBox_TXLOG = nullptr;
     QAbstractButton* m_pButtonEx_ADD = nullptr;
+    // The control character of the letter pressed with Ctrl in the TX
+    // edit, sent when that letter is released.
+    std::optional<char> m_pendingControl;
+    int m_pendingKey = 0;
 };

@@ -301,6 +301,21 @@ TEST_F(MemoryTest, NamesAreCheckedAndTypingIsLimited)
     EXPECT_EQ(NameEdit()->text(), QString::fromLatin1("ABC\xE9"));
 }
 
+// The radio pads a name with blanks; the padding is not kept as name, so
+// the user can type up to the limit after the name's own characters.
+TEST_F(MemoryTest, BlankPaddedNameLeavesRoomToType)
+{
+    Load({.rxFreq = 7050000, .rxMode = 2, .name = "AB     "});
+    EXPECT_EQ(NameEdit()->text(), "AB");
+    EXPECT_EQ(Read().name, "AB");
+    NameEdit()->setFocus();
+    NameEdit()->end(false);
+    QTest::keyClicks(NameEdit(), "CDEFGHIJ");
+    EXPECT_EQ(NameEdit()->text(), "ABCDEFG");
+    Load({.rxFreq = 7050000, .rxMode = 2, .name = "A B  "});
+    EXPECT_EQ(NameEdit()->text(), "A B") << "a blank inside the name stays";
+}
+
 TEST_F(MemoryTest, CancelTellsTheMainWindowAndKeepsTheControls)
 {
     Load(kRepeater);

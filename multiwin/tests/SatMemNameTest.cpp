@@ -174,6 +174,26 @@ TEST_F(SatMemNameTest, NamesAreCheckedAndBounded)
     EXPECT_EQ(Name(), "ABCDEFGH");
 }
 
+// The radio pads the satellite name with blanks to its field's width: the
+// padding is not name, so the user can type up to the limit after it, both
+// in a name read at opening and in one handed over later.
+TEST_F(SatMemNameTest, BlankPaddedNamesLeaveRoomToType)
+{
+    AnswerFeed::Feed("SA1300110AO-7    ;");
+    RadioSmnView(nullptr);
+    EXPECT_EQ(NameEdit()->text(), "AO-7");
+    EXPECT_EQ(NameEdit()->cursorPosition(), 4);
+    NameEdit()->setFocus();
+    NameEdit()->end(false);
+    QTest::keyClicks(NameEdit(), "ABCDE");
+    EXPECT_EQ(Name(), "AO-7ABCD");
+
+    KavrelSetSmn("ISS     ");
+    EXPECT_EQ(NameEdit()->text(), "ISS");
+    QTest::keyClicks(NameEdit(), "-1");
+    EXPECT_EQ(Name(), "ISS-1");
+}
+
 TEST_F(SatMemNameTest, EnterIsOkAndTellsTheMainWindow)
 {
     RadioSmnView(nullptr);

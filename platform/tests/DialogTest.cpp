@@ -8,15 +8,20 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -104,6 +109,44 @@ TEST(DialogTest, EnterEscAndF1GoToTheirHandlers)
     // The close box goes to OnCancel by default.
     dialog.close();
     EXPECT_EQ(dialog.cancels, 2);
+}
+
+// Keys through the window system reach the window first, then the control
+// with the focus, then, ignored, its parents. The filter shows each key to
+// PreTranslateMessage once, at the control it was aimed at, even when the
+// next key aims at a parent of the last one's control.
+TEST(DialogTest, EachKeyThroughTheWindowIsPreTranslatedOnceAtItsControl)
+{
+    class KeyTargets : public CDialog {
+    public:
+        KeyTargets() : CDialog(501) { }
+        BOOL PreTranslateMessage(QObject* target, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                targets.push_back(target);
+            return FALSE;
+        }
+        std::vector<QObject*> targets;
+    };
+    KeyTargets dialog;
+    auto* frame = new QFrame;
+    frame->setFocusPolicy(Qt::StrongFocus);
+    dialog.AddItem(1002, frame);
+    auto* edit = new QLineEdit(frame);
+    dialog.CreateModeless();
+    dialog.show();
+    QWindow* window = dialog.windowHandle();
+    ASSERT_NE(window, nullptr);
+    // F2 is a key neither control takes: Qt hands it on to the parents.
+    const std::pair<QWidget*, Qt::Key> presses[] = {
+        {edit, Qt::Key_F2}, {frame, Qt::Key_F2}, {edit, Qt::Key_F2}, {edit, Qt::Key_F2}};
+    std::vector<QObject*> expected;
+    for (const auto& [control, key] : presses) {
+        control->setFocus();
+        QTest::keyClick(window, key);
+        expected.push_back(control);
+    }
+    EXPECT_EQ(dialog.targets, expected);
 }
 
 TEST(DialogTest, RefusedInputDoesNotReachTheWindow)

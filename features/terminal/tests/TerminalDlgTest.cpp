@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <array>
 #include <gtest/gtest.h>
 #include <span>
@@ -278,6 +279,45 @@ TEST_F(TerminalTest, ControlKeysSendTheirCharacterOnRelease)
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             events.push_back(std::make_unique<QKeyEvent>(type, c.key, c.modifiers, QString(), c.autoRepeat));
             QApplication::sendEvent(TxEdit(), events.back().get());
+        }
+        TxEdit()->clear();
+        EXPECT_EQ(BytesBeforeMarker(), c.sent) << c.name;
+    }
+}
+
+// Chords as the window system delivers them, through the window: in a
+// quick chord Ctrl is often let go before the letter.
+TEST_F(TerminalTest, ControlChordsThroughTheWindowSendTheirCharacter)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        bool ctrlUpFirst;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {"Ctrl+C, Ctrl up first", Qt::Key_C, true, "\x03"},
+        {"Ctrl+G, Ctrl up first", Qt::Key_G, true, "\x07"},
+        {"Ctrl+Q, Ctrl up first", Qt::Key_Q, true, "\x11"},
+        {"Ctrl+S, Ctrl up first", Qt::Key_S, true, "\x13"},
+        {"Ctrl+Y, Ctrl up first", Qt::Key_Y, true, "\x19"},
+        {"Ctrl+S, S up first", Qt::Key_S, false, "\x13"},
+        {"Ctrl+A, Ctrl up first", Qt::Key_A, true, ""},
+    };
+    Window()->show();
+    TxEdit()->setFocus();
+    QWindow* window = Window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : cases) {
+        sim_.ClearTranscript();
+        QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(window, c.key, Qt::ControlModifier);
+        if (c.ctrlUpFirst) {
+            QTest::keyRelease(window, Qt::Key_Control, Qt::NoModifier);
+            QTest::keyRelease(window, c.key, Qt::NoModifier);
+        } else {
+            QTest::keyRelease(window, c.key, Qt::ControlModifier);
+            QTest::keyRelease(window, Qt::Key_Control, Qt::NoModifier);
         }
         TxEdit()->clear();
         EXPECT_EQ(BytesBeforeMarker(), c.sent) << c.name;
