@@ -99,7 +99,7 @@ BOOL CFilterDlg::OnInitDialog()
     CSideWindow::OnInitDialog();
     // The window keeps its own small serif font.
     setFont(QFont("Times New Roman", 8));
-    m_graph = QImage(platform::ClientSizeOf(kSpec.outerSize), QImage::Format_RGB32);
+    m_graph = QImage(CImageView::ImageSizeFor(kGraphArea), QImage::Format_RGB32);
     m_graph.fill(platform::ToQColor(kGraphColour));
     m_values = FilterValues{.dataFilter = m_values.dataFilter};
     m_pCadrel = std::make_unique<CCadrel>();
