@@ -10,6 +10,11 @@ class CImageView : public QWidget {
 public:
     CImageView(QWidget* parent, const QImage& image, const QRect& area);
 
+    // The smallest image in its window's coordinates that holds the area:
+    // the window draws nothing outside it, so none of the client beyond it
+    // needs pixels of its own.
+    static QSize ImageSizeFor(const QRect& area) { return {area.right() + 1, area.bottom() + 1}; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -105,6 +105,9 @@ BOOL CRadioPanelDlg::OnInitDialog()
     ResetOrgItemPos();
     HoldSplash();
     m_frame.splash->DestroyWindow();
+    // Gone with its window: the splash's pixels are not kept for the whole run.
+    delete m_frame.splash;
+    m_frame.splash = nullptr;
     // Only the shown window's loop can be ended, after any box open above
     // it; once it is closing, a signal has nothing left to do.
     m_frame.termination = std::make_unique<platform::TerminationSignals>([this] {

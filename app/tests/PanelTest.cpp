@@ -196,6 +196,14 @@ TEST_F(PanelTest, StartStateHidesMetersLampsAndBarsAndShowsNothing)
     EXPECT_FALSE(panel->Control<CButtonEx>(1021)->isChecked());
 }
 
+// Once the panel has started, nothing of the splash is left: not even a
+// hidden window holding its pixels for the rest of the run.
+TEST_F(PanelTest, SplashIsGoneOnceThePanelHasStarted)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<CSplashDlg*>(window), nullptr);
+}
+
 TEST_F(PanelTest, DisplayColoursAndFonts)
 {
     EXPECT_EQ(panel->Panel()->size(), QSize(755, 502));

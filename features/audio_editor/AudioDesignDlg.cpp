@@ -311,8 +311,9 @@ void CAudioDesignDlg::Recalculate()
     if (const auto design = sulvet::DesignFilter(m_params))
         m_dCoef = *design;
     const sulvet::Coefficients h = m_dCoef;
-    m_graph = sulvet::DrawResponse(kGraphRect.size(), [&h](double f) { return sulvet::Amplitude(h, f); });
-    m_pGraphView->setPixmap(QPixmap::fromImage(m_graph.copy(kGraphShown)));
+    const QImage graph
+        = sulvet::DrawResponse(kGraphRect.size(), [&h](double f) { return sulvet::Amplitude(h, f); });
+    m_pGraphView->setPixmap(QPixmap::fromImage(graph.copy(kGraphShown)));
 }
 
 void CAudioDesignDlg::WriteToRadio()

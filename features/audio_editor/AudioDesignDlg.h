@@ -7,7 +7,6 @@
 #include "link/Cadrel.h"
 #include "platform/SideWindow.h"
 
-#include <QImage>
 #include <map>
 #include <memory>
 
@@ -63,6 +62,5 @@ private:
     sulvet::DesignParams m_params;
     sulvet::Coefficients m_dCoef{};
     bool m_bReady = false;
-    QImage m_graph; // the whole graph rectangle; its inset part is shown
     QLabel* m_pGraphView = nullptr;
 };

@@ -87,6 +87,27 @@ const BYTE* Text(const char* text)
     return reinterpret_cast<const BYTE*>(text);
 }
 
+// Covers the graph area and has the window paint the graph into it.
+class GraphView : public QWidget {
+public:
+    explicit GraphView(CFilterDlg* window) : QWidget(window), window_(window)
+    {
+        setGeometry(kGraphArea);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.translate(-kGraphArea.topLeft());
+        window_->PaintGraph(painter);
+    }
+
+private:
+    const CFilterDlg* window_;
+};
+
 } // namespace
 
 CFilterDlg::CFilterDlg(QWidget* parent, int dataFilter) : CSideWindow(kSpec, parent)
@@ -99,8 +120,6 @@ BOOL CFilterDlg::OnInitDialog()
     CSideWindow::OnInitDialog();
     // The window keeps its own small serif font.
     setFont(QFont("Times New Roman", 8));
-    m_graph = QImage(platform::ClientSizeOf(kSpec.outerSize), QImage::Format_RGB32);
-    m_graph.fill(platform::ToQColor(kGraphColour));
     m_values = FilterValues{.dataFilter = m_values.dataFilter};
     m_pCadrel = std::make_unique<CCadrel>();
     BindControls();
@@ -120,7 +139,7 @@ BOOL CFilterDlg::DestroyWindow()
 void CFilterDlg::BindControls()
 {
     m_controls = MakeControls(kControls, this);
-    m_pGraphView = new CImageView(this, m_graph, kGraphArea);
+    m_pGraphView = new GraphView(this);
     m_pGraphView->stackUnder(m_controls.at(IDC_FIL_SCALE_FIRST));
     for (const int id : {IDC_FIL_LEFT_VALUE, IDC_FIL_RIGHT_VALUE})
         // The values are only shown: they never take the caret or the focus.
@@ -209,7 +228,8 @@ void CFilterDlg::Redraw()
     if (!m_pGraphView)
         return; // destroyed
     UpdateLabels();
-    DrawPassband();
+    QueryUndrawnWidth();
+    m_graphDrawn = true;
     m_pGraphView->update();
 }
 
@@ -247,21 +267,35 @@ void CFilterDlg::ShowSides(const Sides& sides)
         SetText(IDC_FIL_RIGHT_VALUE, QString::fromStdString(sides.rightText));
 }
 
-void CFilterDlg::DrawPassband()
+QImage CFilterDlg::Graph() const
 {
-    QPainter painter(&m_graph);
+    QImage graph(CImageView::ImageSizeFor(kGraphArea), QImage::Format_RGB32);
+    graph.fill(platform::ToQColor(kGraphColour));
+    QPainter painter(&graph);
+    PaintGraph(painter);
+    return graph;
+}
+
+void CFilterDlg::QueryUndrawnWidth()
+{
+    if (IsUndrawnCwWidth(m_values) && m_queriedWidth != m_values.width) {
+        // Asked once: the same answer again changes nothing.
+        m_queriedWidth = m_values.width;
+        Send("R", {Letters::FW, 0});
+    }
+}
+
+void CFilterDlg::PaintGraph(QPainter& painter) const
+{
     painter.fillRect(kGraphArea, platform::ToQColor(kGraphColour));
+    if (!m_graphDrawn)
+        return;
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(kGridFrame.adjusted(0, 0, -1, -1));
     for (int i = 1; i <= kGridColumns - 1; ++i)
         painter.drawLine(kGridLeft + kColumnStep * i, kGridBottom, kGridLeft + kColumnStep * i, kGridTop + 1);
     for (int i = 1; i <= kGridRows - 1; ++i)
         painter.drawLine(kGridLeft, kGridBottom - kRowStep * i, kGridRight - 1, kGridBottom - kRowStep * i);
-    if (IsUndrawnCwWidth(m_values) && m_queriedWidth != m_values.width) {
-        // Asked once: the same answer again changes nothing.
-        m_queriedWidth = m_values.width;
-        Send("R", {Letters::FW, 0});
-    }
     if (const auto corners = Passband(m_values)) {
         painter.setPen(QPen(Qt::black, kPassbandPen));
         painter.drawPolyline(corners->data(), static_cast<int>(corners->size()));

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+class QPainter;
+
 class CFilterDlg : public platform::CSideWindow {
 public:
     CFilterDlg(QWidget* parent, int dataFilter);
@@ -27,8 +29,12 @@ public:
     void SetLowCut(int index);
     void SetDataFilter(int dataFilter);
 
-    // The graph as drawn (client coordinates).
-    const QImage& Graph() const { return m_graph; }
+    // The graph as it is drawn, in client coordinates (made on request: the
+    // window paints it straight to the screen).
+    QImage Graph() const;
+    // Paints the graph area in client coordinates: the background, and once
+    // a value has come, the grid and the passband.
+    void PaintGraph(QPainter& painter) const;
 
 private:
     void BindControls();
@@ -40,7 +46,7 @@ private:
     void UpdateLabels();
     void SetText(int id, const QString& text);
     void ShowSides(const rx_filter::Sides& sides);
-    void DrawPassband();
+    void QueryUndrawnWidth();
     void OnButton(rx_filter::Button button);
     void Send(const char* rw, rx_filter::Command command);
 
@@ -48,7 +54,7 @@ private:
     std::map<int, QWidget*> m_controls;
     QWidget* m_pGraphView = nullptr; // shows the graph, under the scale labels
     rx_filter::FilterValues m_values;
-    QImage m_graph;
+    bool m_graphDrawn = false; // a value has come: the grid shows
     // The CW width whose passband the drawing has no rule for, queried once.
     int m_queriedWidth = rx_filter::kUnknown;
 };

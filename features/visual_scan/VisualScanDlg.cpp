@@ -302,7 +302,7 @@ BOOL CVisualScanDlg::OnInitDialog()
     CSideWindow::OnInitDialog();
     // The controls start from the main window's font.
     ApplyMainWindowFont();
-    m_graph = QImage(platform::ClientSizeOf(kSpec.outerSize), QImage::Format_RGB32);
+    m_graph = QImage(CImageView::ImageSizeFor(kGraphArea), QImage::Format_RGB32);
     m_graph.fill(QColor(kGraphBackground));
     BindControls();
     ResetOrgItemPos();

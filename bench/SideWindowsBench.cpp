@@ -1,0 +1,120 @@
+// The program's resident memory with the front panel alone and with every
+// side window it can hold open at once, against the simulated transceiver:
+// the panel connects and reads the radio, then every side window the menu
+// bar opens is opened (and the memory channel editor from memory scroll),
+// each shown and drawn. The figures are the process's resident set size
+// (VmRSS) after each stage. The windows draw on Qt's offscreen platform
+// unless QT_QPA_PLATFORM names another (xcb under an X server, say).
+#include "app/PanelIds.h"
+#include "app/RadioPanelDlg.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tools/radiosim/PortLink.h"
+#include "tools/radiosim/Simulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The menu commands that open a side window, each in the connected
+// panel's ordinary state; M. Name opens the memory channel editor in the
+// memory scroll that a click on the panel's M. IN key starts.
+constexpr int kOpeners[] = {ID_MEMORY_M_NAME, ID_LINK_SETUP, ID_RADIO_MULTI, ID_RADIO_MENU, ID_RADIO_AGC,
+    ID_MODE_AUTO_MODE_FREQ, ID_TX_RX_KEYING, ID_MEMORY_M_GROUP, ID_SCAN_SCAN_GROUP, ID_SCAN_VISUAL_SCAN,
+    ID_DSP_RX_FILTER, ID_DSP_AUDIO_EDITOR_DESIGN, ID_DSP_AUDIO_EDITOR_SAMPLES};
+
+// How long the windows are given to draw and to take the answers their
+// opening asked for.
+constexpr int kSettleMs = 1000;
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// The process's resident set size in bytes, from /proc/self/status.
+double ResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) * 1024.0;
+    return 0.0;
+}
+
+void RunFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+int VisibleSideWindows(const QWidget& panel)
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += window != &panel && window->isVisible();
+    return count;
+}
+
+void SideWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        radiosim::Simulator sim;
+        radiosim::PortLink port(1, sim.SlavePath());
+        platform::WriteProfileInt("Setting", "PortNo", 1);
+        platform::WriteProfileInt("Setting", "Baud", 9600);
+        CRadioPanelDlg panel(nullptr);
+        panel.CreateModeless();
+        panel.show();
+        panel.OnControlButton();
+        while (!sim.WaitForCommand("EX0000000;", 0) || panel.IsBusy())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        RunFor(kSettleMs);
+        const double panelAlone = ResidentBytes();
+
+        static_cast<QAbstractButton*>(panel.GetDlgItem(IDC_MEMORY_IN))->click();
+        for (int id : kOpeners) {
+            while (panel.IsBusy())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            panel.OnMenuCommand(id);
+            RunFor(100);
+        }
+        RunFor(kSettleMs);
+        const double everyWindow = ResidentBytes();
+
+        const int windows = VisibleSideWindows(panel);
+        state.counters["windows"] = windows;
+        state.counters["panel_MiB"] = panelAlone / kMiB;
+        state.counters["all_MiB"] = everyWindow / kMiB;
+        state.counters["per_window_MiB"] = windows ? (everyWindow - panelAlone) / kMiB / windows : 0.0;
+        panel.DestroyWindow();
+    }
+}
+
+BENCHMARK(SideWindows)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The test environment chooses the offscreen platform; a platform named
+    // by the caller is kept.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    testing_env::Prepare();
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    QApplication application(argc, argv);
+    platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDOK; });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
