@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -288,9 +289,10 @@ std::string PowerText(int c, int m, unsigned watts)
 }
 
 // A list starts without a selection; an index outside it clears the selection.
-void Select(QComboBox* list, int index)
+// The index is wide enough for any entry worked out from a radio value.
+void Select(QComboBox* list, std::int64_t index)
 {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    list->setCurrentIndex(index >= 0 && index < list->count() ? static_cast<int>(index) : -1);
 }
 
 } // namespace
@@ -466,7 +468,7 @@ void CMultiDlg::ShowValue(int listId, int value)
     const bool power = row->entries == Entries::Power;
     const int scale = power ? static_cast<int>(m_power.step) : row->scale;
     const int base = power ? static_cast<int>(m_power.minimum) : row->base;
-    Select(list, value / scale - base / scale);
+    Select(list, std::int64_t{value} / scale - base / scale);
 }
 
 void CMultiDlg::ShowProcessorLevels(int input, int output)
