@@ -357,8 +357,8 @@ std::optional<std::array<QPoint, 4>> Passband(const FilterValues& v)
     const std::optional<Hertz> h = PassbandHertz(v);
     if (!h)
         return std::nullopt;
-    const std::array<std::int64_t, 4> columns
-        = {Column(h->x1, h->scale), Column(h->x2, h->scale), Column(h->x3, h->scale), Column(h->x4, h->scale)};
+    const std::array<std::int64_t, 4> columns = {
+        Column(h->x1, h->scale), Column(h->x2, h->scale), Column(h->x3, h->scale), Column(h->x4, h->scale)};
     const bool onGrid = std::all_of(
         columns.begin(), columns.end(), [](std::int64_t x) { return x >= kGridLeft && x <= kGridRight; });
     if (!onGrid)

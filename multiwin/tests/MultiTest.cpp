@@ -265,6 +265,12 @@ TEST_F(MultiTest, AnswersSelectEntriesAlsoWhileHidden)
         {KavrelMsgCG, 100, IDC_MLT_CG, 100},
         {KavrelMsgMG, 50, IDC_MLT_MG, 50},
         {KavrelMsgPC, 100, IDC_MLT_PC, 0},
+        // values no radio reports, at the ends of what the link reads
+        {KavrelMsgKS, -2147483647, IDC_MLT_KS, -1},
+        {KavrelMsgKS, 2147483647, IDC_MLT_KS, -1},
+        {KavrelMsgPC, -2147483647, IDC_MLT_PC, -1},
+        {KavrelMsgTN, -2147483647, IDC_MLT_TN, -1},
+        {KavrelMsgVD, 2147483647, IDC_MLT_VD, -1},
     };
     for (const Case& c : cases) {
         c.forward(c.value);
