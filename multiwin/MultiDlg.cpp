@@ -2,6 +2,7 @@
 
 #include "controls/DialogBuilder.h"
 #include "controls/ToneTables.h"
+#include "link/AnswerNumber.h"
 #include "multiwin/MultiIds.h"
 #include "platform/Time.h"
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -377,7 +377,7 @@ void CMultiDlg::ReadFinePowerStep()
     if (platform::PollUntil(
             [&] { return m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) == 1 && menu == kFinePowerMenu; },
             kStoredAnswer))
-        m_bFinePowerStep = std::atoi(reinterpret_cast<const char*>(value)) == 1;
+        m_bFinePowerStep = cadrel::AnswerNumber(reinterpret_cast<const char*>(value)) == 1;
 }
 
 void CMultiDlg::ReadMode()
@@ -501,7 +501,7 @@ void CMultiDlg::SetMode(int mode)
 
 void CMultiDlg::SetFinePowerStep(const char* value)
 {
-    const bool fine = value && std::atoi(value) == 1;
+    const bool fine = value && cadrel::AnswerNumber(value) == 1;
     if (fine == m_bFinePowerStep)
         return;
     m_bFinePowerStep = fine;

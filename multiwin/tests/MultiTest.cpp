@@ -228,6 +228,9 @@ TEST_F(MultiTest, PowerListIsRebuiltOnlyWhenItsRangeChanges)
     KavrelMsgMD(3); // a mode with the same range
     EXPECT_EQ(PowerQueries(Written()), Commands{});
 
+    // A menu value far past the int range is no 1 (cut to int it would read 1).
+    KavrelMsgEX(23, 0, 0, 0, "4294967297");
+    EXPECT_EQ(Entries(IDC_MLT_PC).size(), 20u);
     KavrelMsgEX(23, 0, 0, 0, "1"); // fine steps
     EXPECT_EQ(Entries(IDC_MLT_PC).size(), 96u);
     KavrelMsgMD(5); // AM on 144 MHz
