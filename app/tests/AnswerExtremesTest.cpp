@@ -103,13 +103,26 @@ protected:
         HandleAnswersSoFar();
     }
 
-    // A getter reads the latest answer: each one is handled before the next
-    // is sent.
+    // A getter reads the latest answer: each answer is handled before the
+    // next is sent. An RF gain no radio reports follows the answers: once
+    // the link holds it, every answer before it has been posted.
     void Send(const std::string& answers)
     {
         SCOPED_TRACE(answers);
-        sim->Inject(answers);
-        HandleAnswersSoFar();
+        if (answers.rfind("ID", 0) == 0) {
+            // A model the link does not know stores no gain: the wait asks
+            // the radio's identity, which puts the model back.
+            sim->Inject(answers);
+            HandleAnswersSoFar();
+            return;
+        }
+        sentinel = sentinel % 9 + 1;
+        sim->Inject(answers + "RG90" + std::to_string(sentinel) + ";");
+        ASSERT_TRUE(RunUntil([&] {
+            UINT gain = 0;
+            return panel->m_pCadrel->RcvDataRG(&gain) == 1 && gain == 900 + sentinel;
+        }));
+        ASSERT_TRUE(RunUntil([] { return platform::PendingMessageCount() == 0; }));
         ASSERT_TRUE(panel->IsLinkOpen());
     }
 
@@ -152,10 +165,15 @@ protected:
     {
         ForEveryAnswer(
             model, disruptive, [&](const cadrel::Command& command, const cadrel::Layout& layout, int entry) {
+                std::string previous;
                 for (Extreme extreme : kExtremes)
-                    Send(ExtremeAnswer(command, layout, extreme, entry));
+                    if (std::string answer = ExtremeAnswer(command, layout, extreme, entry);
+                        answer != previous)
+                        Send(previous = answer);
                 if (const std::string own = RadioAnswer(command, model, entry); !own.empty())
                     Send(own);
+                // What the panel asked on the way has been answered too.
+                HandleAnswersSoFar();
             });
     }
 
@@ -170,10 +188,13 @@ protected:
                     answers += ExtremeAnswer(command, layout, extreme, entry);
                 });
             Send(answers);
+            HandleAnswersSoFar();
             panel->DestroySideWindows();
             OpenEverySideWindow();
         }
     }
+
+    UINT sentinel = 0;
 };
 
 TEST_P(AnswerExtremesTest, EveryAnswerAtItsExtremesReachesThePanelAndEverySideWindow)
