@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -18,7 +17,8 @@ enum class Extreme {
     Nines, // every digit 9, numbers as wide as the field (an open number past the int range)
     Negative, // numbers "-" and nines, digits the lowest character the link takes
     TopCharacters, // digits the highest printable character
-    Missing, // nothing after the letters (and the index): digits read as NUL
+    Missing, // nothing after the letters (and the index): digits read as NUL; blanks where the length is
+             // fixed
 };
 
 constexpr Extreme kExtremes[] = {Extreme::Nines, Extreme::Negative, Extreme::TopCharacters, Extreme::Missing};
@@ -34,8 +34,7 @@ std::string Repeat(char c, std::size_t count)
 // The characters of one field of the given width (0: up to the end).
 std::string FieldText(const cadrel::Field& field, Extreme extreme)
 {
-    const std::size_t open = field.width == 0;
-    const std::size_t width = open ? kOpenNumberDigits : field.width;
+    const std::size_t width = field.width == 0 ? kOpenNumberDigits : field.width;
     switch (field.kind) {
     case cadrel::FieldKind::Digit:
         return {extreme == Extreme::Nines ? '9' : extreme == Extreme::Negative ? ' ' : '~'};
@@ -62,17 +61,18 @@ std::string FieldText(const cadrel::Field& field, Extreme extreme)
 std::string ExtremeAnswer(
     const cadrel::Command& command, const cadrel::Layout& layout, Extreme extreme, int entry)
 {
+    const char gap = extreme == Extreme::Negative || extreme == Extreme::Missing ? ' ' : '9';
     std::string fields;
     const auto put = [&](std::size_t pos, const std::string& text) {
         if (fields.size() < pos + text.size())
-            fields.resize(pos + text.size(), extreme == Extreme::Negative ? ' ' : '9');
+            fields.resize(pos + text.size(), gap);
         fields.replace(pos, text.size(), text);
     };
     if (extreme != Extreme::Missing)
         for (const cadrel::Field& field : layout.fields)
             put(field.pos, FieldText(field, extreme));
     if (layout.length != 0)
-        fields.resize(layout.length, extreme == Extreme::Negative ? ' ' : '9');
+        fields.resize(layout.length, gap);
     if (layout.indexPos >= 0)
         put(static_cast<std::size_t>(layout.indexPos), std::string(1, static_cast<char>('0' + entry)));
     return std::string(command.letters.data(), 2) + fields + ";";
