@@ -1,5 +1,6 @@
 // Answers: splitting the received text, checking, storing and announcing
 // each answer, and the terminal text of direct mode.
+#include "link/AnswerNumber.h"
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
 
@@ -35,23 +36,6 @@ char At(std::string_view fields, std::size_t p)
 std::int32_t Digit(std::string_view fields, std::size_t p)
 {
     return static_cast<unsigned char>(At(fields, p)) - '0';
-}
-
-// Reads like atoi: leading blanks, an optional sign, digits up to the first
-// other character; 0 when there are none. Saturates instead of overflowing.
-std::int32_t Number(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value
-            = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::numeric_limits<std::int32_t>::max());
-    return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 std::string_view Span(std::string_view fields, std::size_t pos, std::size_t width)
@@ -106,7 +90,7 @@ void StoreField(AnswerEntry& entry, const Field& field, std::string_view fields)
         break;
     case FieldKind::Number:
     case FieldKind::NumberRest:
-        number = Number(Span(fields, field.pos, field.width));
+        number = AnswerNumber(Span(fields, field.pos, field.width));
         break;
     case FieldKind::Pair:
         number = 10 * Digit(fields, field.pos) + Digit(fields, field.pos + 1u);
@@ -236,6 +220,21 @@ Notification Announce(LinkState& link, const Command& command, std::string_view 
 }
 
 } // namespace
+
+std::int32_t cadrel::AnswerNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value
+            = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
 
 void* CCadrel::StatusBlock()
 {

@@ -2,6 +2,7 @@
 
 #include "controls/DialogBuilder.h"
 #include "controls/ToneTables.h"
+#include "link/AnswerNumber.h"
 #include "multiwin/MultiIds.h"
 #include "platform/Time.h"
 
@@ -9,8 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -288,9 +289,10 @@ std::string PowerText(int c, int m, unsigned watts)
 }
 
 // A list starts without a selection; an index outside it clears the selection.
-void Select(QComboBox* list, int index)
+// The index is wide enough for any entry worked out from a radio value.
+void Select(QComboBox* list, std::int64_t index)
 {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    list->setCurrentIndex(index >= 0 && index < list->count() ? static_cast<int>(index) : -1);
 }
 
 } // namespace
@@ -375,7 +377,7 @@ void CMultiDlg::ReadFinePowerStep()
     if (platform::PollUntil(
             [&] { return m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) == 1 && menu == kFinePowerMenu; },
             kStoredAnswer))
-        m_bFinePowerStep = std::atoi(reinterpret_cast<const char*>(value)) == 1;
+        m_bFinePowerStep = cadrel::AnswerNumber(reinterpret_cast<const char*>(value)) == 1;
 }
 
 void CMultiDlg::ReadMode()
@@ -466,7 +468,7 @@ void CMultiDlg::ShowValue(int listId, int value)
     const bool power = row->entries == Entries::Power;
     const int scale = power ? static_cast<int>(m_power.step) : row->scale;
     const int base = power ? static_cast<int>(m_power.minimum) : row->base;
-    Select(list, value / scale - base / scale);
+    Select(list, std::int64_t{value} / scale - base / scale);
 }
 
 void CMultiDlg::ShowProcessorLevels(int input, int output)
@@ -499,7 +501,7 @@ void CMultiDlg::SetMode(int mode)
 
 void CMultiDlg::SetFinePowerStep(const char* value)
 {
-    const bool fine = value && std::atoi(value) == 1;
+    const bool fine = value && cadrel::AnswerNumber(value) == 1;
     if (fine == m_bFinePowerStep)
         return;
     m_bFinePowerStep = fine;

@@ -4,13 +4,13 @@
 #include "controls/EditEx.h"
 #include "controls/ListBoxEx.h"
 #include "features/radio_menu/MenuSettingsIds.h"
+#include "link/AnswerNumber.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <cstdlib>
 
 using MenuItem = menu_table::Item;
 using menu_table::RowKind;
@@ -111,7 +111,7 @@ bool IsCallsignItem(UINT menu, UINT sub)
 
 int NumberOf(const char* text)
 {
-    return std::atoi(text);
+    return cadrel::AnswerNumber(text);
 }
 
 // The selected row of a list; -1 when none is selected.

@@ -1,6 +1,7 @@
 #include "features/rx_filter/FilterTables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 namespace rx_filter {
@@ -111,8 +112,11 @@ Command DataWidthStep(int index, bool up)
     return {Letters::SL, index == 0 || index == 1 ? 1 : 0};
 }
 
+// The corners in hertz. A radio value far outside its table still gives
+// corners (off the grid, so not drawn): they are worked out wide enough for
+// any value the link reports.
 struct Hertz {
-    int x1 = 0, x2 = 0, x3 = 0, x4 = 0;
+    std::int64_t x1 = 0, x2 = 0, x3 = 0, x4 = 0;
     int y1 = kBottom;
     int scale = kWideScale;
 };
@@ -133,7 +137,7 @@ std::optional<Hertz> SidebandHertz(const FilterValues& v)
         h.y1 = 200;
         break;
     default:
-        h.x1 = (v.lowCut - 3) * 100;
+        h.x1 = (std::int64_t{v.lowCut} - 3) * 100;
         h.x2 = h.x1 + kSsbSlope;
         break;
     }
@@ -148,7 +152,7 @@ std::optional<Hertz> SidebandHertz(const FilterValues& v)
         h.x4 = 5200;
         break;
     default:
-        h.x4 = v.highCut * 200 + 1600;
+        h.x4 = std::int64_t{v.highCut} * 200 + 1600;
         break;
     }
     h.x3 = h.x4 - kSsbSlope;
@@ -207,8 +211,8 @@ std::optional<Hertz> CwHertz(const FilterValues& v)
     if (!half || v.shift == kUnknown)
         return std::nullopt;
     Hertz h{.scale = kNarrowScale};
-    h.x1 = v.shift - half->half;
-    h.x4 = v.shift + half->half;
+    h.x1 = std::int64_t{v.shift} - half->half;
+    h.x4 = std::int64_t{v.shift} + half->half;
     if (v.width >= kCwTriangleBelow) {
         h.x2 = h.x1 + kSlope;
         h.x3 = h.x4 - kSlope;
@@ -268,7 +272,7 @@ std::optional<Hertz> PassbandHertz(const FilterValues& v)
     return std::nullopt;
 }
 
-int Column(int hertz, int scale)
+std::int64_t Column(std::int64_t hertz, int scale)
 {
     return ((hertz * scale) / 1000) * 60 / 20 + kGridLeft;
 }
@@ -353,14 +357,14 @@ std::optional<std::array<QPoint, 4>> Passband(const FilterValues& v)
     const std::optional<Hertz> h = PassbandHertz(v);
     if (!h)
         return std::nullopt;
-    const std::array<QPoint, 4> points
-        = {QPoint(Column(h->x1, h->scale), h->y1), QPoint(Column(h->x2, h->scale), kTop),
-            QPoint(Column(h->x3, h->scale), kTop), QPoint(Column(h->x4, h->scale), kBottom)};
-    const bool onGrid = std::all_of(points.begin(), points.end(),
-        [](const QPoint& p) { return p.x() >= kGridLeft && p.x() <= kGridRight; });
+    const std::array<std::int64_t, 4> columns = {
+        Column(h->x1, h->scale), Column(h->x2, h->scale), Column(h->x3, h->scale), Column(h->x4, h->scale)};
+    const bool onGrid = std::all_of(
+        columns.begin(), columns.end(), [](std::int64_t x) { return x >= kGridLeft && x <= kGridRight; });
     if (!onGrid)
         return std::nullopt;
-    return points;
+    const auto at = [&](std::size_t corner, int y) { return QPoint(static_cast<int>(columns[corner]), y); };
+    return std::array<QPoint, 4>{at(0, h->y1), at(1, kTop), at(2, kTop), at(3, kBottom)};
 }
 
 bool IsUndrawnCwWidth(const FilterValues& v)

@@ -228,6 +228,9 @@ TEST_F(MultiTest, PowerListIsRebuiltOnlyWhenItsRangeChanges)
     KavrelMsgMD(3); // a mode with the same range
     EXPECT_EQ(PowerQueries(Written()), Commands{});
 
+    // A menu value far past the int range is no 1 (cut to int it would read 1).
+    KavrelMsgEX(23, 0, 0, 0, "4294967297");
+    EXPECT_EQ(Entries(IDC_MLT_PC).size(), 20u);
     KavrelMsgEX(23, 0, 0, 0, "1"); // fine steps
     EXPECT_EQ(Entries(IDC_MLT_PC).size(), 96u);
     KavrelMsgMD(5); // AM on 144 MHz
@@ -265,6 +268,12 @@ TEST_F(MultiTest, AnswersSelectEntriesAlsoWhileHidden)
         {KavrelMsgCG, 100, IDC_MLT_CG, 100},
         {KavrelMsgMG, 50, IDC_MLT_MG, 50},
         {KavrelMsgPC, 100, IDC_MLT_PC, 0},
+        // values no radio reports, at the ends of what the link reads
+        {KavrelMsgKS, -2147483647, IDC_MLT_KS, -1},
+        {KavrelMsgKS, 2147483647, IDC_MLT_KS, -1},
+        {KavrelMsgPC, -2147483647, IDC_MLT_PC, -1},
+        {KavrelMsgTN, -2147483647, IDC_MLT_TN, -1},
+        {KavrelMsgVD, 2147483647, IDC_MLT_VD, -1},
     };
     for (const Case& c : cases) {
         c.forward(c.value);

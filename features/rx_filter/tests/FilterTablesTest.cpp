@@ -49,6 +49,12 @@ TEST(FilterTables, PassbandCornersPerModeAndSetting)
         {"USB high cut still unknown", Cuts(kUsb, 3, kUnknown), std::nullopt},
         {"mode unknown", Cuts(kUnknown, 3, 8), std::nullopt},
         {"TUNE", Cuts(8, 3, 8), std::nullopt},
+        // values no radio reports, at the ends of what the link reads
+        {"USB low cut far above the table", Cuts(kUsb, 2147483647, 8), std::nullopt},
+        {"USB high cut far above the table", Cuts(kUsb, 3, 2147483647), std::nullopt},
+        {"USB high cut far below the table", Cuts(kUsb, 3, -2147483647), std::nullopt},
+        {"CW shift far above the range", Cw(500, 2147483647), std::nullopt},
+        {"CW shift far below the range", Cw(500, -2147483647), std::nullopt},
         {"controls on the sub receiver", {.controlBand = 1, .highCut = 8, .lowCut = 3, .mode = kUsb},
             std::nullopt},
     };
@@ -72,6 +78,8 @@ TEST(FilterTables, SidesAndScalePerKind)
     const Case cases[] = {
         {"USB", Cuts(kUsb, 3, 8), Letters::None, "200", "3000", true, wide},
         {"LSB indexes off the table", Cuts(kLsb, 12, 40), Letters::None, "300", "2600", true, wide},
+        {"USB indexes at the ends of the link's numbers", Cuts(kUsb, 2147483647, -2147483647), Letters::None,
+            "300", "2600", true, wide},
         {"AM indexes off the table", Cuts(kAm, 7, 9), Letters::None, "100", "5000", true, wide},
         {"CW", Cw(500, 800), Letters::None, "500", "800", true, {"0", "", "1000", "", "2000", "", "3000"}},
         {"CW width and shift off the tables", Cw(700, 1200), Letters::None, "50", "400", true,
