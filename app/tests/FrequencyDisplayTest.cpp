@@ -115,8 +115,12 @@ TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
     EXPECT_EQ(Texts(kSubSeparators), "    ");
 
     // Receive on VFO B: the main display follows VFO B.
+    // The digits and the marks come from separate answers: wait for all.
     sim->Operate("FR1;");
-    EXPECT_TRUE(Shows([&] { return MainDigits() == "    7050000"; })) << MainDigits();
+    EXPECT_TRUE(Shows([&] {
+        return MainDigits() == "    7050000" && Texts({1061, 1062, 1063}) == "<B" && Text(1048) == "SPLIT"
+            && Texts({1058, 1059, 1060}) == "A>";
+    })) << MainDigits();
     EXPECT_EQ(Texts({1061, 1062, 1063}), "<B");
     EXPECT_EQ(Text(1048).toStdString(), "SPLIT") << "FR alone leaves transmit on A";
     EXPECT_EQ(Texts({1058, 1059, 1060}), "A>");
@@ -128,7 +132,10 @@ TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
 
     // Split: transmit on A shows A with ">" and VFO A on the sub display.
     sim->Operate("FT0;");
-    EXPECT_TRUE(Shows([&] { return SubDigits() == "   14195000"; })) << SubDigits();
+    EXPECT_TRUE(Shows([&] {
+        return SubDigits() == "   14195000" && Text(1048) == "SPLIT" && Texts({1058, 1059, 1060}) == "A>"
+            && Texts({1061, 1062, 1063}) == "<B";
+    })) << SubDigits();
     EXPECT_TRUE(panel->m_bSplit);
     EXPECT_EQ(Text(1048).toStdString(), "SPLIT");
     EXPECT_EQ(Texts({1058, 1059, 1060}), "A>");
