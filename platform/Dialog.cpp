@@ -2,6 +2,7 @@
 
 #include "platform/Arrival.h"
 #include "platform/LoopWake.h"
+#include "platform/NestedRun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -152,6 +153,9 @@ CDialog::~CDialog()
 
 INT_PTR CDialog::DoModal()
 {
+    const NestedRun run(parentWidget(), this, [this] { QDialog::done(IDCANCEL); });
+    if (run.Ended())
+        return IDCANCEL;
     if (!initialised_) {
         initialised_ = true;
         OnInitDialog();
@@ -188,6 +192,7 @@ BOOL CDialog::DestroyWindow()
     hwnd_ = 0;
     if (qApp)
         qApp->removeEventFilter(this);
+    EndNestedRunsOf(this);
     if (isModal() && isVisible())
         QDialog::done(IDCANCEL);
     hide();
