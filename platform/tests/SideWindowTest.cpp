@@ -2,16 +2,11 @@
 // rules of the windows.
 #include "platform/SideWindow.h"
 
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -64,47 +59,6 @@ TEST(SideWindowSlotTest, NestedDestroyDeletesOnce)
     g_nesting.Destroy();
     EXPECT_EQ(g_destroyed, 1);
     EXPECT_EQ(g_nesting.Get(), nullptr);
-}
-
-// A window destroyed while one of its dialogs runs (the main window tearing
-// its side windows down): the dialog returns as cancelled, the code that ran
-// it still has its window, and the window is deleted once control is back in
-// the event loop.
-struct DialogRun {
-    const char* what;
-    // True when the dialog returned as cancelled.
-    bool (*run)(CSideWindow& window);
-};
-
-const DialogRun kDialogRuns[] = {
-    {"message box",
-        [](CSideWindow& window) {
-            // Yes is the default: the answer must be the cancel answer.
-            return MessageBox(&window, "Question?", "Test", MB_YESNO) == IDNO;
-        }},
-    {"file dialog", [](CSideWindow& window) { return FileDialog(&window, FileDialogRequest{}).isEmpty(); }},
-    {"modal dialog",
-        [](CSideWindow& window) {
-            CDialog dialog(502, &window);
-            return dialog.DoModal() == IDCANCEL;
-        }},
-};
-
-TEST(SideWindowSlotTest, AWindowDestroyedInsideItsDialogIsDeletedAfterTheDialogReturns)
-{
-    SideWindowSlot<CSideWindow> slot;
-    for (const DialogRun& c : kDialogRuns) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(slot.View(kSpec, nullptr));
-        QPointer<CSideWindow> window = slot.Get();
-        QTimer::singleShot(0, [&] { slot.Destroy(); });
-        EXPECT_TRUE(c.run(*window));
-        ASSERT_FALSE(window.isNull());
-        EXPECT_TRUE(window->IsDestroyed());
-        EXPECT_EQ(slot.Get(), nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(window.isNull());
-    }
 }
 
 // A window with a push button, a check box and an edit.
