@@ -28,7 +28,8 @@ struct NestedRuns {
 
     bool RunsFor(const QWidget* window) const
     {
-        return std::any_of(open.begin(), open.end(), [window](const NestedRun* run) { return run->owner_ == window; });
+        return std::any_of(
+            open.begin(), open.end(), [window](const NestedRun* run) { return run->owner_ == window; });
     }
 
     NestedRun* ShowingWindow(const QWidget* loopWindow) const

@@ -105,12 +105,15 @@ template <class T> bool IsA(QWidget* widget)
 }
 
 const NestedDialogCase kNestedDialogs[] = {
-    {"FileDialog", ID_DSP_AUDIO_EDITOR_DESIGN, "Audio Editor - Design", "Eqs", ID_EQS_FILE_OPEN, IsA<QFileDialog>},
-    {"MessageBox", ID_DSP_AUDIO_EDITOR_DESIGN, "Audio Editor - Design", "Eqs", ID_EQS_WRITE_RX, IsA<QMessageBox>},
+    {"FileDialog", ID_DSP_AUDIO_EDITOR_DESIGN, "Audio Editor - Design", "Eqs", ID_EQS_FILE_OPEN,
+        IsA<QFileDialog>},
+    {"MessageBox", ID_DSP_AUDIO_EDITOR_DESIGN, "Audio Editor - Design", "Eqs", ID_EQS_WRITE_RX,
+        IsA<QMessageBox>},
     {"ModalDialog", ID_TX_RX_KEYING, "Keying", "Key", ID_KEY_SETTING, IsA<platform::CDialog>},
 };
 
-class NestedDialogTerminationTest : public PanelLinkTest, public ::testing::WithParamInterface<NestedDialogCase> { };
+class NestedDialogTerminationTest : public PanelLinkTest,
+                                    public ::testing::WithParamInterface<NestedDialogCase> { };
 
 } // namespace
 

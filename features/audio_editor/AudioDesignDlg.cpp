@@ -366,7 +366,8 @@ void CAudioDesignDlg::LoadDesignFile(const QString& path)
         platform::MessageBox(this, kFileError, "Load User Design Data", platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
-    m_params = sulvet::ReadDesignFileText(std::string_view(file.bytes.constData(), file.bytes.size()), m_params);
+    m_params
+        = sulvet::ReadDesignFileText(std::string_view(file.bytes.constData(), file.bytes.size()), m_params);
     ShowParams();
     Recalculate();
 }
@@ -374,7 +375,8 @@ void CAudioDesignDlg::LoadDesignFile(const QString& path)
 void CAudioDesignDlg::SaveDesignFile(const QString& path)
 {
     if (!platform::WriteWholeFile(path, QByteArray::fromStdString(sulvet::DesignFileText(m_params))))
-        platform::MessageBox(this, kFileError, "Save User Design Data", platform::MB_OK | platform::MB_ICONERROR);
+        platform::MessageBox(
+            this, kFileError, "Save User Design Data", platform::MB_OK | platform::MB_ICONERROR);
 }
 
 QAbstractButton* CAudioDesignDlg::TypeButton(FilterType type) const

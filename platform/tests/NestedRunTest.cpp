@@ -1,8 +1,8 @@
 // The platform's dialogs running for a window: the window destroyed inside
 // one of them, and the program ending while they run.
+#include "platform/NestedRun.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
-#include "platform/NestedRun.h"
 #include "platform/SideWindow.h"
 
 #include <QCoreApplication>

@@ -278,7 +278,8 @@ TEST_F(AudioDesignTest, OnlyRegularFilesUpToTheLimitLoad)
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     // A band-pass design followed by a note that fills the file.
     const QByteArray design = "3\r\n0\r\n1.5\r\n2.5\r\n40\r\n\r\n----- Note -----\r\n";
-    const auto padded = [&](std::size_t size) { return design + QByteArray(qsizetype(size) - design.size(), 'n'); };
+    const auto padded
+        = [&](std::size_t size) { return design + QByteArray(qsizetype(size) - design.size(), 'n'); };
     const DesignParams loaded = {FilterType::Bpf, 1500, 2500, 40};
     const struct {
         const char* name;
