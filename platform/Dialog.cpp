@@ -2,6 +2,7 @@
 
 #include "platform/Arrival.h"
 #include "platform/LoopWake.h"
+#include "platform/NestedRun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -180,6 +181,9 @@ CDialog::~CDialog()
 
 INT_PTR CDialog::DoModal()
 {
+    const NestedRun run(parentWidget(), this, [this] { QDialog::done(IDCANCEL); });
+    if (run.Ended())
+        return IDCANCEL;
     if (!initialised_) {
         initialised_ = true;
         OnInitDialog();
@@ -216,6 +220,7 @@ BOOL CDialog::DestroyWindow()
     hwnd_ = 0;
     if (qApp)
         qApp->removeEventFilter(this);
+    EndNestedRunsOf(this);
     if (isModal() && isVisible())
         QDialog::done(IDCANCEL);
     hide();

@@ -28,12 +28,14 @@ public:
 
     // Modal: runs OnInitDialog, then the dialog's own loop until EndDialog.
     // Input to the dialog's parent chain is refused meanwhile; other top-level
-    // windows stay usable.
+    // windows stay usable. The loop runs for the parent's window
+    // (platform/NestedRun.h): IDCANCEL at once when it is not to run.
     INT_PTR DoModal();
     // Modeless: runs OnInitDialog and leaves the window hidden until shown.
     BOOL CreateModeless();
-    // Hides the window, stops its timers and forgets its handle; the object
-    // stays until its owner deletes it. Safe to call more than once.
+    // Hides the window, stops its timers, forgets its handle and ends the
+    // loops running for it (they return as cancelled); the object stays until
+    // its owner deletes it. Safe to call more than once.
     virtual BOOL DestroyWindow();
     bool IsDestroyed() const { return destroyed_; }
     void EndDialog(int result);

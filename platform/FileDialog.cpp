@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/NestedRun.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -21,8 +23,13 @@ void SetFileDialogAnswerer(FileDialogAnswerer answerer)
 
 QString FileDialog(QWidget* owner, const FileDialogRequest& request)
 {
-    if (Answerer())
-        return Answerer()(request);
+    if (Answerer()) {
+        const NestedRun run(owner, nullptr, {});
+        if (run.Ended())
+            return {};
+        const QString path = Answerer()(request);
+        return run.Ended() ? QString() : path;
+    }
     QFileDialog dialog(owner, request.caption, request.folder, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -30,7 +37,8 @@ QString FileDialog(QWidget* owner, const FileDialogRequest& request)
         dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const NestedRun run(owner, &dialog, [&dialog] { dialog.reject(); });
+    if (run.Ended() || dialog.exec() != QDialog::Accepted || run.Ended() || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::cleanPath(dialog.selectedFiles().first());
 }

@@ -17,7 +17,9 @@ struct FileDialogRequest {
     QString defaultSuffix;
 };
 
-// Returns the chosen file's full path, or an empty text when cancelled.
+// Returns the chosen file's full path, or an empty text when cancelled. The
+// dialog runs for the owner's window (platform/NestedRun.h): one that is
+// ended, or not to run, is cancelled.
 QString FileDialog(QWidget* owner, const FileDialogRequest& request);
 
 using FileDialogAnswerer = std::function<QString(const FileDialogRequest&)>;

@@ -1,8 +1,11 @@
 #include "platform/MessageBox.h"
 
+#include "platform/NestedRun.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -77,11 +80,25 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer)
     Answerer() = std::move(answerer);
 }
 
+int CancelAnswer(UINT flags)
+{
+    const std::vector<int> buttons = Buttons(flags);
+    for (const int id : {IDCANCEL, IDNO})
+        if (std::find(buttons.begin(), buttons.end(), id) != buttons.end())
+            return id;
+    return buttons.front();
+}
+
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, UINT flags)
 {
     const MessageBoxRequest request{text, caption, flags};
-    if (Answerer())
-        return Answerer()(request);
+    if (Answerer()) {
+        const NestedRun run(owner, nullptr, {});
+        if (run.Ended())
+            return CancelAnswer(flags);
+        const int answer = Answerer()(request);
+        return run.Ended() ? CancelAnswer(flags) : answer;
+    }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         return DefaultButton(flags);
@@ -92,20 +109,23 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, UINT
     for (int id : Buttons(flags))
         map.emplace_back(box.addButton(QtButton(id)), id);
     const int preferred = DefaultButton(flags);
+    const int cancel = CancelAnswer(flags);
     for (auto& [button, id] : map) {
         if (id == preferred)
             box.setDefaultButton(static_cast<QPushButton*>(button));
+        if (id == cancel)
+            box.setEscapeButton(button);
     }
+    // Closing the box clicks its Esc button.
+    const NestedRun run(owner, &box, [&box] { box.close(); });
+    if (run.Ended())
+        return cancel;
     box.exec();
     for (auto& [button, id] : map) {
         if (box.clickedButton() == button)
             return id;
     }
-    // Closed without a button: Cancel where there is one, else the default.
-    for (auto& entry : map)
-        if (entry.second == IDCANCEL)
-            return IDCANCEL;
-    return preferred;
+    return cancel;
 }
 
 } // namespace platform

@@ -32,7 +32,9 @@ struct MessageBoxRequest {
 
 // Shows the box and returns IDOK, IDCANCEL, IDYES, IDNO or IDRETRY. Without
 // a QApplication (library tests) and without an answerer, the text goes to
-// standard error and the default button is returned.
+// standard error and the default button is returned. The box runs for the
+// owner's window (platform/NestedRun.h): one that is ended, or not to run,
+// returns CancelAnswer.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption = QString(), UINT flags = MB_OK);
 
 using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
@@ -41,5 +43,8 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
 // The button a box with these flags takes as its default.
 int DefaultButton(UINT flags);
+// The answer of a box with these flags that nobody answered: Cancel where
+// there is one, else No, else OK (the button its Esc key clicks).
+int CancelAnswer(UINT flags);
 
 } // namespace platform

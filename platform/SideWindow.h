@@ -16,6 +16,7 @@
 // reads answers on the link the main program opened and never opens or
 // closes the port), its controls, its first reads, then ResetWindowPos.
 #include "platform/Dialog.h"
+#include "platform/NestedRun.h"
 
 #include <QSize>
 #include <functional>
@@ -114,19 +115,18 @@ public:
         return true;
     }
 
-    // Empties the slot and hands its window over, for a window that must
-    // outlive the slot until a nested loop it runs has returned.
-    T* Release() { return std::exchange(window_, nullptr); }
-
     // The slot is emptied before the window is destroyed, so a nested call
-    // made while it is destroyed finds nothing to destroy again.
+    // made while it is destroyed finds nothing to destroy again. Destroying
+    // the window ends the dialogs it runs; while its code still waits for
+    // one of them on the stack, the object is deleted only once they have
+    // all returned (platform/NestedRun.h).
     void Destroy()
     {
         T* window = std::exchange(window_, nullptr);
         if (!window)
             return;
         window->DestroyWindow();
-        delete window;
+        DeleteAfterNestedRuns(window);
     }
 
 private:

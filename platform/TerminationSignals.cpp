@@ -2,8 +2,6 @@
 
 #include "platform/LoopWake.h"
 
-#include <QApplication>
-#include <QWidget>
 #include <array>
 #include <csignal>
 #include <utility>
@@ -22,15 +20,6 @@ void OnSignal(int)
 }
 
 } // namespace
-
-void CloseModalWindowsAbove(const QWidget* window)
-{
-    for (QWidget* top = QApplication::activeModalWidget(); top && top != window;
-         top = QApplication::activeModalWidget()) {
-        if (!top->close())
-            return;
-    }
-}
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     : onSignal_(std::move(onSignal)), wake_(std::make_unique<LoopWake>([this] { OnWake(); }))

@@ -7,16 +7,9 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
-
 namespace platform {
 
 class LoopWake;
-
-// Closes the modal windows open above `window` as their close box would (a
-// message box through its Esc button), newest first, so that `window`'s own
-// loop is the one left to end. A box that cannot be closed stays.
-void CloseModalWindowsAbove(const QWidget* window);
 
 class TerminationSignals {
 public:

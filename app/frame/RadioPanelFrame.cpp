@@ -8,6 +8,7 @@
 #include "controls/StaticLEDEx.h"
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
+#include "platform/NestedRun.h"
 #include "platform/Time.h"
 
 #include <QMenuBar>
@@ -108,12 +109,12 @@ BOOL CRadioPanelDlg::OnInitDialog()
     // Gone with its window: the splash's pixels are not kept for the whole run.
     delete m_frame.splash;
     m_frame.splash = nullptr;
-    // Only the shown window's loop can be ended, after any box open above
-    // it; once it is closing, a signal has nothing left to do.
+    // Only the shown window's loop can be ended, after every dialog open
+    // above it; once it is closing, a signal has nothing left to do.
     m_frame.termination = std::make_unique<platform::TerminationSignals>([this] {
         if (!isVisible())
             return;
-        platform::CloseModalWindowsAbove(this);
+        platform::EndNestedRunsAbove(this);
         OnMenuCommand(ID_FILE_EXIT);
     });
     return TRUE;

@@ -2,10 +2,20 @@
 // automatic reporting is switched off at the radio, the port is closed and
 // the window's position is saved.
 #include "app/tests/PanelLinkFixture.h"
+#include "features/audio_editor/AudioDesignIds.h"
+#include "features/keying/KeyingIds.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <csignal>
+#include <functional>
+#include <ostream>
+#include <string>
 
 TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelAsFileExitDoes)
 {
@@ -37,4 +47,126 @@ TEST_F(PanelLinkTest, ATerminationSignalClosesABoxOpenAboveThePanel)
     });
     EXPECT_EQ(panel->DoModal(), IDCANCEL);
     EXPECT_TRUE(boxEnded);
+}
+
+namespace {
+
+// Raises SIGTERM from the event loop once `ready` holds, asking at each of
+// the loop's turns (a nested dialog's loop included).
+void RaiseTermWhen(std::function<bool()> ready)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, ready = std::move(ready)] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        ::raise(SIGTERM);
+    });
+    poll->start();
+}
+
+QWidget* TopLevelCaptioned(const QString& caption)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowTitle() == caption && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+int OpenMessageBoxes()
+{
+    int open = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        open += qobject_cast<QMessageBox*>(widget) && widget->isVisible() ? 1 : 0;
+    return open;
+}
+
+// A side window, opened from the panel's menu, and the item of its own menu
+// that runs a dialog in a loop of its own.
+struct NestedDialogCase {
+    const char* what;
+    int openWindow;
+    const char* caption;
+    const char* positionKey;
+    int menuItem;
+    bool (*isTheDialog)(QWidget*);
+};
+
+void PrintTo(const NestedDialogCase& nested, std::ostream* out)
+{
+    *out << nested.what;
+}
+
+template <class T> bool IsA(QWidget* widget)
+{
+    return dynamic_cast<T*>(widget) != nullptr;
+}
+
+const NestedDialogCase kNestedDialogs[] = {
+    {"FileDialog", ID_DSP_AUDIO_EDITOR_DESIGN, "Audio Editor - Design", "Eqs", ID_EQS_FILE_OPEN,
+        IsA<QFileDialog>},
+    {"MessageBox", ID_DSP_AUDIO_EDITOR_DESIGN, "Audio Editor - Design", "Eqs", ID_EQS_WRITE_RX,
+        IsA<QMessageBox>},
+    {"ModalDialog", ID_TX_RX_KEYING, "Keying", "Key", ID_KEY_SETTING, IsA<platform::CDialog>},
+};
+
+class NestedDialogTerminationTest : public PanelLinkTest,
+                                    public ::testing::WithParamInterface<NestedDialogCase> { };
+
+} // namespace
+
+// The signal comes while a side window's dialog runs: the dialog ends, the
+// window gives back what it holds and saves its position, and the panel
+// ends as File > Exit ends it.
+TEST_P(NestedDialogTerminationTest, ATerminationSignalEndsThePanelAsFileExitDoes)
+{
+    const NestedDialogCase& nested = GetParam();
+    Start();
+    ConnectAndWaitForRead();
+    platform::SetMessageBoxAnswerer({});
+    platform::WriteProfileString("WindowPos", nested.positionKey, QString());
+
+    QPointer<QWidget> window;
+    QTimer::singleShot(0, [&] {
+        panel->OnMenuCommand(nested.openWindow);
+        window = TopLevelCaptioned(nested.caption);
+        ASSERT_NE(window, nullptr);
+        RaiseTermWhen([&] {
+            QWidget* top = QApplication::activeModalWidget();
+            return top && top != panel.get() && nested.isTheDialog(top);
+        });
+        window->findChild<QAction*>(QString::number(nested.menuItem))->trigger();
+    });
+    EXPECT_EQ(panel->DoModal(), IDCANCEL);
+    panel->DestroyWindow();
+
+    EXPECT_TRUE(sim->WaitForCommand("AI0;"));
+    EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
+    EXPECT_EQ(platform::GetProfileString("WindowPos", nested.positionKey).size(), 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(SideWindowDialogs, NestedDialogTerminationTest, ::testing::ValuesIn(kNestedDialogs),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The radio's failed-tuning answers keep opening boxes, one inside the other;
+// the signal ends the panel whatever is open, and no box opens after it.
+TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelWhileBoxesKeepOpening)
+{
+    Start();
+    ConnectAndWaitForRead();
+    platform::SetMessageBoxAnswerer({});
+    constexpr int kAnswers = 20;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < kAnswers; ++i)
+            sim->Inject("AC002;");
+        RaiseTermWhen([] { return OpenMessageBoxes() >= 3; });
+    });
+    EXPECT_EQ(panel->DoModal(), IDCANCEL);
+    panel->DestroyWindow();
+    EXPECT_TRUE(sim->WaitForCommand("AI0;"));
+    EXPECT_EQ(OpenMessageBoxes(), 0);
 }

@@ -8,10 +8,10 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/ScrollNotifier.h"
+#include "platform/SmallFile.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -360,25 +360,24 @@ void CAudioDesignDlg::OnFileSave()
 
 void CAudioDesignDlg::LoadDesignFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe, a device or a file far too large cannot be opened as a design.
+    const platform::SmallFile file
+        = platform::ReadSmallFile(path, static_cast<qint64>(sulvet::kMaxDesignFileBytes));
+    if (file.fault != platform::SmallFile::Fault::None) {
         platform::MessageBox(this, kFileError, "Load User Design Data", platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
-    const QByteArray text = file.readAll();
-    m_params = sulvet::ReadDesignFileText(std::string_view(text.constData(), text.size()), m_params);
+    m_params
+        = sulvet::ReadDesignFileText(std::string_view(file.bytes.constData(), file.bytes.size()), m_params);
     ShowParams();
     Recalculate();
 }
 
 void CAudioDesignDlg::SaveDesignFile(const QString& path)
 {
-    QFile file(path);
-    const std::string text = sulvet::DesignFileText(m_params);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        platform::MessageBox(this, kFileError, "Save User Design Data", platform::MB_OK | platform::MB_ICONERROR);
-    }
+    if (!platform::WriteWholeFile(path, QByteArray::fromStdString(sulvet::DesignFileText(m_params))))
+        platform::MessageBox(
+            this, kFileError, "Save User Design Data", platform::MB_OK | platform::MB_ICONERROR);
 }
 
 QAbstractButton* CAudioDesignDlg::TypeButton(FilterType type) const

@@ -28,10 +28,11 @@ public:
     const sulvet::DesignParams& Params() const { return m_params; }
     const sulvet::Coefficients& Coefficients() const { return m_dCoef; }
 
-    // Loads a design file; a file that cannot be read says so and changes
-    // nothing.
+    // Loads a design file; a file that cannot be read (not a regular file,
+    // or larger than a design file can be) says so and changes nothing.
     void LoadDesignFile(const QString& path);
-    // Saves the design; a file that cannot be written says so.
+    // Saves the design; the file is replaced only when it was written whole,
+    // and a failure says so.
     void SaveDesignFile(const QString& path);
 
 private:

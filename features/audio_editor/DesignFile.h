@@ -5,10 +5,15 @@
 // between systems and files of earlier versions of the program load.
 #include "features/audio_editor/FilterDesign.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace sulvet {
+
+// A design file is a few hundred bytes; a larger one is refused unread, so
+// that a file named by mistake is never read whole.
+constexpr std::size_t kMaxDesignFileBytes = 65536;
 
 constexpr int kMinFreqHz = 1;
 constexpr int kMaxFreqHz = 5999;

@@ -6,6 +6,7 @@
 #include "features/keying/RadioScmDlg.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/NestedRun.h"
 #include "platform/Profile.h"
 #include "platform/SmallFile.h"
 #include "platform/Time.h"
@@ -432,12 +433,9 @@ void CKeyingDlg::EnableLogItems(bool enable)
 
 void CKeyingDlg::OnLogClear()
 {
-    int answer = IDCANCEL;
-    const bool alive = RunNested([&] {
-        answer = platform::MessageBox(this, "Clear Keying Log OK?", "Clear Log",
-            platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
-    });
-    if (alive && answer == IDOK)
+    if (platform::MessageBox(this, "Clear Keying Log OK?", "Clear Log",
+            platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2)
+        == IDOK)
         ClearLog();
 }
 
@@ -467,10 +465,7 @@ QString CKeyingDlg::AskFile(bool save)
     request.filter = kFileFilter;
     if (save)
         request.defaultSuffix = kFileSuffix;
-    QString path;
-    if (!RunNested([&] { path = platform::FileDialog(this, request); }))
-        return {};
-    return path;
+    return platform::FileDialog(this, request);
 }
 
 void CKeyingDlg::LoadText(const QString& path)
@@ -498,8 +493,7 @@ void CKeyingDlg::SaveLog(const QString& path)
 
 void CKeyingDlg::FileError(const char* text)
 {
-    RunNested(
-        [&] { platform::MessageBox(this, text, kFileCaption, platform::MB_OK | platform::MB_ICONERROR); });
+    platform::MessageBox(this, text, kFileCaption, platform::MB_OK | platform::MB_ICONERROR);
 }
 
 void CKeyingDlg::OnMenuSetting()
@@ -510,30 +504,17 @@ void CKeyingDlg::OnMenuSetting()
         m_pMemoryDlg->ShowAgain();
         return;
     }
+    // The memory window is a top-level window of its own, not this one's
+    // child: it runs for this window all the same.
     CRadioScmDlg dialog(nullptr);
     m_pMemoryDlg = &dialog;
-    const bool alive = RunNested([&] { dialog.DoModal(); });
+    {
+        const platform::NestedRun run(this, nullptr, [&dialog] { dialog.EndDialog(IDCANCEL); });
+        if (!run.Ended())
+            dialog.DoModal();
+    }
     m_pMemoryDlg = nullptr;
     dialog.DestroyWindow();
-    if (alive && isVisible())
+    if (!IsDestroyed() && isVisible())
         activateWindow();
-}
-
-bool CKeyingDlg::RunNested(const std::function<void()>& run)
-{
-    ++m_nNestedLoops;
-    run();
-    if (--m_nNestedLoops == 0 && m_bDeletePending)
-        deleteLater();
-    return !IsDestroyed();
-}
-
-void CKeyingDlg::DestroyAfterNestedLoops()
-{
-    if (m_pMemoryDlg)
-        m_pMemoryDlg->EndDialog(IDCANCEL);
-    for (QDialog* dialog : findChildren<QDialog*>())
-        dialog->reject();
-    DestroyWindow();
-    m_bDeletePending = true;
 }

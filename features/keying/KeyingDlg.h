@@ -12,7 +12,6 @@
 #include "platform/SideWindow.h"
 
 #include <QString>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,14 +50,6 @@ public:
     // whole; a failure says so.
     void SaveLog(const QString& path);
 
-    // True while a file dialog, a message box or the memory window runs.
-    bool InNestedLoop() const { return m_nNestedLoops > 0; }
-    // Destroys the window from inside such a dialog: the dialog returns as
-    // cancelled, the code that ran it returns at once, and the object is
-    // deleted once the last of them has returned and control is back in the
-    // event loop (deleting it earlier would pull it from under that code).
-    void DestroyAfterNestedLoops();
-
 private:
     void BindControls();
     void BuildMenu();
@@ -89,9 +80,6 @@ private:
     // The file the user picks in the Open or Save dialog; empty when cancelled.
     QString AskFile(bool save);
     void FileError(const char* text);
-    // Runs a nested loop; false when the window was destroyed meanwhile, and
-    // the caller then returns at once.
-    bool RunNested(const std::function<void()>& run);
 
     std::unique_ptr<CCadrel> m_pCadrel;
     std::map<int, QWidget*> m_controls;
@@ -106,8 +94,6 @@ private:
     bool m_bAllowed = true; // the radio is on
     bool m_bLoading = false; // a loaded text is not held to the typing limit
     bool m_bFiltering = false;
-    int m_nNestedLoops = 0;
-    bool m_bDeletePending = false;
     std::string m_pending; // still to send; not empty while a send is in progress
     std::string m_sent; // the part of the current line already sent
     QString m_words; // the Keying Words text as last filtered

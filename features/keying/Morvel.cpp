@@ -29,14 +29,7 @@ int MorvelView(QWidget* parent)
 
 void MorvelDestroy()
 {
-    CKeyingDlg* window = g_keying.Get();
-    if (window == nullptr || !window->InNestedLoop()) {
-        g_keying.Destroy();
-        return;
-    }
-    // Inside a file dialog, a message box or the memory window the window's
-    // own code is still running: it deletes the window once it has returned.
-    g_keying.Release()->DestroyAfterNestedLoops();
+    g_keying.Destroy();
 }
 
 void MorvelMsgKY(int bufferFull)

@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextCursor>
 #include <optional>
 #include <utility>
@@ -486,12 +485,7 @@ QString CTerminalDlg::AskFile(Log log, bool save)
     request.filter = kFileFilter;
     if (save)
         request.defaultSuffix = kFileSuffix;
-    const QPointer<CTerminalDlg> alive(this);
-    const QString path = platform::FileDialog(this, request);
-    // The window may have been destroyed while the dialog was open.
-    if (!alive || IsDestroyed())
-        return {};
-    return path;
+    return platform::FileDialog(this, request);
 }
 
 void CTerminalDlg::RememberFolder(Log log, const QString& path)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -259,6 +261,75 @@ TEST_F(AudioDesignTest, FileThatCannotBeOpenedChangesNothing)
     EXPECT_EQ(boxes_[1].caption, "Save User Design Data");
     EXPECT_EQ(Window()->Params(), before);
     EXPECT_TRUE(Writes().empty());
+}
+
+// Only a regular file up to the limit is read: a pipe or a device never
+// blocks the window, and a huge file is not read whole.
+TEST_F(AudioDesignTest, OnlyRegularFilesUpToTheLimitLoad)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString fifo = folder.filePath("fifo.udd");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    // A band-pass design followed by a note that fills the file.
+    const QByteArray design = "3\r\n0\r\n1.5\r\n2.5\r\n40\r\n\r\n----- Note -----\r\n";
+    const auto padded
+        = [&](std::size_t size) { return design + QByteArray(qsizetype(size) - design.size(), 'n'); };
+    const DesignParams loaded = {FilterType::Bpf, 1500, 2500, 40};
+    const struct {
+        const char* name;
+        QString path;
+        bool loads;
+    } cases[] = {
+        {"missing", folder.filePath("missing.udd"), false},
+        {"directory", folder.path(), false},
+        {"pipe", fifo, false},
+        {"device", "/dev/zero", false},
+        {"one byte too large", write("large.udd", padded(sulvet::kMaxDesignFileBytes + 1)), false},
+        {"at the limit", write("limit.udd", padded(sulvet::kMaxDesignFileBytes)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Control<QAbstractButton>(IDC_EQS_LPF)->click();
+        const DesignParams before = Window()->Params();
+        boxes_.clear();
+        Window()->LoadDesignFile(c.path);
+        EXPECT_EQ(Window()->Params(), c.loads ? loaded : before);
+        ASSERT_EQ(boxes_.size(), c.loads ? 0u : 1u);
+        if (!c.loads) {
+            EXPECT_EQ(boxes_[0].text, "File Open Error!!");
+            EXPECT_EQ(boxes_[0].caption, "Load User Design Data");
+            EXPECT_EQ(boxes_[0].flags, platform::MB_OK | platform::MB_ICONERROR);
+        }
+    }
+}
+
+// A save writes beside the file and replaces it only when whole: a pipe is
+// replaced without being opened, and a folder or a file that cannot be
+// written keeps what it held.
+TEST_F(AudioDesignTest, SaveReplacesTheFileOnlyWhenWrittenWhole)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo.udd");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    Control<QAbstractButton>(IDC_EQS_BPF)->click();
+    const DesignParams saved = Window()->Params();
+    Window()->SaveDesignFile(fifo);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(QFileInfo(fifo).isFile());
+    Control<QAbstractButton>(IDC_EQS_LPF)->click();
+    Window()->LoadDesignFile(fifo);
+    EXPECT_EQ(Window()->Params(), saved);
+
+    Window()->SaveDesignFile(folder.path());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].caption, "Save User Design Data");
+    EXPECT_TRUE(QFileInfo(folder.path()).isDir());
 }
 
 TEST_F(AudioDesignTest, EnterOnCloseHidesAndElsewhereDoesNothing)

@@ -565,6 +565,8 @@ TEST_F(TerminalTest, AWindowDestroyedDuringTheFileDialogIsNotUsed)
     });
     QuindleRXData("text");
     Menu(ID_TRM_RX_SAVE);
+    // Deleted once control is back in the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Window(), nullptr);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(platform::GetProfileString("File Path", "Terminal RX Log File Path", QString()).isEmpty());
