@@ -4,6 +4,7 @@
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/StaticMeterEx.h"
+#include "tools/radiosim/testing/RefusalCheck.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -201,6 +202,10 @@ protected:
     // Connects with CONTROL and waits for the full read to end.
     void ConnectAndRead(int identity = 19)
     {
+        // The full read asks every model for its auto mode; model 1 has none
+        // and refuses the query.
+        if (identity == 18)
+            radiosim::ExpectRefusal("AM;");
         radiosim::SimulatorOptions options;
         options.identity = identity;
         Start(options);
