@@ -17,8 +17,8 @@ namespace {
 // DCS 34, reverse, plus shift, offset 1.25 MHz, step 5, group 3, named:
 // every field differs from its neighbours, so a field taken back in the
 // place of another shows.
-const std::string kStoredChannel = std::string("MW0012") + "00014500000" + "2" + "0" + "1" + "07" + "21" + "034"
-    + "1" + "1" + "001250000" + "05" + "3" + "NAME;";
+const std::string kStoredChannel = std::string("MW0012") + "00014500000" + "2" + "0" + "1" + "07" + "21"
+    + "034" + "1" + "1" + "001250000" + "05" + "3" + "NAME;";
 constexpr int kMemoryInKey = 1235;
 
 // The panel's flag for an open editor; the notice that clears it is the

@@ -20,7 +20,7 @@ constexpr int kStuckLineMs = 1000; // a line nobody reads drops what it cannot t
 
 using Clock = std::chrono::steady_clock;
 
-std::atomic<RefusalObserver> refusalObserver {nullptr};
+std::atomic<RefusalObserver> refusalObserver{nullptr};
 
 // A byte text with control and 8-bit characters written as escapes.
 std::string Escaped(const std::string& text)

@@ -1,7 +1,7 @@
 // The preset texts expanded from their first half, and their pictures.
+#include "features/audio_editor/SamplePresets.h"
 #include "features/audio_editor/AudioSampleIds.h"
 #include "features/audio_editor/ResponsePlot.h"
-#include "features/audio_editor/SamplePresets.h"
 #include "features/audio_editor/tests/ExpectedPresets.h"
 
 #include <QImage>
