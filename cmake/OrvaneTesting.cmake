@@ -13,14 +13,17 @@ function(orvane_quick_test_build target)
   endif()
 endfunction()
 
-# orvane_add_gtest(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# orvane_add_gtest(<name> SOURCES <files...> LIBS <targets...> [GUI] [REFUSALS_UNCHECKED])
 # Builds one GoogleTest program and registers each of its tests with CTest.
 # The shared test main gives every test process its own temporary
 # XDG_CONFIG_HOME and XDG_RUNTIME_DIR and the offscreen Qt platform, so tests
 # run in parallel and beside a running program without touching user settings.
-# GUI tests get a QApplication; the others run without one.
+# GUI tests get a QApplication; the others run without one. A program linked
+# with the simulated radio fails each test in which the radio refused a
+# command the test did not expect (tools/radiosim/testing/RefusalCheck.h);
+# only the simulator's own tests, which make it refuse on purpose, opt out.
 function(orvane_add_gtest name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;REFUSALS_UNCHECKED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE orvane_gui_test_main)
@@ -28,6 +31,9 @@ function(orvane_add_gtest name)
     target_link_libraries(${name} PRIVATE orvane_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Threads::Threads)
+  if("radiosim_lib" IN_LIST ARG_LIBS AND NOT ARG_REFUSALS_UNCHECKED)
+    target_link_libraries(${name} PRIVATE radiosim_refusal_check)
+  endif()
   orvane_quick_test_build(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
                        PROPERTIES TIMEOUT 120)

@@ -1,5 +1,6 @@
 // Opening and closing the port, the raw write and the reader thread.
 #include "link/Cadrel.h"
+#include "link/Accumulator.h"
 #include "link/LinkState.h"
 
 #include "platform/MessageBox.h"
@@ -19,7 +20,6 @@ constexpr std::uint32_t kIdentityWaitMs = 500; // for the identity answer when o
 constexpr unsigned kIdentityPollMs = 2;
 constexpr unsigned kDirectPauseMs = 100; // after each read in direct mode
 constexpr unsigned kHangupPauseMs = 100; // before waiting again on a line that reports an error
-constexpr std::size_t kBufferChars = 1023;
 
 platform::Parity ParityOf(const char* text)
 {
@@ -75,41 +75,6 @@ std::int64_t WholeSeconds()
     using namespace std::chrono;
     return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-// Received text not yet handed on: a bounded buffer of at most kBufferChars.
-class Accumulator {
-public:
-    std::size_t Room() const { return kBufferChars - size_; }
-    void Clear() { size_ = 0; }
-    bool Full() const { return size_ == kBufferChars; }
-    void Append(const char* text, std::size_t count)
-    {
-        // Received text ends at a NUL byte.
-        count = strnlen(text, std::min(count, Room()));
-        std::memcpy(buffer_ + size_, text, count);
-        size_ += count;
-        buffer_[size_] = '\0';
-    }
-    const BYTE* Text() const { return reinterpret_cast<const BYTE*>(buffer_); }
-    // Moves every complete answer (up to the last ";") into work; keeps the tail.
-    bool TakeAnswers(char* work)
-    {
-        const char* last = static_cast<const char*>(memrchr(buffer_, ';', size_));
-        if (last == nullptr)
-            return false;
-        const std::size_t taken = static_cast<std::size_t>(last - buffer_) + 1;
-        std::memcpy(work, buffer_, taken);
-        work[taken] = '\0';
-        size_ -= taken;
-        std::memmove(buffer_, buffer_ + taken, size_);
-        buffer_[size_] = '\0';
-        return true;
-    }
-
-private:
-    char buffer_[kBufferChars + 1] = {};
-    std::size_t size_ = 0;
-};
 
 } // namespace
 
@@ -197,7 +162,6 @@ UINT CCadrel::ReadThread(void* status)
     LinkState& link = State();
     cadrel::StatusBlock& block = *static_cast<cadrel::StatusBlock*>(status);
     Accumulator accumulator;
-    char work[kBufferChars + 1];
     std::int64_t last = WholeSeconds();
     while (block.run) {
         const auto waited = link.port.WaitForInput(-1);
@@ -208,7 +172,7 @@ UINT CCadrel::ReadThread(void* status)
         }
         if (waited != platform::SerialPort::WaitResult::Data || !block.run)
             continue;
-        char received[kBufferChars + 1];
+        char received[kReadBufferChars + 1];
         const long count = link.port.Read(received, accumulator.Room());
         if (count <= 0) {
             // Readable yet nothing to read: the line was hung up.
@@ -218,23 +182,32 @@ UINT CCadrel::ReadThread(void* status)
         // Text left over from two or more seconds ago is no part of this answer.
         if (WholeSeconds() - last > 1)
             accumulator.Clear();
-        const bool direct = block.direct;
-        // Terminal text goes on past a NUL byte, which is dropped; an answer
-        // ends at one.
-        const long kept = direct ? std::remove(received, received + count, '\0') - received : count;
-        accumulator.Append(received, static_cast<std::size_t>(kept));
-        if (direct) {
-            DirectDataIO(accumulator.Text(), status);
-            accumulator.Clear();
+        if (HandOnRead(accumulator, received, static_cast<std::size_t>(count), status))
             platform::Sleep(kDirectPauseMs);
-        } else if (accumulator.TakeAnswers(work)) {
-            ConstituteData(reinterpret_cast<const BYTE*>(work), status);
-        }
-        // A full buffer without a ";" holds no answer this radio sends.
-        if (accumulator.Full())
-            accumulator.Clear();
         last = WholeSeconds();
     }
     link.port.Purge(false, true);
     return 0;
+}
+
+bool CCadrel::HandOnRead(Accumulator& accumulator, char* received, std::size_t count, void* status)
+{
+    const bool direct = static_cast<cadrel::StatusBlock*>(status)->direct;
+    // Terminal text goes on past a NUL byte, which is dropped; an answer
+    // ends at one.
+    const std::size_t kept
+        = direct ? static_cast<std::size_t>(std::remove(received, received + count, '\0') - received) : count;
+    accumulator.Append(received, kept);
+    if (direct) {
+        DirectDataIO(accumulator.Text(), status);
+        accumulator.Clear();
+    } else {
+        char work[kReadBufferChars + 1];
+        if (accumulator.TakeAnswers(work))
+            ConstituteData(reinterpret_cast<const BYTE*>(work), status);
+    }
+    // A full buffer without a ";" holds no answer this radio sends.
+    if (accumulator.Full())
+        accumulator.Clear();
+    return direct;
 }

@@ -15,6 +15,7 @@
 #include "platform/SerialPort.h"
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,10 @@ inline const BYTE* TextBytes(const char* text)
 inline const BYTE* TextBytes(const std::string& text)
 {
     return TextBytes(text.c_str());
+}
+
+namespace cadrel {
+class Accumulator;
 }
 
 class CCadrel {
@@ -298,6 +303,10 @@ protected:
 
     // The reader thread's loop; status is the process's status block.
     static UINT ReadThread(void* status);
+    // Hands on one read of the reader thread (count bytes, changed in place)
+    // through the text accumulated before it: in direct mode as terminal
+    // text, else every complete answer. True when it was terminal text.
+    static bool HandOnRead(cadrel::Accumulator& accumulator, char* received, std::size_t count, void* status);
     // Splits a text ending with ";" into answers, stores and announces each.
     static void ConstituteData(const BYTE* text, void* status);
     // Posts the notification of one answer (without its ";").

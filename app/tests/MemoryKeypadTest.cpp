@@ -11,8 +11,12 @@
 
 namespace {
 
-// Bank 0 channel 12: 14.5 MHz USB, tone 1, CTCSS 1, named.
-const char* const kStoredChannel = "MW00120001450000020001010000000000000000000NAME;";
+// Bank 0 channel 12: 14.5 MHz USB, no lockout, CTCSS, tone 7, CTCSS 21,
+// DCS 34, reverse, minus shift, offset 1.25 MHz, step 5, group 3, named:
+// every field differs from its neighbours, so a field written in the place
+// of another shows.
+const std::string kStoredChannel = std::string("MW0012") + "00014500000" + "2" + "0" + "2" + "07" + "21"
+    + "034" + "1" + "2" + "001250000" + "05" + "3" + "NAME;";
 
 class MemoryKeypadTest : public PanelLinkTest {
 protected:
@@ -177,6 +181,58 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
     EXPECT_EQ(Count(sim->ReceivedCommands(), "MW1012" + written.substr(6)), 0);
 }
 
+// M. IN writes every field of the channel from the VFO's settings as the
+// radio reported them: frequency (with the RIT offset when RIT is on), mode,
+// lockout 0, tone type from the tone field, tone, CTCSS and DCS numbers,
+// reverse (FM only), shift, offset, step, group 0 and no name; with split on
+// also the transmit part (with the XIT offset when XIT is on), whatever the
+// channel number. The settings differ from each other and from case to case.
+TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
+{
+    ConnectAndRead();
+    struct Case {
+        const char* name;
+        Commands settings; // operated at the radio, in order
+        const char* channel; // typed in memory scroll
+        Commands written; // the MW commands, in order
+    };
+    const Case cases[] = {
+        {"FM, split, RIT and XIT",
+            {"FA00145000000;", "FB00145600000;", "MD4;", "TO1;", "TN05;", "CN12;", "QC034;", "TS1;", "OS1;",
+                "OF001250000;", "ST03;", "RT1;", "XT1;", "RU00012;", "FR0;", "FT1;"},
+            "012",
+            {std::string("MW0012") + "00145000120" + "4" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
+                    + "001250000" + "03" + "0" + ";",
+                std::string("MW1012") + "00145600120" + "4" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
+                    + "001250000" + "03" + "0" + ";"}},
+        {"AM takes no reverse, CTCSS, no split",
+            {"RT0;", "XT0;", "FT0;", "FA00007100000;", "MD5;", "TO0;", "CT1;", "TN07;", "CN21;", "QC100;",
+                "TS1;", "OS2;", "OF000100000;", "ST05;"},
+            "012",
+            {std::string("MW0012") + "00007100000" + "5" + "0" + "2" + "07" + "21" + "100" + "0" + "2"
+                + "000100000" + "05" + "0" + ";"}},
+        {"DCS on channel 295 without split",
+            {"FA00430000000;", "MD4;", "CT0;", "DQ1;", "TN10;", "CN30;", "QC005;", "TS0;", "OS3;",
+                "OF009950000;", "ST09;"},
+            "295",
+            {std::string("MW0295") + "00430000000" + "4" + "0" + "3" + "10" + "30" + "005" + "0" + "3"
+                + "009950000" + "09" + "0" + ";"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& setting : c.settings)
+            OperateAndSettle(setting);
+        Click(1235); // M. IN: memory scroll
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+        Type(c.channel);
+        sim->ClearTranscript();
+        Click(1235); // M. IN again: the write
+        ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+        HandleAnswersSoFar();
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), c.written);
+    }
+}
+
 TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
 {
     ConnectAndRead();
@@ -188,11 +244,13 @@ TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
     ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
     const std::string before = Memory(0, 0, 12);
 
-    Click(1171); // CLR: lockout on
+    sim->ClearTranscript();
+    Click(1171); // CLR: lockout on, every other field as read
     ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) != before; }));
-    std::string after = Memory(0, 0, 12);
-    EXPECT_EQ(after.substr(18, 1), "1") << after;
-    EXPECT_EQ(after.substr(0, 18), before.substr(0, 18));
+    std::string locked = kStoredChannel;
+    locked[18] = '1';
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{locked});
+    EXPECT_EQ(Memory(0, 0, 12), "MR" + locked.substr(2));
     HandleAnswersSoFar();
 
     Click(1171); // CLR again: lockout off

@@ -1,21 +1,26 @@
-// Feeds arbitrary received bytes to the answer parser (or, in direct mode, to
-// the terminal text), then reads every kind of stored answer back.
+// Feeds arbitrary received bytes through the reader thread's accumulation to
+// the answer parser (or, in direct mode, to the terminal text), then reads
+// every kind of stored answer back.
 //
 // First byte: bits 0-1 the model code, bit 2 direct mode. The rest is what
-// one read of the reader thread would hand over.
+// the line delivers, cut into reads whose sizes come from the input's last
+// bytes (each read at most what the reader's buffer has room for, as the
+// reader asks for no more).
+#include "link/Accumulator.h"
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
 #include "platform/MessageQueue.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
-#include <string>
+#include <vector>
 
 namespace {
 
 class FuzzLink : public CCadrel {
 public:
-    using CCadrel::ConstituteData;
-    using CCadrel::DirectDataIO;
+    using CCadrel::HandOnRead;
     using CCadrel::StatusBlock;
 
     void ReadEverything()
@@ -72,14 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.ClearStatus();
     state.model = data[0] & 3;
     link.WinMsgSendReg(window);
-    // As the reader hands text over: at most 1023 characters, up to a NUL.
-    std::string text(reinterpret_cast<const char*>(data + 1), std::min<std::size_t>(size - 1, 1023));
-    text.resize(std::char_traits<char>::length(text.c_str()));
-    if (data[0] & 4) {
-        FuzzLink::DirectDataIO(reinterpret_cast<const BYTE*>(text.c_str()), FuzzLink::StatusBlock());
-    } else {
-        text.resize(text.rfind(';') == std::string::npos ? 0 : text.rfind(';') + 1);
-        FuzzLink::ConstituteData(reinterpret_cast<const BYTE*>(text.c_str()), FuzzLink::StatusBlock());
+    auto* status = static_cast<cadrel::StatusBlock*>(FuzzLink::StatusBlock());
+    status->direct = (data[0] & 4) != 0;
+    FuzzedDataProvider line(data + 1, size - 1);
+    cadrel::Accumulator accumulator;
+    while (line.remaining_bytes() > 0) {
+        const std::size_t wanted = line.ConsumeIntegralInRange<std::size_t>(1, accumulator.Room());
+        std::vector<char> read = line.ConsumeBytes<char>(wanted);
+        if (read.empty())
+            break;
+        FuzzLink::HandOnRead(accumulator, read.data(), read.size(), status);
     }
     platform::DeliverPostedMessages(100000);
     link.ReadEverything();

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 
 using link_test::Message;
 using link_test::Probe;
@@ -384,6 +385,25 @@ TEST(CharacterCheckTest, RejectedAnswersAreNeitherStoredNorAnnounced)
         EXPECT_EQ(static_cast<int>(mode), c.expectStored) << c.answers;
         const auto messages = window.Take();
         EXPECT_EQ(messages.size(), c.expectStored == 2 ? 2u : 1u) << c.answers;
+    }
+}
+
+// 8-bit characters pass only for market types 5 to 9: a TY answer with last
+// digit 0 whose low four bits are 1 (type 6), 2 (5), 6 (8), 9 (9) or 10 (7).
+// Every other low value (types 1 to 4) and the last digits 1 and 2 (types 10
+// and 11) keep them out.
+TEST(CharacterCheckTest, EightBitCharactersPassForMarketTypes5To9Only)
+{
+    const std::set<int> eightBit = {1, 2, 6, 9, 10};
+    const std::string answer = "\xB0\xFF";
+    for (int low = 0; low < 16; ++low) {
+        for (const char lastDigit : {'0', '1', '2'}) {
+            const std::string type = std::string("TY3") + "0123456789ABCDEF"[low] + lastDigit + ";";
+            Probe::Reset(3);
+            Probe::Feed(type);
+            const long expected = lastDigit == '0' && eightBit.count(low) ? 1 : 0;
+            EXPECT_EQ(Probe::CommandCheck(reinterpret_cast<const BYTE*>(answer.c_str())), expected) << type;
+        }
     }
 }
 

@@ -13,10 +13,12 @@
 
 namespace {
 
-// Bank 0 channel 12: 14.5 MHz USB, no lockout, tone off, tone 1, CTCSS 1,
-// DCS 0, no reverse or shift, offset 0, step 0, group 0, named.
-const std::string kStoredChannel = std::string("MW0012") + "00014500000" + "2" + "0" + "0" + "01" + "01"
-    + "000" + "0" + "0" + "000000000" + "00" + "0" + "NAME;";
+// Bank 0 channel 12: 14.5 MHz USB, no lockout, tone on, tone 7, CTCSS 21,
+// DCS 34, reverse, plus shift, offset 1.25 MHz, step 5, group 3, named:
+// every field differs from its neighbours, so a field taken back in the
+// place of another shows.
+const std::string kStoredChannel = std::string("MW0012") + "00014500000" + "2" + "0" + "1" + "07" + "21"
+    + "034" + "1" + "1" + "001250000" + "05" + "3" + "NAME;";
 constexpr int kMemoryInKey = 1235;
 
 // The panel's flag for an open editor; the notice that clears it is the

@@ -263,6 +263,15 @@ void Radio::Answer(const std::string& text)
         panelAnswer_ = text;
 }
 
+// A refusal on the line is marked on the command it answers, which is the
+// last one received (commands are executed as their ";" arrives).
+void Radio::Refuse()
+{
+    Answer("?;");
+    if (source_ == Source::Line && !received_.empty())
+        received_.back().refused = true;
+}
+
 void Radio::Report(const std::string& text)
 {
     if (AutoReporting() && !tncMode_)

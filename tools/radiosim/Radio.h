@@ -27,6 +27,7 @@ struct ReceivedItem {
     std::int64_t timeMs = 0; // the simulator's clock when the item was complete
     std::string text; // a command with its ";", or a TNC line without its CR
     bool tnc = false; // received while the TNC had the line
+    bool refused = false; // the radio answered "?;" to it
 };
 
 class Radio {
@@ -80,7 +81,7 @@ private:
 
     // Output.
     void Answer(const std::string& text);
-    void Refuse() { Answer("?;"); }
+    void Refuse();
     void Report(const std::string& text);
     void ReportCommand(const std::string& letters, const std::string& key = {});
 

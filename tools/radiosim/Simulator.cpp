@@ -20,6 +20,8 @@ constexpr int kStuckLineMs = 1000; // a line nobody reads drops what it cannot t
 
 using Clock = std::chrono::steady_clock;
 
+std::atomic<RefusalObserver> refusalObserver{nullptr};
+
 // A byte text with control and 8-bit characters written as escapes.
 std::string Escaped(const std::string& text)
 {
@@ -54,6 +56,11 @@ template <typename Predicate> bool PollUntil(int timeoutMs, Predicate done)
 }
 
 } // namespace
+
+void ObserveRefusals(RefusalObserver observer)
+{
+    refusalObserver = observer;
+}
 
 Simulator::Simulator(SimulatorOptions options)
     : options_(std::move(options)), start_(Clock::now()),
@@ -163,8 +170,12 @@ void Simulator::ReleaseAbandonedLine()
 
 void Simulator::Record(std::vector<ReceivedItem> items)
 {
-    for (const ReceivedItem& item : items)
+    const RefusalObserver observer = refusalObserver;
+    for (const ReceivedItem& item : items) {
         Log('<', item.text);
+        if (item.refused && observer)
+            observer(item.text);
+    }
     std::lock_guard lock(transcriptMutex_);
     for (ReceivedItem& item : items)
         transcript_.push_back(std::move(item));

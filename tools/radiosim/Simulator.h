@@ -58,6 +58,12 @@ struct SimulatorOptions {
     std::string logPath; // transcript file (both directions); empty: none
 };
 
+// Called with each command that a simulator's radio refused on its line
+// (answered "?;"), on that simulator's reader thread. A test harness installs
+// one to watch for refusals; null (the default) watches nothing.
+using RefusalObserver = void (*)(const std::string& command);
+void ObserveRefusals(RefusalObserver observer);
+
 class Simulator {
 public:
     // Opens the pseudo-terminal and starts serving it; throws

@@ -4,6 +4,7 @@
 #include "features/audio_editor/AudioSampleIds.h"
 #include "features/audio_editor/SamplePresets.h"
 #include "features/audio_editor/Sulvet.h"
+#include "features/audio_editor/tests/ExpectedPresets.h"
 #include "link/Cadrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -18,6 +19,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The text of a preset as written out in the expected table.
+std::string Expected(int family, int preset)
+{
+    for (const sulvet_test::ExpectedPreset& expected : sulvet_test::kExpectedPresets)
+        if (expected.family == family && expected.preset == preset)
+            return sulvet_test::ExpectedText(expected);
+    ADD_FAILURE() << "no preset " << family << "/" << preset;
+    return {};
+}
 
 class AudioSampleTest : public ::testing::Test {
 protected:
@@ -93,7 +104,7 @@ TEST_F(AudioSampleTest, WritesTheCheckedPresetToTheChosenEqualizer)
 {
     ChooseFamily(4);
     Control<QAbstractButton>(IDOK)->click();
-    ASSERT_TRUE(sim_.WaitForCommand("UR" + *sulvet::PresetText(4, 1) + ";"));
+    ASSERT_TRUE(sim_.WaitForCommand("UR" + Expected(4, 1) + ";"));
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, "Set to RX Filter OK?");
     EXPECT_EQ(boxes_[0].caption, "Audio Editor Sample");
@@ -101,11 +112,24 @@ TEST_F(AudioSampleTest, WritesTheCheckedPresetToTheChosenEqualizer)
     Preset(5)->click();
     Control<QAbstractButton>(IDC_EQG_TX)->click();
     Enter(Preset(5));
-    ASSERT_TRUE(sim_.WaitForCommand("UT" + *sulvet::PresetText(4, 5) + ";"));
+    ASSERT_TRUE(sim_.WaitForCommand("UT" + Expected(4, 5) + ";"));
     EXPECT_EQ(boxes_.back().text, "Set to TX Filter OK?");
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(sim_.ReceivedBytes(),
-        "UR" + *sulvet::PresetText(4, 1) + ";UT" + *sulvet::PresetText(4, 5) + ";");
+        "UR" + Expected(4, 1) + ";UT" + Expected(4, 5) + ";");
+}
+
+TEST_F(AudioSampleTest, EveryFamilyAndPictureWritesItsOwnText)
+{
+    for (const sulvet_test::ExpectedPreset& expected : sulvet_test::kExpectedPresets) {
+        SCOPED_TRACE(std::to_string(expected.family) + "/" + std::to_string(expected.preset));
+        sim_.ClearTranscript();
+        ChooseFamily(expected.family);
+        Preset(expected.preset)->click();
+        Control<QAbstractButton>(IDOK)->click();
+        ASSERT_TRUE(sim_.WaitForCommand("UR" + sulvet_test::ExpectedText(expected) + ";"));
+        EXPECT_EQ(Writes(), 1);
+    }
 }
 
 TEST_F(AudioSampleTest, TheQuestionDefaultsToCancel)
@@ -115,7 +139,7 @@ TEST_F(AudioSampleTest, TheQuestionDefaultsToCancel)
     ASSERT_EQ(boxes_.size(), 1u);
     answer_ = IDOK;
     Control<QAbstractButton>(IDOK)->click();
-    ASSERT_TRUE(sim_.WaitForCommand("UR" + *sulvet::PresetText(1, 1) + ";"));
+    ASSERT_TRUE(sim_.WaitForCommand("UR" + Expected(1, 1) + ";"));
     EXPECT_EQ(Writes(), 1);
 }
 

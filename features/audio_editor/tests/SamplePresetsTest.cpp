@@ -1,7 +1,8 @@
 // The preset texts expanded from their first half, and their pictures.
+#include "features/audio_editor/SamplePresets.h"
 #include "features/audio_editor/AudioSampleIds.h"
 #include "features/audio_editor/ResponsePlot.h"
-#include "features/audio_editor/SamplePresets.h"
+#include "features/audio_editor/tests/ExpectedPresets.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -18,6 +19,15 @@ TEST(SamplePresets, EvenAndOddFormsExpand)
     EXPECT_EQ(sulvet::PresetText(4, 1),
         "FDF9FF1903C9FFD1032AFCC0F8F9FCBFF7B0073B086F06E0130EEBDA0D9F536C"
         "0D9FEBDA130E06E0086F073BF7B0FCBFF8F9FCC0032AFFD103C9FF19FDF90000");
+}
+
+TEST(SamplePresets, EveryPresetHasItsOwnTextAndPicture)
+{
+    for (const sulvet_test::ExpectedPreset& expected : sulvet_test::kExpectedPresets) {
+        SCOPED_TRACE(std::to_string(expected.family) + "/" + std::to_string(expected.preset));
+        EXPECT_EQ(sulvet::PresetText(expected.family, expected.preset), sulvet_test::ExpectedText(expected));
+        EXPECT_EQ(sulvet::PresetPicture(expected.family, expected.preset), expected.picture);
+    }
 }
 
 TEST(SamplePresets, EveryPresetIsAWholeTextAndOutsideIsNothing)

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -80,7 +81,12 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
-        // The link's own identity check has been answered.
+        // As the main program leaves the radio: automatic reporting on, so
+        // that a full keyer reports when it has room again; the fastest
+        // keying speed, so that it soon has.
+        link_.ConnDirect(TextBytes("AI2;KS060;"));
+        ASSERT_TRUE(sim_.WaitForCommand("KS060;"));
+        forwarder_.emplace(link_); // connecting forgets the window told before
         sim_.ClearTranscript();
         ASSERT_EQ(MorvelView(nullptr), 1);
         ASSERT_NE(Window(), nullptr);
@@ -119,17 +125,12 @@ protected:
     static bool Idle() { return Button(IDC_KEY_MEM1)->isEnabled(); }
 
     Commands Received() { return radiosim::TakeReceivedSoFar(link_, sim_); }
-    // Answers "room" to each KY query, as the main program forwards the
-    // keyer's answers, until the send is over; every command sent meanwhile.
+    // Lets the radio's keyer answer the window (through the forwarder, as
+    // the main program does) until the send is over; every command sent.
     Commands KeyAll()
     {
-        Commands all = Received();
-        for (int answers = 0; !Idle() && answers < 50; ++answers) {
-            MorvelMsgKY(0);
-            const Commands more = Received();
-            all.insert(all.end(), more.begin(), more.end());
-        }
-        return all;
+        EXPECT_TRUE(RunUntil([] { return Idle(); }));
+        return Received();
     }
     void Type(const QString& text)
     {
@@ -145,6 +146,7 @@ protected:
 
     radiosim::Simulator sim_;
     CCadrel link_;
+    std::optional<KeyerForwarder> forwarder_;
     QTemporaryDir dir_;
 };
 
@@ -183,16 +185,13 @@ TEST_F(KeyingDlgTest, TextGoesOutInKyPiecesAndEachLineIsLoggedOnce)
 
 TEST_F(KeyingDlgTest, TheRadiosKeyerAnswersDriveTheSend)
 {
-    // Automatic reporting on, 60 words a minute: the keyer's buffer of 48
-    // characters is full above 24 and reports when it has room again.
-    link_.ConnDirect(reinterpret_cast<const BYTE*>("AI2;KS060;"));
-    EXPECT_EQ(Received(), (Commands{"AI2;", "KS060;"}));
-    KeyerForwarder forwarder(link_);
+    // The keyer's buffer of 48 characters is full above 24 and reports when
+    // it has room again.
     const std::string line(24, 'E');
     Words()->setPlainText(QString::fromStdString(line) + "\nAB\nK");
     Button(IDC_KEY_SEND)->click();
     ASSERT_TRUE(RunUntil([] { return Idle() && Log()->count() == 3; }));
-    EXPECT_GE(forwarder.full, 1);
+    EXPECT_GE(forwarder_->full, 1);
     EXPECT_EQ(Received(), (Commands{"KY;", Ky(line), "KY;", "KY;", Ky("AB"), "KY;", "KY;", Ky("K"), "KY;"}));
     EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(line), "AB", "K"}));
 }

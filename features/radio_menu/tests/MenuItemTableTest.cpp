@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace menu_table;
@@ -11,6 +15,182 @@ using namespace menu_table;
 const Conditions kAll = {false, 0};
 const Conditions kBit7 = {true, 0};
 const Conditions kShortMarket = {false, 10};
+
+// Every row's text and value list as the radio's menu has them, written out
+// here rather than taken from the table under test. Rows whose lists follow
+// a pattern have an empty list here and get it from Patterned(); the four
+// special rows have none.
+struct ExpectedRow {
+    const char* text;
+    std::vector<std::string> values;
+};
+
+const ExpectedRow kExpectedRows[kRowCount] = {
+    {"00    : DISPLAY BRIGHTNESS", {" OFF ", "  1 ", "  2 ", "  3 ", "  4 "}},
+    {"01    : KEY ILLUMINATION", {" OFF ", " ON "}},
+    {"02    : TUNING CONTROL CHANGE RATE PER REVOLUTION ", {"  500 ", " 1000 "}},
+    {"03    : TUNING CONTROL WITH MULTI/CH CONTROL FREQUENCY STEP SIZE", {" OFF ", " ON "}},
+    {"04    : FREQUENCY ROUNDING OFF WHEN USING MULTI/CH CONTROL", {" OFF ", " ON "}},
+    {"05    : MULTI/CH CONTROL 9kHz STEP CHANGE IN AM BROADCAST BAND", {" OFF ", " ON "}},
+    {"06A : MEMORY-VFO SPLIT OPERATION", {" OFF ", " ON "}},
+    {"06B : TEMPORARY FREQUENCY CHANGE AFTER MEMORY RECALL", {" OFF ", " ON "}},
+    {"07    : PROGRAM SCAN PARTIALLY SLOWED", {" OFF ", " ON "}},
+    {"08    : PROGRAM SLOW-SCAN RANGE", {" 100Hz ", " 200Hz ", " 300Hz ", " 400Hz ", " 500Hz "}},
+    {"09    : PROGRAM SCAN HOLD", {" OFF ", " ON "}},
+    {"10    : SCAN RESUME METHOD", {" TIME OPERATE ", " CARRIER OPERATE "}},
+    {"11    : VISUAL SCAN RANGE", {"  31CH ", "  61CH ", "  91CH ", " 181CH "}},
+    {"12    : BEEP VOLUME", {}}, // " OFF ", " %2d " for 1..9
+    {"13    : SIDETONE VOLUME", {}}, // " OFF ", " %2d " for 1..9
+    {"14    : MESSAGE PLAYBACK VOLUME", {}}, // " OFF ", " %2d " for 1..9
+    {"15    : VOICE VOLUME", {}}, // " OFF ", " %2d " for 1..9
+    {"16    : OUTPUT CONFIGURATION FOR SP2 OR HEADPHONES", {" 0 ", " 1 ", " 2 "}},
+    {"17    : REVERSED OUTPUT CONFIGURATION FOR SP2 OR HEADPHONES", {" OFF ", " ON "}},
+    {"18    : RX-DEDICATED ANTENNA", {" OFF ", " ON "}},
+    {"19A : FM S-METER SQUELCH", {" OFF ", " ON "}},
+    {"19B : FM S-METER SQUELCH HANG TIME", {"  OFF  ", " 125ms ", " 250ms ", " 500ms "}},
+    {"20    : RX EQUALIZER", {" OFF ", " H BOOST ", " F PASS ", " B BOOST ", " CONVEN ", " USER "}},
+    {"21    : TX EQUALIZER", {" OFF ", " H BOOST ", " F PASS ", " B BOOST ", " CONVEN ", " USER "}},
+    {"22    : TX FILTER BANDWIDTH FOR SSB OR AM",
+        {" 2.0kHz ", " 2.2kHz ", " 2.4kHz ", " 2.6kHz ", " 2.8kHz ", " 3.0kHz "}},
+    {"23    : FINE TRANSMIT POWER CHANGE STEP", {" OFF ", " ON "}},
+    {"24    : TIME-OUT TIMER", {" OFF ", "  3min ", "  5min ", " 10min ", " 20min ", " 30min "}},
+    {"25    : TRANSVERTER FREQUENCY DISPLAY", {" OFF ", " ON "}},
+    {"26    : TX HOLD; ANTENNA TUNER", {" OFF ", " ON "}},
+    {"27    : ANTENNA TUNER WHILE RECEIVING", {" OFF ", " ON "}},
+    {"28A : HF LINEAR AMPLIFIER CONTROL RELAY", {" OFF ", " 1 ", " 2 "}},
+    {"28B : 50MHz LINEAR AMPLIFIER CONTROL RELAY", {" OFF ", " 1 ", " 2 "}},
+    {"28C : 144MHz LINEAR AMPLIFIER CONTROL RELAY", {" OFF ", " 1 ", " 2 "}},
+    {"28D : 430MHz LINEAR AMPLIFIER CONTROL RELAY", {" OFF ", " 1 ", " 2 "}},
+    {"28E : 1.2GHz LINEAR AMPLIFIER CONTROL RELAY", {" OFF ", " 1 ", " 2 "}},
+    {"29A : PLAYBACK REPEAT", {" OFF ", " ON "}},
+    {"29B : PLAYBACK INTERVAL", {}}, // "  %2dsec " for 0..60
+    {"30    : KEYING PRIORITY OVER PLAYBACK", {" OFF ", " ON "}},
+    {"31    : CW RX PITCH/TX SIDETONE FREQUENCY", {}}, // "  %4dHz " for 400..1000 step 50
+    {"32    : CW RISE TIME", {"  1ms ", "  2ms ", "  4ms ", "  6ms "}},
+    {"33    : CW WEIGHTING", {}}, // "AUTO", "  %3.1f " for 2.5..4.0 step 0.1
+    {"34    : REVERSED CW WEIGHTING", {" OFF ", " ON "}},
+    {"35    : BUG KEY FUNCTION", {" OFF ", " ON "}},
+    {"36    : AUTO CW TX WHEN KEYING IN SSB", {" OFF ", " ON "}},
+    {"37    : FREQUENCY CORRECTION FOR SSB-TO-CW CHANGE", {" OFF ", " ON "}},
+    {"38    : FSK SHIFT", {"  170Hz ", "  200Hz ", "  425Hz ", "  850Hz "}},
+    {"39    : FSK KEY-DOWN POLARITY", {"  NORMAL  ", "  INVERSE "}},
+    {"40    : FSK TONE FREQUENCY", {"  1275Hz ", "  2125Hz "}},
+    {"41    : FM MIC GAIN", {"  LOW  ", "  MID  ", "  HIGH "}},
+    {"42    : FM TONE TYPE", {"  BURST ", "  CONT  "}},
+    {"43    : AUTO REPEATER OFFSET", {" OFF ", " ON "}},
+    {"44    : TX HOLD; 1750Hz TONE", {" OFF ", " ON "}},
+    {"45A : DTMF NUMBER MEMORY STORE", {}}, // none: DTMF memory controls
+    {"45B : TX SPEED FOR STORED DTMF NUMBER", {"  SLOW ", "  FAST "}},
+    {"45C : PAUSE DURATION FOR STORED DTMF NUMBER",
+        {"   100ms ", "   250ms ", "   500ms ", "   750ms ", "  1000ms ", "  1500ms ", "  2000ms "}},
+    {"45D : MIC CONTROL", {" OFF ", " ON "}},
+    {"46    : MAIN/ SUB BAND; BUILT-IN TNC ", {"  MAIN ", "  SUB  "}},
+    {"47    : DATA TRANSFER RATE; BUILT-IN TNC", {"  1200bps ", "  9600bps "}},
+    {"48    : DCD SENSE", {"  TNC BAND ", "  MAIN&SUB "}},
+    {"49A : PACKETCLUSTER TUNE", {"  AUTO   ", "  MANUAL "}},
+    {"49B : PACKETCLUSTER RX CONFIRMATION TONE", {"  OFF   ", "  MORSE ", "  VOICE "}},
+    {"50A : PACKET FILTER BANDWIDTH", {" OFF ", " ON  "}},
+    {"50B : AF INPUT LEVEL FOR PACKET", {}}, // "  %d " for 0..9
+    {"50C : MAIN BAND AF OUTPUT LEVEL FOR PACKET", {}}, // "  %d " for 0..9
+    {"50D : SUB BAND AF OUTPUT LEVEL FOR PACKET", {}}, // "  %d " for 0..9
+    {"50E : MAIN/ SUB BAND; EXTERNAL TNC", {"  MAIN ", "  SUB  "}},
+    {"50F : DATA TRANSFER RATE; EXTERNAL TNC", {"  1200bps ", "  9600bps "}},
+    {"51A : FRONT PANEL PF KEY PROGRAM", {}}, // the PF-key list
+    {"51B : MIC PF1 KEY PROGRAM", {}}, // the PF-key list
+    {"51C : MIC PF2 KEY PROGRAM", {}}, // the PF-key list
+    {"51D : MIC PF3 KEY PROGRAM", {}}, // the PF-key list
+    {"51E : MIC PF4 KEY PROGRAM", {}}, // the PF-key list
+    {"52    : SETTINGS COPY TO ANOTHER TRANSCEIVER", {" OFF ", " ON  "}},
+    {"53    : SETTINGS COPY TO VFO", {" OFF ", " ON  "}},
+    {"54    : TX INHIBIT", {" OFF ", " ON  "}},
+    {"55    : PACKET OPERATION", {" OFF ", " ON  "}},
+    {"56    : COM CONNECTOR PARAMETERS",
+        {"   4800bps ", "   9600bps ", "  19200bps ", "  38400bps ", "  57600bps "}},
+    {"57    : AUTO POWER OFF", {" OFF ", "  60min ", " 120min ", " 180min "}},
+    {"58    : DETACHABLE-PANEL DISPLAY FONT IN EASY OPERATION MODE", {" FONT1 ", " FONT2  "}},
+    {"59    : PANEL DISPLAY CONTRAST", {}}, // "  %2d " for 1..16
+    {"60    : DETACHABLE-PANEL DISPLAY REVERSAL", {"  NEGATIVE ", "  POSITIVE "}},
+    {"61A : REPEATER MODE SELECT", {"  OFF ", "  LOCKED ", "  CROSS "}},
+    {"61B : TX HOLD; REPEATER", {" OFF ", " ON "}},
+    {"61C : REMOTE CONTROL ID CODE", {}}, // none: remote-control ID list
+    {"61D : REMOTE CONTROL ACKNOWLEDGE", {" OFF ", " ON "}},
+    {"61E : REMOTE CONTROL", {" OFF ", " ON "}},
+    {"62A : COMMANDER CALLSIGN", {}}, // none: callsign controls
+    {"62B : TRANSPORTER CALLSIGN", {}}, // none: callsign controls
+    {"62C : NIMBA COMMAND TONE FREQUENCY", {}}, // the 38 CTCSS tones
+    {"62D : NIMBA COMMAND COMMUNICATION SPEED", {" 1200bps ", " 9600bps "}},
+    {"62E : TRANSCEIVER DEFINE", {" OFF ", " CLIENT ", " COMMAND ", " T-PORTER "}},
+};
+
+// Entries formatted from whole numbers first to last.
+std::vector<std::string> Numbered(const char* format, int first, int last, int step = 1)
+{
+    std::vector<std::string> list;
+    for (int n = first; n <= last; n += step) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, n);
+        list.push_back(text);
+    }
+    return list;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The lists of the patterned rows, with every PF-key entry present.
+std::vector<std::string> Patterned(int row)
+{
+    static const double kTones[] = {67.0, 71.9, 74.4, 77.0, 79.7, 82.5, 85.4, 88.5, 91.5, 94.8, 97.4, 100.0,
+        103.5, 107.2, 110.9, 114.8, 118.8, 123.0, 127.3, 131.8, 136.5, 141.3, 146.2, 151.4, 156.7, 162.2,
+        167.9, 173.8, 179.9, 186.2, 192.8, 203.5, 210.7, 218.1, 225.7, 233.6, 241.8, 250.3};
+    static const std::vector<std::string> kPfFunctions = {"  VOICE1 ", "  VOICE2 ", "  RX MONI ",
+        "  DSP MONI ", "  Q.MR ", "  Q M.IN ", "  SPLIT ", "  TF-SET ", "  A/B ", "  VFO/M ", "  A=B ",
+        "  SCAN ", "  M>VFO ", "  M.IN ", "  CW TUNE ", "  CH1 ", "  CH2 ", "  CH3 ", "  FINE ", "  CLR ",
+        "  CALL ", "  CTRL ", "  1MHz ", "  ANT 1/2 ", "  NB ", "  N.R. ", "  B.C. ", "  A.N. ", "  OFF "};
+    if (row >= 13 && row <= 16)
+        return Joined({" OFF "}, Numbered(" %2d ", 1, 9));
+    if (row == 36)
+        return Numbered("  %2dsec ", 0, 60);
+    if (row == 38)
+        return Numbered("  %4dHz ", 400, 1000, 50);
+    if (row == 40) {
+        std::vector<std::string> weights = {"AUTO"};
+        for (int tenths = 25; tenths <= 40; ++tenths) {
+            char text[16];
+            std::snprintf(text, sizeof text, "  %d.%d ", tenths / 10, tenths % 10);
+            weights.push_back(text);
+        }
+        return weights;
+    }
+    if (row >= 62 && row <= 64)
+        return Numbered("  %d ", 0, 9);
+    if (row >= 67 && row <= 71)
+        return Joined(Numbered("  MENU : %02d ", 0, 62), kPfFunctions);
+    if (row == 79)
+        return Numbered("  %2d ", 1, 16);
+    if (row == 88) {
+        std::vector<std::string> tones;
+        for (double tone : kTones) {
+            char text[16];
+            std::snprintf(text, sizeof text, " %5.1fHz ", tone);
+            tones.push_back(text);
+        }
+        return tones;
+    }
+    return {};
+}
+
+TEST(MenuItemTable, EveryRowHasItsTextAndValueList)
+{
+    for (int row = 0; row < kRowCount; ++row) {
+        const ExpectedRow& expected = kExpectedRows[row];
+        EXPECT_EQ(RowText(row), expected.text) << row;
+        EXPECT_EQ(ValueList(row, kAll), expected.values.empty() ? Patterned(row) : expected.values) << row;
+    }
+}
 
 TEST(MenuItemTable, EveryRowsItemIsTheOneItsTextNames)
 {
@@ -245,8 +425,13 @@ TEST(MenuItemTable, NameAndDtmfCharacters)
         {U"A\u0001", 0, false},
         {U"A\u007F", 0, false},
         {U"\u00C4B", 0, false},
+        {U"\u00C4B", 4, false},
         {U"\u00C4B", 5, true},
+        {U"\u00C4B", 6, true},
+        {U"\u00C4B", 7, true},
+        {U"\u00C4B", 8, true},
         {U"\u00FF", 9, true},
+        {U"\u00C4B", 10, false},
         {U"\u0085", 5, false},
         {U";", 7, false},
         {U"\u0100", 5, false},

@@ -275,4 +275,20 @@ TEST(RadioSets, NoSetFormOfTheTableIsAnswered)
     }
 }
 
+// Each command received on the line is marked when the radio refused it,
+// and only then; what the operator does at the panel is not line traffic.
+TEST(RadioLine, RefusedCommandsAreMarkedInWhatWasReceived)
+{
+    Radio radio(RadioOptions{19, true});
+    std::vector<std::string> ignored;
+    EXPECT_FALSE(radio.Operate("ZZ1;", 0, ignored));
+    EXPECT_EQ(Joined(radio.Receive("FA;ZZ1;MD3;ID5;", 0)), "FA00014195000;?;?;");
+    std::vector<std::pair<std::string, bool>> received;
+    for (const auto& item : radio.TakeReceived())
+        received.emplace_back(item.text, item.refused);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"FA;", false}, {"ZZ1;", true}, {"MD3;", false}, {"ID5;", true}};
+    EXPECT_EQ(received, expected);
+}
+
 } // namespace

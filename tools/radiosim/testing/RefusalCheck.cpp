@@ -1,0 +1,58 @@
+#include "tools/radiosim/testing/RefusalCheck.h"
+
+#include "tools/radiosim/Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace radiosim {
+namespace {
+
+std::mutex refusalsMutex;
+std::vector<std::string> refusals; // in the running test, in order
+std::set<std::string> expected;
+
+void Refused(const std::string& command)
+{
+    std::lock_guard lock(refusalsMutex);
+    refusals.push_back(command);
+}
+
+// Starts each test with nothing refused or expected, and fails it at its end
+// for every refusal it did not expect. The end comes after the fixture is
+// gone, so the simulators a test made have stopped by then.
+class RefusalListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        std::lock_guard lock(refusalsMutex);
+        refusals.clear();
+        expected.clear();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        std::lock_guard lock(refusalsMutex);
+        for (const std::string& command : refusals)
+            if (!expected.count(command))
+                ADD_FAILURE() << "the simulated radio refused \"" << command << "\" (answered \"?;\")";
+    }
+};
+
+// Installed before main runs; the listener list owns the listener.
+[[maybe_unused]] const bool installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RefusalListener);
+    ObserveRefusals(&Refused);
+    return true;
+}();
+
+} // namespace
+
+void ExpectRefusal(const std::string& command)
+{
+    std::lock_guard lock(refusalsMutex);
+    expected.insert(command);
+}
+
+} // namespace radiosim
