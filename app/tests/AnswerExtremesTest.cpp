@@ -6,6 +6,7 @@
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "link/CommandTable.h"
+#include "tools/radiosim/testing/RefusalCheck.h"
 
 #include <algorithm>
 #include <string>
@@ -203,6 +204,11 @@ TEST_P(AnswerExtremesTest, EveryAnswerAtItsExtremesReachesThePanelAndEverySideWi
     options.identity = GetParam();
     Start(options);
     ConnectAndWaitForRead();
+    // Answers no radio sends make the panel ask back for what they name: the
+    // antenna of control band 9 and the menu item 999 9 9 9, which the radio
+    // refuses.
+    radiosim::ExpectRefusal("AR9;");
+    radiosim::ExpectRefusal("EX9999999;");
     // The receive filter draws its passband in USB.
     sim->Operate("MD2;");
     const int model = GetParam() == 19 ? 3 : 1;

@@ -7,7 +7,6 @@
 #include "features/visual_scan/VisualScanDlg.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "platform/testing/SideWindowCalls.h"
-#include "tools/radiosim/testing/RefusalCheck.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -206,10 +205,6 @@ protected:
     // Connects with CONTROL and waits for the full read to end.
     void ConnectAndRead(int identity = 19)
     {
-        // The full read asks every model for its auto mode; model 1 has none
-        // and refuses the query.
-        if (identity == 18)
-            radiosim::ExpectRefusal("AM;");
         radiosim::SimulatorOptions options;
         options.identity = identity;
         Start(options);

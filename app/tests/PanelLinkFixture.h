@@ -11,6 +11,7 @@
 #include "platform/Time.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
+#include "tools/radiosim/testing/RefusalCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,10 @@ protected:
     void Start(radiosim::SimulatorOptions options = {}, int baud = 9600)
     {
         identity = options.identity;
+        // The full read asks every model for its auto mode; model 1 (identity
+        // 18) has none and refuses the query.
+        if (identity == 18)
+            radiosim::ExpectRefusal("AM;");
         sim = std::make_unique<radiosim::Simulator>(options);
         link = std::make_unique<radiosim::PortLink>(1, sim->SlavePath());
         platform::WriteProfileInt("Setting", "PortNo", 1);

@@ -138,18 +138,20 @@ TEST_F(FilterDlgTest, EachButtonSendsItsSetCommand)
         int button;
         const char* bytes;
     };
+    // The radio is put in the mode the window is told, so that it takes the
+    // values the buttons send.
     const Case cases[] = {
         {"USB low down", [] { BenvorMsgMD(2), BenvorMsgSH(8), BenvorMsgSL(3); }, IDC_FIL_LEFT_DOWN, "SL02;"},
         {"USB low up", [] {}, IDC_FIL_LEFT_UP, "SL04;"},
         {"USB high down", [] {}, IDC_FIL_RIGHT_DOWN, "SH07;"},
         {"USB high up", [] {}, IDC_FIL_RIGHT_UP, "SH09;"},
-        {"CW width down", [] { BenvorMsgMD(3), BenvorMsgFW(500), BenvorMsgIS("+", 800); }, IDC_FIL_LEFT_DOWN,
-            "FW0400;"},
+        {"CW width down", [this] { sim_.Operate("MD3;"), BenvorMsgMD(3), BenvorMsgFW(500), BenvorMsgIS("+", 800); },
+            IDC_FIL_LEFT_DOWN, "FW0400;"},
         {"CW width up", [] {}, IDC_FIL_LEFT_UP, "FW0600;"},
         {"CW shift down", [] {}, IDC_FIL_RIGHT_DOWN, "IS 0750;"},
         {"CW shift up at the top", [] { BenvorMsgIS("+", 1000); }, IDC_FIL_RIGHT_UP, "IS 1000;"},
-        {"AM high off the table", [] { BenvorMsgMD(5), BenvorMsgSH(5), BenvorMsgSL(1); }, IDC_FIL_RIGHT_UP,
-            "SH03;"},
+        {"AM high off the table", [this] { sim_.Operate("MD5;"), BenvorMsgMD(5), BenvorMsgSH(5), BenvorMsgSL(1); },
+            IDC_FIL_RIGHT_UP, "SH03;"},
     };
     OpenWith(0, 2);
     Received();
