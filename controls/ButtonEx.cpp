@@ -97,7 +97,7 @@ void CButtonEx::PaintPushButton(QPainter& painter)
     painter.fillRect(r, platform::ToQColor(m_crBack));
     const QRect face = pushed ? r.translated(1, 1) : r;
     if (!icon().isNull())
-        hestor::DrawCentredPicture(painter, face, icon().pixmap(iconSize()));
+        hestor::DrawStatePicture(painter, face, icon().pixmap(iconSize()), !isEnabled());
     else
         hestor::DrawStateText(painter, face, Qt::AlignCenter | hestor::kCaptionFlags, text(),
             platform::ToQColor(m_crFore), !isEnabled());

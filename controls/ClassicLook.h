@@ -47,5 +47,9 @@ QFont FittedFont(const QFont& font, const QString& caption, int width);
 
 // A picture centred in a rectangle.
 void DrawCentredPicture(QPainter& painter, const QRect& rect, const QPixmap& picture);
+// A picture centred in a rectangle, or in the embossed disabled style: its
+// dark opaque pixels in the highlight colour one pixel down and right, then
+// in the shadow colour, as disabled text is drawn.
+void DrawStatePicture(QPainter& painter, const QRect& rect, const QPixmap& picture, bool disabled);
 
 } // namespace hestor

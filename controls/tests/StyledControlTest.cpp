@@ -318,6 +318,32 @@ TEST_F(MainWindowFixture, PicturesByResourceId)
     EXPECT_EQ(Extent(Render(*icon), RGB(255, 0, 0)), QRect(0, 0, 8, 6));
 }
 
+// A disabled picture button shows its picture greyed as disabled text is:
+// the picture's shape in the shadow colour over its copy in the highlight
+// colour one pixel down and right, never in the picture's own colours.
+TEST_F(MainWindowFixture, DisabledPictureButtonIsGreyed)
+{
+    platform::RegisterPicture(162, [] {
+        QPixmap picture(8, 6);
+        picture.fill(Qt::black);
+        return picture;
+    });
+    QWidget dialog;
+    auto* button = new CButtonEx;
+    button->Create("BAND DOWN", WS_VISIBLE, QRect(0, 0, 28, 24), &dialog, 1192);
+    button->LoadIconA(162);
+    dialog.show();
+    const QRect picture(10, 9, 8, 6);
+    EXPECT_EQ(Pixel(Render(*button), 13, 11), Rgb(RGB(0, 0, 0)));
+    button->setEnabled(false);
+    const QImage image = Render(*button);
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); ++x)
+            ASSERT_EQ(Pixel(image, x, y), Rgb(platform::GetSysColor(COLOR_BTNSHADOW))) << x << "," << y;
+    EXPECT_EQ(Pixel(image, picture.right() + 1, picture.bottom() + 1),
+        Rgb(platform::GetSysColor(COLOR_BTNHIGHLIGHT)));
+}
+
 } // namespace
 
 // A one-line caption wider than its room is condensed to fit, at its height
