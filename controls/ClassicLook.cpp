@@ -162,10 +162,11 @@ QFont FittedFont(const QFont& font, const QString& caption, int width)
     const int natural = needed(font);
     if (natural <= width || width <= 0)
         return font;
+    const int room = caption.size() > 1 ? width - QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')) : width;
     QFont fitted(font);
-    for (int stretch = std::min(99, 100 * width / natural); stretch >= kNarrowestStretch; --stretch) {
+    for (int stretch = std::min(99, 100 * room / natural); stretch >= kNarrowestStretch; --stretch) {
         fitted.setStretch(stretch);
-        if (needed(fitted) <= width)
+        if (needed(fitted) <= room)
             break;
     }
     return fitted;

@@ -42,7 +42,9 @@ void DrawStateText(QPainter& painter, const QRect& rect, int flags, const QStrin
 
 // The font for a one-line caption in `width` pixels: the font itself when the
 // caption fits, else the font condensed (narrower letters, same height and
-// weight) just enough for it to fit.
+// weight) just enough for it to fit. A condensed caption of several letters
+// leaves a space's width free at its end, so that it never runs into the
+// control beside it; a single letter (a digit cell of a row) fills its width.
 QFont FittedFont(const QFont& font, const QString& caption, int width);
 
 // A picture centred in a rectangle.

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QPainter>
 #include <cstring>
 
 using namespace controls_test;
@@ -344,10 +345,53 @@ TEST_F(MainWindowFixture, DisabledPictureButtonIsGreyed)
         Rgb(platform::GetSysColor(COLOR_BTNHIGHLIGHT)));
 }
 
+// A picture control draws its picture alone: what lies beneath shows
+// through the picture's transparent pixels.
+TEST_F(MainWindowFixture, PictureLetsWhatLiesBeneathShow)
+{
+    platform::RegisterPicture(163, [] {
+        QPixmap picture(8, 8);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(QRect(2, 2, 4, 4), Qt::red);
+        return picture;
+    });
+    QWidget dialog;
+    dialog.resize(20, 20);
+    auto* beneath = new CStaticEx;
+    beneath->Create("", WS_VISIBLE, QRect(0, 0, 20, 20), &dialog, 1);
+    beneath->SetBackColor(RGB(0, 0, 255));
+    auto* icon = new CStaticEx;
+    icon->Create("", WS_VISIBLE, QRect(0, 0, 8, 8), &dialog, 2);
+    icon->LoadIconA(163);
+    dialog.show();
+    const QImage image = Render(dialog);
+    EXPECT_EQ(Extent(image, RGB(255, 0, 0)), QRect(2, 2, 4, 4));
+    EXPECT_EQ(Pixel(image, 0, 0), Rgb(RGB(0, 0, 255)));
+}
+
+// A text control with a hollow background draws its text alone: the text
+// of a control beneath it stays whole where the two overlap.
+TEST_F(MainWindowFixture, HollowTextCoversNothingBeneath)
+{
+    QWidget dialog;
+    auto* beneath = new CStaticEx;
+    beneath->Create("", WS_VISIBLE, QRect(0, 0, 20, 20), &dialog, 1);
+    beneath->SetBackColor(RGB(0, 0, 255));
+    auto* above = new CStaticEx;
+    above->Create(".", WS_VISIBLE, QRect(10, 0, 10, 20), &dialog, 2);
+    above->SetBackColor(RGB(255, 255, 0));
+    above->SetHollowBack();
+    dialog.show();
+    const QImage image = Render(dialog);
+    EXPECT_TRUE(Extent(image, RGB(255, 255, 0)).isEmpty());
+    EXPECT_EQ(Pixel(image, 12, 1), Rgb(RGB(0, 0, 255)));
+}
+
 } // namespace
 
 // A one-line caption wider than its room is condensed to fit, at its height
-// and weight; a caption that fits keeps the font as it is.
+// and weight, and leaves a space's width free after it for the control
+// beside it; a caption that fits keeps the font as it is.
 TEST(CaptionFitting, TooWideCaptionsAreCondensedAndOthersKeptAsTheyAre)
 {
     QFont font("Liberation Serif");
@@ -355,16 +399,17 @@ TEST(CaptionFitting, TooWideCaptionsAreCondensedAndOthersKeptAsTheyAre)
     font.setBold(true);
     const QString caption = "A.LOCK";
     const int natural = QFontMetrics(font).horizontalAdvance(caption);
+    const int space = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
     for (const int room : {natural + 10, natural, natural - 1, natural * 3 / 4}) {
         SCOPED_TRACE(room);
         const QFont fitted = hestor::FittedFont(font, caption, room);
-        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), room);
         EXPECT_EQ(fitted.pixelSize(), font.pixelSize());
         EXPECT_EQ(fitted.weight(), font.weight());
         if (room >= natural) {
             EXPECT_EQ(fitted, font);
         } else {
-            EXPECT_GE(fitted.stretch(), 100 * room / natural - 5); // no narrower than it needs
+            EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), room - space);
+            EXPECT_GE(fitted.stretch(), 100 * (room - space) / natural - 5); // no narrower than it needs
         }
     }
 }
