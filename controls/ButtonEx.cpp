@@ -95,6 +95,9 @@ void CButtonEx::PaintPushButton(QPainter& painter)
     const bool pushed = isDown() || isChecked();
     r = hestor::DrawPushFrame(painter, r, pushed);
     painter.fillRect(r, platform::ToQColor(m_crBack));
+    // Checked and not held down: pressed in, with the checked face.
+    if (isChecked() && !isDown())
+        hestor::FillCheckedFace(painter, r);
     const QRect face = pushed ? r.translated(1, 1) : r;
     if (!icon().isNull())
         hestor::DrawStatePicture(painter, face, icon().pixmap(iconSize()), !isEnabled());

@@ -67,6 +67,11 @@ QRect DrawPushFrame(QPainter& painter, const QRect& rect, bool pushed)
     return rect.adjusted(kPushFrameWidth, kPushFrameWidth, -kPushFrameWidth, -kPushFrameWidth);
 }
 
+void FillCheckedFace(QPainter& painter, const QRect& face)
+{
+    painter.fillRect(face, QBrush(SysColor(COLOR_BTNHIGHLIGHT), Qt::Dense4Pattern));
+}
+
 QRect DrawSunkenEdge(QPainter& painter, const QRect& rect)
 {
     DrawTwoEdges(painter, rect, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT);

@@ -25,6 +25,9 @@ constexpr int kPushFrameWidth = 2;
 // The push-button frame, raised or pushed, around a button-face middle;
 // returns the face inside the frame.
 QRect DrawPushFrame(QPainter& painter, const QRect& rect, bool pushed);
+// The face of a checked push button (a push-like check box or radio button
+// that is on): every other pixel in the highlight colour over the face.
+void FillCheckedFace(QPainter& painter, const QRect& face);
 // The sunken 2-pixel edge of edits and list boxes; returns the inside.
 QRect DrawSunkenEdge(QPainter& painter, const QRect& rect);
 // The etched group-box frame line.

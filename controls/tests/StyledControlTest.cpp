@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstring>
+#include <set>
 
 using namespace controls_test;
 
@@ -206,6 +207,46 @@ TEST_F(MainWindowFixture, BackAndForeColoursShowInTheRendering)
         const QImage image = Render(*widget);
         EXPECT_EQ(Pixel(image, widget->width() - 3, widget->height() - 3), Rgb(back));
         EXPECT_FALSE(Ink(image, fore, back).isEmpty());
+    }
+}
+
+// A checked push-like radio button is drawn pressed in: sunken frame and
+// the checked face of alternating highlight pixels; an unchecked one is
+// raised with a plain face.
+TEST_F(MainWindowFixture, CheckedPushLikeButtonIsDrawnPressedIn)
+{
+    QWidget dialog;
+    auto* on = new CButtonEx;
+    on->Create("", WS_VISIBLE | BS_AUTORADIOBUTTON | BS_PUSHLIKE | WS_GROUP, QRect(0, 0, 40, 30), &dialog, 1);
+    auto* off = new CButtonEx;
+    off->Create("", WS_VISIBLE | BS_AUTORADIOBUTTON | BS_PUSHLIKE, QRect(50, 0, 40, 30), &dialog, 2);
+    on->setChecked(true);
+    dialog.show();
+    const QRgb face = Rgb(platform::GetSysColor(COLOR_BTNFACE));
+    const QRgb highlight = Rgb(platform::GetSysColor(COLOR_BTNHIGHLIGHT));
+    const QImage checked = Render(*on);
+    EXPECT_EQ(Pixel(checked, 0, 0), Rgb(platform::GetSysColor(COLOR_3DDKSHADOW)));
+    const std::set<QRgb> checkedFace = {Pixel(checked, 10, 10), Pixel(checked, 11, 10)};
+    EXPECT_EQ(checkedFace, (std::set<QRgb>{face, highlight}));
+    const QImage unchecked = Render(*off);
+    EXPECT_EQ(Pixel(unchecked, 0, 0), highlight);
+    EXPECT_EQ(Pixel(unchecked, 10, 10), face);
+    EXPECT_EQ(Pixel(unchecked, 11, 10), face);
+}
+
+// A read-only edit shows on the dialog's colour, an editable one on the
+// window colour.
+TEST_F(MainWindowFixture, ReadOnlyEditShowsOnTheDialogColour)
+{
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly);
+        QWidget dialog;
+        auto* edit = new CEditEx;
+        edit->Create("W1AW", WS_VISIBLE | (readOnly ? ES_READONLY : 0), QRect(0, 0, 60, 20), &dialog, 1);
+        dialog.show();
+        const QImage image = Render(*edit);
+        EXPECT_EQ(Pixel(image, edit->width() - 3, edit->height() - 3),
+            Rgb(platform::GetSysColor(readOnly ? COLOR_BTNFACE : COLOR_WINDOW)));
     }
 }
 
