@@ -11,12 +11,14 @@
 // band-pass design), audiosamples (the audio filter samples window), multi,
 // memory, setup, memgroup, scangroup and agc (the MULTI, memory channel,
 // setup, memory group use, scan group set and AGC time constant windows
-// with values), agc-fm (the AGC window in FM, its slider disabled), menu (the MENU window showing a menu item's value), rxfilter (the receive
-// filter window in USB), automode (the auto-mode table read from a simulated
-// radio), keying (the keying window with a loaded text), visualscan (the
-// visual scan window after a sweep of a simulated radio), visualscan-sweep
-// (the same window during the sweep), terminal (the TNC
-// terminal in TNC mode with received and sent text).
+// with values), agc-fm (the AGC window in FM, its slider disabled), menu
+// (the MENU window showing a menu item's value), menu-callsign (the MENU
+// window at a callsign item), rxfilter (the receive filter window in USB),
+// automode (the auto-mode table read from a simulated radio), keying (the
+// keying window with a loaded text), visualscan (the visual scan window
+// after a sweep of a simulated radio), visualscan-sweep (the same window
+// during the sweep), terminal (the TNC terminal in TNC mode with received
+// and sent text).
 #include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
@@ -88,7 +90,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
                          "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|agc-fm|menu|\n"
-                         "               rxfilter|automode|keying|visualscan|visualscan-sweep|terminal FILE.png\n");
+                         "               menu-callsign|rxfilter|automode|keying|visualscan|visualscan-sweep|terminal FILE.png\n");
     return 2;
 }
 
@@ -338,6 +340,13 @@ int main(int argc, char** argv)
                 return SaveSideWindow<CMenuSettingsDlg>(file, [](auto& window) {
                     window.OnBankAnswer(0);
                     window.OnExAnswer(31, 0, 0, 0, "08");
+                });
+            }},
+        {"menu-callsign",
+            [file] {
+                return SaveSideWindow<CMenuSettingsDlg>(file, [](auto& window) {
+                    window.OnBankAnswer(0);
+                    window.OnExAnswer(62, 1, 0, 0, "W1AW");
                 });
             }},
         {"rxfilter",
