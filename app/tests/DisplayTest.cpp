@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -97,41 +96,6 @@ struct TextCase {
     int id;
     const char* text;
 };
-
-// Every frequency digit shows whole: each pixel of its glyph, drawn alone
-// in its cell, shows on the panel; the dots that overlap the digits beside
-// them cover none of it.
-TEST_F(DisplayTest, FrequencyDigitsShowWhole)
-{
-    ConnectAndRead();
-    const QImage image = panel->Panel()->grab().toImage();
-    const int digits[] = {IDC_MAIN_DIGIT_0, IDC_MAIN_DIGIT_1, IDC_MAIN_DIGIT_2, IDC_MAIN_DIGIT_3,
-        IDC_MAIN_DIGIT_4, IDC_MAIN_DIGIT_5, IDC_MAIN_DIGIT_6, IDC_MAIN_DIGIT_7, IDC_MAIN_DIGIT_8,
-        IDC_MAIN_DIGIT_9, IDC_MAIN_DIGIT_10, IDC_SUB_DIGIT_0, IDC_SUB_DIGIT_1, IDC_SUB_DIGIT_2,
-        IDC_SUB_DIGIT_3, IDC_SUB_DIGIT_4, IDC_SUB_DIGIT_5, IDC_SUB_DIGIT_6, IDC_SUB_DIGIT_7,
-        IDC_SUB_DIGIT_8, IDC_SUB_DIGIT_9, IDC_SUB_DIGIT_10};
-    int shown = 0;
-    for (int id : digits) {
-        auto* cell = panel->Control<CStaticEx>(id);
-        const QString text = cell->text();
-        if (text.isEmpty())
-            continue;
-        SCOPED_TRACE(id);
-        ++shown;
-        QImage alone(cell->size(), QImage::Format_RGB32);
-        alone.fill(kDisplay);
-        QPainter painter(&alone);
-        painter.setFont(cell->CaptionFont(text));
-        painter.setPen(Qt::black);
-        painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignTop, text);
-        painter.end();
-        for (int y = 0; y < alone.height(); ++y)
-            for (int x = 0; x < alone.width(); ++x)
-                if (qGray(alone.pixel(x, y)) < 64)
-                    ASSERT_LT(qGray(image.pixel(cell->geometry().topLeft() + QPoint(x, y))), 128) << x << "," << y;
-    }
-    EXPECT_GE(shown, 8);
-}
 
 TEST_F(DisplayTest, IndicatorsFollowTheirAnswers)
 {

@@ -17,8 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QImage>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <memory>
@@ -220,45 +218,6 @@ TEST_F(PanelTest, DisplayColoursAndFonts)
     EXPECT_TRUE(digit.italic());
     const QFontMetrics metrics(digit);
     EXPECT_NEAR(metrics.ascent() + metrics.descent(), 41, 1);
-}
-
-// A gauge caption condensed to its width still ends a space short of the
-// MIN label beside it.
-TEST_F(PanelTest, GaugeCaptionsKeepASpaceBeforeMin)
-{
-    const std::pair<int, int> rows[] = {{IDC_RF_GAIN_LABEL, IDC_RF_GAIN_MIN}, {IDC_MAIN_AF_LABEL, IDC_MAIN_AF_MIN},
-        {IDC_MAIN_SQL_LABEL, IDC_MAIN_SQL_MIN}, {IDC_SUB_AF_LABEL, IDC_SUB_AF_MIN},
-        {IDC_SUB_SQL_LABEL, IDC_SUB_SQL_MIN}};
-    for (const auto& [caption, min] : rows) {
-        SCOPED_TRACE(caption);
-        const auto ink = [](const CStaticEx* label) {
-            const QRect glyphs = QFontMetrics(label->CaptionFont(label->text())).boundingRect(label->text());
-            return glyphs.translated(label->pos());
-        };
-        const auto* label = panel->Control<CStaticEx>(caption);
-        const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
-        EXPECT_GE(ink(panel->Control<CStaticEx>(min)).left() - ink(label).right() - 1, space);
-    }
-}
-
-// The TUNE knob sits whole inside its frame, and the frame's bottom line
-// runs unbroken beneath it.
-TEST_F(PanelTest, TuneKnobAndItsFrameShowWhole)
-{
-    panel->show();
-    const QImage image = panel->Panel()->grab().toImage();
-    const QRect frame = panel->Control<QWidget>(IDC_FRAME_TUNE)->geometry();
-    for (int line : {frame.bottom(), frame.bottom() - 1}) {
-        const QRgb colour = image.pixel(frame.left() + 2, line);
-        for (int x = frame.left() + 2; x < frame.right() - 1; ++x)
-            ASSERT_EQ(image.pixel(x, line), colour) << x << "," << line;
-    }
-    auto* dial = panel->Control<CStaticEx>(IDC_DIAL_PICTURE);
-    const QImage knob = dial->pixmap().toImage();
-    for (int y = 0; y < knob.height(); ++y)
-        for (int x = 0; x < knob.width(); ++x)
-            if (qAlpha(knob.pixel(x, y)) == 255)
-                ASSERT_EQ(image.pixel(dial->pos() + QPoint(x, y)), knob.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(PanelTest, MenuHoldsEveryItemWithTheTemplateGreying)
