@@ -95,9 +95,12 @@ void CButtonEx::PaintPushButton(QPainter& painter)
     const bool pushed = isDown() || isChecked();
     r = hestor::DrawPushFrame(painter, r, pushed);
     painter.fillRect(r, platform::ToQColor(m_crBack));
+    // Checked and not held down: pressed in, with the checked face.
+    if (isChecked() && !isDown())
+        hestor::FillCheckedFace(painter, r);
     const QRect face = pushed ? r.translated(1, 1) : r;
     if (!icon().isNull())
-        hestor::DrawCentredPicture(painter, face, icon().pixmap(iconSize()));
+        hestor::DrawStatePicture(painter, face, icon().pixmap(iconSize()), !isEnabled());
     else
         hestor::DrawStateText(painter, face, Qt::AlignCenter | hestor::kCaptionFlags, text(),
             platform::ToQColor(m_crFore), !isEnabled());

@@ -3,6 +3,7 @@
 #include "platform/Graphics.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -29,6 +30,26 @@ void DrawTwoEdges(QPainter& painter, const QRect& rect, int outerTopLeft, int ou
     DrawEdgeLines(painter, rect.adjusted(1, 1, -1, -1), SysColor(innerTopLeft), SysColor(innerBottomRight));
 }
 
+// A picture's pixels that stay visible in the embossed style: opaque and
+// darker than mid grey.
+constexpr int kOpaqueAlpha = 128;
+constexpr int kDarkGrey = 128;
+
+// The picture's dark opaque pixels in one colour, the rest transparent.
+QPixmap Silhouette(const QPixmap& picture, const QColor& colour)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb ink = colour.rgba();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qAlpha(line[x]) >= kOpaqueAlpha && qGray(line[x]) < kDarkGrey ? ink : 0;
+    }
+    QPixmap silhouette = QPixmap::fromImage(image);
+    silhouette.setDevicePixelRatio(picture.devicePixelRatio());
+    return silhouette;
+}
+
 } // namespace
 
 QColor SysColor(int index)
@@ -44,6 +65,11 @@ QRect DrawPushFrame(QPainter& painter, const QRect& rect, bool pushed)
     else
         DrawTwoEdges(painter, rect, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_BTNSHADOW);
     return rect.adjusted(kPushFrameWidth, kPushFrameWidth, -kPushFrameWidth, -kPushFrameWidth);
+}
+
+void FillCheckedFace(QPainter& painter, const QRect& face)
+{
+    painter.fillRect(face, QBrush(SysColor(COLOR_BTNHIGHLIGHT), Qt::Dense4Pattern));
 }
 
 QRect DrawSunkenEdge(QPainter& painter, const QRect& rect)
@@ -141,10 +167,11 @@ QFont FittedFont(const QFont& font, const QString& caption, int width)
     const int natural = needed(font);
     if (natural <= width || width <= 0)
         return font;
+    const int room = caption.size() > 1 ? width - QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')) : width;
     QFont fitted(font);
-    for (int stretch = std::min(99, 100 * width / natural); stretch >= kNarrowestStretch; --stretch) {
+    for (int stretch = std::min(99, 100 * room / natural); stretch >= kNarrowestStretch; --stretch) {
         fitted.setStretch(stretch);
-        if (needed(fitted) <= width)
+        if (needed(fitted) <= room)
             break;
     }
     return fitted;
@@ -156,6 +183,16 @@ void DrawCentredPicture(QPainter& painter, const QRect& rect, const QPixmap& pic
     const QPoint at(
         rect.left() + (rect.width() - size.width()) / 2, rect.top() + (rect.height() - size.height()) / 2);
     painter.drawPixmap(at, picture);
+}
+
+void DrawStatePicture(QPainter& painter, const QRect& rect, const QPixmap& picture, bool disabled)
+{
+    if (!disabled) {
+        DrawCentredPicture(painter, rect, picture);
+        return;
+    }
+    DrawCentredPicture(painter, rect.translated(1, 1), Silhouette(picture, SysColor(COLOR_BTNHIGHLIGHT)));
+    DrawCentredPicture(painter, rect, Silhouette(picture, SysColor(COLOR_BTNSHADOW)));
 }
 
 } // namespace hestor

@@ -1,10 +1,10 @@
 #include "controls/DialogBuilder.h"
 
 #include "controls/Hestor.h"
+#include "controls/SliderCtrl.h"
 
 #include <QComboBox>
 #include <QScrollBar>
-#include <QSlider>
 
 namespace {
 
@@ -49,13 +49,6 @@ QWidget* MakePlain(QWidget* control, const ControlSpec& spec, QWidget* parent)
     return control;
 }
 
-QWidget* MakeSlider(const ControlSpec& spec, QWidget* parent)
-{
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setTickPosition(QSlider::NoTicks);
-    return MakePlain(slider, spec, parent);
-}
-
 QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
 {
     switch (spec.kind) {
@@ -81,7 +74,7 @@ QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
     case ControlKind::ScrollBar:
         return MakePlain(new QScrollBar(Qt::Horizontal), spec, parent);
     case ControlKind::Slider:
-        return MakeSlider(spec, parent);
+        return MakePlain(new CSliderCtrl, spec, parent);
     case ControlKind::ComboBox:
         return MakePlain(new QComboBox, spec, parent);
     case ControlKind::ListBox:

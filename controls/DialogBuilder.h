@@ -27,7 +27,7 @@ enum class ControlKind {
     Meter, // bar meter (CStaticMeterEx)
     Frame, // group frame (CStaticFrameEx)
     ScrollBar, // horizontal scroll bar (QScrollBar)
-    Slider, // horizontal slider without tick marks (QSlider)
+    Slider, // horizontal slider without tick marks (CSliderCtrl)
     ComboBox, // drop-down list (QComboBox)
     ListBox, // list box (CListBoxEx)
 };

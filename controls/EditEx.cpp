@@ -21,6 +21,9 @@ BOOL CEditEx::Create(const QString& text, DWORD style, const QRect& rect, QWidge
 {
     setText(text);
     setReadOnly((style & ES_READONLY) != 0);
+    // A read-only edit shows on the dialog's colour, an editable one white.
+    if (style & ES_READONLY)
+        SetBackColor(platform::GetSysColor(COLOR_BTNFACE));
     if (style & ES_CENTER)
         setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     else if (style & ES_RIGHT)

@@ -9,7 +9,8 @@ class CEditEx : public QLineEdit, public CStyledControl, public CPositionRecord 
 public:
     explicit CEditEx(QWidget* parent = nullptr);
 
-    // ES_READONLY, ES_CENTER and ES_RIGHT are honoured.
+    // ES_READONLY (the background becomes the button face), ES_CENTER and
+    // ES_RIGHT are honoured.
     BOOL Create(const QString& text, DWORD style, const QRect& rect, QWidget* parent, UINT id);
 
     // New brush and background colour, then a redraw.

@@ -6,8 +6,10 @@
 // DialWait moves one step) and typed through keypad entry.
 //
 // The window makes the cells, dots, dial picture and Ent button (from its
-// control table); the box attaches to them by id. Each window gives its own
-// limits and rules in the options.
+// control table, its digits and dots by FrequencyDigitCell and
+// FrequencyDotCell); the box attaches to them by id. Each window gives its
+// own limits and rules in the options.
+#include "controls/DialogBuilder.h"
 #include "platform/Types.h"
 
 #include <QObject>
@@ -65,6 +67,19 @@ struct FrequencyBoxOptions {
     // Called when keypad entry starts (true) and ends (false); may be empty.
     std::function<void(bool)> entryChanged;
 };
+
+// Every frequency box's digit and dot cells: left-aligned text in bold
+// Arial. A table lists the dots before the digits, so that the digits lie
+// above them and each dot shows whole in the gap between two digits.
+constexpr ControlFont kFrequencyCellFont = {.height = 22, .bold = true, .face = "Arial"};
+constexpr ControlSpec FrequencyDigitCell(int id, const QRect& rect)
+{
+    return {.id = id, .kind = ControlKind::Text, .caption = "0", .rect = rect, .font = kFrequencyCellFont};
+}
+constexpr ControlSpec FrequencyDotCell(int id, const QRect& rect)
+{
+    return {.id = id, .kind = ControlKind::Text, .caption = ".", .rect = rect, .font = kFrequencyCellFont};
+}
 
 // The dial's pictures the windows register for their dial: frame 0 off,
 // 1 to 8 the dial's turns.

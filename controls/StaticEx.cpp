@@ -16,6 +16,12 @@ BOOL CStaticEx::Create(const QString& text, DWORD style, const QRect& rect, QWid
     return hestor::PlaceControl(this, parent, id, rect, style);
 }
 
+void CStaticEx::SetHollowBack()
+{
+    m_hBackBrush = QBrush();
+    Redraw();
+}
+
 void CStaticEx::LoadIconA(UINT id)
 {
     setPixmap(platform::LoadPicture(static_cast<int>(id)));
@@ -53,7 +59,6 @@ void CStaticEx::paintEvent(QPaintEvent*)
 {
     CapturePosition(this, parentWidget());
     QPainter painter(this);
-    painter.fillRect(rect(), m_hBackBrush);
     const QPixmap picture = pixmap();
     if (!picture.isNull()) {
         if (m_dwStyle & SS_CENTERIMAGE)
@@ -62,6 +67,7 @@ void CStaticEx::paintEvent(QPaintEvent*)
             painter.drawPixmap(0, 0, picture);
         return;
     }
+    painter.fillRect(rect(), m_hBackBrush);
     painter.setFont(CaptionFont(text()));
     hestor::DrawStateText(painter, rect(), TextFlags(), text(), platform::ToQColor(m_crFore), !isEnabled());
 }

@@ -13,8 +13,12 @@ public:
     // SS_NOPREFIX and SS_CENTERIMAGE are honoured.
     BOOL Create(const QString& text, DWORD style, const QRect& rect, QWidget* parent, UINT id);
 
-    // Shows the picture registered under the id.
+    // Shows the picture registered under the id. Only the picture is drawn:
+    // what lies beneath shows through its transparent pixels.
     void LoadIconA(UINT id);
+    // No background of its own: only the text is drawn, over whatever lies
+    // beneath, so a cell that overlaps its neighbours never covers them.
+    void SetHollowBack();
 
     // A text control one line high gives its caption its whole width.
     int CaptionRoom() const override;

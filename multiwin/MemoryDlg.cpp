@@ -23,7 +23,6 @@ namespace {
 const platform::SideWindowSpec kSpec = {IDD_MEMORY, "Memory", QSize(522, 354), "Mch", kMchHelpContext};
 
 constexpr ControlFont kLabelFont = {.height = 16, .bold = true};
-constexpr ControlFont kDigitFont = {.height = 22, .bold = true, .face = "Arial"};
 
 // The x of each digit from the 10 GHz digit down to the 1 Hz digit, and of
 // the dots after the gigahertz, megahertz and kilohertz groups.
@@ -64,19 +63,11 @@ void AddRow(std::vector<ControlSpec>& all, const RowLayout& row, bool transmit)
         .caption = "Freq.",
         .rect = {27, textY, 36, 14},
         .font = kLabelFont});
-    // The dots first: the digits beside them lie above.
     for (std::size_t dot = 0; dot < 3; ++dot)
-        all.push_back({.id = row.dots[dot],
-            .kind = ControlKind::Text,
-            .caption = ".",
-            .rect = {kDotX[dot], dotY, 12, 18},
-            .font = kDigitFont});
+        all.push_back(FrequencyDotCell(row.dots[dot], {kDotX[dot], dotY, 12, 18}));
     for (int position = 0; position < 11; ++position)
-        all.push_back({.id = row.digits[10 - position],
-            .kind = ControlKind::Text,
-            .caption = "0",
-            .rect = {kDigitX[static_cast<std::size_t>(position)], digitY, 12, 19},
-            .font = kDigitFont});
+        all.push_back(FrequencyDigitCell(
+            row.digits[10 - position], {kDigitX[static_cast<std::size_t>(position)], digitY, 12, 19}));
     all.push_back({.id = row.hz,
         .kind = ControlKind::Text,
         .caption = "Hz",

@@ -37,7 +37,6 @@ constexpr int kDotAfter[3] = {1, 4, 7}; // GHz, MHz, kHz dots
 
 constexpr ControlFont kLabelFont = {.height = 16, .bold = true};
 constexpr ControlFont kFrameFont = {.height = 16};
-constexpr ControlFont kDigitFont = {.height = 22, .bold = true, .face = "Arial"};
 
 constexpr const char* kRowCaptions[kRows] = {"&Main Band", "&Sub Band", "SATL &Down", "SATL &Up"};
 constexpr int kRowLabelY[kRows] = {81, 112, 145, 179};
@@ -80,19 +79,11 @@ std::vector<ControlSpec> SetupTable()
             .caption = kRowCaptions[row],
             .rect = {26, kRowLabelY[row], kRowLabelWidth[row], 14},
             .font = kLabelFont});
-        // The dots overlap the digits beside them: the digits lie above.
         for (int dot = 0; dot < 3; ++dot)
-            table.push_back({.id = IDC_SET_DOTS[row][dot],
-                .kind = ControlKind::Text,
-                .caption = ".",
-                .rect = {kDotX[dot], kDotY[row], 12, 18},
-                .font = kDigitFont});
+            table.push_back(FrequencyDotCell(IDC_SET_DOTS[row][dot], {kDotX[dot], kDotY[row], 12, 18}));
         for (int position = 0; position < kDigits; ++position)
-            table.push_back({.id = IDC_SET_DIGITS[row][position],
-                .kind = ControlKind::Text,
-                .caption = "0",
-                .rect = {kDigitX[position], kDigitY[row], 12, 19},
-                .font = kDigitFont});
+            table.push_back(
+                FrequencyDigitCell(IDC_SET_DIGITS[row][position], {kDigitX[position], kDigitY[row], 12, 19}));
         table.push_back({.id = IDC_SET_HZ[row],
             .kind = ControlKind::Text,
             .caption = "Hz",

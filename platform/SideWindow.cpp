@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -94,6 +95,9 @@ QWidget* CSideWindow::AddMenuBar(QMenuBar* bar)
     const QSize size = ClientSizeOf(spec_.outerSize);
     client->setFixedSize(size.width(), size.height() - kMenuBarHeight);
     bar->setFixedHeight(kMenuBarHeight);
+    // The bar keeps the font its drop-down menus draw with, whatever font
+    // the window's controls take.
+    bar->setFont(QApplication::font("QMenu"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -142,6 +142,11 @@ void CRadioPanelDlg::InitColors(COLORREF displayColor)
         foreground(id, m_frame.textColor);
     }
     background(IDC_DIAL_PICTURE, m_frame.faceColor);
+    // The dots overlap the digits beside them: they draw no background, so
+    // that no digit loses its edge under them.
+    for (int id : {IDC_MAIN_DOT_HZ, IDC_MAIN_DOT_KHZ, IDC_MAIN_DOT_MHZ, IDC_MAIN_DOT_GHZ, IDC_SUB_DOT_HZ,
+             IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ})
+        Control<CStaticEx>(id)->SetHollowBack();
     for (int id : {IDC_MEMORY_LED, IDC_LINK_LAMP, IDC_LINK_LAMP_LOWER}) {
         auto* lamp = Control<CStaticLEDEx>(id);
         lamp->SetOnColor(kGreen);

@@ -1,9 +1,12 @@
 // The panel as a person sees it: an evenly dark display while no radio is
-// on, no antenna mark before a radio tells its antenna, and every caption
-// whole inside its control.
+// on, no antenna mark before a radio tells its antenna, every caption whole
+// inside its control and a space short of the label beside it, whole
+// frequency digits and a whole TUNE knob in an unbroken frame.
+#include "app/PanelIds.h"
 #include "app/frame/PanelLayout.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/ClassicLook.h"
+#include "controls/StaticEx.h"
 #include "controls/StyledControl.h"
 #include "platform/MainWindow.h"
 
@@ -12,6 +15,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <map>
 
 namespace {
@@ -111,6 +115,84 @@ TEST_F(PanelLookTest, EveryCaptionFitsItsControl)
         EXPECT_EQ(drawn.pixelSize(), own.pixelSize());
         EXPECT_EQ(drawn.weight(), own.weight());
     }
+}
+
+// A gauge caption condensed to its width still ends a space short of the
+// MIN label beside it.
+TEST_F(PanelLookTest, GaugeCaptionsKeepASpaceBeforeMin)
+{
+    Start();
+    const std::pair<int, int> rows[] = {{IDC_RF_GAIN_LABEL, IDC_RF_GAIN_MIN}, {IDC_MAIN_AF_LABEL, IDC_MAIN_AF_MIN},
+        {IDC_MAIN_SQL_LABEL, IDC_MAIN_SQL_MIN}, {IDC_SUB_AF_LABEL, IDC_SUB_AF_MIN},
+        {IDC_SUB_SQL_LABEL, IDC_SUB_SQL_MIN}};
+    for (const auto& [caption, min] : rows) {
+        SCOPED_TRACE(caption);
+        const auto ink = [](const CStaticEx* label) {
+            const QRect glyphs = QFontMetrics(label->CaptionFont(label->text())).boundingRect(label->text());
+            return glyphs.translated(label->pos());
+        };
+        const auto* label = panel->Control<CStaticEx>(caption);
+        const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
+        EXPECT_GE(ink(panel->Control<CStaticEx>(min)).left() - ink(label).right() - 1, space);
+    }
+}
+
+// The TUNE knob sits whole inside its frame, and the frame's bottom line
+// runs unbroken beneath it.
+TEST_F(PanelLookTest, TuneKnobAndItsFrameShowWhole)
+{
+    Start();
+    const QImage image = panel->Panel()->grab().toImage();
+    const QRect frame = panel->Control<QWidget>(IDC_FRAME_TUNE)->geometry();
+    for (int line : {frame.bottom(), frame.bottom() - 1}) {
+        const QRgb colour = image.pixel(frame.left() + 2, line);
+        for (int x = frame.left() + 2; x < frame.right() - 1; ++x)
+            ASSERT_EQ(image.pixel(x, line), colour) << x << "," << line;
+    }
+    auto* dial = panel->Control<CStaticEx>(IDC_DIAL_PICTURE);
+    const QImage knob = dial->pixmap().toImage();
+    for (int y = 0; y < knob.height(); ++y)
+        for (int x = 0; x < knob.width(); ++x)
+            if (qAlpha(knob.pixel(x, y)) == 255) {
+                ASSERT_EQ(image.pixel(dial->pos() + QPoint(x, y)), knob.pixel(x, y)) << x << "," << y;
+            }
+}
+
+// Every frequency digit shows whole: each pixel of its glyph, drawn alone
+// in its cell, shows on the panel; the dots that overlap the digits beside
+// them cover none of it.
+TEST_F(PanelLookTest, FrequencyDigitsShowWhole)
+{
+    Start();
+    ConnectAndWaitForRead();
+    const QImage image = panel->Panel()->grab().toImage();
+    const int digits[] = {IDC_MAIN_DIGIT_0, IDC_MAIN_DIGIT_1, IDC_MAIN_DIGIT_2, IDC_MAIN_DIGIT_3,
+        IDC_MAIN_DIGIT_4, IDC_MAIN_DIGIT_5, IDC_MAIN_DIGIT_6, IDC_MAIN_DIGIT_7, IDC_MAIN_DIGIT_8,
+        IDC_MAIN_DIGIT_9, IDC_MAIN_DIGIT_10, IDC_SUB_DIGIT_0, IDC_SUB_DIGIT_1, IDC_SUB_DIGIT_2,
+        IDC_SUB_DIGIT_3, IDC_SUB_DIGIT_4, IDC_SUB_DIGIT_5, IDC_SUB_DIGIT_6, IDC_SUB_DIGIT_7,
+        IDC_SUB_DIGIT_8, IDC_SUB_DIGIT_9, IDC_SUB_DIGIT_10};
+    int shown = 0;
+    for (int id : digits) {
+        auto* cell = panel->Control<CStaticEx>(id);
+        const QString text = cell->text();
+        if (text.isEmpty())
+            continue;
+        SCOPED_TRACE(id);
+        ++shown;
+        QImage alone(cell->size(), QImage::Format_RGB32);
+        alone.fill(kDisplayColour);
+        QPainter painter(&alone);
+        painter.setFont(cell->CaptionFont(text));
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.end();
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (qGray(alone.pixel(x, y)) < 64) {
+                    ASSERT_LT(qGray(image.pixel(cell->geometry().topLeft() + QPoint(x, y))), 128) << x << "," << y;
+                }
+    }
+    EXPECT_GE(shown, 8);
 }
 
 } // namespace

@@ -63,6 +63,24 @@ TEST_F(DialogBuilderTest, KindsBecomeTheirControls)
     EXPECT_TRUE(Is<CListBoxEx>(controls.at(12)));
 }
 
+// A disabled slider never looks like an enabled one at the same position.
+TEST_F(DialogBuilderTest, DisabledSliderLooksDisabled)
+{
+    const ControlSpec spec = {.id = 1, .kind = ControlKind::Slider, .rect = {0, 0, 214, 19}};
+    QWidget window;
+    auto* slider = static_cast<QSlider*>(MakeControl(spec, &window));
+    slider->setRange(0, 20);
+    window.show();
+    for (const int position : {0, 12}) {
+        SCOPED_TRACE(position);
+        slider->setEnabled(true);
+        slider->setValue(position);
+        const QImage enabled = controls_test::Render(*slider);
+        slider->setEnabled(false);
+        EXPECT_NE(controls_test::Render(*slider), enabled);
+    }
+}
+
 TEST_F(DialogBuilderTest, RowsStyleTheirControlsAndPlacingRestoresThem)
 {
     platform::RegisterPicture(kPicture, [] {

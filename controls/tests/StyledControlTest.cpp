@@ -3,7 +3,9 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QPainter>
 #include <cstring>
+#include <set>
 
 using namespace controls_test;
 
@@ -208,6 +210,46 @@ TEST_F(MainWindowFixture, BackAndForeColoursShowInTheRendering)
     }
 }
 
+// A checked push-like radio button is drawn pressed in: sunken frame and
+// the checked face of alternating highlight pixels; an unchecked one is
+// raised with a plain face.
+TEST_F(MainWindowFixture, CheckedPushLikeButtonIsDrawnPressedIn)
+{
+    QWidget dialog;
+    auto* on = new CButtonEx;
+    on->Create("", WS_VISIBLE | BS_AUTORADIOBUTTON | BS_PUSHLIKE | WS_GROUP, QRect(0, 0, 40, 30), &dialog, 1);
+    auto* off = new CButtonEx;
+    off->Create("", WS_VISIBLE | BS_AUTORADIOBUTTON | BS_PUSHLIKE, QRect(50, 0, 40, 30), &dialog, 2);
+    on->setChecked(true);
+    dialog.show();
+    const QRgb face = Rgb(platform::GetSysColor(COLOR_BTNFACE));
+    const QRgb highlight = Rgb(platform::GetSysColor(COLOR_BTNHIGHLIGHT));
+    const QImage checked = Render(*on);
+    EXPECT_EQ(Pixel(checked, 0, 0), Rgb(platform::GetSysColor(COLOR_3DDKSHADOW)));
+    const std::set<QRgb> checkedFace = {Pixel(checked, 10, 10), Pixel(checked, 11, 10)};
+    EXPECT_EQ(checkedFace, (std::set<QRgb>{face, highlight}));
+    const QImage unchecked = Render(*off);
+    EXPECT_EQ(Pixel(unchecked, 0, 0), highlight);
+    EXPECT_EQ(Pixel(unchecked, 10, 10), face);
+    EXPECT_EQ(Pixel(unchecked, 11, 10), face);
+}
+
+// A read-only edit shows on the dialog's colour, an editable one on the
+// window colour.
+TEST_F(MainWindowFixture, ReadOnlyEditShowsOnTheDialogColour)
+{
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly);
+        QWidget dialog;
+        auto* edit = new CEditEx;
+        edit->Create("W1AW", WS_VISIBLE | (readOnly ? ES_READONLY : 0), QRect(0, 0, 60, 20), &dialog, 1);
+        dialog.show();
+        const QImage image = Render(*edit);
+        EXPECT_EQ(Pixel(image, edit->width() - 3, edit->height() - 3),
+            Rgb(platform::GetSysColor(readOnly ? COLOR_BTNFACE : COLOR_WINDOW)));
+    }
+}
+
 TEST_F(MainWindowFixture, PositionIsCapturedOnceAtTheFirstPainting)
 {
     QWidget dialog;
@@ -318,10 +360,79 @@ TEST_F(MainWindowFixture, PicturesByResourceId)
     EXPECT_EQ(Extent(Render(*icon), RGB(255, 0, 0)), QRect(0, 0, 8, 6));
 }
 
+// A disabled picture button shows its picture greyed as disabled text is:
+// the picture's shape in the shadow colour over its copy in the highlight
+// colour one pixel down and right, never in the picture's own colours.
+TEST_F(MainWindowFixture, DisabledPictureButtonIsGreyed)
+{
+    platform::RegisterPicture(162, [] {
+        QPixmap picture(8, 6);
+        picture.fill(Qt::black);
+        return picture;
+    });
+    QWidget dialog;
+    auto* button = new CButtonEx;
+    button->Create("BAND DOWN", WS_VISIBLE, QRect(0, 0, 28, 24), &dialog, 1192);
+    button->LoadIconA(162);
+    dialog.show();
+    const QRect picture(10, 9, 8, 6);
+    EXPECT_EQ(Pixel(Render(*button), 13, 11), Rgb(RGB(0, 0, 0)));
+    button->setEnabled(false);
+    const QImage image = Render(*button);
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); ++x)
+            ASSERT_EQ(Pixel(image, x, y), Rgb(platform::GetSysColor(COLOR_BTNSHADOW))) << x << "," << y;
+    EXPECT_EQ(Pixel(image, picture.right() + 1, picture.bottom() + 1),
+        Rgb(platform::GetSysColor(COLOR_BTNHIGHLIGHT)));
+}
+
+// A picture control draws its picture alone: what lies beneath shows
+// through the picture's transparent pixels.
+TEST_F(MainWindowFixture, PictureLetsWhatLiesBeneathShow)
+{
+    platform::RegisterPicture(163, [] {
+        QPixmap picture(8, 8);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(QRect(2, 2, 4, 4), Qt::red);
+        return picture;
+    });
+    QWidget dialog;
+    dialog.resize(20, 20);
+    auto* beneath = new CStaticEx;
+    beneath->Create("", WS_VISIBLE, QRect(0, 0, 20, 20), &dialog, 1);
+    beneath->SetBackColor(RGB(0, 0, 255));
+    auto* icon = new CStaticEx;
+    icon->Create("", WS_VISIBLE, QRect(0, 0, 8, 8), &dialog, 2);
+    icon->LoadIconA(163);
+    dialog.show();
+    const QImage image = Render(dialog);
+    EXPECT_EQ(Extent(image, RGB(255, 0, 0)), QRect(2, 2, 4, 4));
+    EXPECT_EQ(Pixel(image, 0, 0), Rgb(RGB(0, 0, 255)));
+}
+
+// A text control with a hollow background draws its text alone: the text
+// of a control beneath it stays whole where the two overlap.
+TEST_F(MainWindowFixture, HollowTextCoversNothingBeneath)
+{
+    QWidget dialog;
+    auto* beneath = new CStaticEx;
+    beneath->Create("", WS_VISIBLE, QRect(0, 0, 20, 20), &dialog, 1);
+    beneath->SetBackColor(RGB(0, 0, 255));
+    auto* above = new CStaticEx;
+    above->Create(".", WS_VISIBLE, QRect(10, 0, 10, 20), &dialog, 2);
+    above->SetBackColor(RGB(255, 255, 0));
+    above->SetHollowBack();
+    dialog.show();
+    const QImage image = Render(dialog);
+    EXPECT_TRUE(Extent(image, RGB(255, 255, 0)).isEmpty());
+    EXPECT_EQ(Pixel(image, 12, 1), Rgb(RGB(0, 0, 255)));
+}
+
 } // namespace
 
 // A one-line caption wider than its room is condensed to fit, at its height
-// and weight; a caption that fits keeps the font as it is.
+// and weight, and leaves a space's width free after it for the control
+// beside it; a caption that fits keeps the font as it is.
 TEST(CaptionFitting, TooWideCaptionsAreCondensedAndOthersKeptAsTheyAre)
 {
     QFont font("Liberation Serif");
@@ -329,16 +440,17 @@ TEST(CaptionFitting, TooWideCaptionsAreCondensedAndOthersKeptAsTheyAre)
     font.setBold(true);
     const QString caption = "A.LOCK";
     const int natural = QFontMetrics(font).horizontalAdvance(caption);
+    const int space = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
     for (const int room : {natural + 10, natural, natural - 1, natural * 3 / 4}) {
         SCOPED_TRACE(room);
         const QFont fitted = hestor::FittedFont(font, caption, room);
-        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), room);
         EXPECT_EQ(fitted.pixelSize(), font.pixelSize());
         EXPECT_EQ(fitted.weight(), font.weight());
         if (room >= natural) {
             EXPECT_EQ(fitted, font);
         } else {
-            EXPECT_GE(fitted.stretch(), 100 * room / natural - 5); // no narrower than it needs
+            EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), room - space);
+            EXPECT_GE(fitted.stretch(), 100 * (room - space) / natural - 5); // no narrower than it needs
         }
     }
 }

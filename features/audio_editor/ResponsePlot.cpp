@@ -24,7 +24,6 @@ constexpr int kCurveWidth = 2;
 constexpr int kLabelHeight = 15;
 constexpr int kLabelBelowAxis = 5;
 constexpr int kZeroLabelLeft = 3;
-constexpr int kEndLabelLeft = 11;
 
 struct Grid {
     int x0;
@@ -95,7 +94,10 @@ void DrawLabels(QPainter& painter, const Grid& g)
     const int top = g.y0 + g.height + kLabelBelowAxis;
     const QFontMetrics metrics(font);
     painter.drawText(QPoint(g.x0 - kZeroLabelLeft, top + metrics.ascent()), "0");
-    painter.drawText(QPoint(g.x0 + g.width - kEndLabelLeft, top + metrics.ascent()), "6000");
+    // The end label is centred under the end of the axis, well inside the
+    // picture's right edge.
+    const QString end = "6000";
+    painter.drawText(QPoint(g.x0 + g.width - metrics.horizontalAdvance(end) / 2, top + metrics.ascent()), end);
 }
 
 } // namespace

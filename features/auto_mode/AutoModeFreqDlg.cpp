@@ -20,25 +20,16 @@ const platform::SideWindowSpec kSpec
     = {IDD_AUTOMODEFREQ, "Auto Mode Freq.", QSize(378, 321), "Amf", kAmfHelpContext};
 
 constexpr ControlFont kLabelFont = {.height = 16, .bold = true};
-constexpr ControlFont kDigitFont = {.height = 22, .bold = true, .face = "Arial"};
 constexpr int kDigitX[11] = {69, 81, 99, 111, 123, 141, 153, 165, 183, 195, 207};
 constexpr int kDotX[3] = {93, 135, 177};
 
 constexpr ControlSpec Digit(int i)
 {
-    return {.id = kAmfDigitIds[i],
-        .kind = ControlKind::Text,
-        .caption = "0",
-        .rect = {kDigitX[i], 54, 12, 19},
-        .font = kDigitFont};
+    return FrequencyDigitCell(kAmfDigitIds[i], {kDigitX[i], 54, 12, 19});
 }
 constexpr ControlSpec Dot(int i)
 {
-    return {.id = kAmfDotIds[i],
-        .kind = ControlKind::Text,
-        .caption = ".",
-        .rect = {kDotX[i], 56, 12, 18},
-        .font = kDigitFont};
+    return FrequencyDotCell(kAmfDotIds[i], {kDotX[i], 56, 12, 18});
 }
 
 const ControlSpec kControls[] = {
@@ -57,7 +48,6 @@ const ControlSpec kControls[] = {
         .caption = "Freq.",
         .rect = {30, 60, 36, 14},
         .font = kLabelFont},
-    // The dots first: the digits they touch lie above them.
     Dot(0),
     Dot(1),
     Dot(2),

@@ -80,8 +80,6 @@ constexpr std::int64_t kHighestHz = 1'299'999'999;
 constexpr unsigned kFirstRepeatMs = 300;
 constexpr unsigned kRepeatMs = 100;
 
-constexpr ControlFont kDigitFont = {.height = 22, .bold = true, .face = "Arial"};
-
 struct ScaleLabel {
     int id;
     const char* text;
@@ -118,21 +116,11 @@ constexpr ControlSpec OptionList(int id, int y)
 constexpr int kDigitX[] = {254, 266, 284, 296, 308, 326, 338, 350, 368, 380, 392};
 constexpr ControlSpec Digit(int i)
 {
-    return {.id = kVsDigitIds[i],
-        .kind = ControlKind::Text,
-        .caption = "0",
-        .rect = {kDigitX[i], 403, 12, 20},
-        .style = SS_CENTER,
-        .font = kDigitFont};
+    return FrequencyDigitCell(kVsDigitIds[i], {kDigitX[i], 403, 12, 20});
 }
 constexpr ControlSpec Dot(int id, int x)
 {
-    return {.id = id,
-        .kind = ControlKind::Text,
-        .caption = ".",
-        .rect = {x, 405, 12, 18},
-        .style = SS_CENTER,
-        .font = kDigitFont};
+    return FrequencyDotCell(id, {x, 405, 12, 18});
 }
 
 const ControlSpec kControls[] = {
@@ -194,7 +182,6 @@ const ControlSpec kControls[] = {
         .caption = "BAND UP",
         .rect = {395, 375, 31, 22},
         .picture = kVsPictureBandUp},
-    // The dots first: the digits beside them lie above them.
     Dot(IDC_VS_DOT_GHZ, 278),
     Dot(IDC_VS_DOT_MHZ, 320),
     Dot(IDC_VS_DOT_KHZ, 362),

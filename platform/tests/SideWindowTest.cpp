@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QFontInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,6 +61,35 @@ TEST(SideWindowSlotTest, NestedDestroyDeletesOnce)
     g_nesting.Destroy();
     EXPECT_EQ(g_destroyed, 1);
     EXPECT_EQ(g_nesting.Get(), nullptr);
+}
+
+// A window with a menu bar and a font of its own.
+class MenuWindow : public CSideWindow {
+public:
+    MenuWindow() : CSideWindow(kSpec, nullptr)
+    {
+        auto* bar = new QMenuBar;
+        menu = bar->addMenu("File (&F)");
+        menu->addAction("Open (&O)");
+        AddMenuBar(bar);
+        this->bar = bar;
+        QFont serif("Liberation Serif");
+        serif.setPixelSize(13);
+        setFont(serif);
+    }
+    QMenuBar* bar = nullptr;
+    QMenu* menu = nullptr;
+};
+
+// A menu bar draws its captions in the font of its drop-down menus, not in
+// the window's font.
+TEST(SideWindowMenuTest, BarAndDropDownShareOneFont)
+{
+    MenuWindow window;
+    window.show();
+    EXPECT_EQ(QFontInfo(window.bar->font()).family(), QFontInfo(window.menu->font()).family());
+    EXPECT_EQ(QFontInfo(window.bar->font()).pixelSize(), QFontInfo(window.menu->font()).pixelSize());
+    EXPECT_NE(QFontInfo(window.bar->font()).family(), QFontInfo(window.font()).family());
 }
 
 // A window with a push button, a check box and an edit.

@@ -11,11 +11,15 @@
 // band-pass design), audiosamples (the audio filter samples window), multi,
 // memory, setup, memgroup, scangroup and agc (the MULTI, memory channel,
 // setup, memory group use, scan group set and AGC time constant windows
-// with values), menu (the MENU window showing a menu item's value), rxfilter (the receive
-// filter window in USB), automode (the auto-mode table read from a simulated
-// radio), keying (the keying window with a loaded text), visualscan (the
-// visual scan window after a sweep of a simulated radio), terminal (the TNC
-// terminal in TNC mode with received and sent text).
+// with values), agc-fm (the AGC window in FM, its slider disabled), menu
+// (the MENU window showing a menu item's value), menu-callsign (the MENU
+// window at a callsign item), rxfilter (the receive filter window in USB),
+// automode (the auto-mode table read from a simulated radio), keying (the
+// keying window with a loaded text), visualscan (the visual scan window
+// after a sweep of a simulated radio), visualscan-sweep (the same window
+// during the sweep), terminal (the TNC terminal in TNC mode with received
+// and sent text).
+#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
@@ -85,8 +89,8 @@ bool Save(QWidget& window, const char* file)
 int Usage()
 {
     std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
-                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|menu|rxfilter|\n"
-                         "               automode|keying|visualscan|terminal FILE.png\n");
+                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|agc-fm|menu|\n"
+                         "               menu-callsign|rxfilter|automode|keying|visualscan|visualscan-sweep|terminal FILE.png\n");
     return 2;
 }
 
@@ -185,9 +189,10 @@ bool SaveAutoMode(const char* file)
     return saved;
 }
 
-// The visual scan window after one sweep of 200 Hz steps across two
-// stations of a simulated radio with a quiet background.
-bool SaveVisualScan(const char* file)
+// The visual scan window in a sweep of 200 Hz steps across two stations of
+// a simulated radio with a quiet background: after the sweep, or `midSweep`
+// while it runs (the controls a sweep locks disabled).
+bool SaveVisualScan(const char* file, bool midSweep)
 {
     radiosim::SimulatorOptions options;
     options.still = true;
@@ -212,7 +217,10 @@ bool SaveVisualScan(const char* file)
     static_cast<QAbstractButton*>(window.GetDlgItem(IDC_VS_REPEAT_OFF))->click();
     static_cast<QAbstractButton*>(window.GetDlgItem(IDC_VS_START))->click();
     const unsigned end = platform::GetTickCount() + 30000;
-    while (window.State() != visual_scan::SweepState::Stopped && static_cast<int>(end - platform::GetTickCount()) > 0)
+    if (midSweep)
+        RunFor(1500);
+    while (!midSweep && window.State() != visual_scan::SweepState::Stopped
+        && static_cast<int>(end - platform::GetTickCount()) > 0)
         RunFor(50);
     const bool saved = Save(window, file);
     window.DestroyWindow();
@@ -279,6 +287,13 @@ int main(int argc, char** argv)
             [file] {
                 return SaveSideWindow<CAgcTimeDlg>(file, [](auto& window) { window.SetTimeConstant(12); });
             }},
+        {"agc-fm",
+            [file] {
+                return SaveSideWindow<CAgcTimeDlg>(file, [](auto& window) {
+                    window.SetTimeConstant(0);
+                    window.SetMode(kModeFm);
+                });
+            }},
         {"audiodesign",
             [file] {
                 return SaveSideWindow<CAudioDesignDlg>(file, [](auto& window) {
@@ -327,6 +342,13 @@ int main(int argc, char** argv)
                     window.OnExAnswer(31, 0, 0, 0, "08");
                 });
             }},
+        {"menu-callsign",
+            [file] {
+                return SaveSideWindow<CMenuSettingsDlg>(file, [](auto& window) {
+                    window.OnBankAnswer(0);
+                    window.OnExAnswer(62, 1, 0, 0, "W1AW");
+                });
+            }},
         {"rxfilter",
             [file] {
                 CFilterDlg window(nullptr, 0);
@@ -344,7 +366,8 @@ int main(int argc, char** argv)
                         [&](const QString& path) { window.LoadText(path); });
                 });
             }},
-        {"visualscan", [file] { return SaveVisualScan(file); }},
+        {"visualscan", [file] { return SaveVisualScan(file, false); }},
+        {"visualscan-sweep", [file] { return SaveVisualScan(file, true); }},
         {"terminal",
             [file] {
                 return SaveSideWindow<CTerminalDlg>(file, [](auto& window) {

@@ -69,4 +69,17 @@ TEST(SamplePresets, PicturesAreDrawnFromTheirWords)
     EXPECT_NE(first.convertToFormat(QImage::Format_RGB32), other.convertToFormat(QImage::Format_RGB32));
 }
 
+// The frequency labels under a picture end inside it, well short of its
+// right edge.
+TEST(SamplePresets, LabelsEndInsideThePicture)
+{
+    sulvet::RegisterPresetPictures();
+    const QImage picture = platform::LoadPicture(sulvet::PresetPicture(1, 1)).toImage();
+    const QRgb background = platform::ToQColor(sulvet::kGraphBackground).rgb();
+    constexpr int kFreeColumns = 5;
+    for (int x = picture.width() - kFreeColumns; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            ASSERT_EQ(picture.pixel(x, y), background) << x << "," << y;
+}
+
 } // namespace

@@ -22,6 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
@@ -138,6 +140,34 @@ TEST_F(VisualScanTest, OpensCentredOnTheVfo)
     EXPECT_EQ(Pixel(44, 305), kBlue);
     EXPECT_EQ(Pixel(44, 295), kBackground);
     EXPECT_FALSE(Item(IDC_VS_PAUSE)->isEnabled());
+}
+
+// The frequency box's dots show whole between their digits: every pixel of
+// a dot's glyph, not a sliver the digit beside it leaves.
+TEST_F(VisualScanTest, FrequencyDotsShowWhole)
+{
+    Open();
+    Window()->show();
+    const QImage image = Window()->grab().toImage();
+    // The dots after the megahertz and kilohertz digits of 14.196.500, each
+    // with the digits left and right of it.
+    const int kDots[][3] = {{IDC_VS_DOT_MHZ, kVsDigitIds[4], kVsDigitIds[5]},
+        {IDC_VS_DOT_KHZ, kVsDigitIds[7], kVsDigitIds[8]}};
+    for (const auto& [dot, left, right] : kDots) {
+        SCOPED_TRACE(dot);
+        const QRect cell = Item(dot)->geometry();
+        const QRect gap(QPoint(Item(left)->geometry().right() + 1, cell.top()),
+            QPoint(Item(right)->geometry().left() - 1, cell.bottom()));
+        const QRgb face = image.pixel(gap.topLeft());
+        QRect ink;
+        for (int y = gap.top(); y <= gap.bottom(); ++y)
+            for (int x = gap.left(); x <= gap.right(); ++x)
+                if (image.pixel(x, y) != face)
+                    ink |= QRect(x, y, 1, 1);
+        const QRect glyph = QFontMetrics(Item(dot)->font()).tightBoundingRect(".");
+        EXPECT_GE(ink.width(), glyph.width());
+        EXPECT_GE(ink.height(), glyph.height());
+    }
 }
 
 TEST_F(VisualScanTest, SweepSendsEachChannelAndDrawsItsLevel)
