@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <typeinfo>
 
 namespace {
 
@@ -116,6 +117,20 @@ protected:
     }
 
     void Click(int id) { panel->Control<QAbstractButton>(id)->click(); }
+
+    // The commands without the keep-alive's pairs of queries, which a key
+    // that pumps messages while it waits for answers lets through.
+    static Commands WithoutKeepAlive(const Commands& commands)
+    {
+        Commands kept;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (commands[i] == "AI;" && i + 1 < commands.size() && commands[i + 1] == "PS;")
+                ++i;
+            else
+                kept.push_back(commands[i]);
+        }
+        return kept;
+    }
 
     void ExpectClick(
         int id, const Commands& expected, const std::string& more = "", const std::string& what = "")
@@ -806,10 +821,10 @@ TEST_F(PanelKeysTest, MenuCommandsSendTheirCommands)
 }
 
 // Every menu item that works a panel key sends what a click on the key
-// sends. Both runs start from the same state: the stored answers (and what
-// `prepare` does) set it, and `undo` puts back what they do not cover. The
-// keys that open side windows are left out: what a window asks for as it
-// opens is its own test's matter.
+// sends and leaves the same side windows open. Both runs start from the same
+// state: the stored answers (and what `prepare` does) set it, and `undo` puts
+// back what they do not cover. A window's reads as it opens are part of what
+// the key sends.
 TEST_F(PanelKeysTest, MenuKeyItemsSendWhatTheirKeysSend)
 {
     ConnectAndRead();
@@ -829,14 +844,27 @@ TEST_F(PanelKeysTest, MenuKeyItemsSendWhatTheirKeysSend)
         ASSERT_TRUE(panel->m_keypad.on);
     };
     const auto satelliteOff = [&] { Store({"SA0000000;"}); };
+    const auto closeWindows = [&] { panel->DestroySideWindows(); };
+    const auto enterMemoryScroll = [&] {
+        Click(IDC_MEMORY_IN);
+        ASSERT_TRUE(RunUntil([&] { return panel->m_bMemScroll && !panel->IsBusy(); }));
+    };
+    // The radio switched on again and the panel's full read that follows.
+    const auto powerBackOn = [&] {
+        sim->Operate("PS1;");
+        ASSERT_TRUE(
+            RunUntil([&] { return panel->IsPowerOn() && panel->m_bRefreshDone && !panel->IsBusy(); }, 20000));
+        HandleAnswersSoFar();
+    };
     const Commands vfoA = {"FR0;", "FT0;", "FA00014195000;"};
+    const Commands bothVfos = {"DC00;", "FR0;", "FT0;", "FA00014195000;", "FB00007050000;", "MD2;"};
     const Commands satellite = {"SA1000100;"};
     struct MenuKey {
         int menu;
         int key;
         Commands stored;
-        std::function<void()> prepare;
-        std::function<void()> undo;
+        std::function<void()> prepare = {};
+        std::function<void()> undo = {};
     };
     const MenuKey cases[] = {
         {ID_RADIO_ANTENNA_ANT_NO, IDC_ANT, {"AN1;"}},
@@ -867,10 +895,35 @@ TEST_F(PanelKeysTest, MenuKeyItemsSendWhatTheirKeysSend)
         {ID_MEMORY_Q_M_IN, IDC_QUICK_MIN, vfoA},
         {ID_MEMORY_Q_MR, IDC_QUICK_MR, {"QR00;"}},
         {ID_SCAN_SCAN, IDC_SCAN, {"SC1;"}, {}, [&] { Store({"SC0;"}); }},
-        {ID_TX_RX_SATELLITE_TRACE, IDC_SAT_TRACE, satellite, [&] {
-            ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && !panel->IsBusy(); }));
-        }},
+        {ID_TX_RX_SATELLITE_TRACE, IDC_SAT_TRACE, satellite,
+            [&] { ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && !panel->IsBusy(); })); }},
         {ID_TX_RX_SATELLITE_REV, IDC_SAT_REV, satellite, {}, satelliteOff},
+        {ID_TX_RX_SATELLITE_SATELLITE, IDC_SATELLITE, {"FR0;", "FT0;", "SA0000000;"}, {}, satelliteOff},
+        {ID_TX_RX_FUNCTION_SPLIT, IDC_SPLIT, bothVfos},
+        {ID_TX_RX_FUNCTION_A_EQUALS_B, IDC_A_EQUALS_B, bothVfos},
+        {ID_RADIO_POWER_SWITCH, IDC_POWER, {"PS1;"}, {}, powerBackOn},
+        {ID_RADIO_MULTI, IDC_MULTI, {}, {}, closeWindows},
+        {ID_RADIO_MENU, IDC_MENU, {"CM0;"}, {}, closeWindows},
+        {ID_SCAN_VISUAL_SCAN, IDC_VISUAL_SCAN, {"CM0;", "EX01500000;"}, {}, closeWindows},
+        {ID_MEMORY_M_NAME, IDC_DISP, {"QR00;", "FR0;", "FT0;", "FA00014195000;"}, enterMemoryScroll,
+            [&] {
+                closeWindows();
+                leaveMemoryScroll();
+            }},
+    };
+    struct Outcome {
+        Commands sent;
+        std::vector<std::string> windows;
+    };
+    // The classes of the side windows open.
+    const auto openWindows = [] {
+        std::vector<std::string> classes;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (const auto* window = dynamic_cast<platform::CSideWindow*>(widget);
+                window && window->isVisible())
+                classes.push_back(typeid(*window).name());
+        std::sort(classes.begin(), classes.end());
+        return classes;
     };
     for (const MenuKey& c : cases) {
         const auto run = [&](const std::function<void()>& act) {
@@ -887,15 +940,18 @@ TEST_F(PanelKeysTest, MenuKeyItemsSendWhatTheirKeysSend)
             panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
             HandleAnswersSoFar();
             const Commands all = sim->ReceivedCommands();
-            const Commands sent(all.begin(), std::find(all.begin(), all.end(), kMarkerQuery));
+            const Outcome outcome{
+                WithoutKeepAlive({all.begin(), std::find(all.begin(), all.end(), kMarkerQuery)}),
+                openWindows()};
             if (c.undo)
                 c.undo();
-            return sent;
+            return outcome;
         };
-        const Commands byMenu = run([&] { panel->OnMenuCommand(c.menu); });
-        const Commands byKey = run([&] { Click(c.key); });
-        EXPECT_FALSE(byKey.empty()) << "menu " << c.menu << ", key " << c.key;
-        EXPECT_EQ(byMenu, byKey) << "menu " << c.menu << ", key " << c.key;
+        const Outcome byMenu = run([&] { panel->OnMenuCommand(c.menu); });
+        const Outcome byKey = run([&] { Click(c.key); });
+        EXPECT_FALSE(byKey.sent.empty() && byKey.windows.empty()) << "menu " << c.menu << ", key " << c.key;
+        EXPECT_EQ(byMenu.sent, byKey.sent) << "menu " << c.menu << ", key " << c.key;
+        EXPECT_EQ(byMenu.windows, byKey.windows) << "menu " << c.menu << ", key " << c.key;
     }
 }
 
