@@ -1,11 +1,12 @@
 // The connection to the transceiver: opening and closing the link, the
 // identity check, the keep-alive and its watchdog, and the busy bracket.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
 #include "features/keying/Morvel.h"
 #include "features/terminal/Quindle.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"

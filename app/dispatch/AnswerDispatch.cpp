@@ -4,7 +4,6 @@
 // no more than that are rows of one table; the handlers written out below do
 // more (compute, choose, keep state).
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticMeterEx.h"
 #include "external/zarvic/Zarvic.h"
@@ -14,6 +13,7 @@
 #include "features/terminal/Quindle.h"
 #include "features/visual_scan/Yaltic.h"
 #include "link/CommandTable.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 
 #include <algorithm>

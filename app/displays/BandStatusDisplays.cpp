@@ -1,11 +1,12 @@
 // The status of each band: PTT and control band, memory channel, quick
 // memory, scans and the sub receiver.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Time.h"
 

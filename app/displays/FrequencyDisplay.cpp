@@ -3,11 +3,12 @@
 // the sub digits, the "EXT" mark, and the routing of the VFO A, VFO B and
 // sub-receiver frequency answers to one display or the other.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/FrequencyDigits.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "multiwin/TransverterFrequency.h"
 

@@ -4,10 +4,11 @@
 // every hold, the hold timers, and the scroll bars for gains, squelch, beat
 // cancel and RIT/XIT.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/Hestor.h"
 #include "controls/ToneTables.h"
+#include "link/RadioCodes.h"
 #include "platform/Dialog.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/Time.h"

@@ -3,10 +3,11 @@
 // the momentary DSP and RX monitors and the MULTI/CH knob step. A key only
 // sends; the panel shows the new state when the radio reports it.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelLayout.h"
 #include "controls/Hestor.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Time.h"
 

@@ -4,9 +4,10 @@
 // channel clear of CLR, the quick-memory keys and the exchange with the
 // memory channel editor.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/DisplayCells.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"

@@ -1,6 +1,5 @@
 // The side windows, reached through their libraries' exports.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "external/zarvic/Zarvic.h"
 #include "features/audio_editor/Sulvet.h"
@@ -10,6 +9,7 @@
 #include "features/rx_filter/Benvor.h"
 #include "features/terminal/Quindle.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "multiwin/MemoryIds.h"
 #include "multiwin/SatMemNameIds.h"
