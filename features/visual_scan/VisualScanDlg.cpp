@@ -34,7 +34,7 @@ constexpr int kNotReported = 9;
 constexpr int kMainBand = 0;
 constexpr int kSubBand = 1;
 // Receive VFO codes above this are a memory or the call channel.
-constexpr int kLastVfoCode = 1;
+constexpr int kLastVfoCode = kVfoB;
 
 // The radio-menu items the window follows besides voice: repeater mode,
 // remote control and transceiver define.
@@ -630,7 +630,7 @@ void CVisualScanDlg::MsgFR(int vfo)
     if (State() == SweepState::Stopped) {
         if (m_controlBand == kMainBand && vfo != m_rxVfo[kMainBand]) {
             m_rxVfo[kMainBand] = vfo;
-            record.vfo = vfo <= kLastVfoCode ? vfo : kVfoA;
+            record.vfo = vfo <= kLastVfoCode ? vfo : static_cast<int>(kVfoA);
         } else if (m_controlBand == kSubBand && vfo != m_rxVfo[kSubBand]) {
             m_rxVfo[kSubBand] = vfo;
             if (vfo == 0)
@@ -686,8 +686,8 @@ void CVisualScanDlg::ChooseScannedVfo()
 {
     ScanRecord& record = m_pEngine->Record();
     if (m_controlBand == kMainBand)
-        record.vfo
-            = m_rxVfo[kMainBand] >= 0 && m_rxVfo[kMainBand] <= kLastVfoCode ? m_rxVfo[kMainBand] : kVfoA;
+        record.vfo = m_rxVfo[kMainBand] >= 0 && m_rxVfo[kMainBand] <= kLastVfoCode ? m_rxVfo[kMainBand]
+                                                                                   : static_cast<int>(kVfoA);
     else if (m_controlBand == kSubBand)
         record.vfo = kSubReceiver;
 }
