@@ -7,6 +7,7 @@
 #include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioCodes.h"
 #include "platform/Graphics.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
@@ -932,15 +933,12 @@ bool CVisualScanDlg::MayStart()
     PutReceiverBack();
     const auto stored = [](auto read) { return platform::PollUntil(read, kStoredPoll); };
     UINT power = 0, scan = 0, pct = 0;
-    UINT sa[7] = {};
-    BYTE name[10] = {};
+    SatelliteAnswer sa;
     stored([&] { return m_pCadrel->RcvDataPS(&power) == 1; });
     stored([&] { return m_pCadrel->RcvDataSC(&scan) == 1; });
     stored([&] { return m_pCadrel->RcvDataCM(&pct) == 1; });
-    const bool satelliteKnown = stored([&] {
-        return m_pCadrel->RcvDataSA(&sa[0], &sa[1], &sa[2], &sa[3], &sa[4], &sa[5], &sa[6], name) == 1;
-    });
-    return satelliteKnown && power == kPowerOn && pct == 0 && sa[0] == 0 && scan == 0 && !m_transmitting
+    const bool satelliteKnown = stored([&] { return ReadSatellite(*m_pCadrel, sa); });
+    return satelliteKnown && power == kPowerOn && pct == 0 && sa.on == 0 && scan == 0 && !m_transmitting
         && m_menu61A == 0 && m_menu61E == 0 && m_menu62E == 0 && m_pEngine->Record().step >= 1;
 }
 
