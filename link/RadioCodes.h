@@ -127,6 +127,10 @@ inline bool ReadStatus(CCadrel& link, StatusGetter getter, BandStatus& s)
     return true;
 }
 
+// The first memory channel number (bank x 100 + channel) of the program-scan
+// range pairs, which run to the last channel.
+constexpr int kProgramScanChannels = 290;
+
 // One part of a memory channel (MR): part 0 the receive side, 1 the
 // transmit side.
 struct MemoryAnswer {

@@ -20,8 +20,6 @@ namespace {
 // Menu items: Memory > M. CH > Up and Down, Scan > Scan Speed > Up and
 // Down, Scan > Slow Scan Freq.
 
-// The first channel of the program-scan range pairs.
-constexpr UINT kFirstRangeChannel = 290;
 constexpr UINT kNoQuickChannel = 10;
 
 const char* ScanName(UINT state)
@@ -124,7 +122,7 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
     }
     if (!onMemory)
         return;
-    const bool rangePair = bank * 100 + channel >= kFirstRangeChannel;
+    const bool rangePair = bank * 100 + channel >= kProgramScanChannels;
     EnableMenuItem(ID_SCAN_SLOW_SCAN_FREQ, rangePair);
     if (rangePair && changed && control == 0)
         m_pCadrel->ConnSS("R", 0);

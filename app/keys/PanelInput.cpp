@@ -30,7 +30,6 @@ constexpr UINT kStepRepeatMs = 100;
 constexpr UINT kMultiRepeatMs = 200;
 constexpr UINT kBandRepeatMs = 200;
 constexpr UINT kHoldMs = 1000;
-constexpr UINT kProgramScanChannels = 290;
 
 // A key held down repeats through its timer in the held direction.
 struct HoldKey {

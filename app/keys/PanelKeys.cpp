@@ -113,10 +113,6 @@ bool IsFskGroup(UINT mode)
     return mode == kModeFsk || mode == kModeFskR;
 }
 
-// The channel number (bank x 100 + channel) at which the quick-memory M. IN
-// key works on the slow-scan point instead.
-constexpr UINT kProgramScanChannels = 290;
-
 } // namespace
 
 // The handlers of the panel's keys, by control id.
