@@ -75,6 +75,9 @@ inline bool ReadSatellite(CCadrel& link, SatelliteAnswer& sa)
         == 1;
 }
 
+// The largest frequency the radio's eleven-digit frequency fields carry, in Hz.
+constexpr std::int64_t kMaxFrequency = 99'999'999'999;
+
 // The leading digits of an answer's frequency text, in Hz.
 inline std::int64_t ParseFrequency(const char* text)
 {

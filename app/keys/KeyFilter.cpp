@@ -8,6 +8,7 @@
 #include "app/frame/PanelPictures.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioCodes.h"
 #include "platform/Profile.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kDialFrames = 8;
 constexpr int kWheelNotch = 120;
-constexpr std::int64_t kMaxFrequency = 99'999'999'999;
 // A held digit click steps again after 300 ms, then every 100 ms.
 constexpr UINT kDigitFirstRepeatMs = 300;
 constexpr UINT kDigitRepeatMs = 100;
