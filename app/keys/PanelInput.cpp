@@ -6,6 +6,7 @@
 #include "app/PanelIds.h"
 #include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
+#include "controls/ClickRepeat.h"
 #include "controls/Hestor.h"
 #include "controls/ToneTables.h"
 #include "link/RadioCodes.h"
@@ -24,7 +25,6 @@ using namespace platform;
 
 namespace {
 
-constexpr UINT kFirstRepeatMs = 300;
 constexpr UINT kTuneRepeatMs = 100;
 constexpr UINT kStepRepeatMs = 100;
 constexpr UINT kMultiRepeatMs = 200;

@@ -1,5 +1,6 @@
 #include "features/auto_mode/AutoModeFreqDlg.h"
 
+#include "controls/ClickRepeat.h"
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "features/auto_mode/AutoModeIds.h"
@@ -120,9 +121,7 @@ constexpr int kReadPolls = 100; // 2 s
 // Writing: the writes go out this far apart.
 constexpr UINT kTimerWrite = 1002;
 constexpr UINT kWriteSpacingMs = 100;
-// The box's repeat and dial.
-constexpr unsigned kFirstRepeatMs = 300;
-constexpr unsigned kRepeatMs = 100;
+// The box's dial.
 constexpr std::int64_t kDialStepHz = 10;
 constexpr std::int64_t kLowestHz = 30000;
 

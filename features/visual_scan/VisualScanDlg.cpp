@@ -1,5 +1,6 @@
 #include "features/visual_scan/VisualScanDlg.h"
 
+#include "controls/ClickRepeat.h"
 #include "controls/ControlStyles.h"
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
@@ -78,8 +79,6 @@ constexpr int kStopMarginMs = 500;
 // The frequency box's limits.
 constexpr std::int64_t kLowestHz = 30'000;
 constexpr std::int64_t kHighestHz = 1'299'999'999;
-constexpr unsigned kFirstRepeatMs = 300;
-constexpr unsigned kRepeatMs = 100;
 
 constexpr ControlFont kDigitFont = {.height = 22, .bold = true, .face = "Arial"};
 
