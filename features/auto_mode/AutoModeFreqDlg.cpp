@@ -4,6 +4,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "features/auto_mode/AutoModeIds.h"
+#include "link/RadioCodes.h"
 #include "platform/Graphics.h"
 
 #include <QComboBox>
@@ -359,7 +360,7 @@ void CAutoModeFreqDlg::PollChannel()
         return;
     KillTimer(kTimerRead);
     if (answered) {
-        const std::int64_t hertz = std::atoll(reinterpret_cast<const char*>(frequency));
+        const std::int64_t hertz = ParseFrequency(frequency);
         // The channels a write filled with the last entry are listed once.
         if (hertz != m_previousHz)
             InsertEntry({hertz, static_cast<int>(mode)});

@@ -699,7 +699,7 @@ std::optional<std::int64_t> CVisualScanDlg::ReadVfoFrequency()
         BYTE text[12] = {};
         if ((*m_pCadrel.*FrequencyAnswerOf(vfo))(text) != 1)
             return std::nullopt;
-        return std::strtoll(reinterpret_cast<const char*>(text), nullptr, 10);
+        return ParseFrequency(text);
     };
     for (int attempt = 0; attempt < kFrequencyTries; ++attempt) {
         if (const auto frequency = stored())
