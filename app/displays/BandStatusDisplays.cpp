@@ -7,7 +7,6 @@
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
 #include "link/RadioCodes.h"
-#include "multiwin/Kavrel.h"
 #include "platform/Time.h"
 
 #include <QString>
@@ -57,7 +56,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     if (ptt <= 1)
         ShowPttMark(ptt);
     if (ptt == 1 || (ptt == 0 && subHadPtt)) {
-        KavrelMsgMD(static_cast<int>(m_display.bandMode[ptt]));
+        FeedPttBandMode(m_display.bandMode[ptt]);
         m_pCadrel->ConnPC("R", 0);
     }
     if (control <= 1)

@@ -9,7 +9,6 @@
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
 #include "link/RadioCodes.h"
-#include "multiwin/Kavrel.h"
 #include "multiwin/TransverterFrequency.h"
 
 #include <QScrollBar>
@@ -123,7 +122,7 @@ void CRadioPanelDlg::DispMainFreq(std::int64_t hertz)
     if (ptt == 0 && control == 0) {
         const UINT band = m_pCadrel->GetRcvBand(0, hertz);
         if (band != 0)
-            KavrelFreqChg(static_cast<int>(band));
+            FeedBand(band);
     }
     DispExtMark();
 }
@@ -139,7 +138,7 @@ void CRadioPanelDlg::DispSubFreq(std::int64_t hertz)
     if (ptt == 1 && control == 1) {
         const UINT band = m_pCadrel->GetRcvBand(2, hertz);
         if (band != 0)
-            KavrelFreqChg(static_cast<int>(band));
+            FeedBand(band);
     }
 }
 
