@@ -3,7 +3,8 @@
 // app/ per topic; each section below names the file that owns it:
 //   frame/       the window itself, its control set, layout and pictures
 //   connection/  the link to the radio and the full state read
-//   dispatch/    the answers of the radio, handed to the displays
+//   dispatch/    the answers of the radio, handed to the displays and on to
+//                the side windows
 //   displays/    what the panel shows for each answer
 //   keys/        the panel keys, the keypad and raw keyboard and mouse input
 //   memory/      the memory channels
@@ -424,6 +425,25 @@ protected:
     void OnAnswerGetterOnly(const char* letters);
     // Runs the relay of a stored answer again, as if it had just arrived.
     void RelayAnswer(const char* letters);
+    // What reaches the side windows besides the answers of the answer table
+    // (dispatch/SideWindowFeeds.cpp).
+    void FeedCM(UINT pct);
+    void FeedEX(UINT menu, UINT sub, UINT p3, UINT p4, const char* value);
+    void FeedDataFilter(UINT value);
+    void FeedIS(const char* sign, UINT shift);
+    void FeedMD(UINT mode, UINT control, UINT ptt);
+    void FeedPttBandMode(UINT mode);
+    void FeedBand(UINT band);
+    void FeedRxTx(bool transmit, UINT receiver);
+    void FeedSatelliteName(const char* name);
+    void FeedTC(UINT tnc);
+    void FeedTerminalTC(UINT tnc);
+    void FeedMF(UINT bank);
+    void FeedPK(std::int64_t hertz, char* second, char* third, char* fourth);
+    void FeedRawData(const char* text);
+    void FeedLinkOff();
+    void FeedOpenedRadioMenu(UINT pct);
+    void FeedOpenedRxFilter();
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
     void EnterSatellite(const SatelliteAnswer& sa);

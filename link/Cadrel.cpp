@@ -54,22 +54,6 @@ int ModelOfName(const char* name)
     return 0;
 }
 
-// The model code for an identity number: the same rule as an identity answer.
-int ModelOfIdentity(UINT identity)
-{
-    switch (identity) {
-    case 15:
-        return 2;
-    case 17:
-    case 18:
-        return 1;
-    case 19:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 std::int64_t WholeSeconds()
 {
     using namespace std::chrono;

@@ -1,5 +1,6 @@
 #include "link/LinkState.h"
 
+#include "link/RadioCodes.h"
 #include "platform/MessageQueue.h"
 
 namespace cadrel {
@@ -55,6 +56,21 @@ LinkState& State()
 {
     static LinkState state;
     return state;
+}
+
+int ModelOfIdentity(UINT identity)
+{
+    switch (identity) {
+    case 15:
+        return 2;
+    case 17:
+    case kIdentityBasic:
+        return 1;
+    case kIdentityFull:
+        return 3;
+    default:
+        return 0;
+    }
 }
 
 UINT MarketTypeLocked(LinkState& state)

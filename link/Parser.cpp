@@ -111,21 +111,7 @@ void ApplyLinkEffects(
 {
     if (command.Is("ID")) {
         // Every identity answer sets the model code.
-        switch (entry.numbers[0]) {
-        case 15:
-            link.model = 2;
-            break;
-        case 17:
-        case 18:
-            link.model = 1;
-            break;
-        case 19:
-            link.model = 3;
-            break;
-        default:
-            link.model = 0;
-            break;
-        }
+        link.model = ModelOfIdentity(static_cast<UINT>(entry.numbers[0]));
     } else if (model == 3 && command.Is("EX")) {
         // Radio-menu item 055 switched to 1 turns on the TNC: its text follows.
         link.status.direct = answer.substr(0, 10) == "EX05500001";

@@ -2,6 +2,7 @@
 // checks and formats the arguments into it and writes the command.
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
+#include "link/RadioCodes.h"
 
 #include "platform/Time.h"
 
@@ -17,7 +18,6 @@ using namespace cadrel;
 namespace {
 
 constexpr unsigned kReadBackDelayMs = 10;
-constexpr std::uint64_t kMaxFrequency = 99999999999ull;
 constexpr std::size_t kFrequencyDigits = 11;
 
 // One argument of a sender: a number or a text.

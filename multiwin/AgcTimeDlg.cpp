@@ -1,6 +1,7 @@
 #include "multiwin/AgcTimeDlg.h"
 
 #include "controls/DialogBuilder.h"
+#include "link/RadioCodes.h"
 #include "multiwin/AgcTimeIds.h"
 #include "platform/ScrollNotifier.h"
 
@@ -40,7 +41,6 @@ constexpr int kSlowest = 0;
 constexpr int kFastest = 20;
 // No value handed in yet.
 constexpr int kNoValue = 999;
-constexpr int kModeFm = 4;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "controls/EditEx.h"
 #include "controls/FrequencyBox.h"
 #include "controls/ToneTables.h"
+#include "link/RadioCodes.h"
 #include "multiwin/MemoryIds.h"
 #include "multiwin/MemoryName.h"
 #include "platform/MainWindow.h"
@@ -169,7 +170,7 @@ const std::vector<ControlSpec>& Controls()
 const char* const kModes[]
     = {"     LSB", "     USB", "     CW", "     FM", "     AM", "     FSK", "    CW-R", "    FSK-R"};
 // Mode codes by list index.
-constexpr int kModeCodes[] = {1, 2, 3, 4, 5, 6, 7, 9};
+constexpr int kModeCodes[] = {kModeLsb, kModeUsb, kModeCw, kModeFm, kModeAm, kModeFsk, kModeCwR, kModeFskR};
 const char* const kFmAmSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
     "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
 const char* const kOtherSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
@@ -178,8 +179,6 @@ const char* const kReverse[] = {"    OFF", "    ON"};
 constexpr int kOffsetStep = 50000;
 constexpr int kOffsetCount = 1200;
 constexpr int kGroupCount = 10;
-constexpr int kModeFm = 4;
-constexpr int kModeAm = 5;
 
 // The tone type's radio buttons by type: 0 OFF, 1 TONE, 2 CTCSS, 3 DCS.
 constexpr int kToneTypeButtons[]

@@ -3,6 +3,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/ToneTables.h"
 #include "link/AnswerNumber.h"
+#include "link/RadioCodes.h"
 #include "multiwin/MultiIds.h"
 #include "platform/Time.h"
 
@@ -159,9 +160,6 @@ void (*const kReadAll[])(CCadrel&) = {Ask<&CCadrel::ConnAL>, Ask<&CCadrel::ConnC
     [](CCadrel& link) { link.ConnPL("R", 0, 0); }, Ask<&CCadrel::ConnQC>, Ask<&CCadrel::ConnNR>,
     Ask<&CCadrel::ConnSD>, Ask<&CCadrel::ConnTN>, Ask<&CCadrel::ConnVD>, Ask<&CCadrel::ConnVG>};
 
-constexpr int kIdentityWithAllLists = 19;
-constexpr int kFinePowerMenu = 23;
-constexpr int kModeAm = 5;
 constexpr UINT kMarketWithTypeFlags = 10;
 constexpr UINT kMarketWithLowBand = 7;
 constexpr int kBandCodeBelow2MHz = 2;
@@ -370,12 +368,12 @@ void CMultiDlg::ReadTypeFlags()
 void CMultiDlg::ReadFinePowerStep()
 {
     static const BYTE kNoValue[] = "";
-    m_pCadrel->ConnEX("R", kFinePowerMenu, 0, 0, 0, kNoValue);
+    m_pCadrel->ConnEX("R", kMenuMulti, 0, 0, 0, kNoValue);
     platform::Sleep(kMenuWaitMs);
     UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
     BYTE value[20] = {};
     if (platform::PollUntil(
-            [&] { return m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) == 1 && menu == kFinePowerMenu; },
+            [&] { return m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) == 1 && menu == kMenuMulti; },
             kStoredAnswer))
         m_bFinePowerStep = cadrel::AnswerNumber(reinterpret_cast<const char*>(value)) == 1;
 }
@@ -521,7 +519,7 @@ void CMultiDlg::SetIdentity(int identity)
 {
     for (const ListRow& row : kLists)
         if (row.needsIdentity19)
-            List(row.listId)->setEnabled(identity == kIdentityWithAllLists);
+            List(row.listId)->setEnabled(identity == kIdentityFull);
 }
 
 void CMultiDlg::SetNoiseReduction(int mode)

@@ -2,6 +2,7 @@
 
 #include "controls/DialogBuilder.h"
 #include "controls/EditEx.h"
+#include "link/RadioCodes.h"
 #include "multiwin/MemoryName.h"
 #include "multiwin/SatMemNameIds.h"
 #include "platform/MainWindow.h"
@@ -24,8 +25,6 @@ const ControlSpec kControls[] = {
 
 // The stored satellite answer is read up to ten times, 100 ms apart.
 constexpr platform::PollOptions kStoredNamePoll = {.tries = 10, .pauseMs = 100};
-// Field bytes of the satellite answer's name.
-constexpr std::size_t kAnswerNameBytes = 10;
 constexpr int kBufferChars = 9;
 
 } // namespace
@@ -76,17 +75,9 @@ void CSatMemNameDlg::ResetOrgItemPos()
 
 void CSatMemNameDlg::ReadStoredName()
 {
-    UINT values[7] = {};
-    BYTE name[kAnswerNameBytes + 1] = {};
-    const bool stored = platform::PollUntil(
-        [&] {
-            return m_pCadrel->RcvDataSA(&values[0], &values[1], &values[2], &values[3], &values[4],
-                       &values[5], &values[6], name)
-                == 1;
-        },
-        kStoredNamePoll);
-    if (stored)
-        SetName(reinterpret_cast<const char*>(name));
+    SatelliteAnswer sa;
+    if (platform::PollUntil([&] { return ReadSatellite(*m_pCadrel, sa); }, kStoredNamePoll))
+        SetName(reinterpret_cast<const char*>(sa.name));
 }
 
 void CSatMemNameDlg::SetName(const char* name)

@@ -1,12 +1,11 @@
 // The connection to the transceiver: opening and closing the link, the
 // identity check, the keep-alive and its watchdog, and the busy bracket.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
-#include "features/keying/Morvel.h"
 #include "features/terminal/Quindle.h"
-#include "multiwin/Kavrel.h"
+#include "link/RadioCodes.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 
@@ -76,7 +75,7 @@ void CRadioPanelDlg::OnLinkOn()
     if (m_bMemScroll)
         CancelModes();
     m_tnc.on = FALSE;
-    QuindleMsgTC(1);
+    FeedTerminalTC(kTncOff);
     if (!OpenLink(1)) {
         SetBusy(0);
         return;
@@ -161,8 +160,7 @@ int CRadioPanelDlg::CloseLink()
         m_bPowerOn = FALSE;
     else
         DispPS(0);
-    MorvelMsgPS(0);
-    KavrelMsgPS(0);
+    FeedLinkOff();
     m_nModelId = 0;
     SetLinkMenus(false);
     if (!m_tnc.on)

@@ -1,11 +1,12 @@
 // The full state read, the radio-menu re-read, leaving pending modes, and
 // the cached-state getters the panel reads instead of the answer store.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "controls/StaticEx.h"
 #include "features/radio_menu/Traskel.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"

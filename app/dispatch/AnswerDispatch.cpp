@@ -1,20 +1,14 @@
 // Every answer notification of the link: fetch the fields with the
-// command's getter, hand them to the display routine and forward them to the
-// side windows that show the same values, in that order. Answers that need
-// no more than that are rows of one table; the handlers written out below do
-// more (compute, choose, keep state).
+// command's getter, hand them to the display routine and then to the side
+// windows that show the same values (dispatch/SideWindowFeeds.cpp), in that
+// order. Answers that need no more than that are rows of one table; the
+// handlers written out below do more (compute, choose, keep state).
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
+#include "app/dispatch/SideWindowFeeds.h"
 #include "controls/StaticMeterEx.h"
-#include "external/zarvic/Zarvic.h"
-#include "features/keying/Morvel.h"
-#include "features/radio_menu/Traskel.h"
-#include "features/rx_filter/Benvor.h"
-#include "features/terminal/Quindle.h"
-#include "features/visual_scan/Yaltic.h"
 #include "link/CommandTable.h"
-#include "multiwin/Kavrel.h"
+#include "link/RadioCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -38,11 +32,11 @@ template <class... Fields> struct GetterShape<int (CCadrel::*)(UINT, Fields*...)
 };
 
 // Fetches an answer's fields with its getter, hands them to its display
-// routine (none when Display is nullptr) and then to each side window that
-// shows the same values, in order. An indexed getter's index comes first to
-// the display too; the side windows get the fields only.
-template <auto Getter, auto Display, auto... Forwards>
-void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam)
+// routine (none when Display is nullptr) and then to its side-window feed
+// (none when feed is nullptr). An indexed getter's index comes first to the
+// display too; the side windows get the fields only.
+template <auto Getter, auto Display>
+void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam, AnswerFeed feed)
 {
     using Shape = GetterShape<decltype(Getter)>;
     const auto index = static_cast<UINT>(wParam);
@@ -66,12 +60,13 @@ void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam)
                     (panel.*Display)(field...);
             },
             fields);
-    (std::apply([](auto... field) { Forwards(static_cast<int>(field)...); }, fields), ...);
+    if (feed != nullptr)
+        feed(fields);
 }
 
 // Fetches a status answer (IF or OI) and hands it to its display routine.
 template <StatusGetter Getter, void (CRadioPanelDlg::*Display)(const BandStatus&)>
-void RelayStatus(CRadioPanelDlg& panel, CCadrel& link, WPARAM)
+void RelayStatus(CRadioPanelDlg& panel, CCadrel& link, WPARAM, AnswerFeed)
 {
     BandStatus status;
     if (ReadStatus(link, Getter, status))
@@ -80,7 +75,7 @@ void RelayStatus(CRadioPanelDlg& panel, CCadrel& link, WPARAM)
 
 // Fetches the part of a memory channel the notification names (only the
 // receive and the transmit part are shown) and hands it to its display.
-void RelayMemory(CRadioPanelDlg& panel, CCadrel& link, WPARAM part)
+void RelayMemory(CRadioPanelDlg& panel, CCadrel& link, WPARAM part, AnswerFeed)
 {
     if (part > 1)
         return;
@@ -89,7 +84,7 @@ void RelayMemory(CRadioPanelDlg& panel, CCadrel& link, WPARAM part)
         panel.DispMR(memory);
 }
 
-using Relayer = void (*)(CRadioPanelDlg&, CCadrel&, WPARAM);
+using Relayer = void (*)(CRadioPanelDlg&, CCadrel&, WPARAM, AnswerFeed);
 
 // An answer the panel only fetches, shows and hands on.
 struct RelayedAnswer {
@@ -105,7 +100,7 @@ const RelayedAnswer kRelayedAnswers[] = {
     {"AC", Relay<&Link::RcvDataAC, &Self::DispAC>},
     {"AG", Relay<&Link::RcvDataAG, &Self::DispAG>},
     {"AI", Relay<&Link::RcvDataAI, &Self::DispAI>},
-    {"AL", Relay<&Link::RcvDataAL, nullptr, KavrelMsgAL>},
+    {"AL", Relay<&Link::RcvDataAL, nullptr>},
     {"AM", Relay<&Link::RcvDataAM, &Self::DispAM>},
     {"AN", Relay<&Link::RcvDataAN, &Self::DispAN>},
     {"AR", Relay<&Link::RcvDataAR, &Self::DispAR>},
@@ -113,65 +108,65 @@ const RelayedAnswer kRelayedAnswers[] = {
     {"BP", Relay<&Link::RcvDataBP, &Self::DispBP>},
     {"BY", Relay<&Link::RcvDataBY, &Self::DispBY>},
     {"CA", Relay<&Link::RcvDataCA, &Self::DispCA>},
-    {"CG", Relay<&Link::RcvDataCG, nullptr, KavrelMsgCG>},
-    {"CN", Relay<&Link::RcvDataCN, nullptr, KavrelMsgCN>},
+    {"CG", Relay<&Link::RcvDataCG, nullptr>},
+    {"CN", Relay<&Link::RcvDataCN, nullptr>},
     {"CT", Relay<&Link::RcvDataCT, &Self::DispCT>},
-    {"DC", Relay<&Link::RcvDataDC, &Self::DispDC, BenvorMsgDC, KavrelMsgDC, YalticMsgDC>},
+    {"DC", Relay<&Link::RcvDataDC, &Self::DispDC>},
     {"DQ", Relay<&Link::RcvDataDQ, &Self::DispDQ>},
-    {"FR", Relay<&Link::RcvDataFR, &Self::DispFR, YalticMsgFR>},
+    {"FR", Relay<&Link::RcvDataFR, &Self::DispFR>},
     {"FS", Relay<&Link::RcvDataFS, &Self::DispFS>},
     {"FT", Relay<&Link::RcvDataFT, &Self::DispFT>},
-    {"FW", Relay<&Link::RcvDataFW, &Self::DispFW, BenvorMsgFW>},
-    {"GT", Relay<&Link::RcvDataGT, &Self::DispGT, KavrelMsgGT>},
-    {"ID", Relay<&Link::RcvDataID, &Self::DispID, KavrelMsgID>},
+    {"FW", Relay<&Link::RcvDataFW, &Self::DispFW>},
+    {"GT", Relay<&Link::RcvDataGT, &Self::DispGT>},
+    {"ID", Relay<&Link::RcvDataID, &Self::DispID>},
     {"IF", RelayStatus<&Link::RcvDataIF, &Self::DispIF>},
-    {"KS", Relay<&Link::RcvDataKS, nullptr, KavrelMsgKS>},
-    {"KY", Relay<&Link::RcvDataKY, nullptr, MorvelMsgKY>},
+    {"KS", Relay<&Link::RcvDataKS, nullptr>},
+    {"KY", Relay<&Link::RcvDataKY, nullptr>},
     {"LK", Relay<&Link::RcvDataLK, &Self::DispLK>},
     {"LM", Relay<&Link::RcvDataLM, &Self::DispLM>},
     {"LT", Relay<&Link::RcvDataLT, &Self::DispLT>},
     {"MC", Relay<&Link::RcvDataMC, &Self::DispMC>},
-    {"MG", Relay<&Link::RcvDataMG, nullptr, KavrelMsgMG>},
-    {"ML", Relay<&Link::RcvDataML, nullptr, KavrelMsgML>},
+    {"MG", Relay<&Link::RcvDataMG, nullptr>},
+    {"ML", Relay<&Link::RcvDataML, nullptr>},
     {"MR", RelayMemory},
-    {"MU", Relay<&Link::RcvDataMU, nullptr, KavrelMsgMU>},
+    {"MU", Relay<&Link::RcvDataMU, nullptr>},
     {"NB", Relay<&Link::RcvDataNB, &Self::DispNB>},
-    {"NL", Relay<&Link::RcvDataNL, nullptr, KavrelMsgNL>},
-    {"NR", Relay<&Link::RcvDataNR, &Self::DispNR, KavrelMsgNR>},
+    {"NL", Relay<&Link::RcvDataNL, nullptr>},
+    {"NR", Relay<&Link::RcvDataNR, &Self::DispNR>},
     {"NT", Relay<&Link::RcvDataNT, &Self::DispNT>},
     {"OI", RelayStatus<&Link::RcvDataOI, &Self::DispOI>},
-    {"OF", Relay<&Link::RcvDataOF, &Self::DispOF, KavrelMsgOF>},
+    {"OF", Relay<&Link::RcvDataOF, &Self::DispOF>},
     {"OS", Relay<&Link::RcvDataOS, &Self::DispOS>},
     {"PA", Relay<&Link::RcvDataPA, &Self::DispPA>},
     {"PB", Relay<&Link::RcvDataPB, &Self::DispPB>},
-    {"PC", Relay<&Link::RcvDataPC, nullptr, KavrelMsgPC>},
-    {"PL", Relay<&Link::RcvDataPL, nullptr, KavrelMsgPL>},
+    {"PC", Relay<&Link::RcvDataPC, nullptr>},
+    {"PL", Relay<&Link::RcvDataPL, nullptr>},
     {"PM", Relay<&Link::RcvDataPM, &Self::DispPM>},
     {"PR", Relay<&Link::RcvDataPR, &Self::DispPR>},
-    {"PS", Relay<&Link::RcvDataPS, &Self::DispPS, MorvelMsgPS, KavrelMsgPS>},
-    {"QC", Relay<&Link::RcvDataQC, nullptr, KavrelMsgQC>},
+    {"PS", Relay<&Link::RcvDataPS, &Self::DispPS>},
+    {"QC", Relay<&Link::RcvDataQC, nullptr>},
     {"QR", Relay<&Link::RcvDataQR, &Self::DispQR>},
     {"RA", Relay<&Link::RcvDataRA, &Self::DispRA>},
     {"RD", Relay<&Link::RcvDataRD, &Self::DispRD>},
     {"RG", Relay<&Link::RcvDataRG, &Self::DispRG>},
-    {"RL", Relay<&Link::RcvDataRL, nullptr, KavrelMsgRL>},
+    {"RL", Relay<&Link::RcvDataRL, nullptr>},
     {"RT", Relay<&Link::RcvDataRT, &Self::DispRT>},
     {"RU", Relay<&Link::RcvDataRU, &Self::DispRD>},
     {"SB", Relay<&Link::RcvDataSB, &Self::DispSB>},
-    {"SC", Relay<&Link::RcvDataSC, &Self::DispSC, TraskelMsgSC, YalticMsgSC>},
-    {"SD", Relay<&Link::RcvDataSD, nullptr, KavrelMsgSD>},
-    {"SH", Relay<&Link::RcvDataSH, nullptr, BenvorMsgSH>},
-    {"SL", Relay<&Link::RcvDataSL, nullptr, BenvorMsgSL>},
+    {"SC", Relay<&Link::RcvDataSC, &Self::DispSC>},
+    {"SD", Relay<&Link::RcvDataSD, nullptr>},
+    {"SH", Relay<&Link::RcvDataSH, nullptr>},
+    {"SL", Relay<&Link::RcvDataSL, nullptr>},
     {"SQ", Relay<&Link::RcvDataSQ, &Self::DispSQ>},
     {"SS", Relay<&Link::RcvDataSS, &Self::DispSS>},
     {"ST", Relay<&Link::RcvDataST, &Self::DispST>},
-    {"SU", Relay<&Link::RcvDataSU, nullptr, KavrelMsgSU>},
+    {"SU", Relay<&Link::RcvDataSU, nullptr>},
     {"TI", Relay<&Link::RcvDataTI, &Self::DispTI>},
-    {"TN", Relay<&Link::RcvDataTN, nullptr, KavrelMsgTN>},
+    {"TN", Relay<&Link::RcvDataTN, nullptr>},
     {"TO", Relay<&Link::RcvDataTO, &Self::DispTO>},
     {"TS", Relay<&Link::RcvDataTS, &Self::DispTS>},
-    {"VD", Relay<&Link::RcvDataVD, nullptr, KavrelMsgVD>},
-    {"VG", Relay<&Link::RcvDataVG, nullptr, KavrelMsgVG>},
+    {"VD", Relay<&Link::RcvDataVD, nullptr>},
+    {"VG", Relay<&Link::RcvDataVG, nullptr>},
     {"VX", Relay<&Link::RcvDataVX, &Self::DispVX>},
     {"XT", Relay<&Link::RcvDataXT, &Self::DispXT>},
 };
@@ -194,7 +189,7 @@ void CRadioPanelDlg::RelayAnswer(const char* letters)
     for (const RelayedAnswer& answer : kRelayedAnswers) {
         if (std::strcmp(answer.letters, letters) == 0) {
             ResetWatchdog();
-            answer.relay(*this, *m_pCadrel, 0);
+            answer.relay(*this, *m_pCadrel, 0, SideWindowFeedOf(letters));
             return;
         }
     }
@@ -211,8 +206,11 @@ void CRadioPanelDlg::MapAnswerHandlers()
             return 0;
         });
     };
-    for (const RelayedAnswer& answer : kRelayedAnswers)
-        map(answer.letters, [relay = answer.relay](Self* s, WPARAM w) { relay(*s, *s->m_pCadrel, w); });
+    for (const RelayedAnswer& answer : kRelayedAnswers) {
+        const AnswerFeed feed = SideWindowFeedOf(answer.letters);
+        map(answer.letters,
+            [relay = answer.relay, feed](Self* s, WPARAM w) { relay(*s, *s->m_pCadrel, w, feed); });
+    }
     map("CM", [](Self* s, WPARAM) { s->OnAnswerCM(); });
     map("EX", [](Self* s, WPARAM) { s->OnAnswerEX(); });
     map("FA", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFA, &Self::DispFA); });
@@ -246,8 +244,7 @@ void CRadioPanelDlg::OnAnswerCM()
     if (m_pCadrel->RcvDataCM(&value) != 1)
         return;
     DispCM(value);
-    TraskelMsgCM(static_cast<int>(value));
-    ZarvicView(nullptr, static_cast<int>(value));
+    FeedCM(value);
 }
 
 void CRadioPanelDlg::OnAnswerEX()
@@ -257,14 +254,7 @@ void CRadioPanelDlg::OnAnswerEX()
     if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
     DispEX(menu, sub, p3, p4, AsText(value));
-    TraskelMsgEX(menu, sub, p3, p4, AsText(value));
-    if (menu == kMenuTnc)
-        DispTncMenu(AsText(value));
-    else if (menu == kMenuMulti)
-        KavrelMsgEX(static_cast<int>(menu), static_cast<int>(sub), static_cast<int>(p3), static_cast<int>(p4),
-            AsText(value));
-    YalticMsgEX(static_cast<int>(menu), static_cast<int>(sub), static_cast<int>(p3), static_cast<int>(p4),
-        AsText(value));
+    FeedEX(menu, sub, p3, p4, AsText(value));
 }
 
 void CRadioPanelDlg::OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display)
@@ -279,7 +269,7 @@ void CRadioPanelDlg::OnAnswerIS()
     BYTE sign[10] = {};
     UINT shift = 0;
     if (m_pCadrel->RcvDataIS(sign, &shift) == 1)
-        BenvorMsgIS(AsText(sign), static_cast<int>(shift));
+        FeedIS(AsText(sign), shift);
 }
 
 void CRadioPanelDlg::OnAnswerMD()
@@ -290,11 +280,7 @@ void CRadioPanelDlg::OnAnswerMD()
     if (m_pCadrel->RcvDataMD(&mode) != 1)
         return;
     DispMD(mode);
-    RadioAgcMsgMD(static_cast<int>(mode));
-    if (control == ptt)
-        KavrelMsgMD(static_cast<int>(mode));
-    if (!(m_satellite.on && control == ptt))
-        BenvorMsgMD(static_cast<int>(mode));
+    FeedMD(mode, control, ptt);
 }
 
 void CRadioPanelDlg::OnAnswerRM()
@@ -323,13 +309,7 @@ void CRadioPanelDlg::OnAnswerRxTx(bool transmit)
         DispTX(receiver);
     else
         DispRX(receiver);
-    if (transmit) {
-        TraskelMsgTX(static_cast<int>(receiver));
-        YalticMsgTX(static_cast<int>(receiver));
-    } else {
-        TraskelMsgRX(static_cast<int>(receiver));
-        YalticMsgRX(static_cast<int>(receiver));
-    }
+    FeedRxTx(transmit, receiver);
 }
 
 void CRadioPanelDlg::OnAnswerSA()
@@ -337,7 +317,7 @@ void CRadioPanelDlg::OnAnswerSA()
     SatelliteAnswer sa;
     if (!ReadSatellite(*m_pCadrel, sa))
         return;
-    KavrelSetSmn(AsText(sa.name));
+    FeedSatelliteName(AsText(sa.name));
     DispSA(sa);
 }
 
@@ -356,7 +336,7 @@ void CRadioPanelDlg::OnAnswerTC()
     UINT first = 0, second = 0;
     if (m_pCadrel->RcvDataTC(&first, &second) != 1)
         return;
-    TraskelMsgTC(static_cast<int>(second));
+    FeedTC(second);
     DispTC(second);
 }
 
@@ -365,7 +345,7 @@ void CRadioPanelDlg::OnAnswerMF()
     UINT bank = 0;
     if (m_pCadrel->RcvDataMF(&bank) != 1)
         return;
-    TraskelMsgMF(static_cast<int>(bank));
+    FeedMF(bank);
     ReadRadioMenu();
     if (bank != m_nMenuBank)
         m_nMenuBank = bank;
@@ -385,8 +365,8 @@ void CRadioPanelDlg::OnAnswerPK()
     BYTE third[40] = {};
     BYTE fourth[20] = {};
     if (m_pCadrel->RcvDataPK(frequency, second, third, fourth) == 1)
-        ZarvicMsgPK(ParseFrequency(frequency), reinterpret_cast<char*>(second),
-            reinterpret_cast<char*>(third), reinterpret_cast<char*>(fourth));
+        FeedPK(ParseFrequency(frequency), reinterpret_cast<char*>(second), reinterpret_cast<char*>(third),
+            reinterpret_cast<char*>(fourth));
 }
 
 void CRadioPanelDlg::OnAnswerTY()
@@ -415,5 +395,5 @@ void CRadioPanelDlg::OnLinkRawData()
 {
     BYTE text[1024] = {};
     if (m_pCadrel->RcvDataDirect(text) == 1)
-        QuindleRXData(AsText(text));
+        FeedRawData(AsText(text));
 }

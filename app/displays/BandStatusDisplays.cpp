@@ -1,12 +1,12 @@
 // The status of each band: PTT and control band, memory channel, quick
 // memory, scans and the sub receiver.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
-#include "multiwin/Kavrel.h"
+#include "link/RadioCodes.h"
 #include "platform/Time.h"
 
 #include <QString>
@@ -19,8 +19,6 @@ namespace {
 // Menu items: Memory > M. CH > Up and Down, Scan > Scan Speed > Up and
 // Down, Scan > Slow Scan Freq.
 
-// The first channel of the program-scan range pairs.
-constexpr UINT kFirstRangeChannel = 290;
 constexpr UINT kNoQuickChannel = 10;
 
 const char* ScanName(UINT state)
@@ -58,7 +56,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     if (ptt <= 1)
         ShowPttMark(ptt);
     if (ptt == 1 || (ptt == 0 && subHadPtt)) {
-        KavrelMsgMD(static_cast<int>(m_display.bandMode[ptt]));
+        FeedPttBandMode(m_display.bandMode[ptt]);
         m_pCadrel->ConnPC("R", 0);
     }
     if (control <= 1)
@@ -123,7 +121,7 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
     }
     if (!onMemory)
         return;
-    const bool rangePair = bank * 100 + channel >= kFirstRangeChannel;
+    const bool rangePair = bank * 100 + channel >= kProgramScanChannels;
     EnableMenuItem(ID_SCAN_SLOW_SCAN_FREQ, rangePair);
     if (rangePair && changed && control == 0)
         m_pCadrel->ConnSS("R", 0);

@@ -2,10 +2,10 @@
 // control band resynchronises its frequency, RIT/XIT, memory channel, split,
 // scanning mode and transmit state; OI keeps the other band's display current.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioCodes.h"
 
 #include <QScrollBar>
 

@@ -3,12 +3,12 @@
 // the sub digits, the "EXT" mark, and the routing of the VFO A, VFO B and
 // sub-receiver frequency answers to one display or the other.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/FrequencyDigits.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
-#include "multiwin/Kavrel.h"
+#include "link/RadioCodes.h"
 #include "multiwin/TransverterFrequency.h"
 
 #include <QScrollBar>
@@ -122,7 +122,7 @@ void CRadioPanelDlg::DispMainFreq(std::int64_t hertz)
     if (ptt == 0 && control == 0) {
         const UINT band = m_pCadrel->GetRcvBand(0, hertz);
         if (band != 0)
-            KavrelFreqChg(static_cast<int>(band));
+            FeedBand(band);
     }
     DispExtMark();
 }
@@ -138,7 +138,7 @@ void CRadioPanelDlg::DispSubFreq(std::int64_t hertz)
     if (ptt == 1 && control == 1) {
         const UINT band = m_pCadrel->GetRcvBand(2, hertz);
         if (band != 0)
-            KavrelFreqChg(static_cast<int>(band));
+            FeedBand(band);
     }
 }
 

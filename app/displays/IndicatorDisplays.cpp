@@ -2,12 +2,13 @@
 // area, each following one answer of the radio, and the blinking tuner and
 // A.S.C. marks.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/ButtonEx.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioCodes.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
 

@@ -1,8 +1,8 @@
 // The memory LED: lit while the panel works on a memory channel.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
+#include "link/RadioCodes.h"
 
 void CRadioPanelDlg::SetMemoryLed()
 {

@@ -1,10 +1,11 @@
 // Mode texts, the step list, and the three meters with their scales and
 // captions.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
+#include "link/RadioCodes.h"
 
 #include <QComboBox>
 #include <QString>

@@ -105,7 +105,7 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
     case 50:
         if (p2 == 1 && p3 == 0 && p4 == 0 && v != m_display.dataFilter) {
             m_display.dataFilter = v;
-            BenvorMsgPFil(static_cast<int>(v));
+            FeedDataFilter(v);
         }
         break;
     case 61:

@@ -1,10 +1,11 @@
 // Which VFO receives and which transmits, split, TF-SET, the repeater shift
 // and offset, and RIT/XIT with what their offset covers on the sub display.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioCodes.h"
 
 namespace {
 

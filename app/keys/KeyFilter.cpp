@@ -7,7 +7,9 @@
 #include "app/displays/DisplayCells.h"
 #include "app/frame/PanelPictures.h"
 #include "controls/CCButtonEx.h"
+#include "controls/ClickRepeat.h"
 #include "controls/StaticEx.h"
+#include "link/RadioCodes.h"
 #include "platform/Profile.h"
 
 #include <QAbstractButton>
@@ -23,10 +25,6 @@ namespace {
 
 constexpr int kDialFrames = 8;
 constexpr int kWheelNotch = 120;
-constexpr std::int64_t kMaxFrequency = 99'999'999'999;
-// A held digit click steps again after 300 ms, then every 100 ms.
-constexpr UINT kDigitFirstRepeatMs = 300;
-constexpr UINT kDigitRepeatMs = 100;
 
 // The mouse moves per dial step, from the profile.
 UINT DialWaitSetting()
@@ -408,7 +406,7 @@ bool CRadioPanelDlg::DigitClick(const QPoint& point, bool up)
     m_input.digitRepeat.digit = GetDigitUnderX(display, point.x());
     if (m_input.digitRepeat.digit != 0) {
         StepFreqDigit(display, m_input.digitRepeat.digit, up ? 1 : 0);
-        SetTimer(IDT_DIGIT_REPEAT, kDigitFirstRepeatMs);
+        SetTimer(IDT_DIGIT_REPEAT, kFirstRepeatMs);
     }
     return true;
 }
@@ -416,7 +414,7 @@ bool CRadioPanelDlg::DigitClick(const QPoint& point, bool up)
 void CRadioPanelDlg::OnDigitRepeat()
 {
     StepFreqDigit(m_input.digitRepeat.display, m_input.digitRepeat.digit, m_input.digitRepeat.up);
-    SetTimer(IDT_DIGIT_REPEAT, kDigitRepeatMs);
+    SetTimer(IDT_DIGIT_REPEAT, kRepeatMs);
 }
 
 void CRadioPanelDlg::OnDialMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)

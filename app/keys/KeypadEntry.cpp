@@ -3,11 +3,11 @@
 // programmable-memory, DTMF or voice channel. The typed digits are written
 // straight into the display cells and read back from there.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/DisplayCells.h"
 #include "controls/CCButtonEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioCodes.h"
 
 #include <QString>
 #include <cstdio>

@@ -4,10 +4,12 @@
 // every hold, the hold timers, and the scroll bars for gains, squelch, beat
 // cancel and RIT/XIT.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
+#include "controls/ClickRepeat.h"
 #include "controls/Hestor.h"
 #include "controls/ToneTables.h"
+#include "link/RadioCodes.h"
 #include "platform/Dialog.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/Time.h"
@@ -23,13 +25,11 @@ using namespace platform;
 
 namespace {
 
-constexpr UINT kFirstRepeatMs = 300;
 constexpr UINT kTuneRepeatMs = 100;
 constexpr UINT kStepRepeatMs = 100;
 constexpr UINT kMultiRepeatMs = 200;
 constexpr UINT kBandRepeatMs = 200;
 constexpr UINT kHoldMs = 1000;
-constexpr UINT kProgramScanChannels = 290;
 
 // A key held down repeats through its timer in the held direction.
 struct HoldKey {

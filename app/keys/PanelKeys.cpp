@@ -3,10 +3,11 @@
 // the momentary DSP and RX monitors and the MULTI/CH knob step. A key only
 // sends; the panel shows the new state when the radio reports it.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelLayout.h"
 #include "controls/Hestor.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Time.h"
 
@@ -111,10 +112,6 @@ bool IsFskGroup(UINT mode)
 {
     return mode == kModeFsk || mode == kModeFskR;
 }
-
-// The channel number (bank x 100 + channel) at which the quick-memory M. IN
-// key works on the slow-scan point instead.
-constexpr UINT kProgramScanChannels = 290;
 
 } // namespace
 

@@ -2,8 +2,9 @@
 // out the receive (FR) and transmit (FT) VFO codes from the current codes
 // and the codes the panel remembers; A = B copies the receiving VFO in a
 // confirmed sequence inside the busy bracket.
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
+#include "link/RadioCodes.h"
 #include "platform/Time.h"
 
 #include <cstring>

@@ -4,9 +4,10 @@
 // channel clear of CLR, the quick-memory keys and the exchange with the
 // memory channel editor.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/DisplayCells.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kCallChannel = 300;
-constexpr int kProgramScanFirst = 290;
 constexpr char kNoFrequency[] = "00000000000";
 
 void FormatFrequency(char (&text)[20], std::int64_t hertz)
@@ -254,7 +254,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
                 DispSubFreq(m_display.tfSet ? main.rxFreqHz : main.txFreqHz);
         }
     }
-    if (ptt == control && number < kProgramScanFirst)
+    if (ptt == control && number < kProgramScanChannels)
         SetControlText(IDC_VFO_M_RIGHT, ">");
     if (rx != 2 && rx != 3)
         ShowChannelCells(1, mr.bank, mr.channel, -1);
@@ -290,7 +290,7 @@ void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
             ShowChannelCells(1, mr.bank, mr.channel, -1);
         SetControlText(
             DisplayCellsOf(1).lockout, mr.lockout == 1 && m_display.nimbaMode != 2 ? "L .OUT" : "");
-        if (number < kProgramScanFirst) {
+        if (number < kProgramScanChannels) {
             if (!ritXit)
                 DispSubFreq(mr.hertz);
         } else if (!m_display.scan[1]) {
@@ -448,7 +448,7 @@ void CRadioPanelDlg::OnMemoryIn()
     if (HasFrequency(record.rxFreqText)) {
         m_bChannelLoaded[band] = FALSE;
         WriteRecord(static_cast<int>(band), 0, record.lockout);
-        if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanFirst)
+        if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanChannels)
             && HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
             WriteRecord(static_cast<int>(band), 1, record.lockout);
@@ -538,7 +538,7 @@ void CRadioPanelDlg::OnClearKey()
             const int lockout = m_MemRecord[band].lockout == 0 ? 1 : 0;
             m_bChannelLoaded[band] = FALSE;
             WriteRecord(static_cast<int>(band), 0, lockout);
-            if (m_bSplit || ChannelNumber(band) >= kProgramScanFirst)
+            if (m_bSplit || ChannelNumber(band) >= kProgramScanChannels)
                 WriteRecord(static_cast<int>(band), 1, lockout);
         }
         m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);

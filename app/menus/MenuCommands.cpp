@@ -3,12 +3,12 @@
 // focus to a control the user then works with the keyboard, sends one fixed
 // command, or opens a side window. No item runs while the panel is busy.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/menus/AboutDlg.h"
 #include "features/audio_editor/Sulvet.h"
 #include "features/auto_mode/Glenza.h"
 #include "features/keying/Morvel.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Application.h"
 

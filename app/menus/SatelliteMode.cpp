@@ -2,12 +2,13 @@
 // entering the mode with a read of the other band's settings and leaving it
 // with a read of the normal VFO state.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
+#include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioCodes.h"
 #include "platform/Time.h"
 
 #include <QString>

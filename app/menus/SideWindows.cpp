@@ -1,6 +1,5 @@
 // The side windows, reached through their libraries' exports.
 #include "app/PanelIds.h"
-#include "app/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "external/zarvic/Zarvic.h"
 #include "features/audio_editor/Sulvet.h"
@@ -10,6 +9,7 @@
 #include "features/rx_filter/Benvor.h"
 #include "features/terminal/Quindle.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "multiwin/MemoryIds.h"
 #include "multiwin/SatMemNameIds.h"
@@ -160,20 +160,8 @@ void CRadioPanelDlg::OpenRadioMenu()
     const auto pct = StoredPct();
     if (!pct || *pct == 1 || m_tnc.on)
         return;
-    if (TraskelView(kDesktop) == 0)
-        return;
-    // A new window learns the modes and the scan and transmit state.
-    TraskelSetNimbaParams(static_cast<int>(m_display.nimbaMode), static_cast<int>(m_display.repeaterMode),
-        static_cast<int>(m_display.remoteMode));
-    const UINT control = GetControlBand() == 1 ? 1 : 0;
-    if (m_display.scan[control] > 0)
-        TraskelMsgSC(m_display.scan[control]);
-    if (m_display.onAir[0])
-        TraskelMsgTX(0);
-    else if (m_display.onAir[1])
-        TraskelMsgTX(1);
-    else
-        TraskelMsgRX(static_cast<int>(*pct));
+    if (TraskelView(kDesktop) != 0)
+        FeedOpenedRadioMenu(*pct);
 }
 
 void CRadioPanelDlg::OpenMulti()
@@ -187,13 +175,7 @@ void CRadioPanelDlg::OpenRxFilter()
     if (!m_bPowerOn || m_display.nimbaMode == 2)
         return;
     BenvorView(kDesktop, static_cast<int>(m_display.dataFilter));
-    if (!m_satellite.on)
-        return;
-    const UINT ptt = GetPttBand() == 1 ? 1 : 0;
-    BenvorMsgDC(static_cast<int>(ptt), 0);
-    // Both on one band: the filter follows the other band's mode.
-    if (ptt == (GetControlBand() == 1 ? 1u : 0u))
-        BenvorMsgMD(static_cast<int>(m_display.bandMode[1 - ptt]));
+    FeedOpenedRxFilter();
 }
 
 void CRadioPanelDlg::OpenVisualScan()
@@ -237,7 +219,7 @@ void CRadioPanelDlg::OpenMemoryWindow()
     char name[sizeof m_satellite.memName] = {};
     if (same)
         std::memcpy(name, m_satellite.memName, sizeof name - 1);
-    KavrelSetSmn(name);
+    FeedSatelliteName(name);
     m_bMemWindowOpen = TRUE;
 }
 
@@ -270,7 +252,7 @@ void CRadioPanelDlg::DispTC(UINT tnc)
         OnLinkOn();
         PumpedPauses(5);
     }
-    QuindleMsgTC(static_cast<int>(tnc));
+    FeedTerminalTC(tnc);
 }
 
 void CRadioPanelDlg::DispTncMenu(const char* value)
@@ -289,7 +271,7 @@ void CRadioPanelDlg::OnTerminalClosed(WPARAM)
         return;
     m_tnc.leaving = TRUE;
     SetControlText(IDC_SUB_NAME, QString());
-    TraskelMsgTC(1);
+    FeedTC(kTncOff);
     // ETX and a carriage return end the TNC's command line.
     static const BYTE kEndOfText[] = {0x03, '\r', 0};
     m_pCadrel->ConnDirect(kEndOfText);

@@ -1,8 +1,10 @@
 #include "features/auto_mode/AutoModeFreqDlg.h"
 
+#include "controls/ClickRepeat.h"
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "features/auto_mode/AutoModeIds.h"
+#include "link/RadioCodes.h"
 #include "platform/Graphics.h"
 
 #include <QComboBox>
@@ -110,9 +112,7 @@ constexpr int kReadPolls = 100; // 2 s
 // Writing: the writes go out this far apart.
 constexpr UINT kTimerWrite = 1002;
 constexpr UINT kWriteSpacingMs = 100;
-// The box's repeat and dial.
-constexpr unsigned kFirstRepeatMs = 300;
-constexpr unsigned kRepeatMs = 100;
+// The box's dial.
 constexpr std::int64_t kDialStepHz = 10;
 constexpr std::int64_t kLowestHz = 30000;
 
@@ -350,7 +350,7 @@ void CAutoModeFreqDlg::PollChannel()
         return;
     KillTimer(kTimerRead);
     if (answered) {
-        const std::int64_t hertz = std::atoll(reinterpret_cast<const char*>(frequency));
+        const std::int64_t hertz = ParseFrequency(frequency);
         // The channels a write filled with the last entry are listed once.
         if (hertz != m_previousHz)
             InsertEntry({hertz, static_cast<int>(mode)});

@@ -3,6 +3,8 @@
 // values alone: the value tables per mode and filter kind, the scale labels,
 // the texts and states of the two sides, the passband's corners and the set
 // command of each button. No window and no link: the window applies these.
+#include "link/RadioCodes.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -15,16 +17,17 @@ namespace rx_filter {
 // A radio value not reported yet.
 constexpr int kUnknown = 99;
 
-// Display kinds besides the mode codes.
+// What the window draws and shows: a mode's filter, or one of the two kinds
+// besides the modes.
 enum Kind : int {
-    kLsb = 1,
-    kUsb = 2,
-    kCw = 3,
-    kFm = 4,
-    kAm = 5,
-    kFsk = 6,
-    kCwReverse = 7,
-    kFskReverse = 9,
+    kLsb = kModeLsb,
+    kUsb = kModeUsb,
+    kCw = kModeCw,
+    kFm = kModeFm,
+    kAm = kModeAm,
+    kFsk = kModeFsk,
+    kCwReverse = kModeCwR,
+    kFskReverse = kModeFskR,
     kDataFilter = 100,
     kSubReceiver = 101,
 };

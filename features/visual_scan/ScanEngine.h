@@ -10,6 +10,7 @@
 // end of a pass by posting a message to the window. It never touches a
 // widget. Every wait of the worker ends at once when the sweep state
 // changes or the engine is destroyed; the destructor joins the worker.
+#include "link/RadioCodes.h"
 #include "platform/Types.h"
 
 #include <array>
@@ -35,8 +36,9 @@ constexpr int kMaxChannels = 181;
 constexpr int kNoLevel = -1; // outside every band, or no S-meter answer
 constexpr int kTopLevel = 30; // the graph's scale runs from 0 to this
 
-// The scanned VFO: it chooses the frequency command and the S meter read.
-enum ScannedVfo { kVfoA = 0, kVfoB = 1, kSubReceiver = 2 };
+// The scanned VFO, VFO A or B by its VFO code (kVfoA, kVfoB) or the sub
+// receiver: it chooses the frequency command and the S meter read.
+constexpr int kSubReceiver = 2;
 
 enum class SweepState { Stopped, Scanning, Paused };
 

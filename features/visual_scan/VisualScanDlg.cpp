@@ -1,5 +1,6 @@
 #include "features/visual_scan/VisualScanDlg.h"
 
+#include "controls/ClickRepeat.h"
 #include "controls/ControlStyles.h"
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
@@ -7,6 +8,7 @@
 #include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioCodes.h"
 #include "platform/Graphics.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
@@ -34,7 +36,7 @@ constexpr int kNotReported = 9;
 constexpr int kMainBand = 0;
 constexpr int kSubBand = 1;
 // Receive VFO codes above this are a memory or the call channel.
-constexpr int kLastVfoCode = 1;
+constexpr int kLastVfoCode = kVfoB;
 
 // The radio-menu items the window follows besides voice: repeater mode,
 // remote control and transceiver define.
@@ -77,8 +79,6 @@ constexpr int kStopMarginMs = 500;
 // The frequency box's limits.
 constexpr std::int64_t kLowestHz = 30'000;
 constexpr std::int64_t kHighestHz = 1'299'999'999;
-constexpr unsigned kFirstRepeatMs = 300;
-constexpr unsigned kRepeatMs = 100;
 
 struct ScaleLabel {
     int id;
@@ -617,7 +617,7 @@ void CVisualScanDlg::MsgFR(int vfo)
     if (State() == SweepState::Stopped) {
         if (m_controlBand == kMainBand && vfo != m_rxVfo[kMainBand]) {
             m_rxVfo[kMainBand] = vfo;
-            record.vfo = vfo <= kLastVfoCode ? vfo : kVfoA;
+            record.vfo = vfo <= kLastVfoCode ? vfo : static_cast<int>(kVfoA);
         } else if (m_controlBand == kSubBand && vfo != m_rxVfo[kSubBand]) {
             m_rxVfo[kSubBand] = vfo;
             if (vfo == 0)
@@ -673,8 +673,8 @@ void CVisualScanDlg::ChooseScannedVfo()
 {
     ScanRecord& record = m_pEngine->Record();
     if (m_controlBand == kMainBand)
-        record.vfo
-            = m_rxVfo[kMainBand] >= 0 && m_rxVfo[kMainBand] <= kLastVfoCode ? m_rxVfo[kMainBand] : kVfoA;
+        record.vfo = m_rxVfo[kMainBand] >= 0 && m_rxVfo[kMainBand] <= kLastVfoCode ? m_rxVfo[kMainBand]
+                                                                                   : static_cast<int>(kVfoA);
     else if (m_controlBand == kSubBand)
         record.vfo = kSubReceiver;
 }
@@ -686,7 +686,7 @@ std::optional<std::int64_t> CVisualScanDlg::ReadVfoFrequency()
         BYTE text[12] = {};
         if ((*m_pCadrel.*FrequencyAnswerOf(vfo))(text) != 1)
             return std::nullopt;
-        return std::strtoll(reinterpret_cast<const char*>(text), nullptr, 10);
+        return ParseFrequency(text);
     };
     for (int attempt = 0; attempt < kFrequencyTries; ++attempt) {
         if (const auto frequency = stored())
@@ -919,15 +919,12 @@ bool CVisualScanDlg::MayStart()
     PutReceiverBack();
     const auto stored = [](auto read) { return platform::PollUntil(read, kStoredPoll); };
     UINT power = 0, scan = 0, pct = 0;
-    UINT sa[7] = {};
-    BYTE name[10] = {};
+    SatelliteAnswer sa;
     stored([&] { return m_pCadrel->RcvDataPS(&power) == 1; });
     stored([&] { return m_pCadrel->RcvDataSC(&scan) == 1; });
     stored([&] { return m_pCadrel->RcvDataCM(&pct) == 1; });
-    const bool satelliteKnown = stored([&] {
-        return m_pCadrel->RcvDataSA(&sa[0], &sa[1], &sa[2], &sa[3], &sa[4], &sa[5], &sa[6], name) == 1;
-    });
-    return satelliteKnown && power == kPowerOn && pct == 0 && sa[0] == 0 && scan == 0 && !m_transmitting
+    const bool satelliteKnown = stored([&] { return ReadSatellite(*m_pCadrel, sa); });
+    return satelliteKnown && power == kPowerOn && pct == 0 && sa.on == 0 && scan == 0 && !m_transmitting
         && m_menu61A == 0 && m_menu61E == 0 && m_menu62E == 0 && m_pEngine->Record().step >= 1;
 }
 

@@ -19,7 +19,7 @@
 // after a sweep of a simulated radio), visualscan-sweep (the same window
 // during the sweep), terminal (the TNC terminal in TNC mode with received
 // and sent text).
-#include "app/RadioCodes.h"
+#include "link/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"

@@ -1,9 +1,9 @@
 #pragma once
-// The radio's codes as the panel reads and sends them, each named once:
-// operating modes, VFO codes, the identities the panel accepts, and the
-// settings of the polled waits for a stored answer.
+// The radio's codes, each named once for every library that reads or sends
+// them: operating modes, VFO codes, identities and other field values, the
+// answers of several fields as structs with their readers, and the
+// frequency text.
 #include "link/Cadrel.h"
-#include "platform/Dialog.h"
 #include "platform/Types.h"
 
 #include <cstdint>
@@ -75,6 +75,9 @@ inline bool ReadSatellite(CCadrel& link, SatelliteAnswer& sa)
         == 1;
 }
 
+// The largest frequency the radio's eleven-digit frequency fields carry, in Hz.
+constexpr std::int64_t kMaxFrequency = 99'999'999'999;
+
 // The leading digits of an answer's frequency text, in Hz.
 inline std::int64_t ParseFrequency(const char* text)
 {
@@ -127,6 +130,10 @@ inline bool ReadStatus(CCadrel& link, StatusGetter getter, BandStatus& s)
     return true;
 }
 
+// The first memory channel number (bank x 100 + channel) of the program-scan
+// range pairs, which run to the last channel.
+constexpr int kProgramScanChannels = 290;
+
 // One part of a memory channel (MR): part 0 the receive side, 1 the
 // transmit side.
 struct MemoryAnswer {
@@ -164,31 +171,3 @@ inline bool ReadMemory(CCadrel& link, UINT part, MemoryAnswer& mr)
     mr.hertz = ParseFrequency(frequency);
     return true;
 }
-
-// Polled waits for a stored answer (see platform::PollUntil for what a caller
-// may rely on after a wait that delivers messages).
-namespace Poll {
-// Up to ten reads at once, delivering nothing.
-constexpr platform::PollOptions kStored{.tries = 10};
-// Up to ten reads 100 ms apart, delivering nothing.
-constexpr platform::PollOptions kStoredPaced{.tries = 10, .pauseMs = 100};
-// Up to ten reads, delivering the pending messages before each.
-constexpr platform::PollOptions kPumped{.tries = 10, .pump = true, .pauseFirst = true};
-// Up to ten reads 100 ms apart, delivering the pending messages after each miss.
-constexpr platform::PollOptions kPumpedPaced{.tries = 10, .pauseMs = 100, .pump = true};
-// The identity answer after the link opens: up to three reads 200 ms apart,
-// delivering the pending messages before each.
-constexpr platform::PollOptions kIdentity{.tries = 3, .pauseMs = 200, .pump = true, .pauseFirst = true};
-// The power answer after the identity: up to ten reads 200 ms apart,
-// delivering the pending messages after each miss.
-constexpr platform::PollOptions kPowerState{.tries = 10, .pauseMs = 200, .pump = true};
-// An answer of the full state read: up to twenty reads 100 ms apart,
-// delivering the pending messages before each.
-constexpr platform::PollOptions kFullRead{.tries = 20, .pauseMs = 100, .pump = true, .pauseFirst = true};
-// The memory bank answer of the full state read: up to twenty reads 100 ms
-// apart, delivering the pending messages after each miss.
-constexpr platform::PollOptions kMenuBank{.tries = 20, .pauseMs = 100, .pump = true};
-// The other band's answers while its antenna is read: up to a hundred reads
-// 100 ms apart, delivering nothing.
-constexpr platform::PollOptions kOtherBand{.tries = 100, .pauseMs = 100};
-} // namespace Poll

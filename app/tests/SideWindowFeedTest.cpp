@@ -1,0 +1,106 @@
+// Answers of the simulated transceiver, through the panel's dispatch, into
+// the side windows: for each window an answer the radio reports and what the
+// window's control shows of it.
+#include "app/PanelIds.h"
+#include "app/tests/PanelLinkFixture.h"
+#include "features/keying/KeyingDlg.h"
+#include "features/keying/KeyingIds.h"
+#include "features/rx_filter/FilterDlg.h"
+#include "features/rx_filter/FilterIds.h"
+#include "multiwin/AgcTimeDlg.h"
+#include "multiwin/AgcTimeIds.h"
+#include "multiwin/GroupIds.h"
+#include "multiwin/Kavrel.h"
+#include "multiwin/MemoryGroupDlg.h"
+#include "multiwin/MultiDlg.h"
+#include "multiwin/MultiIds.h"
+#include "multiwin/SatMemNameDlg.h"
+#include "multiwin/SatMemNameIds.h"
+#include "multiwin/ScanGroupDlg.h"
+#include "platform/testing/SideWindowCalls.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// What a control shows: a list's chosen entry, a slider's position (and
+// whether it is disabled), a check box's state, else its text.
+std::string Shown(QWidget* control)
+{
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->currentText().trimmed().toStdString();
+    if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+        return std::to_string(slider->value()) + (slider->isEnabled() ? "" : " disabled");
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text().trimmed().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->isCheckable() ? (button->isChecked() ? "checked" : "unchecked")
+                                     : (button->isEnabled() ? "enabled" : "disabled");
+    return "?";
+}
+
+// The control with the id in the open window of the class.
+template <class Window> std::function<QWidget*()> ControlOf(int id)
+{
+    return [id]() -> QWidget* {
+        Window* window = testing_env::FindTopLevel<Window>();
+        return window != nullptr ? window->GetDlgItem(id) : nullptr;
+    };
+}
+
+class SideWindowFeedTest : public PanelLinkTest { };
+
+TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
+{
+    struct FeedCase {
+        const char* window;
+        std::function<void(TestPanel&)> open;
+        // Done at the radio's panel (reported while automatic reporting is
+        // on), or, for an answer the radio sends only when asked, injected.
+        Commands operate;
+        std::string inject;
+        std::function<QWidget*()> control;
+        std::string expected;
+    };
+    const auto menu = [](int id) { return [id](TestPanel& p) { p.OnMenuCommand(id); }; };
+    const FeedCase cases[] = {
+        {"MULTI: NB level", menu(ID_RADIO_MULTI), {"NL007;"}, "", ControlOf<CMultiDlg>(IDC_MLT_NL), "7"},
+        {"MULTI: power in AM", menu(ID_RADIO_MULTI), {"MD5;", "PC020;"}, "", ControlOf<CMultiDlg>(IDC_MLT_PC),
+            "20"},
+        {"AGC: time constant", menu(ID_RADIO_AGC), {"GT012;"}, "", ControlOf<CAgcTimeDlg>(IDC_AGC_SLIDER),
+            "12"},
+        {"AGC: FM holds the slider", menu(ID_RADIO_AGC), {"GT012;", "MD4;"}, "",
+            ControlOf<CAgcTimeDlg>(IDC_AGC_SLIDER), "12 disabled"},
+        {"memory group: pair 0 in use", menu(ID_MEMORY_M_GROUP), {"MU1000000000;"}, "",
+            ControlOf<CMemoryGroupDlg>(IDC_GROUP_ON[0]), "checked"},
+        {"scan group: group 3 of scan type 0", menu(ID_SCAN_SCAN_GROUP), {"SU00001000000;"}, "",
+            ControlOf<CScanGroupDlg>(IDC_GROUP_ON[3]), "checked"},
+        {"receive filter: CW width", menu(ID_DSP_RX_FILTER), {"MD3;", "FW0500;"}, "",
+            ControlOf<CFilterDlg>(IDC_FIL_LEFT_VALUE), "500"},
+        {"satellite memory name", [](TestPanel&) { RadioSmnView(nullptr); }, {}, "SA0000000ORBIT;",
+            ControlOf<CSatMemNameDlg>(IDC_SMN_NAME), "ORBIT"},
+    };
+    Start();
+    ConnectAndWaitForRead();
+    for (const FeedCase& c : cases) {
+        c.open(*panel);
+        HandleAnswersSoFar();
+        for (const std::string& command : c.operate)
+            ASSERT_TRUE(sim->Operate(command)) << c.window << ": " << command;
+        if (!c.inject.empty())
+            sim->Inject(c.inject);
+        HandleAnswersSoFar();
+        QWidget* control = c.control();
+        ASSERT_NE(control, nullptr) << c.window;
+        EXPECT_EQ(Shown(control), c.expected) << c.window;
+        panel->DestroySideWindows();
+    }
+}
+
+} // namespace
