@@ -19,13 +19,13 @@
 // after a sweep of a simulated radio), visualscan-sweep (the same window
 // during the sweep), terminal (the TNC terminal in TNC mode with received
 // and sent text).
-#include "link/RadioCodes.h"
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelPictures.h"
 #include "app/frame/SplashDlg.h"
 #include "app/menus/AboutDlg.h"
 #include "features/audio_editor/AudioDesignDlg.h"
 #include "features/audio_editor/AudioSampleDlg.h"
+#include "link/RadioCodes.h"
 #include "multiwin/AgcTimeDlg.h"
 #include "multiwin/MemoryDlg.h"
 #include "multiwin/MemoryGroupDlg.h"
