@@ -13,12 +13,6 @@
 
 namespace {
 
-// Main memory channel cells from the left, lock-out text.
-// Sub memory channel cells from the left, dot, "M.CH" label, lock-out text.
-
-// Menu items: Memory > M. CH > Up and Down, Scan > Scan Speed > Up and
-// Down, Scan > Slow Scan Freq.
-
 constexpr UINT kNoQuickChannel = 10;
 
 const char* ScanName(UINT state)
@@ -110,7 +104,7 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
     const UINT control = GetControlBand();
     if (control > 1)
         return;
-    const bool onMemory = GetRxVfo() == 2;
+    const bool onMemory = GetRxVfo() == kVfoMemory;
     const bool changed = bank != m_nBank[control] || channel != m_nChannel[control];
     if (changed) {
         m_nBank[control] = bank;

@@ -356,7 +356,7 @@ BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
     if (Hits(IDC_MAIN_NAME, point) || Hits(IDC_SUB_NAME, point))
         return TRUE;
     if (Hits(IDC_CLR, point)) {
-        if (GetRxVfo() == 2)
+        if (GetRxVfo() == kVfoMemory)
             SetTimer(IDT_CLEAR_MEMORY, 2000);
     } else if (!Hits(IDC_QUICK_MIN, point)) {
         DigitClick(point, false);

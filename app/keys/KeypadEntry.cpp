@@ -248,7 +248,7 @@ void CRadioPanelDlg::OnDecimalPoint()
     if (!m_keypad.on || m_bMemScroll || m_keypad.voiceEntry || m_keypad.pmRead || m_keypad.pmWrite
         || m_keypad.dtmfSelect)
         return;
-    if (GetRxVfo() == 2 || m_keypad.digits >= 5)
+    if (GetRxVfo() == kVfoMemory || m_keypad.digits >= 5)
         return;
     const DisplayCells& cells = DisplayCellsOf(m_keypad.band == 1 ? 1 : 0);
     int typed = 0;

@@ -154,7 +154,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
     }
     case IDC_QUICK_MIN: {
         const UINT band = GetControlBand() == 1 ? 1 : 0;
-        if (GetRxVfo() == 2 && m_nBank[band] * 100 + m_nChannel[band] >= kProgramScanChannels) {
+        if (GetRxVfo() == kVfoMemory && m_nBank[band] * 100 + m_nChannel[band] >= kProgramScanChannels) {
             m_keys.minHoldUsed = FALSE;
             SetTimer(IDT_MIN_HOLD, kHoldMs);
         }

@@ -332,7 +332,7 @@ struct PanelKeyActions {
 
     static void SatelliteKey(Self& d)
     {
-        if (d.m_bMemScroll || !d.m_bPowerOn || d.GetRxVfo() == 2)
+        if (d.m_bMemScroll || !d.m_bPowerOn || d.GetRxVfo() == kVfoMemory)
             return;
         SatelliteToggle(Link(d), &SatelliteAnswer::on, [](UINT v) { return v == 1 ? 0u : 1u; });
     }
@@ -689,7 +689,7 @@ struct PanelKeyActions {
             d.m_keys.minHoldUsed = FALSE;
             return;
         }
-        if (d.GetRxVfo() == 2) {
+        if (d.GetRxVfo() == kVfoMemory) {
             if (ControlChannelNumber(d) >= kProgramScanChannels)
                 Toggle(Link(d), &CCadrel::RcvDataSS, &CCadrel::ConnSS);
             return;

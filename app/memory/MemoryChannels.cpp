@@ -434,7 +434,7 @@ void CRadioPanelDlg::OnMemoryIn()
         if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_display.scan[0] || m_display.scan[1])
             return;
         m_memory.splitAtScroll = m_bSplit;
-        if (GetRxVfo() != 2)
+        if (GetRxVfo() != kVfoMemory)
             BuildMemoryInRecord();
         SetMemoryScroll(1);
         RestartKeypadCount();
@@ -512,7 +512,7 @@ void CRadioPanelDlg::SetMemoryScrollMenus(bool scrolling)
     // Clear Memory act on the memory channel shown outside it.
     for (int id : {ID_MEMORY_M_CH_UP, ID_MEMORY_M_CH_DOWN, ID_MEMORY_M_NAME})
         EnableMenuItem(id, scrolling);
-    if (GetRxVfo() == 2) {
+    if (GetRxVfo() == kVfoMemory) {
         for (int id : {ID_MEMORY_LOCKOUT, ID_MEMORY_CLEAR})
             EnableMenuItem(id, !scrolling);
     }
@@ -529,7 +529,7 @@ void CRadioPanelDlg::OnClearKey()
         return;
     }
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    if (GetRxVfo() == 2 && !m_memory.cleared) {
+    if (GetRxVfo() == kVfoMemory && !m_memory.cleared) {
         if (m_display.scan[0] || m_display.scan[1])
             return;
         // The lockout is toggled only on a record read from this very
@@ -598,7 +598,7 @@ void CRadioPanelDlg::OnClearMemoryMenu()
 
 void CRadioPanelDlg::OnLockoutMenu()
 {
-    if (m_bPowerOn && GetRxVfo() == 2 && !m_bMemScroll)
+    if (m_bPowerOn && GetRxVfo() == kVfoMemory && !m_bMemScroll)
         OnClearKey();
 }
 
@@ -613,7 +613,7 @@ void CRadioPanelDlg::OnQuickMemoryRecall()
             SelectDtmf(1);
         return;
     }
-    if (GetRxVfo() == 2)
+    if (GetRxVfo() == kVfoMemory)
         return;
     UINT on = 0, channel = 0;
     if (!platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, Poll::kStored)) {
