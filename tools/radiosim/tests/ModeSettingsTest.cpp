@@ -1,6 +1,7 @@
 // What the dual-band radio holds at the start and after mode and band changes:
 // values it could hold, on the grids the program's windows show.
 #include "tools/radiosim/Radio.h"
+#include "tools/radiosim/tests/JoinedAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@ namespace {
 
 using radiosim::Radio;
 using radiosim::RadioOptions;
-
-std::string Joined(const std::vector<std::string>& chunks)
-{
-    std::string text;
-    for (const auto& chunk : chunks)
-        text += chunk;
-    return text;
-}
+using radiosim_test::Joined;
 
 // The number an answer carries after its letters (and a sign or blank).
 long long NumberIn(const std::string& answer, std::size_t from = 2, std::size_t count = std::string::npos)

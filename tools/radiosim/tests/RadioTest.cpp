@@ -1,6 +1,7 @@
 // The radio's behaviour with its clock in the test's hands.
 #include "tools/radiosim/Radio.h"
 #include "tools/radiosim/CommandTable.h"
+#include "tools/radiosim/tests/JoinedAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ namespace {
 
 using radiosim::Radio;
 using radiosim::RadioOptions;
-
-std::string Joined(const std::vector<std::string>& chunks)
-{
-    std::string text;
-    for (const auto& chunk : chunks)
-        text += chunk;
-    return text;
-}
+using radiosim_test::Joined;
 
 TEST(CommandTable, EveryLayoutFormatsItsDefaultsIntoTextItParsesBack)
 {
