@@ -7,6 +7,7 @@
 // unless QT_QPA_PLATFORM names another (xcb under an X server, say).
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
+#include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/testing/TestEnvironment.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv)
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication application(argc, argv);
+    // As the program does at start.
+    platform::LimitPictureCache();
     platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDOK; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

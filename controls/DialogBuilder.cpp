@@ -34,9 +34,12 @@ DWORD StyleOf(const ControlSpec& spec)
     return KindStyle(spec.kind) | spec.style | (spec.hidden ? 0 : WS_VISIBLE);
 }
 
+// Every control is made as a child of its window, so that it takes the
+// window's font as it is made: a control reparented later gets a font
+// change, and a combo box builds its drop-down list for it.
 template <class T> T* Make(const ControlSpec& spec, QWidget* parent)
 {
-    auto* control = new T;
+    auto* control = new T(parent);
     control->Create(
         QString::fromLatin1(spec.caption), StyleOf(spec), spec.rect, parent, static_cast<UINT>(spec.id));
     return control;
@@ -72,11 +75,11 @@ QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
     case ControlKind::Frame:
         return Make<CStaticFrameEx>(spec, parent);
     case ControlKind::ScrollBar:
-        return MakePlain(new QScrollBar(Qt::Horizontal), spec, parent);
+        return MakePlain(new QScrollBar(Qt::Horizontal, parent), spec, parent);
     case ControlKind::Slider:
-        return MakePlain(new CSliderCtrl, spec, parent);
+        return MakePlain(new CSliderCtrl(parent), spec, parent);
     case ControlKind::ComboBox:
-        return MakePlain(new QComboBox, spec, parent);
+        return MakePlain(new QComboBox(parent), spec, parent);
     case ControlKind::ListBox:
         return Make<CListBoxEx>(spec, parent);
     }

@@ -108,7 +108,8 @@ BOOL PlaceControl(QWidget* control, QWidget* parent, UINT id, const QRect& rect,
 {
     if (!parent)
         return FALSE;
-    control->setParent(parent);
+    if (control->parentWidget() != parent)
+        control->setParent(parent);
     control->setObjectName(QString::number(id));
     control->setGeometry(rect);
     control->setEnabled((style & WS_DISABLED) == 0);

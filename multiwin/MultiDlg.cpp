@@ -302,8 +302,8 @@ CMultiDlg::CMultiDlg(QWidget* parent) : CSideWindow(kSpec, parent)
 BOOL CMultiDlg::OnInitDialog()
 {
     CSideWindow::OnInitDialog();
-    BindControls();
     ApplyMainWindowFont();
+    BindControls();
     m_pCadrel = std::make_unique<CCadrel>();
     m_bTypeFlagA = m_bTypeFlagB = false;
     ReadTypeFlags();

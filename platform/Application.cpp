@@ -3,11 +3,15 @@
 #include "platform/Profile.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
 namespace platform {
 namespace {
+
+// Room for the pictures of the controls being redrawn now and again.
+constexpr int kPictureCacheKiB = 256;
 
 QRect DesktopRect()
 {
@@ -16,6 +20,11 @@ QRect DesktopRect()
 }
 
 } // namespace
+
+void LimitPictureCache()
+{
+    QPixmapCache::setCacheLimit(kPictureCacheKiB);
+}
 
 void SaveWindowPosition(const QWidget* window, const QString& key)
 {

@@ -25,6 +25,13 @@ bool ShowHelpContents(QWidget* owner);
 // Closes the help window, if one is open (the main window's teardown).
 void CloseHelp();
 
+// Qt's style keeps a picture of each control it draws (every combo box of
+// every window, above all) in the application's picture cache, which may
+// grow to 10 MiB. The program keeps that cache small: such a picture is
+// drawn again in a moment, while the cache of every open window holds
+// about a megabyte. Called once at start, after the application is made.
+void LimitPictureCache();
+
 // Window positions: profile section "WindowPos", text "%05d%05d" of the
 // window's top and left in screen pixels (negative values written as 0).
 void SaveWindowPosition(const QWidget* window, const QString& key);

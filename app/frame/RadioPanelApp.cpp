@@ -36,6 +36,7 @@ int CRadioPanelApp::InitInstance()
     QCoreApplication::setApplicationName("ORVANE-5");
     m_strHelpFilePath = "ORVANE5.qch";
     platform::SetHelpFilePath(m_strHelpFilePath);
+    platform::LimitPictureCache();
 
     CRadioPanelDlg dialog(nullptr);
     m_pMainWnd = &dialog;

@@ -1,6 +1,7 @@
 #include "features/audio_editor/AudioDesignDlg.h"
 
 #include "controls/DialogBuilder.h"
+#include "controls/PaintedView.h"
 #include "features/audio_editor/AudioDesignIds.h"
 #include "features/audio_editor/DesignFile.h"
 #include "features/audio_editor/ResponsePlot.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 
 using sulvet::DesignParams;
@@ -177,8 +179,11 @@ void CAudioDesignDlg::BindControls()
     QObject::connect(Item<QAbstractButton>(IDC_EQS_WRITE), &QAbstractButton::clicked, this,
         [this] { WriteToRadio(); });
     ConnectCloseButtons();
-    m_pGraphView = new QLabel(GetDlgItem(IDC_EQS_GRAPH));
-    m_pGraphView->setGeometry(kGraphShown);
+    // The graph frame's inside, painted in the frame's coordinates.
+    m_pGraphView = new CPaintedView(GetDlgItem(IDC_EQS_GRAPH), kGraphShown, [this](QPainter& painter) {
+        const sulvet::Coefficients& h = m_dCoef;
+        sulvet::PaintResponse(painter, kGraphRect.size(), [&h](double f) { return sulvet::Amplitude(h, f); });
+    });
 }
 
 void CAudioDesignDlg::BuildMenu()
@@ -310,10 +315,7 @@ void CAudioDesignDlg::Recalculate()
     // A design without a pass band cannot be made; the last one stays.
     if (const auto design = sulvet::DesignFilter(m_params))
         m_dCoef = *design;
-    const sulvet::Coefficients h = m_dCoef;
-    const QImage graph
-        = sulvet::DrawResponse(kGraphRect.size(), [&h](double f) { return sulvet::Amplitude(h, f); });
-    m_pGraphView->setPixmap(QPixmap::fromImage(graph.copy(kGraphShown)));
+    m_pGraphView->update();
 }
 
 void CAudioDesignDlg::WriteToRadio()

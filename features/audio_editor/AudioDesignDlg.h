@@ -63,5 +63,5 @@ private:
     sulvet::DesignParams m_params;
     sulvet::Coefficients m_dCoef{};
     bool m_bReady = false;
-    QLabel* m_pGraphView = nullptr;
+    QWidget* m_pGraphView = nullptr; // paints the response of m_dCoef
 };

@@ -102,16 +102,21 @@ void DrawLabels(QPainter& painter, const Grid& g)
 
 } // namespace
 
-QImage DrawResponse(const QSize& size, const AmplitudeAt& amplitude)
+void PaintResponse(QPainter& painter, const QSize& size, const AmplitudeAt& amplitude)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(platform::ToQColor(kGraphBackground));
-    QPainter painter(&image);
+    painter.fillRect(QRect(QPoint(0, 0), size), platform::ToQColor(kGraphBackground));
     painter.setRenderHint(QPainter::Antialiasing, false);
     const Grid grid = GridOf(size);
     DrawGrid(painter, grid);
     DrawCurve(painter, grid, amplitude);
     DrawLabels(painter, grid);
+}
+
+QImage DrawResponse(const QSize& size, const AmplitudeAt& amplitude)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintResponse(painter, size, amplitude);
     return image;
 }
 

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <functional>
 
+class QPainter;
+
 namespace sulvet {
 
 constexpr COLORREF kGraphBackground = RGB(255, 192, 128);
@@ -16,6 +18,8 @@ constexpr COLORREF kGraphBackground = RGB(255, 192, 128);
 // The amplitude (its sign does not matter) at a frequency in kHz.
 using AmplitudeAt = std::function<double(double fKHz)>;
 
+// Paints the graph filling an area of the given size at the painter's origin.
+void PaintResponse(QPainter& painter, const QSize& size, const AmplitudeAt& amplitude);
 // A picture of the given size with the graph filling it.
 QImage DrawResponse(const QSize& size, const AmplitudeAt& amplitude);
 

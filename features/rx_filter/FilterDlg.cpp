@@ -2,7 +2,7 @@
 
 #include "controls/ControlStyles.h"
 #include "controls/DialogBuilder.h"
-#include "controls/ImageView.h"
+#include "controls/PaintedView.h"
 #include "features/rx_filter/FilterIds.h"
 #include "platform/Graphics.h"
 
@@ -87,27 +87,6 @@ const BYTE* Text(const char* text)
     return reinterpret_cast<const BYTE*>(text);
 }
 
-// Covers the graph area and has the window paint the graph into it.
-class GraphView : public QWidget {
-public:
-    explicit GraphView(CFilterDlg* window) : QWidget(window), window_(window)
-    {
-        setGeometry(kGraphArea);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.translate(-kGraphArea.topLeft());
-        window_->PaintGraph(painter);
-    }
-
-private:
-    const CFilterDlg* window_;
-};
-
 } // namespace
 
 CFilterDlg::CFilterDlg(QWidget* parent, int dataFilter) : CSideWindow(kSpec, parent)
@@ -139,7 +118,7 @@ BOOL CFilterDlg::DestroyWindow()
 void CFilterDlg::BindControls()
 {
     m_controls = MakeControls(kControls, this);
-    m_pGraphView = new GraphView(this);
+    m_pGraphView = new CPaintedView(this, kGraphArea, [this](QPainter& painter) { PaintGraph(painter); });
     m_pGraphView->stackUnder(m_controls.at(IDC_FIL_SCALE_FIRST));
     for (const int id : {IDC_FIL_LEFT_VALUE, IDC_FIL_RIGHT_VALUE})
         // The values are only shown: they never take the caret or the focus.
@@ -269,11 +248,8 @@ void CFilterDlg::ShowSides(const Sides& sides)
 
 QImage CFilterDlg::Graph() const
 {
-    QImage graph(CImageView::ImageSizeFor(kGraphArea), QImage::Format_RGB32);
-    graph.fill(platform::ToQColor(kGraphColour));
-    QPainter painter(&graph);
-    PaintGraph(painter);
-    return graph;
+    return CPaintedView::Render(
+        kGraphArea, platform::ToQColor(kGraphColour), [this](QPainter& painter) { PaintGraph(painter); });
 }
 
 void CFilterDlg::QueryUndrawnWidth()

@@ -72,18 +72,16 @@ int ChannelAt(int span, const QPoint& point)
     return std::min((point.x() - columns.first) / columns.width, span - 1);
 }
 
-void ClearGraph(QImage& image)
+void ClearGraph(QPainter& painter)
 {
-    QPainter painter(&image);
     painter.fillRect(kGraphArea, QColor(kGraphBackground));
 }
 
-void DrawColumn(QImage& image, int span, int channel, int level, GraphStyle style)
+void DrawColumn(QPainter& painter, int span, int channel, int level, GraphStyle style)
 {
     const Columns columns = ColumnsOf(span);
     const int left = columns.first + channel * columns.width;
     const int right = left + columns.width;
-    QPainter painter(&image);
     Fill(painter, left, kTop, right, kBottom, kGraphBackground);
     if (level >= 0 && level <= kTopLevel) {
         const int row = RowOf(level);

@@ -1,16 +1,17 @@
 #pragma once
 // The visual scan's graph and texts: the columns of the signal levels drawn
-// into the window's image, the frequency labels and the step list's values.
-#include <QImage>
+// in the window, the frequency labels and the step list's values.
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <cstdint>
 #include <string_view>
 
+class QPainter;
+
 namespace visual_scan {
 
-// The part of the window the graph occupies (client pixels); the image is
-// copied to the screen from here.
+// The part of the window the graph occupies (client pixels).
 constexpr QRect kGraphArea(QPoint(30, 20), QPoint(421, 319));
 // The graph's background, the main window's display colour.
 constexpr QRgb kGraphBackground = qRgb(255, 192, 128);
@@ -30,10 +31,10 @@ int ChannelAt(int span, const QPoint& point);
 enum class GraphStyle { Bars = 1, SolidBars = 2, Marks = 3 };
 
 // Draws one channel's column (level 0 to 30; any other level leaves it
-// empty), the frame and the grid over it.
-void DrawColumn(QImage& image, int span, int channel, int level, GraphStyle style);
+// empty), the frame and the grid over it, in window coordinates.
+void DrawColumn(QPainter& painter, int span, int channel, int level, GraphStyle style);
 // Clears the graph area.
-void ClearGraph(QImage& image);
+void ClearGraph(QPainter& painter);
 
 // The hertz with a "." before every group of three digits from the right,
 // the sign in front: 144000000 gives "144.000.000", -100000 "-100.000".

@@ -4,7 +4,7 @@
 #include "controls/ControlStyles.h"
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
-#include "controls/ImageView.h"
+#include "controls/PaintedView.h"
 #include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
@@ -243,12 +243,13 @@ void RegisterPictures()
         platform::RegisterPicture(kVsDialPictures[frame], [frame] { return DialPicture(frame); });
 }
 
-// Shows the window's graph image over the graph frame and hands clicks on
-// it to the window.
-class GraphView : public CImageView {
+// Paints the window's graph over the graph frame and hands clicks on it to
+// the window.
+class GraphView : public CPaintedView {
 public:
-    GraphView(CVisualScanDlg* window, const QImage& graph)
-        : CImageView(window, graph, kGraphArea), window_(window)
+    explicit GraphView(CVisualScanDlg* window)
+        : CPaintedView(window, kGraphArea, [window](QPainter& painter) { window->PaintGraph(painter); }),
+          window_(window)
     {
     }
 
@@ -289,8 +290,6 @@ BOOL CVisualScanDlg::OnInitDialog()
     CSideWindow::OnInitDialog();
     // The controls start from the main window's font.
     ApplyMainWindowFont();
-    m_graph = QImage(CImageView::ImageSizeFor(kGraphArea), QImage::Format_RGB32);
-    m_graph.fill(QColor(kGraphBackground));
     BindControls();
     ResetOrgItemPos();
     StartWorker();
@@ -320,7 +319,7 @@ BOOL CVisualScanDlg::DestroyWindow()
 void CVisualScanDlg::BindControls()
 {
     m_controls = MakeControls(kControls, this);
-    m_pGraphView = new GraphView(this, m_graph);
+    m_pGraphView = new GraphView(this);
     m_pSlider = static_cast<QSlider*>(Control(IDC_VS_SLIDER));
     new platform::ScrollNotifier(m_pSlider, [this](UINT, int position) { OnHScroll(position); });
     CreateFrequencyBox();
@@ -745,9 +744,8 @@ void CVisualScanDlg::ShowRange()
 
 void CVisualScanDlg::DrawGraph()
 {
-    ClearGraph(m_graph);
-    const int span = m_pEngine->Record().span;
-    for (int channel = 0; channel < span; ++channel)
+    m_drawnSpan = m_pEngine->Record().span;
+    for (int channel = 0; channel < m_drawnSpan; ++channel)
         DrawChannel(channel, false);
     m_pGraphView->update();
 }
@@ -757,9 +755,23 @@ void CVisualScanDlg::DrawChannel(int channel, bool show)
     const ScanRecord& record = m_pEngine->Record();
     if (State() == SweepState::Scanning)
         MoveSlider(channel);
-    DrawColumn(m_graph, record.span, channel, record.levels[static_cast<std::size_t>(channel)], m_style);
+    const auto at = static_cast<std::size_t>(channel);
+    m_drawnLevels[at] = record.levels[at];
     if (show)
         m_pGraphView->update();
+}
+
+void CVisualScanDlg::PaintGraph(QPainter& painter) const
+{
+    ClearGraph(painter);
+    for (int channel = 0; channel < m_drawnSpan; ++channel)
+        DrawColumn(painter, m_drawnSpan, channel, m_drawnLevels[static_cast<std::size_t>(channel)], m_style);
+}
+
+QImage CVisualScanDlg::Graph() const
+{
+    return CPaintedView::Render(
+        kGraphArea, QColor(kGraphBackground), [this](QPainter& painter) { PaintGraph(painter); });
 }
 
 void CVisualScanDlg::MoveSlider(int position)

@@ -9,12 +9,14 @@
 #include "platform/SideWindow.h"
 
 #include <QImage>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 
 class CFrequencyBox;
 class QComboBox;
+class QPainter;
 class QSlider;
 
 class CVisualScanDlg : public platform::CSideWindow {
@@ -45,7 +47,9 @@ public:
 
     // For tests and the snapshot: the graph as drawn, the sweep's state, and
     // the frequency box.
-    const QImage& Graph() const { return m_graph; }
+    QImage Graph() const;
+    // Paints the graph as last drawn, in window coordinates.
+    void PaintGraph(QPainter& painter) const;
     visual_scan::SweepState State() const;
     CFrequencyBox* FrequencyBox() const { return m_pFreqBox; }
     std::int64_t EntryFrequency() const;
@@ -104,7 +108,10 @@ private:
     QWidget* m_pGraphView = nullptr;
     QSlider* m_pSlider = nullptr;
     CFrequencyBox* m_pFreqBox = nullptr;
-    QImage m_graph;
+    // The span and the channel levels the graph was last drawn with; the
+    // view paints them.
+    int m_drawnSpan = 0;
+    std::array<int, visual_scan::kMaxChannels> m_drawnLevels{};
 
     visual_scan::GraphStyle m_style = visual_scan::GraphStyle::Bars;
     int m_lastSlider = 0;

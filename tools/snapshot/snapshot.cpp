@@ -241,6 +241,7 @@ int main(int argc, char** argv)
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication application(argc, argv);
+    platform::LimitPictureCache();
     RegisterPanelPictures();
     const char* file = argv[2];
     const std::map<std::string, std::function<bool()>> windows = {

@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -198,6 +199,10 @@ TEST_F(VisualScanTest, SweepSendsEachChannelAndDrawsItsLevel)
     EXPECT_EQ(Pixel(centreX + 11, 200), kBackground); // the bars' gap
     EXPECT_EQ(Pixel(41, 305), kBlue);
     EXPECT_EQ(Pixel(41, 295), kBackground);
+    // The window shows the graph as drawn.
+    const QRect area = visual_scan::kGraphArea;
+    EXPECT_EQ(
+        Window()->grab(area).toImage().convertToFormat(QImage::Format_RGB32), Window()->Graph().copy(area));
 }
 
 TEST_F(VisualScanTest, PauseTunesByTheSliderAndStopWritesTheCentreLast)
@@ -502,8 +507,11 @@ TEST(VisualScanGraph, ColumnsStylesAndTexts)
         {181, 0, GraphStyle::SolidBars, {46, 301}, {-1, -1}, {46, 300}},
     };
     for (const Case& c : cases) {
-        ClearGraph(image);
-        DrawColumn(image, c.span, 0, c.level, c.style);
+        {
+            QPainter painter(&image);
+            ClearGraph(painter);
+            DrawColumn(painter, c.span, 0, c.level, c.style);
+        }
         if (c.blue.x() >= 0) {
             EXPECT_EQ(image.pixelColor(c.blue), kBlue) << c.span << " " << c.level;
         }
