@@ -5,8 +5,12 @@
 #include "app/tests/PanelLinkFixture.h"
 #include "features/keying/KeyingDlg.h"
 #include "features/keying/KeyingIds.h"
+#include "features/radio_menu/MenuSettingsDlg.h"
+#include "features/radio_menu/MenuSettingsIds.h"
 #include "features/rx_filter/FilterDlg.h"
 #include "features/rx_filter/FilterIds.h"
+#include "features/visual_scan/VisualScanDlg.h"
+#include "features/visual_scan/VisualScanIds.h"
 #include "multiwin/AgcTimeDlg.h"
 #include "multiwin/AgcTimeIds.h"
 #include "multiwin/GroupIds.h"
@@ -17,6 +21,8 @@
 #include "multiwin/SatMemNameDlg.h"
 #include "multiwin/SatMemNameIds.h"
 #include "multiwin/ScanGroupDlg.h"
+#include "multiwin/SetupDlg.h"
+#include "multiwin/SetupIds.h"
 #include "platform/testing/SideWindowCalls.h"
 
 #include <QAbstractButton>
@@ -24,15 +30,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 
 // What a control shows: a list's chosen entry, a slider's position (and
-// whether it is disabled), a check box's state, else its text.
+// whether it is disabled), a check box's state, a button's enabled state,
+// else its text.
 std::string Shown(QWidget* control)
 {
     if (auto* list = qobject_cast<QComboBox*>(control))
         return list->currentText().trimmed().toStdString();
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        return chosen.isEmpty() ? "" : chosen.front()->text().trimmed().toStdString();
+    }
     if (auto* slider = qobject_cast<QAbstractSlider*>(control))
         return std::to_string(slider->value()) + (slider->isEnabled() ? "" : " disabled");
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -85,6 +97,14 @@ TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
             ControlOf<CFilterDlg>(IDC_FIL_LEFT_VALUE), "500"},
         {"satellite memory name", [](TestPanel&) { RadioSmnView(nullptr); }, {}, "SA0000000ORBIT;",
             ControlOf<CSatMemNameDlg>(IDC_SMN_NAME), "ORBIT"},
+        {"radio menu: the item set at the radio", menu(ID_RADIO_MENU), {"EX00000003;"}, "",
+            ControlOf<CMenuSettingsDlg>(IDC_MNU_VALUES), "3"},
+        {"visual scan: the control band", menu(ID_SCAN_VISUAL_SCAN), {"DC01;"}, "",
+            ControlOf<CVisualScanDlg>(IDC_VS_BAND), "Sub Band"},
+        {"setup: resets need the radio on", menu(ID_LINK_SETUP), {}, "PS1;",
+            ControlOf<CSetupDlg>(IDC_SET_ALL_RESET), "enabled"},
+        {"keying: the keyer's buffer full", menu(ID_TX_RX_KEYING), {}, "KY1;",
+            ControlOf<CKeyingDlg>(IDC_KEY_MEM1), "disabled"},
     };
     Start();
     ConnectAndWaitForRead();
