@@ -444,6 +444,7 @@ protected:
     void FeedLinkOff();
     void FeedOpenedRadioMenu(UINT pct);
     void FeedOpenedRxFilter();
+    void FeedOpenedMemoryEditor(const MemoryChannelRecord& record);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
     void EnterSatellite(const SatelliteAnswer& sa);

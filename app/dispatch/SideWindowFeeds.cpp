@@ -239,3 +239,12 @@ void CRadioPanelDlg::FeedOpenedRxFilter()
     if (ptt == (GetControlBand() == 1 ? 1u : 0u))
         BenvorMsgMD(AsInt(m_display.bandMode[1 - ptt]));
 }
+
+// A memory channel editor just opened takes the control band's memory
+// channel record.
+void CRadioPanelDlg::FeedOpenedMemoryEditor(const MemoryChannelRecord& r)
+{
+    KavrelSetMemVal(ParseFrequency(r.rxFreqText), r.rxMode, r.rxStep, ParseFrequency(r.txFreqText), r.txMode,
+        r.txStep, r.offset, r.shift, r.reverse, r.toneNo, r.ctcssNo, r.dcsCode, r.toneType, r.group, r.name,
+        r.lockout);
+}

@@ -628,10 +628,7 @@ void CRadioPanelDlg::OnQuickMemoryRecall()
 void CRadioPanelDlg::OpenMemoryEditor()
 {
     RadioMchView(nullptr);
-    const MemoryChannelRecord& r = m_MemRecord[GetControlBand() == 1 ? 1 : 0];
-    KavrelSetMemVal(ParseFrequency(r.rxFreqText), r.rxMode, r.rxStep, ParseFrequency(r.txFreqText), r.txMode,
-        r.txStep, r.offset, r.shift, r.reverse, r.toneNo, r.ctcssNo, r.dcsCode, r.toneType, r.group, r.name,
-        r.lockout);
+    FeedOpenedMemoryEditor(m_MemRecord[GetControlBand() == 1 ? 1 : 0]);
     m_bMemWindowOpen = TRUE;
 }
 
@@ -645,7 +642,7 @@ void CRadioPanelDlg::TakeMemoryEditor()
         &r.reverse, &r.toneNo, &r.ctcssNo, &r.dcsCode, &r.toneType, &r.group, r.name, &r.lockout);
     FormatFrequency(r.rxFreqText, receive);
     FormatFrequency(r.txFreqText, transmit);
-    const auto fmOrAm = [](int mode) { return mode == 4 || mode == 5; };
+    const auto fmOrAm = [](int mode) { return mode == kModeFm || mode == kModeAm; };
     if (band == 0 || fmOrAm(rxMode))
         r.rxMode = rxMode;
     if (band == 0 || fmOrAm(txMode) || rxMode == 0)
