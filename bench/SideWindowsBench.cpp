@@ -3,7 +3,9 @@
 // the panel connects and reads the radio, then every side window the menu
 // bar opens is opened (and the memory channel editor from memory scroll),
 // each shown and drawn. The figures are the process's resident set size
-// (VmRSS) after each stage. The windows draw on Qt's offscreen platform
+// (VmRSS) after each stage; beside them, the part of the resident set that
+// is the benchmark's own libraries, which the program does not load, and
+// the figure with every window open without them. The windows draw on Qt's offscreen platform
 // unless QT_QPA_PLATFORM names another (xcb under an X server, say).
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
@@ -49,6 +51,27 @@ double ResidentBytes()
     return 0.0;
 }
 
+// The resident bytes of the libraries the benchmark brings and the program
+// does not load: the benchmark library and the OpenMP runtime it needs,
+// summed over their mappings in /proc/self/smaps.
+double BenchmarkLibraryBytes()
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool ours = false;
+    double bytes = 0.0;
+    while (std::getline(smaps, line)) {
+        // A mapping's first line names its range and file; its fields follow
+        // as "Name: value" lines.
+        const bool mappingLine = line.find(':') > line.find(' ');
+        if (mappingLine)
+            ours = line.find("/libbenchmark.") != std::string::npos || line.find("/libgomp.") != std::string::npos;
+        else if (ours && line.rfind("Rss:", 0) == 0)
+            bytes += std::strtod(line.c_str() + 4, nullptr) * 1024.0;
+    }
+    return bytes;
+}
+
 void RunFor(int milliseconds)
 {
     QElapsedTimer timer;
@@ -90,11 +113,14 @@ void SideWindows(benchmark::State& state)
         }
         RunFor(kSettleMs);
         const double everyWindow = ResidentBytes();
+        const double benchmarkLibraries = BenchmarkLibraryBytes();
 
         const int windows = VisibleSideWindows(panel);
         state.counters["windows"] = windows;
         state.counters["panel_MiB"] = panelAlone / kMiB;
         state.counters["all_MiB"] = everyWindow / kMiB;
+        state.counters["bench_libs_MiB"] = benchmarkLibraries / kMiB;
+        state.counters["all_program_MiB"] = (everyWindow - benchmarkLibraries) / kMiB;
         state.counters["per_window_MiB"] = windows ? (everyWindow - panelAlone) / kMiB / windows : 0.0;
         panel.DestroyWindow();
     }

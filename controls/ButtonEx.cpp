@@ -55,9 +55,9 @@ int CButtonEx::SetBackColor(COLORREF colour)
 
 void CButtonEx::LoadIconA(UINT id)
 {
-    const QPixmap picture = platform::LoadPicture(static_cast<int>(id));
-    setIcon(QIcon(picture));
-    setIconSize(picture.deviceIndependentSize().toSize());
+    const int picture = static_cast<int>(id);
+    setIcon(platform::PictureIcon(picture));
+    setIconSize(platform::LoadPicture(picture).deviceIndependentSize().toSize());
     repaint();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QScrollBar>
+#include <QStringListModel>
 
 namespace {
 
@@ -52,6 +53,16 @@ QWidget* MakePlain(QWidget* control, const ControlSpec& spec, QWidget* parent)
     return control;
 }
 
+// A drop-down list of plain texts. Its entries are held as texts alone: the
+// combo box's own model would keep a whole item, with room for every role,
+// for each entry of the long tone and step lists.
+QComboBox* MakeComboBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setModel(new QStringListModel(box));
+    return box;
+}
+
 QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
 {
     switch (spec.kind) {
@@ -79,7 +90,7 @@ QWidget* MakeByKind(const ControlSpec& spec, QWidget* parent)
     case ControlKind::Slider:
         return MakePlain(new CSliderCtrl(parent), spec, parent);
     case ControlKind::ComboBox:
-        return MakePlain(new QComboBox(parent), spec, parent);
+        return MakePlain(MakeComboBox(parent), spec, parent);
     case ControlKind::ListBox:
         return Make<CListBoxEx>(spec, parent);
     }

@@ -1,6 +1,8 @@
 #include "platform/Graphics.h"
 
 #include <QFontMetricsF>
+#include <QIconEngine>
+#include <QPainter>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -37,6 +39,30 @@ double CellHeightPerPixel(const QFont& face)
     cache.emplace(key, usable);
     return usable;
 }
+
+// Draws a registered picture on request, at the size asked for.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(int resourceId) : m_resourceId(resourceId) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QPixmap picture = LoadPicture(m_resourceId);
+        if (picture.isNull() || picture.size() == size)
+            return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new PictureIconEngine(m_resourceId); }
+
+private:
+    int m_resourceId;
+};
 
 std::map<int, PictureFactory>& Pictures()
 {
@@ -118,6 +144,11 @@ QPixmap LoadPicture(int resourceId)
 {
     const auto found = Pictures().find(resourceId);
     return found == Pictures().end() ? QPixmap() : found->second();
+}
+
+QIcon PictureIcon(int resourceId)
+{
+    return QIcon(new PictureIconEngine(resourceId));
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <functional>
 
@@ -70,5 +71,9 @@ using PictureFactory = std::function<QPixmap()>;
 void RegisterPicture(int resourceId, PictureFactory factory);
 // A null pixmap for an id nobody registered.
 QPixmap LoadPicture(int resourceId);
+// An icon that draws the registered picture each time it is asked for one
+// and holds no pixels between paints: a picture button costs its id, not
+// an image of its size.
+QIcon PictureIcon(int resourceId);
 
 } // namespace platform
