@@ -41,6 +41,9 @@ class QKeyEvent;
 
 class CRadioPanelDlg : public platform::CDialog {
 public:
+    // The bank of a band whose memory channel the radio has not reported yet.
+    static constexpr UINT kBankNotKnown = 9;
+
     // The window itself (frame/RadioPanelFrame.cpp).
     explicit CRadioPanelDlg(QWidget* parent);
     ~CRadioPanelDlg() override;
@@ -158,6 +161,7 @@ public:
     void ResetDisplayState();
     // No VFO known until the full read's answers come (displays/VfoDisplays.cpp).
     void ForgetVfos();
+    void AskMemoryChannel(UINT band);
 
     // Connection (connection/Connection.cpp).
     int OpenLink(int clear);
@@ -569,7 +573,7 @@ protected:
     // scroll bars, keys/PanelInput.cpp) and split (the memory channels).
     std::int64_t m_nMainFreq = 0;
     std::int64_t m_nSubFreq = 0;
-    UINT m_nBank[2] = {9, 9};
+    UINT m_nBank[2] = {kBankNotKnown, kBankNotKnown};
     UINT m_nChannel[2] = {};
     BOOL m_bSubReceiver = FALSE;
     UINT m_nMenuBank = 0;

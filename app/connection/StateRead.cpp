@@ -58,7 +58,7 @@ void CRadioPanelDlg::ResetState()
     m_bRefreshDone = FALSE;
     m_nMainFreq = 0;
     m_nSubFreq = 0;
-    m_nBank[0] = m_nBank[1] = 9;
+    m_nBank[0] = m_nBank[1] = kBankNotKnown;
     m_nChannel[0] = m_nChannel[1] = 0;
     m_bChannelLoaded[0] = m_bChannelLoaded[1] = FALSE;
     m_bSubReceiver = FALSE;
@@ -113,7 +113,7 @@ int CRadioPanelDlg::ReadFullState()
     link.ConnAI("W", 2);
     m_bRefreshDone = TRUE;
     for (int band = 0; band < 2; ++band) {
-        m_nBank[band] = 9;
+        m_nBank[band] = kBankNotKnown;
         m_nChannel[band] = 0;
         m_bChannelLoaded[band] = FALSE;
         ResetMemoryRecord(band);

@@ -19,6 +19,14 @@ void CRadioPanelDlg::ForgetVfos()
     m_display.rxVfo[0] = m_display.txVfo = m_display.rxVfo[1] = 9;
 }
 
+// Asks for the band's memory channel; while the radio has not reported which
+// channel it is on, there is none to ask for (its next status answer names it).
+void CRadioPanelDlg::AskMemoryChannel(UINT band)
+{
+    if (m_nBank[band] != kBankNotKnown)
+        m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+}
+
 void CRadioPanelDlg::DispFR(UINT code)
 {
     const UINT control = GetControlBand();
@@ -49,7 +57,7 @@ void CRadioPanelDlg::DispFR(UINT code)
             if (m_pCadrel->RcvDataMD(&mode) != 1)
                 m_pCadrel->ConnMD("R", 0);
         } else if (code == 2) {
-            m_pCadrel->ConnMR(0, m_nBank[1], m_nChannel[1]);
+            AskMemoryChannel(1);
         } else if (code == 3) {
             m_nBank[1] = 3;
             m_nChannel[1] = 0;
@@ -93,7 +101,7 @@ void CRadioPanelDlg::DispFR(UINT code)
         m_pCadrel->ConnFB("R", nullptr);
         break;
     case 2:
-        m_pCadrel->ConnMR(0, m_nBank[0], m_nChannel[0]);
+        AskMemoryChannel(0);
         break;
     case 3:
         SetControlText(DisplayId::kChannelCells[0][2], "C");

@@ -171,6 +171,19 @@ TEST_F(FrequencyDisplayTest, LeavingSatelliteModeBlanksTheSubDisplay)
     EXPECT_EQ(Texts(kSubSeparators), "    ");
 }
 
+// Before the radio has named a band's memory channel, a switch to the memory
+// VFO asks for no channel (the radio would refuse the bank that stands for
+// "not known").
+TEST_F(FrequencyDisplayTest, MemoryVfoWithTheChannelNotYetKnownAsksForNoChannel)
+{
+    Connect();
+    panel->m_nBank[0] = CRadioPanelDlg::kBankNotKnown;
+    sim->ClearTranscript();
+    Send("FR2;");
+    HandleAnswersSoFar();
+    EXPECT_EQ(Count(sim->ReceivedCommands(), "MR0900;"), 0);
+}
+
 TEST_F(FrequencyDisplayTest, TransverterOffsetFromTheProfile)
 {
     Connect();
