@@ -1,12 +1,14 @@
 #include "platform/Profile.h"
 
 #include "platform/IniText.h"
+#include "platform/SmallFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -28,22 +30,6 @@ QString ProfilePath()
     return ConfigFolder() + "/VORNATH/ORVANE-5.ini";
 }
 
-std::optional<QByteArray> ReadAll(int fd)
-{
-    QByteArray bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, n);
-    }
-}
-
 bool WriteAll(int fd, const QByteArray& bytes)
 {
     for (qsizetype done = 0; done < bytes.size();) {
@@ -63,15 +49,11 @@ bool WriteAll(int fd, const QByteArray& bytes)
 // never be replaced, or every setting in it would be lost.
 std::optional<QByteArray> ReadProfile()
 {
-    const int fd = ::open(QFile::encodeName(ProfilePath()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
-    std::optional<QByteArray> text;
-    struct stat info {};
-    // Only a regular file is a profile: a device or a pipe is left alone.
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        text = ReadAll(fd);
-    ::close(fd);
+    int openError = 0;
+    std::optional<QByteArray> text
+        = ReadRegularFile(ProfilePath(), std::numeric_limits<qint64>::max(), openError);
+    if (!text && openError == ENOENT)
+        return QByteArray();
     return text;
 }
 

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 struct SmallFile {
@@ -14,6 +16,12 @@ struct SmallFile {
     Fault fault = Fault::None;
     QByteArray bytes; // the whole file when there is no fault
 };
+
+// At most `readLimit` bytes of the regular file at `path`, checked and read
+// through one descriptor opened without blocking, so what is read is what
+// was checked. None when it cannot be opened (`openError` then holds errno),
+// is not a regular file, or a read fails.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 readLimit, int& openError);
 
 // The file's bytes when it is a regular file of at most `maxBytes`.
 SmallFile ReadSmallFile(const QString& path, qint64 maxBytes);
