@@ -34,11 +34,25 @@ enum TncState : UINT {
     kTncOff = 1,
 };
 
-// Radio-menu items (EX) whose answers reach beyond the menu's own display:
-// the TNC switch and the item the MULTI window shows.
+// Radio-menu items (EX) that windows other than the radio menu read or set:
+// the voice announcements (held off during a visual scan), the item the
+// MULTI window shows, the transverter setting (asked after the setup window
+// changes a transverter frequency), the TNC switch, and the two items that
+// hold the special operating states the panel's status line shows.
 enum RadioMenuItem : UINT {
+    kMenuVoice = 15,
     kMenuMulti = 23,
+    kMenuTransverter = 25,
     kMenuTnc = 55,
+    kMenuRepeater = 61,
+    kMenuNimba = 62,
+};
+
+// The sub-items (P2) of those two items that hold the special states.
+enum SpecialStateSubItem : UINT {
+    kSubRepeaterMode = 1, // of kMenuRepeater
+    kSubRemoteControl = 5, // of kMenuRepeater
+    kSubNimbaMode = 5, // of kMenuNimba
 };
 
 // The identity answers (ID) the panel works with; the full one offers the

@@ -2,6 +2,7 @@
 
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
+#include "link/RadioCodes.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -28,8 +29,6 @@ constexpr const char* kBaudTexts[] = {"    4800bps", "    9600bps", "  19200bps"
 constexpr int kDefaultBaudIndex = 1; // 9600
 constexpr int kDialWaits = 10;
 constexpr int kDefaultDialWait = 5;
-// The EX menu item that holds the radio's transverter setting.
-constexpr UINT kTransverterMenu = 25;
 // The typed digits "." right-aligns as the megahertz part.
 constexpr int kMegahertzDigits = 5;
 // The entry positions (from the left) of the digits just after each dot.
@@ -267,7 +266,7 @@ void CSetupDlg::SaveSettings()
     }
     // The radio's answer makes the main window show its frequencies with the new offsets.
     if (changed)
-        m_pCadrel->ConnEX("R", kTransverterMenu, 0, 0, 0, reinterpret_cast<const BYTE*>(""));
+        m_pCadrel->ConnEX("R", kMenuTransverter, 0, 0, 0, reinterpret_cast<const BYTE*>(""));
 }
 
 void CSetupDlg::OnButtonOk()

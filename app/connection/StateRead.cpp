@@ -25,10 +25,10 @@ struct MenuItem {
 
 // The radio-menu items the panel keeps, read again by ReadRadioMenu.
 constexpr MenuItem kPanelMenuItems[] = {{4, 0}, {5, 0}, {6, 1}, {6, 2}, {18, 0}, {19, 1}, {20, 0}, {21, 0},
-    {23, 0}, {25, 0}, {44, 0}, {46, 0}, {50, 1}};
-constexpr MenuItem kRepeaterItem = {61, 1};
-constexpr MenuItem kRemoteItem = {61, 5};
-constexpr MenuItem kNimbaItem = {62, 5};
+    {kMenuMulti, 0}, {kMenuTransverter, 0}, {44, 0}, {46, 0}, {50, 1}};
+constexpr MenuItem kRepeaterItem = {kMenuRepeater, kSubRepeaterMode};
+constexpr MenuItem kRemoteItem = {kMenuRepeater, kSubRemoteControl};
+constexpr MenuItem kNimbaItem = {kMenuNimba, kSubNimbaMode};
 
 const BYTE* Text(const QByteArray& bytes)
 {

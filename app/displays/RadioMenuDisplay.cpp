@@ -5,6 +5,7 @@
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
 #include "features/rx_filter/Benvor.h"
+#include "link/RadioCodes.h"
 #include "platform/Time.h"
 
 #include <QAbstractButton>
@@ -79,7 +80,7 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
             ControlText(IDC_MARK_RX_EQ).isEmpty() && ControlText(IDC_MARK_TX_EQ).isEmpty() ? QString()
                                                                                            : QString("EQ"));
         break;
-    case 25:
+    case kMenuTransverter:
         if (v == 1) {
             m_display.transverter = TRUE;
             if (ControlText(IDC_MARK_TRANS).isEmpty())
@@ -108,14 +109,14 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
             FeedDataFilter(v);
         }
         break;
-    case 61:
-        if (p2 == 1) {
+    case kMenuRepeater:
+        if (p2 == kSubRepeaterMode) {
             m_display.repeaterMode = v;
             if (v == 0 && m_bPowerOn && m_display.nimbaMode == 0 && m_display.remoteMode == 0)
                 SetStatusLine(QString());
             else if ((v == 1 || v == 2) && m_display.remoteMode == 0)
                 SetStatusLine(v == 1 ? kRepeaterLocked : kRepeaterCross);
-        } else if (p2 == 5) {
+        } else if (p2 == kSubRemoteControl) {
             m_display.remoteMode = v;
             if (v == 1)
                 SetStatusLine(" REMOTE CONTROL ");
@@ -125,8 +126,8 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
                                                           : kRepeaterCross);
         }
         break;
-    case 62:
-        if (p2 == 5 && p3 == 0 && p4 == 0)
+    case kMenuNimba:
+        if (p2 == kSubNimbaMode && p3 == 0 && p4 == 0)
             SetNimbaMode(v);
         break;
     default:
@@ -209,14 +210,17 @@ void CRadioPanelDlg::DispUL(UINT value)
         DispMainFreq(m_nMainFreq);
         DispSubFreq(m_nSubFreq);
         // The status line goes back to the special state still active.
+        const auto showState = [this](UINT menu, UINT subItem, UINT value) {
+            DispEX(menu, subItem, 0, 0, QByteArray::number(value).constData());
+        };
         if (pct != 0)
             SetStatusLine(QString());
         else if (m_display.nimbaMode != 0)
-            DispEX(62, 5, 0, 0, QByteArray::number(m_display.nimbaMode).constData());
+            showState(kMenuNimba, kSubNimbaMode, m_display.nimbaMode);
         else if (m_display.remoteMode != 0)
-            DispEX(61, 5, 0, 0, QByteArray::number(m_display.remoteMode).constData());
+            showState(kMenuRepeater, kSubRemoteControl, m_display.remoteMode);
         else
-            DispEX(61, 1, 0, 0, QByteArray::number(m_display.repeaterMode).constData());
+            showState(kMenuRepeater, kSubRepeaterMode, m_display.repeaterMode);
         return;
     }
     if (m_satellite.on) {

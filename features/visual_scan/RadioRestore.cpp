@@ -2,6 +2,7 @@
 
 #include "features/visual_scan/ScanEngine.h"
 #include "link/Cadrel.h"
+#include "link/RadioCodes.h"
 
 #include <string>
 

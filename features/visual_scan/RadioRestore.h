@@ -14,9 +14,6 @@ class CCadrel;
 
 namespace visual_scan {
 
-// The radio's voice announcements, held off while the window is open.
-constexpr int kMenuVoice = 15;
-
 // Sets menu item 15 (sub-item 0, fields 0 and 0) to the value; 1 when sent.
 int WriteVoiceMenu(CCadrel& link, int value);
 

@@ -38,12 +38,6 @@ constexpr int kSubBand = 1;
 // Receive VFO codes above this are a memory or the call channel.
 constexpr int kLastVfoCode = kVfoB;
 
-// The radio-menu items the window follows besides voice: repeater mode,
-// remote control and transceiver define.
-constexpr int kMenuRepeater = 61;
-constexpr int kMenuDefine = 62;
-constexpr int kSubRepeaterMode = 1;
-constexpr int kSubRemote = 5;
 constexpr int kVoiceOff = 0;
 
 constexpr UINT kPowerOn = 1;
@@ -586,11 +580,12 @@ void CVisualScanDlg::MsgEX(int menu, int subItem, int p3, int p4, const char* va
         if (number > 0)
             SetMenu15Off();
     }
+    // The repeater, remote control and NIMBA states each stop a sweep.
     if (menu == kMenuRepeater && subItem == kSubRepeaterMode)
         m_menu61A = number;
-    if (menu == kMenuRepeater && subItem == kSubRemote)
+    if (menu == kMenuRepeater && subItem == kSubRemoteControl)
         m_menu61E = number;
-    if (menu == kMenuDefine && subItem == kSubRemote)
+    if (menu == kMenuNimba && subItem == kSubNimbaMode)
         m_menu62E = number;
     if (m_menu61A != 0 || m_menu61E != 0 || m_menu62E != 0)
         StopScan();
