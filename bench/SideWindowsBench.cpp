@@ -9,6 +9,7 @@
 // unless QT_QPA_PLATFORM names another (xcb under an X server, say).
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
+#include "bench/MemoryBench.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -20,12 +21,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 
 namespace {
+
+using memory_bench::BenchmarkLibraryBytes;
+using memory_bench::kMiB;
+using memory_bench::ResidentBytes;
+using memory_bench::RunEventsFor;
 
 // The menu commands that open a side window, each in the connected
 // panel's ordinary state; M. Name opens the memory channel editor in the
@@ -37,48 +39,6 @@ constexpr int kOpeners[] = {ID_MEMORY_M_NAME, ID_LINK_SETUP, ID_RADIO_MULTI, ID_
 // How long the windows are given to draw and to take the answers their
 // opening asked for.
 constexpr int kSettleMs = 1000;
-
-constexpr double kMiB = 1024.0 * 1024.0;
-
-// The process's resident set size in bytes, from /proc/self/status.
-double ResidentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) * 1024.0;
-    return 0.0;
-}
-
-// The resident bytes of the libraries the benchmark brings and the program
-// does not load: the benchmark library and the OpenMP runtime it needs,
-// summed over their mappings in /proc/self/smaps.
-double BenchmarkLibraryBytes()
-{
-    std::ifstream smaps("/proc/self/smaps");
-    std::string line;
-    bool ours = false;
-    double bytes = 0.0;
-    while (std::getline(smaps, line)) {
-        // A mapping's first line names its range and file; its fields follow
-        // as "Name: value" lines.
-        const bool mappingLine = line.find(':') > line.find(' ');
-        if (mappingLine)
-            ours = line.find("/libbenchmark.") != std::string::npos || line.find("/libgomp.") != std::string::npos;
-        else if (ours && line.rfind("Rss:", 0) == 0)
-            bytes += std::strtod(line.c_str() + 4, nullptr) * 1024.0;
-    }
-    return bytes;
-}
-
-void RunFor(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 int VisibleSideWindows(const QWidget& panel)
 {
@@ -101,7 +61,7 @@ void SideWindows(benchmark::State& state)
         panel.OnControlButton();
         while (!sim.WaitForCommand("EX0000000;", 0) || panel.IsBusy())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        RunFor(kSettleMs);
+        RunEventsFor(kSettleMs);
         const double panelAlone = ResidentBytes();
 
         static_cast<QAbstractButton*>(panel.GetDlgItem(IDC_MEMORY_IN))->click();
@@ -109,9 +69,9 @@ void SideWindows(benchmark::State& state)
             while (panel.IsBusy())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             panel.OnMenuCommand(id);
-            RunFor(100);
+            RunEventsFor(100);
         }
-        RunFor(kSettleMs);
+        RunEventsFor(kSettleMs);
         const double everyWindow = ResidentBytes();
         const double benchmarkLibraries = BenchmarkLibraryBytes();
 
