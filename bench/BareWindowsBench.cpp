@@ -7,11 +7,7 @@
 // window's size). Like side_windows_bench it draws on Qt's offscreen
 // platform unless QT_QPA_PLATFORM names another.
 #include "bench/MemoryBench.h"
-#include "platform/testing/TestEnvironment.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -67,15 +63,5 @@ BENCHMARK(BareWindows)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    // The test environment chooses the offscreen platform; a platform named
-    // by the caller is kept.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    testing_env::Prepare();
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return memory_bench::RunInApplication(argc, argv);
 }

@@ -4,10 +4,15 @@
 // the event loop that gives windows time to draw.
 #pragma once
 
-#include <QCoreApplication>
+#include "platform/testing/TestEnvironment.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QElapsedTimer>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace memory_bench {
@@ -53,6 +58,24 @@ inline void RunEventsFor(int milliseconds)
     timer.start();
     while (timer.elapsed() < milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Runs the registered benchmarks in an application on the offscreen platform
+// the test environment chooses, or on the one QT_QPA_PLATFORM names;
+// `prepare` runs once the application exists.
+inline int RunInApplication(int argc, char** argv, const std::function<void()>& prepare = {})
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    testing_env::Prepare();
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    QApplication application(argc, argv);
+    if (prepare)
+        prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace memory_bench

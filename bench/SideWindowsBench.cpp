@@ -13,7 +13,6 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "platform/testing/TestEnvironment.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
@@ -92,18 +91,9 @@ BENCHMARK(SideWindows)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    // The test environment chooses the offscreen platform; a platform named
-    // by the caller is kept.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    testing_env::Prepare();
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
-    QApplication application(argc, argv);
-    // As the program does at start.
-    platform::LimitPictureCache();
-    platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDOK; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return memory_bench::RunInApplication(argc, argv, [] {
+        // As the program does at start.
+        platform::LimitPictureCache();
+        platform::SetMessageBoxAnswerer([](const platform::MessageBoxRequest&) { return IDOK; });
+    });
 }
