@@ -23,13 +23,9 @@ void SetFileDialogAnswerer(FileDialogAnswerer answerer)
 
 QString FileDialog(QWidget* owner, const FileDialogRequest& request)
 {
-    if (Answerer()) {
-        const NestedRun run(owner, nullptr, {});
-        if (run.Ended())
-            return {};
-        const QString path = Answerer()(request);
-        return run.Ended() ? QString() : path;
-    }
+    if (Answerer())
+        return AnswerInNestedRun(
+            owner, [&request] { return Answerer()(request); }, QString());
     QFileDialog dialog(owner, request.caption, request.folder, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

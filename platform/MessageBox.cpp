@@ -92,13 +92,9 @@ int CancelAnswer(UINT flags)
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, UINT flags)
 {
     const MessageBoxRequest request{text, caption, flags};
-    if (Answerer()) {
-        const NestedRun run(owner, nullptr, {});
-        if (run.Ended())
-            return CancelAnswer(flags);
-        const int answer = Answerer()(request);
-        return run.Ended() ? CancelAnswer(flags) : answer;
-    }
+    if (Answerer())
+        return AnswerInNestedRun(
+            owner, [&request] { return Answerer()(request); }, CancelAnswer(flags));
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         return DefaultButton(flags);

@@ -136,11 +136,6 @@ void NestedRun::End()
         end_();
 }
 
-bool InNestedRun(const QWidget* window)
-{
-    return NestedRuns::Get().RunsFor(WindowOf(window));
-}
-
 void EndNestedRunsOf(const QWidget* window)
 {
     NestedRuns::Get().EndRunsOf(WindowOf(window));

@@ -47,8 +47,19 @@ private:
     bool ended_ = false;
 };
 
-// True while a loop runs for the window `window` belongs to.
-bool InNestedRun(const QWidget* window);
+// Runs `answer` (a test's stand-in for a dialog's loop) as such a loop runs
+// for `owner`: `cancelled` when the loop would not run, or was ended while
+// `answer` ran.
+template <class Result, class Answer>
+Result AnswerInNestedRun(const QWidget* owner, Answer&& answer, Result cancelled)
+{
+    const NestedRun run(owner, nullptr, {});
+    if (run.Ended())
+        return cancelled;
+    Result result = answer();
+    return run.Ended() ? cancelled : result;
+}
+
 // Ends the loops run for `window`, newest first.
 void EndNestedRunsOf(const QWidget* window);
 // Ends every loop opened after `window`'s own (every loop when `window` runs
