@@ -72,14 +72,14 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     }
     m_pCadrel->ConnAR("R", control, 0, 0);
     if (control == 1) {
-        if (m_display.rxVfo[1] > 3 || m_display.rxVfo[1] == m_display.rxVfo[0])
+        if (m_display.rxVfo[1] > kVfoCall || m_display.rxVfo[1] == m_display.rxVfo[0])
             m_pCadrel->ConnFR("R", 0);
-        if (m_display.rxVfo[1] != 2) {
+        if (m_display.rxVfo[1] != kVfoMemory) {
             SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_LABEL, IDC_SUB_LOCKOUT}, QString());
-            if (m_display.rxVfo[1] != 3)
+            if (m_display.rxVfo[1] != kVfoCall)
                 SetControlText(IDC_SUB_CH_UNITS, QString());
         }
-    } else if (control == 0 && m_display.rxVfo[0] > 3) {
+    } else if (control == 0 && m_display.rxVfo[0] > kVfoCall) {
         m_pCadrel->ConnFR("R", 0);
     }
     if (m_keypad.on && m_keypad.band != control)
@@ -125,9 +125,9 @@ void CRadioPanelDlg::DispQR(UINT on, UINT channel)
 {
     if (on == 0) {
         m_display.quickChannel = kNoQuickChannel;
-        if (m_display.rxVfo[0] != 2) {
+        if (m_display.rxVfo[0] != kVfoMemory) {
             SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
-            if (m_display.rxVfo[0] != 3)
+            if (m_display.rxVfo[0] != kVfoCall)
                 SetControlText(IDC_MAIN_CH_UNITS, QString());
         }
         Control<CStaticEx>(IDC_MAIN_CH_UNITS)->SetTextSize(27);
@@ -157,7 +157,7 @@ void CRadioPanelDlg::DispQR(UINT on, UINT channel)
 
 void CRadioPanelDlg::DispSS(UINT value)
 {
-    const bool slowScanChannel = m_display.rxVfo[0] == 2 && m_nBank[0] == 2 && m_nChannel[0] >= 90;
+    const bool slowScanChannel = m_display.rxVfo[0] == kVfoMemory && m_nBank[0] == 2 && m_nChannel[0] >= 90;
     const bool shown = value == 1 && (slowScanChannel || m_display.scan[0] == 1);
     SetControlText(IDC_MAIN_ASTERISK, shown ? "*" : "");
 }
@@ -193,11 +193,11 @@ void CRadioPanelDlg::DispSC(UINT value)
             if (control == 1) {
                 if (m_bMemScroll)
                     text = "M.SCR MODE";
-                else if (m_display.rxVfo[1] == 2)
+                else if (m_display.rxVfo[1] == kVfoMemory)
                     text = RecordName(m_MemRecord[1]);
                 SetControlText(IDC_SUB_NAME, text);
             } else if (control == 0) {
-                if (text.isEmpty() && m_display.rxVfo[0] == 2)
+                if (text.isEmpty() && m_display.rxVfo[0] == kVfoMemory)
                     text = RecordName(m_MemRecord[0]);
                 SetControlText(IDC_MAIN_NAME, text);
             }
@@ -249,7 +249,7 @@ void CRadioPanelDlg::DispSB(UINT value)
 
 void CRadioPanelDlg::ClearSubDisplay()
 {
-    if (!m_bSplit || m_display.txVfo != 2)
+    if (!m_bSplit || m_display.txVfo != kVfoMemory)
         SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS, IDC_SUB_CH_DOT, IDC_SUB_LOCKOUT,
                             IDC_SUB_CH_LABEL},
             QString());

@@ -90,9 +90,9 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         } else if (s.split == 1) {
             m_bSplit = TRUE;
             SetControlText(IDC_MARK_SPLIT, "SPLIT");
-            if (m_display.rxVfo[0] == 2)
+            if (m_display.rxVfo[0] == kVfoMemory)
                 m_pCadrel->ConnMR(1, s.bank, s.channel);
-            else if (m_display.rxVfo[0] == 3)
+            else if (m_display.rxVfo[0] == kVfoCall)
                 m_pCadrel->ConnMR(1, 3, 0);
         }
         if (s.scan != 0)
@@ -113,7 +113,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
 void CRadioPanelDlg::StoreMainStatus(std::int64_t hertz, bool reportedSplit, UINT ptt)
 {
     MemoryChannelRecord& record = m_MemRecord[0];
-    const bool onMemory = m_display.rxVfo[0] == 2;
+    const bool onMemory = m_display.rxVfo[0] == kVfoMemory;
     if (!m_display.onAir[0] && !m_display.tfSet) {
         m_nMainFreq = hertz;
         if (onMemory)
@@ -127,7 +127,7 @@ void CRadioPanelDlg::StoreMainStatus(std::int64_t hertz, bool reportedSplit, UIN
         if (m_display.nimbaMode != 0)
             return;
         m_nSubFreq = hertz;
-        if ((!m_display.tfSet && m_display.txVfo == 2) || (m_display.tfSet && onMemory))
+        if ((!m_display.tfSet && m_display.txVfo == kVfoMemory) || (m_display.tfSet && onMemory))
             record.txFreqHz = hertz;
     } else {
         m_nMainFreq = hertz;
@@ -173,7 +173,7 @@ void CRadioPanelDlg::ShowOtherSubStatus(
     if (scan != 0) {
         if (m_bSplit)
             return;
-        if (vfo == 2) {
+        if (vfo == kVfoMemory) {
             if (!ritXit)
                 DispSubFreq(hertz);
             m_nBank[1] = bank;
@@ -184,28 +184,28 @@ void CRadioPanelDlg::ShowOtherSubStatus(
             SetControlText(DisplayId::kChannelLabel[1], QString());
             SetControlText(DisplayId::kChannelCells[1][0], QString());
             SetControlText(DisplayId::kChannelCells[1][1], QString());
-            if (vfo == 0 || vfo == 3)
-                SetControlText(DisplayId::kChannelCells[1][2], vfo == 3 ? "C" : "");
+            if (vfo == kVfoA || vfo == kVfoCall)
+                SetControlText(DisplayId::kChannelCells[1][2], vfo == kVfoCall ? "C" : "");
             DispSubFreq(hertz);
             SetModeName(1, mode);
         }
         return;
     }
-    if (m_display.rxVfo[1] > 1 && !m_bSplit) {
+    if (m_display.rxVfo[1] > kVfoB && !m_bSplit) {
         m_nSubFreq = hertz;
         DispSubFreq(hertz);
     }
     if (m_display.pct) {
         m_nSubFreq = hertz;
         DispSubFreq(hertz);
-        if (m_bSplit && m_display.txVfo <= 1)
+        if (m_bSplit && m_display.txVfo <= kVfoB)
             SetVfoPart(m_display.txVfo, VfoPart::Right, false);
         QString name;
         if (GetModeName(mode, name) && !name.isEmpty())
             SetModeText(1, name);
     }
     if (m_display.scan[1]) {
-        if (m_display.rxVfo[1] == 2)
+        if (m_display.rxVfo[1] == kVfoMemory)
             ShowRecordName(1, 1);
         else
             SetNameField(1, QString());
@@ -228,7 +228,7 @@ void CRadioPanelDlg::ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan
         m_display.rxVfo[0] = vfo;
     if (scan != 0) {
         SetControlText(IDC_MARK_SPLIT, split == 1 ? "SPLIT" : "");
-        if (vfo == 2) {
+        if (vfo == kVfoMemory) {
             m_nBank[0] = bank;
             m_nChannel[0] = channel;
             m_bChannelLoaded[0] = FALSE;
@@ -237,10 +237,10 @@ void CRadioPanelDlg::ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan
             SetControlText(DisplayId::kChannelLabel[0], QString());
             SetControlText(DisplayId::kChannelCells[0][0], QString());
             SetControlText(DisplayId::kChannelCells[0][1], QString());
-            if (vfo <= 1 || vfo == 3) {
-                SetControlText(DisplayId::kChannelCells[0][2], vfo == 3 ? "C" : "");
+            if (vfo <= kVfoB || vfo == kVfoCall) {
+                SetControlText(DisplayId::kChannelCells[0][2], vfo == kVfoCall ? "C" : "");
                 // The call channel shows with the memory marks.
-                if (vfo == 3) {
+                if (vfo == kVfoCall) {
                     BlankVfoMarks(0);
                     BlankVfoMarks(1);
                 } else {
@@ -252,12 +252,13 @@ void CRadioPanelDlg::ShowOtherMainStatus(std::int64_t hertz, UINT vfo, UINT scan
         }
         DispMainFreq(PlusOffset(hertz, IsRitOn()));
     } else if (m_display.scan[0]) {
-        if (m_display.rxVfo[0] == 2)
+        if (m_display.rxVfo[0] == kVfoMemory)
             ShowRecordName(0, 0);
         else
             SetNameField(0, QString());
     }
-    const bool withGroup = (m_display.rxVfo[0] == 2 && !onAir) || (m_display.txVfo == 2 && onAir);
+    const bool withGroup
+        = (m_display.rxVfo[0] == kVfoMemory && !onAir) || (m_display.txVfo == kVfoMemory && onAir);
     if (withGroup)
         SetGroupModeText(0, mode, m_MemRecord[0].group);
     else

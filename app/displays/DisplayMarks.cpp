@@ -5,6 +5,7 @@
 #include "app/RadioPanelDlg.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioCodes.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const char* const kVfoLetters[3] = {"A", "B", "M"};
 // with the memory marks.
 UINT MarkRow(UINT code)
 {
-    return code == 3 ? 2 : code;
+    return code == kVfoCall ? kVfoMemory : code;
 }
 
 } // namespace

@@ -233,8 +233,8 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
 
     if (m_satellite.on) {
         // VFO A is the sub display's unless the bands are swapped; VFO B the reverse.
-        if ((m_satellite.arrangement == 0) == (vfo == 0)) {
-            if (vfo == 1) {
+        if ((m_satellite.arrangement == 0) == (vfo == kVfoA)) {
+            if (vfo == kVfoB) {
                 // Moving into or out of the band with code 14 changes the
                 // transmit scale.
                 const UINT newBand = m_pCadrel->GetRcvBand(0, hertz);
@@ -248,7 +248,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
             m_nSubFreq = hertz;
             ShowSatelliteSub(hertz);
         } else {
-            showMain(vfo == 0 ? rit : xit);
+            showMain(vfo == kVfoA ? rit : xit);
         }
         return;
     }
@@ -258,19 +258,19 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
         return;
     }
     if (m_display.rxVfo[0] == static_cast<UINT>(vfo)) {
-        if (m_bMemScroll || (vfo == 0 && m_memory.cleared))
+        if (m_bMemScroll || (vfo == kVfoA && m_memory.cleared))
             return;
         if (!m_bSplit && !onAir) {
             showMain((rit || (xit && m_display.tfSet)) && !nimbaCommand);
         } else if (!m_bSplit) {
-            showMain(vfo == 0 ? xit && !nimbaCommand : xit);
+            showMain(vfo == kVfoA ? xit && !nimbaCommand : xit);
         } else if (!onAir) {
             showMain(((rit && !m_display.tfSet) || (xit && m_display.tfSet)) && !nimbaCommand);
-        } else if (vfo == 0 && m_display.nimbaMode != 0) {
+        } else if (vfo == kVfoA && m_display.nimbaMode != 0) {
             return;
         } else if (!m_display.tfSet) {
             // The transmit display shows the receive VFO while on air in split.
-            showSub(vfo == 0 ? xit : rit);
+            showSub(vfo == kVfoA ? xit : rit);
         } else {
             showMain(xit);
         }
@@ -279,7 +279,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
     // The VFO that transmits in split.
     if (m_display.txVfo != static_cast<UINT>(vfo) || nimbaCommand)
         return;
-    if (vfo == 1 && (!m_bSplit || m_bMemScroll))
+    if (vfo == kVfoB && (!m_bSplit || m_bMemScroll))
         return;
     if (m_bMemScroll) {
         if (rit || xit)
@@ -290,7 +290,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
     if (!onAir) {
         if (!rit && !xit)
             DispSubFreq(hertz);
-        else if (vfo == 1)
+        else if (vfo == kVfoB)
             DispRitOffset(m_nRitOffset);
         return;
     }
@@ -301,7 +301,7 @@ void CRadioPanelDlg::DispFC(std::int64_t hertz)
 {
     const UINT control = GetControlBand();
     if (control == 1) {
-        if (GetRxVfo() != 0)
+        if (GetRxVfo() != kVfoA)
             return;
         if (!m_bMemScroll && !m_memory.cleared)
             DispSubFreq(hertz);

@@ -166,7 +166,7 @@ void CRadioPanelDlg::DispCA(UINT value)
 {
     if (value == 1)
         SetControlText(IDC_MAIN_NAME, "CW TUNE");
-    else if (value == 0 && m_display.rxVfo[0] == 2)
+    else if (value == 0 && m_display.rxVfo[0] == kVfoMemory)
         SetControlText(IDC_MAIN_NAME, QString(" %1").arg(QString::fromLatin1(m_MemRecord[0].name)));
     else
         SetControlText(IDC_MAIN_NAME, QString());

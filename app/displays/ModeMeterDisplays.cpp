@@ -145,7 +145,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
     GetModeName(mode, text);
     text += suffix;
     const UINT code = !main ? m_display.rxVfo[1] : m_display.onAir[0] ? m_display.txVfo : m_display.rxVfo[0];
-    if (code == 2) {
+    if (code == kVfoMemory) {
         if (m_display.nimbaMode != 2)
             text += QString(" Group %1").arg(m_MemRecord[main ? 0 : 1].group);
         if (main)

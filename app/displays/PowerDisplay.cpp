@@ -8,6 +8,7 @@
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioCodes.h"
 
 namespace {
 constexpr int kMeters[]
@@ -115,7 +116,7 @@ void CRadioPanelDlg::DispTX(UINT receiver)
     } else if (m_display.nimbaMode == 0) {
         if (control == 0) {
             const std::int64_t hertz
-                = PlusOffset(m_display.txVfo == 2 ? m_MemRecord[0].txFreqHz : m_nSubFreq, xit);
+                = PlusOffset(m_display.txVfo == kVfoMemory ? m_MemRecord[0].txFreqHz : m_nSubFreq, xit);
             DispMainFreq(hertz);
             QString scale;
             GetMeterScale(1, scale, hertz);
@@ -151,7 +152,8 @@ void CRadioPanelDlg::DispRX(UINT receiver)
             m_pCadrel->ConnBY();
         }
         if (settled && m_display.nimbaMode == 0 && !m_display.tfSet) {
-            const std::int64_t hertz = m_display.rxVfo[0] == 2 ? m_MemRecord[0].rxFreqHz : m_nMainFreq;
+            const std::int64_t hertz
+                = m_display.rxVfo[0] == kVfoMemory ? m_MemRecord[0].rxFreqHz : m_nMainFreq;
             DispMainFreq(PlusOffset(hertz, IsRitOn()));
         }
         if (GetPttBand() == 0 && control == 1)
@@ -228,7 +230,7 @@ void CRadioPanelDlg::DispVfoMarks()
             SetGroupModeText(1, static_cast<UINT>(onAir ? record.rxMode : record.txMode), record.group);
             ShowRecordName(1, 0);
         }
-    } else if (GetRxVfo() != 3) {
+    } else if (GetRxVfo() != kVfoCall) {
         BlankChannelFields(0, true);
         clearSubChannel();
     }

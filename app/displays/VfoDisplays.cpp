@@ -34,31 +34,31 @@ void CRadioPanelDlg::DispFR(UINT code)
         CancelModes();
     // Memory scroll keeps its own items until it ends.
     if (!m_bMemScroll)
-        SetMemoryModeMenus(code == 2);
+        SetMemoryModeMenus(code == kVfoMemory);
     if (m_satellite.on || m_bMemScroll) {
         SetMemoryLed();
         return;
     }
     if (control == 1) {
-        if (m_display.rxVfo[1] == 2 && code != 2)
+        if (m_display.rxVfo[1] == kVfoMemory && code != kVfoMemory)
             m_pCadrel->ConnMD("R", 0);
         m_display.rxVfo[1] = code;
-        if (code < 2) {
+        if (code < kVfoMemory) {
             m_display.lastVfoAB[1] = code;
             SetControlText(DisplayId::kAsterisk[1], QString());
         }
-        if (code != 3)
+        if (code != kVfoCall)
             m_display.lastVfoNoCall[1] = code;
-        if (code == 0) {
+        if (code == kVfoA) {
             BlankChannelFields(1, false);
             BlankNameUnlessScanning(1);
             m_pCadrel->ConnFC("R", nullptr);
             UINT mode = 0;
             if (m_pCadrel->RcvDataMD(&mode) != 1)
                 m_pCadrel->ConnMD("R", 0);
-        } else if (code == 2) {
+        } else if (code == kVfoMemory) {
             AskMemoryChannel(1);
-        } else if (code == 3) {
+        } else if (code == kVfoCall) {
             m_nBank[1] = 3;
             m_nChannel[1] = 0;
             BlankChannelFields(1, true);
@@ -68,25 +68,25 @@ void CRadioPanelDlg::DispFR(UINT code)
         SetMemoryLed();
         return;
     }
-    if (m_display.rxVfo[0] == 2 && code != 2)
+    if (m_display.rxVfo[0] == kVfoMemory && code != kVfoMemory)
         m_pCadrel->ConnMD("R", 0);
     if (m_memory.cleared)
         return;
     m_display.rxVfo[0] = m_display.txVfo = code;
-    if (code < 2)
+    if (code < kVfoMemory)
         m_display.lastVfoAB[0] = m_display.lastVfoAB[2] = code;
-    if (code != 3)
+    if (code != kVfoCall)
         m_display.lastVfoNoCall[0] = m_display.lastVfoNoCall[2] = code;
-    if (code != 2)
+    if (code != kVfoMemory)
         BlankNameUnlessScanning(0);
     for (UINT row = 0; row < 3; ++row)
         BlankVfoMarks(row);
     if (code == GetTxVfo())
         SetControlText(IDC_MARK_SPLIT, QString());
-    if (!m_display.quickMemory && code != 2)
+    if (!m_display.quickMemory && code != kVfoMemory)
         BlankChannelFields(0, false);
     SetControlText(DisplayId::kAsterisk[0], QString());
-    if (code <= 3) {
+    if (code <= kVfoCall) {
         // The receive arrow: on air in split it points the transmit way
         // unless TF-SET listens on the transmit frequency.
         const bool right = m_display.onAir[0] && m_bSplit && !m_display.tfSet;
@@ -94,16 +94,16 @@ void CRadioPanelDlg::DispFR(UINT code)
         SetVfoPart(code, right ? VfoPart::Right : VfoPart::Left, true);
     }
     switch (code) {
-    case 0:
+    case kVfoA:
         m_pCadrel->ConnFA("R", nullptr);
         break;
-    case 1:
+    case kVfoB:
         m_pCadrel->ConnFB("R", nullptr);
         break;
-    case 2:
+    case kVfoMemory:
         AskMemoryChannel(0);
         break;
-    case 3:
+    case kVfoCall:
         SetControlText(DisplayId::kChannelCells[0][2], "C");
         m_pCadrel->ConnMR(0, 3, 0);
         m_pCadrel->ConnIF();
@@ -123,12 +123,12 @@ void CRadioPanelDlg::DispFT(UINT code)
     if (control == 1 || m_bMemScroll || m_memory.cleared || m_satellite.on)
         return;
     const bool changed = code != m_display.txVfo;
-    if (changed && m_display.rxVfo[0] != 2 && code != 2)
+    if (changed && m_display.rxVfo[0] != kVfoMemory && code != kVfoMemory)
         m_bChannelLoaded[0] = FALSE;
     m_display.txVfo = code;
-    if (code != 2)
+    if (code != kVfoMemory)
         m_display.lastVfoAB[2] = code;
-    if (code != 3)
+    if (code != kVfoCall)
         m_display.lastVfoNoCall[2] = code;
     const UINT ptt = GetPttBand();
     const bool onAir = m_display.onAir[0];
@@ -149,7 +149,7 @@ void CRadioPanelDlg::DispFT(UINT code)
         SetModeText(1, QString());
         BlankNameUnlessScanning(1);
     };
-    if (code <= 1) {
+    if (code <= kVfoB) {
         const UINT other = 1 - code;
         if (GetRxVfo() == code) {
             if (m_bSplit) {
@@ -169,7 +169,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                     DispRitOffset(m_nRitOffset);
             }
         } else {
-            const bool receivesOnOther = code == 0 ? GetRxVfo() == 1 : m_display.rxVfo[0] == 0;
+            const bool receivesOnOther = code == kVfoA ? GetRxVfo() == kVfoB : m_display.rxVfo[0] == kVfoA;
             startSplit(receivesOnOther ? 2 : other);
             if (m_display.pct) {
                 SetVfoPart(code, VfoPart::Letter, true);
@@ -178,15 +178,15 @@ void CRadioPanelDlg::DispFT(UINT code)
                 if (m_display.nimbaMode == 0) {
                     showTransmit(code);
                     clearSubForTransmit();
-                    if (code == 0)
+                    if (code == kVfoA)
                         m_pCadrel->ConnFA("R", nullptr);
                     else
                         m_pCadrel->ConnFB("R", nullptr);
                 }
             }
         }
-    } else if (code == 2) {
-        if (m_display.rxVfo[0] == 2) {
+    } else if (code == kVfoMemory) {
+        if (m_display.rxVfo[0] == kVfoMemory) {
             SetVfoPart(0, VfoPart::Letter, false);
             SetVfoPart(1, VfoPart::Letter, false);
             SetControlText(IDC_MARK_SPLIT, QString());
@@ -204,7 +204,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                 SetVfoPart(2, VfoPart::Left, true);
             }
         } else {
-            if (m_display.rxVfo[0] == 0) {
+            if (m_display.rxVfo[0] == kVfoA) {
                 SetVfoPart(1, VfoPart::Letter, false);
                 SetVfoPart(2, VfoPart::Letter, false);
             } else {
@@ -221,10 +221,10 @@ void CRadioPanelDlg::DispFT(UINT code)
                 }
             }
         }
-    } else if (code == 3 && ptt == 0 && control == 0 && m_bSplit) {
+    } else if (code == kVfoCall && ptt == 0 && control == 0 && m_bSplit) {
         clearSubForTransmit();
     }
-    if (code <= 2 && !onAir) {
+    if (code <= kVfoMemory && !onAir) {
         for (UINT row = 0; row < 3; ++row)
             if (row != code)
                 SetVfoPart(row, VfoPart::Right, false);
@@ -273,7 +273,7 @@ void CRadioPanelDlg::ShowSubRecordChannel()
 void CRadioPanelDlg::ShowReceiveOnSub()
 {
     DispSubFreq(m_nMainFreq);
-    if (m_display.rxVfo[0] != 2)
+    if (m_display.rxVfo[0] != kVfoMemory)
         return;
     const MemoryChannelRecord& record = m_MemRecord[0];
     ShowChannelCells(1, m_nBank[0], m_nChannel[0], 0);
@@ -364,7 +364,7 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
                     ShowReceiveOnSub();
                 } else if (!other) {
                     DispSubFreq(m_nSubFreq);
-                    if (m_display.txVfo == 2)
+                    if (m_display.txVfo == kVfoMemory)
                         m_pCadrel->ConnMR(1, m_nBank[0], m_nChannel[0]);
                 }
             } else {
@@ -405,7 +405,7 @@ void CRadioPanelDlg::DispTS(UINT value)
         const bool xit = IsXitOn();
         if (control == 0 && xit && !m_bMemScroll)
             DispMainFreq(PlusOffset(m_nMainFreq, (!onAir && rit) || (onAir && xit)));
-        if (m_bSplit && m_display.rxVfo[0] > 1 && !onAir) {
+        if (m_bSplit && m_display.rxVfo[0] > kVfoB && !onAir) {
             DispMainFreq(PlusOffset(record.rxFreqHz, rit));
             if (!rit && !xit)
                 DispSubFreq(record.txFreqHz);
@@ -414,7 +414,7 @@ void CRadioPanelDlg::DispTS(UINT value)
         m_display.tfSet = TRUE;
         if (m_bSplit)
             SetControlText(IDC_MARK_TF_SET, "TF-SET");
-        if (m_bSplit && m_display.rxVfo[0] > 1) {
+        if (m_bSplit && m_display.rxVfo[0] > kVfoB) {
             const bool xit = IsXitOn();
             DispMainFreq(PlusOffset(record.txFreqHz, xit));
             if (!IsRitOn() && !xit)

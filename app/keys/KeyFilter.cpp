@@ -147,15 +147,15 @@ void CRadioPanelDlg::StepFreqDigit(int display, int n, int up)
     if (!up)
         step = -step;
     const UINT control = GetControlBand();
-    if (m_bMemScroll || (display == 0 && m_display.rxVfo[0] == 2)
-        || (display == 1 && m_display.rxVfo[1] == 2))
+    if (m_bMemScroll || (display == 0 && m_display.rxVfo[0] == kVfoMemory)
+        || (display == 1 && m_display.rxVfo[1] == kVfoMemory))
         return;
     if (display == 0) {
         const std::int64_t value = m_nMainFreq + step;
         if (m_satellite.on)
             SendFrequency(m_satellite.arrangement != 0 ? 'A' : 'B', value);
-        else if (m_display.rxVfo[0] <= 1)
-            SendFrequency(m_display.rxVfo[0] == 0 ? 'A' : 'B', value);
+        else if (m_display.rxVfo[0] <= kVfoB)
+            SendFrequency(m_display.rxVfo[0] == kVfoA ? 'A' : 'B', value);
         return;
     }
     if (display != 1)
@@ -166,7 +166,7 @@ void CRadioPanelDlg::StepFreqDigit(int display, int n, int up)
         return;
     }
     if (control == 1) {
-        if (m_display.rxVfo[1] != 0)
+        if (m_display.rxVfo[1] != kVfoA)
             return;
         const std::int64_t channelStep = GetChannelStep();
         if ((step < 0 ? -step : step) < channelStep)
@@ -178,9 +178,9 @@ void CRadioPanelDlg::StepFreqDigit(int display, int n, int up)
         return;
     const std::int64_t value = m_nSubFreq + step;
     if (m_bSplit && GetPttBand() == 0) {
-        if (m_display.txVfo <= 1)
-            SendFrequency(m_display.txVfo == 0 ? 'A' : 'B', value);
-    } else if (m_display.rxVfo[1] == 0) {
+        if (m_display.txVfo <= kVfoB)
+            SendFrequency(m_display.txVfo == kVfoA ? 'A' : 'B', value);
+    } else if (m_display.rxVfo[1] == kVfoA) {
         SendFrequency('C', value);
     }
 }

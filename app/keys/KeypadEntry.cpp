@@ -76,7 +76,7 @@ int CRadioPanelDlg::SetKeypadMode(int on)
             && !m_keypad.dtmfSelect) {
             m_keypad.vfo = GetRxVfo();
             const DisplayCells& cells = DisplayCellsOf(m_keypad.band);
-            if (m_keypad.vfo == 2) {
+            if (m_keypad.vfo == kVfoMemory) {
                 SetControlTexts({cells.channel[0], cells.channel[1], cells.channel[2]}, "-");
                 SetControlText(cells.channelLabel, "M.CH");
             } else {
@@ -107,7 +107,7 @@ void CRadioPanelDlg::RestoreEntryDisplay()
         DispRitOffset(m_nRitOffset);
     else
         DispSubFreq(m_nSubFreq);
-    if (m_keypad.vfo == 2)
+    if (m_keypad.vfo == kVfoMemory)
         ShowChannelCells(static_cast<int>(band), m_nBank[band], m_nChannel[band], -1);
 }
 
@@ -137,7 +137,7 @@ int CRadioPanelDlg::KeypadDigit(UINT digit)
     } else if (m_keypad.dtmfSelect) {
         m_pCadrel->ConnTD(digit);
         SelectDtmf(0);
-    } else if (m_keypad.vfo == 2) {
+    } else if (m_keypad.vfo == kVfoMemory) {
         KeypadChannelDigit(digit);
     } else {
         KeypadFrequencyDigit(digit);
@@ -296,8 +296,8 @@ void CRadioPanelDlg::OnEnt()
         vfo = (m_satellite.arrangement == 1) == (m_keypad.band == 1) ? 'B' : 'A';
     else if (m_keypad.band == 1 && !m_satellite.on)
         vfo = 'C';
-    else if (!m_satellite.on && m_keypad.vfo <= 1)
-        vfo = m_keypad.vfo == 0 ? 'A' : 'B';
+    else if (!m_satellite.on && m_keypad.vfo <= kVfoB)
+        vfo = m_keypad.vfo == kVfoA ? 'A' : 'B';
     if (hertz != 0)
         SendFrequency(vfo, hertz);
     SetKeypadMode(0);
@@ -363,7 +363,7 @@ int CRadioPanelDlg::SelectDtmf(int on)
     if (!on) {
         m_keypad.dtmfSelect = FALSE;
         SetKeypadMode(0);
-        const bool memory = m_display.rxVfo[1] == 2;
+        const bool memory = m_display.rxVfo[1] == kVfoMemory;
         SetControlText(nameField, memory ? QString(" %1").arg(m_MemRecord[1].name) : QString());
         return 1;
     }

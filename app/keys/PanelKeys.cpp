@@ -701,7 +701,7 @@ struct PanelKeyActions {
     static void MemoryToVfo(Self& d)
     {
         const UINT vfo = d.GetRxVfo();
-        if (vfo == 2 || vfo == 3 || d.IsQuickMemory())
+        if (vfo == kVfoMemory || vfo == kVfoCall || d.IsQuickMemory())
             Link(d).ConnSV();
     }
 

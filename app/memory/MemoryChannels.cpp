@@ -180,7 +180,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
 {
     const int number = mr.Number();
     const UINT rx = m_display.rxVfo[0];
-    if ((m_bMemScroll || rx == 2) && mr.part == 0 && !m_memory.cleared)
+    if ((m_bMemScroll || rx == kVfoMemory) && mr.part == 0 && !m_memory.cleared)
         ShowChannelCells(0, mr.bank, mr.channel, static_cast<int>(mr.lockout));
     if (m_bMemScroll) {
         ShowScrolledChannel(mr, 0);
@@ -190,18 +190,18 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
     const UINT ptt = GetPttBand();
     const bool ritXit = IsRitXitOn() != 0;
     if (number == kCallChannel) {
-        if (mr.part == 1 && rx == 3 && ptt == 0) {
+        if (mr.part == 1 && rx == kVfoCall && ptt == 0) {
             m_nSubFreq = mr.hertz;
             if (control == 0)
                 SetControlText(IDC_VFO_M_RIGHT, ">");
-            if (m_display.rxVfo[1] != 2 && !m_display.scan[1])
+            if (m_display.rxVfo[1] != kVfoMemory && !m_display.scan[1])
                 SetControlText(DisplayCellsOf(1).nameField, QString());
             if (!ritXit)
                 DispSubFreq(mr.hertz);
         }
-        if (rx != 2 && m_display.txVfo != 2)
+        if (rx != kVfoMemory && m_display.txVfo != kVfoMemory)
             return;
-    } else if (rx != 2 && m_display.txVfo != 2) {
+    } else if (rx != kVfoMemory && m_display.txVfo != kVfoMemory) {
         return;
     }
     if (mr.part == 0) {
@@ -214,7 +214,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
         SetControlText(IDC_VFO_M_RIGHT, QString());
         if (control == 0) {
             m_pCadrel->ConnIF();
-            if (rx == 2 && mr.bank == 2 && mr.channel >= 90)
+            if (rx == kVfoMemory && mr.bank == 2 && mr.channel >= 90)
                 m_pCadrel->ConnSS("R", 0);
         }
         return;
@@ -222,24 +222,24 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
     if (mr.part != 1 || control != 0)
         return;
     if (!m_display.scan[0] && number != kCallChannel) {
-        if (!m_bSplit || rx == 2)
+        if (!m_bSplit || rx == kVfoMemory)
             ShowName(0, mr.name);
         else if (!m_display.scan[1])
             ShowName(m_display.onAir[0] ? 0 : 1, mr.name);
     }
     if (!m_bSplit)
         return;
-    if (ptt == 0 && m_display.txVfo == 2)
+    if (ptt == 0 && m_display.txVfo == kVfoMemory)
         m_nSubFreq = mr.hertz;
     const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
     if (vfoTransmits || m_memory.cleared) {
-        if (rx != 2 && rx != 3 && m_display.txVfo == 2 && m_display.onAir[0])
+        if (rx != kVfoMemory && rx != kVfoCall && m_display.txVfo == kVfoMemory && m_display.onAir[0])
             ShowChannelCells(0, mr.bank, mr.channel, -1);
         return;
     }
     if (!m_display.onAir[0] && ptt == control) {
         BlankChannelFields(1, true);
-        if (rx != 3) {
+        if (rx != kVfoCall) {
             const MemoryChannelRecord& main = m_MemRecord[0];
             ShowGroupModeText(1, mr.mode, mr.group);
             if (!m_display.scan[1]) {
@@ -256,7 +256,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
     }
     if (ptt == control && number < kProgramScanChannels)
         SetControlText(IDC_VFO_M_RIGHT, ">");
-    if (rx != 2 && rx != 3)
+    if (rx != kVfoMemory && rx != kVfoCall)
         ShowChannelCells(1, mr.bank, mr.channel, -1);
 }
 
@@ -281,7 +281,7 @@ void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
         }
         return;
     }
-    if (m_display.rxVfo[1] != 2)
+    if (m_display.rxVfo[1] != kVfoMemory)
         return;
     const bool showName = !m_display.scan[1] && number != kCallChannel;
     if (control == 0 && !m_bSplit && m_bSubReceiver) {
@@ -366,9 +366,9 @@ void CRadioPanelDlg::BuildMemoryInRecord()
 
     BYTE text[20] = {};
     int (CCadrel::*frequencyGetter)(BYTE*) = nullptr;
-    if (band == 0 && rx <= 1)
-        frequencyGetter = rx == 0 ? &CCadrel::RcvDataFA : &CCadrel::RcvDataFB;
-    else if (band == 1 && rx == 0)
+    if (band == 0 && rx <= kVfoB)
+        frequencyGetter = rx == kVfoA ? &CCadrel::RcvDataFA : &CCadrel::RcvDataFB;
+    else if (band == 1 && rx == kVfoA)
         frequencyGetter = &CCadrel::RcvDataFC;
     if (frequencyGetter)
         platform::PollUntil([&] { return (link.*frequencyGetter)(text) == 1; }, Poll::kStored);
@@ -403,7 +403,7 @@ void CRadioPanelDlg::BuildMemoryInRecord()
         }
     }
     record.group = 0;
-    if (rx != 2)
+    if (rx != kVfoMemory)
         std::memset(record.name, 0, sizeof record.name);
     record.lockout = 0;
     SetBusy(0);
@@ -427,7 +427,7 @@ void CRadioPanelDlg::OnMemoryIn()
         return;
     }
     if (m_display.nimbaMode != 0 || m_display.repeaterMode != 0 || m_display.remoteMode != 0 || m_tnc.on
-        || GetRxVfo() == 3)
+        || GetRxVfo() == kVfoCall)
         return;
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     if (!m_bMemScroll) {
