@@ -6,7 +6,6 @@
 // Control > OFF.
 #include "app/RadioPanelDlg.h"
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
@@ -50,9 +49,7 @@ void Connect(benchmark::State& state)
         radiosim::SimulatorOptions options;
         options.baud = baud;
         radiosim::Simulator sim(options);
-        radiosim::PortLink port(1, sim.SlavePath());
-        platform::WriteProfileInt("Setting", "PortNo", 1);
-        platform::WriteProfileInt("Setting", "Baud", static_cast<int>(baud));
+        const radiosim::ProgramPort port(sim.SlavePath(), static_cast<int>(baud));
         CRadioPanelDlg panel(nullptr);
         panel.CreateModeless();
         if (reconnect) {

@@ -12,7 +12,6 @@
 #include "bench/MemoryBench.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
@@ -51,9 +50,7 @@ void SideWindows(benchmark::State& state)
 {
     for (auto _ : state) {
         radiosim::Simulator sim;
-        radiosim::PortLink port(1, sim.SlavePath());
-        platform::WriteProfileInt("Setting", "PortNo", 1);
-        platform::WriteProfileInt("Setting", "Baud", 9600);
+        const radiosim::ProgramPort port(sim.SlavePath(), 9600);
         CRadioPanelDlg panel(nullptr);
         panel.CreateModeless();
         panel.show();

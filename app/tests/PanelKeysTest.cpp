@@ -1394,7 +1394,7 @@ TEST_F(PanelKeysTest, SetupResetsReachTheRadioAndTheProfileFollows)
         if (panel) {
             panel->DestroyWindow();
             panel.reset();
-            link.reset();
+            port.reset();
             sim.reset();
         }
         platform::WriteProfileString("Setting", "TransFreqMain", kTransverter);

@@ -88,7 +88,7 @@ protected:
             panel->DestroyWindow();
         }
         panel.reset();
-        link.reset();
+        port.reset();
         sim.reset();
         platform::SetMessageBoxAnswerer({});
     }
@@ -102,9 +102,7 @@ protected:
         if (identity == 18)
             radiosim::ExpectRefusal("AM;");
         sim = std::make_unique<radiosim::Simulator>(options);
-        link = std::make_unique<radiosim::PortLink>(1, sim->SlavePath());
-        platform::WriteProfileInt("Setting", "PortNo", 1);
-        platform::WriteProfileInt("Setting", "Baud", baud);
+        port = std::make_unique<radiosim::ProgramPort>(sim->SlavePath(), baud);
         platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
             boxes.push_back(box.text.toStdString());
             return IDOK;
@@ -182,7 +180,7 @@ protected:
     }
 
     std::unique_ptr<radiosim::Simulator> sim;
-    std::unique_ptr<radiosim::PortLink> link;
+    std::unique_ptr<radiosim::ProgramPort> port;
     std::unique_ptr<TestPanel> panel;
     std::vector<std::string> boxes;
     std::optional<int> identity;

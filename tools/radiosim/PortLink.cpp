@@ -38,4 +38,10 @@ PortLink::~PortLink()
         fs::remove(path_, error);
 }
 
+ProgramPort::ProgramPort(const std::string& device, int baud, int port) : link_(port, device)
+{
+    platform::WriteProfileInt("Setting", "PortNo", port);
+    platform::WriteProfileInt("Setting", "Baud", baud);
+}
+
 } // namespace radiosim

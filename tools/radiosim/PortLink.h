@@ -1,7 +1,8 @@
 #pragma once
 // The link VORNATH/ports/COMn in the user's configuration folder that makes
 // port number n of the program name a given device (the simulator's
-// pseudo-terminal). The link goes away with the object.
+// pseudo-terminal), and with it the program's port settings. A link goes
+// away with its object.
 #include <string>
 
 namespace radiosim {
@@ -22,6 +23,18 @@ public:
 private:
     std::string path_;
     std::string device_;
+};
+
+// What points the program at a device: the link of its port number `port`,
+// and that port and `baud` in its settings (profile section "Setting",
+// "PortNo" and "Baud", as the setup window writes them). For tests and tools
+// that connect the program's panel to a simulator.
+class ProgramPort {
+public:
+    ProgramPort(const std::string& device, int baud, int port = 1);
+
+private:
+    PortLink link_;
 };
 
 } // namespace radiosim

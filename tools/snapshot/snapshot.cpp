@@ -110,9 +110,7 @@ void RunFor(unsigned milliseconds)
 bool SaveConnected(const char* file, std::initializer_list<const char*> operations, bool answered = false)
 {
     radiosim::Simulator radio;
-    radiosim::PortLink port(1, radio.SlavePath());
-    platform::WriteProfileInt("Setting", "PortNo", 1);
-    platform::WriteProfileInt("Setting", "Baud", 9600);
+    const radiosim::ProgramPort port(radio.SlavePath(), 9600);
     CRadioPanelDlg panel(nullptr);
     panel.CreateModeless();
     panel.show();
