@@ -205,7 +205,9 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
     }
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) {
-            if (IsSecondClickOfKey(target, mouse->timestamp()))
+            // In dial mode every press belongs to the dial: no key takes one
+            // as the second click of its double click.
+            if (m_input.dialMode == 0 && IsSecondClickOfKey(target, mouse->timestamp()))
                 return TRUE;
             if (!active)
                 return FALSE;
@@ -215,8 +217,11 @@ BOOL CRadioPanelDlg::PreTranslateMessage(QObject* target, QEvent* event)
             return OnRightButton(point);
         return FALSE;
     case QEvent::MouseButtonDblClick:
-        // The second press of an owner-drawn key was taken as its double
-        // click already.
+        // A left double click leaves dial mode wherever it lands. Outside
+        // dial mode the second press of an owner-drawn key was taken as its
+        // double click already.
+        if (mouse->button() == Qt::LeftButton && m_input.dialMode != 0)
+            return OnLeftDoubleClick(point);
         if (qobject_cast<CCButtonEx*>(target))
             return TRUE;
         if (mouse->button() == Qt::LeftButton)

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -181,6 +182,39 @@ TEST_F(PanelInputTest, DialModeStepsByMovesAndWheelNotches)
     Wheel(120);
     HandleAnswersSoFar();
     EXPECT_TRUE(Sent({"DN", "UP"}).empty());
+}
+
+// In dial mode a left double click anywhere leaves it, on a key the panel
+// draws as anywhere else; the key itself sees neither press. The clicks and
+// the wheel come through the window as the window system delivers them.
+TEST_F(PanelInputTest, DoubleClickOnADrawnKeyLeavesDialMode)
+{
+    ConnectAndShow();
+    QWindow* window = panel->windowHandle();
+    const auto inWindow
+        = [&](QWidget* widget) { return widget->mapTo(panel.get(), widget->rect().center()); };
+    const auto wheelUp = [&] {
+        const QPoint at = inWindow(panel->Panel());
+        QWheelEvent notch(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window, &notch);
+        HandleAnswersSoFar();
+    };
+    for (int key : {IDC_FUNC, IDC_CH1, IDC_TONE, IDC_METER, IDC_NB, IDC_AGC, IDC_LSB_USB, IDC_CALL, IDC_VFO_M,
+             IDC_SCAN}) {
+        SCOPED_TRACE(key);
+        QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(panel->GetDlgItem(IDC_DIAL_PICTURE)));
+        ASSERT_EQ(panel->m_input.dialMode, 1);
+        sim->ClearTranscript();
+        QTest::mouseDClick(window, Qt::LeftButton, {}, inWindow(panel->GetDlgItem(key)));
+        EXPECT_EQ(panel->m_input.dialMode, 0);
+        EXPECT_FALSE(panel->m_keys.funcLit);
+        wheelUp();
+        EXPECT_EQ(Count(sim->ReceivedCommands(), "UP01;"), 0);
+        EXPECT_EQ(
+            Only(sim->ReceivedCommands(), {"CH", "MD", "SV", "SC", "TO", "MT", "NB", "GT", "CI"}), Commands())
+            << "the key stays untouched";
+    }
 }
 
 TEST_F(PanelInputTest, DialWaitOfZeroStepsOnEveryMove)
