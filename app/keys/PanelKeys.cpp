@@ -719,10 +719,15 @@ struct PanelKeyActions {
             d.EnterPmRead(d.m_keypad.pmRead ? 0 : 1);
     }
 
+    // PM write entry on or off; satellite mode only lets it be left.
     static void PmWrite(Self& d)
     {
-        if (d.m_bPowerOn && !d.m_display.scan[0] && !d.m_display.scan[1])
-            d.EnterPmWrite(d.m_keypad.pmWrite ? 0 : 1);
+        if (!d.m_bPowerOn || d.m_display.scan[0] || d.m_display.scan[1])
+            return;
+        if (d.m_keypad.pmWrite)
+            d.EnterPmWrite(0);
+        else if (!d.m_satellite.on)
+            d.EnterPmWrite(1);
     }
 
     static void Pct(Self& d)

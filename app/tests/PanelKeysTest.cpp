@@ -1488,3 +1488,38 @@ TEST_F(PanelKeysTest, SatelliteEnteringWithARadioThatNeverConfirms)
         << Join(sim->ReceivedCommands());
     EXPECT_TRUE(panel->m_satellite.on);
 }
+
+// PM IN enters PM write entry outside satellite mode only; a digit then
+// writes that PM channel.
+TEST_F(PanelKeysTest, PmInEntersPmWriteOutsideSatelliteModeOnly)
+{
+    ConnectAndRead();
+    const auto satellite = [&](const std::string& answer, bool on) {
+        sim->Operate(answer);
+        sim->Inject(answer);
+        ASSERT_TRUE(RunUntil([&] { return bool(panel->m_satellite.on) == on && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+    };
+    const auto typeThree = [&] {
+        QTest::keyClick(panel.get(), Qt::Key_3);
+        HandleAnswersSoFar();
+    };
+
+    satellite("SA1300000ISS     ;", true);
+    sim->ClearTranscript();
+    Click(IDC_PM_IN);
+    EXPECT_FALSE(panel->m_keypad.pmWrite);
+    EXPECT_NE(panel->ControlText(IDC_SUB_NAME).toStdString(), "Enter Write CH");
+    typeThree();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"PI"}), Commands());
+
+    satellite("SA0300000ISS     ;", false);
+
+    // Outside satellite mode: PM IN, then the digit writes PM channel 3.
+    sim->ClearTranscript();
+    Click(IDC_PM_IN);
+    EXPECT_EQ(panel->ControlText(IDC_SUB_NAME).toStdString(), "Enter Write CH");
+    typeThree();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"PI"}), Commands({"PI3;"}));
+    EXPECT_FALSE(panel->m_keypad.pmWrite);
+}
