@@ -303,7 +303,9 @@ void CRadioPanelDlg::DispFC(std::int64_t hertz)
     if (control == 1) {
         if (GetRxVfo() != kVfoA)
             return;
-        if (!m_bMemScroll && !m_memory.cleared)
+        // A frequency being typed for the sub band owns its digits; the
+        // reported one shows when the entry ends.
+        if (!m_bMemScroll && !m_memory.cleared && !KeypadOnSubBand())
             DispSubFreq(hertz);
         m_nSubFreq = hertz;
         return;

@@ -6,6 +6,7 @@
 #include "controls/StaticEx.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -319,4 +320,40 @@ TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
     EXPECT_EQ(Texts({1064, 1065, 1066}), "<M");
     EXPECT_EQ(Texts({1058, 1059, 1060}), "");
     EXPECT_EQ(Text(1049).toStdString(), " FM");
+}
+
+// A frequency typed for the sub band keeps its digits on the sub display
+// while the radio reports the sub receiver's frequency; ENT then sends what
+// was typed, and the display follows the radio again.
+TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughAnFcReport)
+{
+    Connect();
+    sim->Operate("SB1;");
+    sim->Operate("DC01;");
+    ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
+    HandleAnswersSoFar();
+    const auto type = [&](const std::string& keys) {
+        for (char key : keys) {
+            if (key == 'E')
+                panel->OnEnt();
+            else if (key == '.')
+                QTest::keyClick(panel.get(), Qt::Key_Period);
+            else
+                QTest::keyClick(panel.get(), static_cast<Qt::Key>(Qt::Key_0 + (key - '0')));
+            HandleAnswersSoFar();
+        }
+    };
+    type("E433");
+    const std::string typed = SubDigits();
+    ASSERT_TRUE(panel->m_keypad.on);
+    Send("FC00145500000;");
+    EXPECT_EQ(SubDigits(), typed);
+    sim->ClearTranscript();
+    type(".2E");
+    Commands sets;
+    for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+        if (command.size() > 3)
+            sets.push_back(command);
+    EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+    EXPECT_TRUE(Shows([&] { return SubDigits() == "  433200000"; })) << SubDigits();
 }
