@@ -114,15 +114,26 @@ void CFrequencyBox::Show(std::int64_t hertz)
     }
 }
 
+// Typed digits from the left, "-" where none is typed yet. Leading zeros
+// (typed, or padded by ".") show blank, and so does the dot under a blank.
 void CFrequencyBox::ShowEntry()
 {
+    int leadingZeros = 0;
+    while (leadingZeros < typed_.size() && typed_[leadingZeros] == '0')
+        ++leadingZeros;
     for (int position = 0; position < kDigits; ++position) {
         const int digit = kDigits - 1 - position;
-        SetCellText(
-            options_.digitIds[digit], position < typed_.size() ? QString(typed_[position]) : QString("-"));
+        QString text("-");
+        if (position < leadingZeros)
+            text = " ";
+        else if (position < typed_.size())
+            text = typed_[position];
+        SetCellText(options_.digitIds[digit], text);
     }
-    for (int id : options_.dotIds)
-        SetCellText(id, ".");
+    for (int dot = 0; dot < 3; ++dot) {
+        const int positionAbove = kDigits - 1 - kDigitAboveDot[dot];
+        SetCellText(options_.dotIds[dot], positionAbove < leadingZeros ? " " : ".");
+    }
 }
 
 int CFrequencyBox::DigitAt(const QPoint& point) const

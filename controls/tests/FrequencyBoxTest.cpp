@@ -200,4 +200,39 @@ TEST_F(FrequencyBoxTest, KeypadEntry)
     }
 }
 
+// While digits are typed, leading zeros show blank, and a dot goes blank
+// with the digit above it; "." pads the megahertz part with such zeros.
+TEST_F(FrequencyBoxTest, KeypadEntryShowsLeadingZerosBlank)
+{
+    struct Case {
+        const char* keys;
+        const char* shown;
+        const char* dots; // GHz, MHz, kHz
+    };
+    const Case cases[] = {
+        {"", "-----------", "..."},
+        {"14.2", "   142-----", " .."},
+        {"0", " ----------", "..."},
+        {"00", "  ---------", " .."},
+        {"00014", "   14------", " .."},
+        {".", "     ------", "  ."},
+        {"0.5", "     5-----", "  ."},
+        {"00000000", "        ---", "   "},
+        {"0000001", "      1----", "  ."},
+        {"1000", "1000-------", "..."},
+        {"00123.45", "  12345----", " .."},
+    };
+    Make({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        box_->SetFrequency(1000);
+        QTest::mouseClick(Cell(kEnter), Qt::LeftButton);
+        ASSERT_TRUE(box_->IsEntering());
+        Type(c.keys);
+        EXPECT_EQ(Shown().toStdString(), c.shown);
+        EXPECT_EQ(Dots().toStdString(), c.dots);
+        QTest::keyClick(&window_, Qt::Key_Escape);
+    }
+}
+
 } // namespace
