@@ -191,19 +191,23 @@ void CRadioPanelDlg::SetBusy(int on)
 {
     if (on == 1 && !m_link.busy) {
         m_link.busy = TRUE;
+        // The basic identity's lock answer carries the first field only.
+        const bool secondCarried = m_nModelId != kIdentityBasic;
+        const auto isBusyLock = [secondCarried](UINT first, UINT second) {
+            return first == kBusyLock && (!secondCarried || second == kBusyLockSecond);
+        };
         UINT lock[2] = {0, 0};
         // A lock answer stored while the link is closed is the previous
         // connection's: this radio has said nothing yet.
         if (m_link.linkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
             m_link.savedLock[0] = lock[0];
             m_link.savedLock[1] = lock[1];
-            if (!(lock[0] == kBusyLock && lock[1] == kBusyLockSecond) && lock[0] <= kLockAll) {
+            if (!isBusyLock(lock[0], lock[1]) && lock[0] <= kLockAll) {
                 m_pCadrel->ConnLK("W", kBusyLock, kBusyLockSecond);
                 platform::PollUntil(
-                    [this] {
+                    [this, &isBusyLock] {
                         UINT first = 0, second = 0;
-                        return m_pCadrel->RcvDataLK(&first, &second) && first == kBusyLock
-                            && second == kBusyLockSecond;
+                        return m_pCadrel->RcvDataLK(&first, &second) && isBusyLock(first, second);
                     },
                     Poll::kStoredPaced);
             }

@@ -424,6 +424,38 @@ TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
     }
 }
 
+// The basic identity's lock answer carries the first field only: the panel
+// is locked when that field says so.
+TEST_F(ConnectionTest, BusyBracketReadsTheBasicIdentitysOneFieldLock)
+{
+    ConnectAndRead(18);
+    struct Case {
+        const char* stored;
+        Commands sent;
+    };
+    const Case cases[] = {
+        {"LK0;", {"LK2;", "LK0;"}}, {"LK1;", {"LK2;", "LK1;"}},
+        {"LK2;", {"LK2;"}}, // already locked: only the restore
+    };
+    for (const Case& c : cases) {
+        sim->Operate(c.stored);
+        panel->m_pCadrel->ConnLK("R", 0, 0);
+        ASSERT_TRUE(RunUntil([&] {
+            UINT a = 9, b = 9;
+            return panel->m_pCadrel->RcvDataLK(&a, &b) == 1 && a == static_cast<UINT>(c.stored[2] - '0');
+        }));
+        sim->ClearTranscript();
+        panel->SetBusy(1);
+        panel->SetBusy(0);
+        HandleAnswersSoFar();
+        Commands locks;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"LK"}))
+            if (command != "LK;")
+                locks.push_back(command);
+        EXPECT_EQ(locks, c.sent) << c.stored;
+    }
+}
+
 TEST_F(ConnectionTest, BusyBracketWithoutAStoredLockSendsNoLock)
 {
     radiosim::SimulatorOptions options;
