@@ -310,11 +310,16 @@ void CRadioPanelDlg::DispFC(std::int64_t hertz)
         m_nSubFreq = hertz;
         return;
     }
-    const bool shows = !IsRitXitOn() && !m_bMemScroll && m_bSubReceiver;
-    if (shows) {
-        if (m_bSplit && GetPttBand() == control)
+    // In split the sub display shows the transmit VFO, not the sub receiver.
+    const bool subReceiverShown = m_bSubReceiver && !m_bMemScroll && !(m_bSplit && GetPttBand() == control);
+    if (!IsRitXitOn() && !m_bMemScroll && m_bSubReceiver) {
+        if (!subReceiverShown)
             return;
     } else if (m_display.nimbaMode == 0) {
+        // The RIT/XIT offset covers the sub receiver's frequency: kept to be
+        // shown when the offset goes.
+        if (subReceiverShown)
+            m_nSubFreq = hertz;
         return;
     }
     DispSubFreq(hertz);

@@ -357,3 +357,21 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughAnFcReport)
     EXPECT_EQ(sets, Commands({"FC00433200000;"}));
     EXPECT_TRUE(Shows([&] { return SubDigits() == "  433200000"; })) << SubDigits();
 }
+
+// The sub receiver's frequency reported while the RIT offset covers the sub
+// display is the one shown when RIT goes off.
+TEST_F(FrequencyDisplayTest, SubReceiverFrequencyReportedUnderRitShowsWhenRitEnds)
+{
+    Connect();
+    sim->SetFrequency('C', 145'000'000);
+    sim->Operate("SB1;");
+    ASSERT_TRUE(Shows([&] { return SubDigits() == "  145000000"; })) << SubDigits();
+    sim->Operate("RT1;");
+    ASSERT_TRUE(Shows([&] { return Checked(IDC_RIT); }));
+    sim->SetFrequency('C', 145'800'000);
+    HandleAnswersSoFar();
+    sim->Operate("RT0;");
+    ASSERT_TRUE(Shows([&] { return !Checked(IDC_RIT); }));
+    HandleAnswersSoFar();
+    EXPECT_EQ(SubDigits(), "  145800000");
+}
