@@ -768,6 +768,7 @@ private:
     void BlankNameUnlessScanning(int band);
     void ShowRecordName(int band, int record);
     void RestoreSubAfterOffset();
+    void SetSubReceiverUpAgain();
     void ShowOnAir(int band, bool on);
     // The "PTT" mark lit on the band's display and dark on the other; the
     // "CTRL" mark shown on the band's display only.

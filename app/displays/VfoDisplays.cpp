@@ -161,9 +161,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                     DispSB(0);
                     DispSubFreq(0);
                 } else if (m_bSubReceiver) {
-                    // Set the sub band up again, as when it was switched on.
-                    m_bSubReceiver = FALSE;
-                    DispSB(1);
+                    SetSubReceiverUpAgain();
                 }
                 if (rit || xit)
                     DispRitOffset(m_nRitOffset);
@@ -231,6 +229,15 @@ void CRadioPanelDlg::DispFT(UINT code)
     }
     if (control == 0 && ptt == 0 && m_bSplit)
         BlankChannelFields(1, true);
+}
+
+// The sub display shows the sub receiver again after showing something else
+// (the transmit VFO, a satellite VFO): its band is set up as when it was
+// switched on.
+void CRadioPanelDlg::SetSubReceiverUpAgain()
+{
+    m_bSubReceiver = FALSE;
+    DispSB(1);
 }
 
 // What the RIT/XIT offset covered on the sub display, once neither is on.

@@ -156,10 +156,10 @@ void CRadioPanelDlg::LeaveSatellite()
     m_pCadrel->ConnDC("R", 0, 0);
     m_pCadrel->ConnFR("R", 0);
     m_pCadrel->ConnFT("R", 0);
-    // The sub display's blanking takes the sub meter's captions; a sub
-    // receiver still on gets its own back.
+    // The sub display's blanking takes the sub meter's captions, digits and
+    // mode; a sub receiver still on gets its own back.
     if (m_bSubReceiver)
-        SetMeterCaptions(kSubMeterCaptions, m_display.onAir[0]);
+        SetSubReceiverUpAgain();
 }
 
 bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)

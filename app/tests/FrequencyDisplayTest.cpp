@@ -375,3 +375,28 @@ TEST_F(FrequencyDisplayTest, SubReceiverFrequencyReportedUnderRitShowsWhenRitEnd
     HandleAnswersSoFar();
     EXPECT_EQ(SubDigits(), "  145800000");
 }
+
+// Leaving satellite mode with the sub receiver on shows the sub receiver's
+// frequency, mode and meter scale again.
+TEST_F(FrequencyDisplayTest, LeavingSatelliteModeShowsTheSubReceiverAgain)
+{
+    Connect();
+    sim->SetFrequency('C', 145'600'000);
+    sim->Operate("SB1;");
+    ASSERT_TRUE(Shows([&] { return SubDigits() == "  145600000"; })) << SubDigits();
+    const std::string mode = Text(IDC_SUB_MODE).toStdString();
+    const std::string scale = Text(IDC_SUB_METER_SCALE).toStdString();
+    ASSERT_FALSE(mode.empty());
+    ASSERT_FALSE(scale.empty());
+    sim->Operate("SA1300110;");
+    Send("SA1300110;");
+    ASSERT_TRUE(Shows([&] { return panel->m_satellite.on && !panel->IsBusy(); }));
+    HandleAnswersSoFar();
+    sim->Operate("SA0000000;");
+    Send("SA0000000;");
+    ASSERT_FALSE(panel->m_satellite.on);
+    HandleAnswersSoFar();
+    EXPECT_EQ(SubDigits(), "  145600000");
+    EXPECT_EQ(Text(IDC_SUB_MODE).toStdString(), mode);
+    EXPECT_EQ(Text(IDC_SUB_METER_SCALE).toStdString(), scale);
+}
