@@ -79,8 +79,13 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         DispMC(s.bank, s.channel);
         if (s.split == 0) {
             if (m_bSubReceiver) {
-                if (m_bSplit && ptt == control && m_display.nimbaMode == 0 && !m_display.quickMemory)
+                // The sub display showed the transmit VFO: the sub band is
+                // read again, and the sub receiver's frequency (shown once
+                // split is off, below).
+                if (m_bSplit && ptt == control && m_display.nimbaMode == 0 && !m_display.quickMemory) {
                     ReadOtherBandAN();
+                    m_pCadrel->ConnFC("R", nullptr);
+                }
             } else if (!IsRitXitOn()) {
                 DispSubFreq(0);
                 SetModeText(1, QString());

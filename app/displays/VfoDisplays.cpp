@@ -192,7 +192,9 @@ void CRadioPanelDlg::DispFT(UINT code)
                 DispSB(0);
                 DispSubFreq(0);
                 m_pCadrel->ConnIF();
-            } else if (changed) {
+            } else if (changed || (m_bSubReceiver && m_bSplit)) {
+                // With the sub display on the transmit VFO, the IF answer
+                // says whether split has ended and the sub receiver shows.
                 m_pCadrel->ConnIF();
             }
             if (rit || xit)

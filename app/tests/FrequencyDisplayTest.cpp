@@ -400,3 +400,23 @@ TEST_F(FrequencyDisplayTest, LeavingSatelliteModeShowsTheSubReceiverAgain)
     EXPECT_EQ(Text(IDC_SUB_MODE).toStdString(), mode);
     EXPECT_EQ(Text(IDC_SUB_METER_SCALE).toStdString(), scale);
 }
+
+// Split with the sub receiver on, then the radio goes to memory (FR and FT
+// reported together): the sub display shows the sub receiver again, not
+// the old transmit VFO.
+TEST_F(FrequencyDisplayTest, SplitToMemoryWithTheSubReceiverOnShowsTheSubReceiver)
+{
+    Connect();
+    sim->SetFrequency('C', 145'600'000);
+    sim->SetFrequency('B', 7'056'000);
+    sim->Operate("SB1;");
+    ASSERT_TRUE(Shows([&] { return SubDigits() == "  145600000"; })) << SubDigits();
+    sim->Operate("FT1;");
+    ASSERT_TRUE(Shows([&] { return SubDigits() == "    7056000" && panel->m_bSplit; })) << SubDigits();
+    HandleAnswersSoFar();
+    sim->Operate("FR2;");
+    sim->Operate("FT2;");
+    Send("FR2;FT2;");
+    EXPECT_EQ(SubDigits(), "  145600000");
+    EXPECT_FALSE(panel->m_bSplit);
+}
