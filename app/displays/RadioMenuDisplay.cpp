@@ -165,6 +165,12 @@ void CRadioPanelDlg::SetNimbaMode(UINT mode)
             m_pCadrel->ConnFR("R", 0);
             if (m_bSplit)
                 m_pCadrel->ConnFT("R", 0);
+            // The sub display showed the sub band for NIMBA only; with the
+            // sub receiver off and nothing else on it, it goes blank.
+            if (!m_bSubReceiver && !m_bSplit && !IsRitXitOn() && !m_satellite.on) {
+                DispSubFreq(0);
+                SetModeText(1, QString());
+            }
         }
         m_display.nimbaMode = mode;
     }

@@ -420,3 +420,19 @@ TEST_F(FrequencyDisplayTest, SplitToMemoryWithTheSubReceiverOnShowsTheSubReceive
     EXPECT_EQ(SubDigits(), "  145600000");
     EXPECT_FALSE(panel->m_bSplit);
 }
+
+// NIMBA mode shows the sub band's frequency with the sub receiver off;
+// leaving the mode blanks it again.
+TEST_F(FrequencyDisplayTest, LeavingNimbaModeWithTheSubReceiverOffBlanksTheSubDisplay)
+{
+    Connect();
+    ASSERT_FALSE(panel->m_bSubReceiver);
+    Send("EX06205001;");
+    Send("FC00145030000;");
+    ASSERT_EQ(SubDigits(), "  145030000");
+    Send("EX06205000;");
+    EXPECT_EQ(panel->m_display.nimbaMode, 0u);
+    EXPECT_EQ(SubDigits(), "           ");
+    EXPECT_EQ(Texts(kSubSeparators), "    ");
+    EXPECT_TRUE(Text(IDC_SUB_MODE).isEmpty());
+}
