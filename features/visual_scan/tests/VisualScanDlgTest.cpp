@@ -14,6 +14,7 @@
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/testing/RunMessagesUntil.h"
 #include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
@@ -178,7 +179,7 @@ TEST_F(VisualScanTest, SweepSendsEachChannelAndDrawsItsLevel)
     StartSweep(kReadableIntervalIndex, false);
     EXPECT_FALSE(Item(IDC_VS_STEP)->isEnabled());
     EXPECT_FALSE(Item(IDCANCEL)->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(Window()->State() == SweepState::Stopped, kSweepTimeoutMs);
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return Window()->State() == SweepState::Stopped; }, kSweepTimeoutMs));
     Commands expected;
     for (int channel = 0; channel < 31; ++channel) {
         expected.push_back("FA000" + std::to_string(14'195'000 + 100 * channel) + ";");
