@@ -6,6 +6,7 @@
 #include "controls/StaticMeterEx.h"
 #include "features/visual_scan/VisualScanDlg.h"
 #include "features/visual_scan/VisualScanIds.h"
+#include "link/RadioCodes.h"
 #include "platform/testing/SideWindowCalls.h"
 
 #include <QAbstractButton>
@@ -347,6 +348,18 @@ TEST_F(ConnectionTest, SilentRadioClosesTheLinkOnTheFourthTick)
     EXPECT_FALSE(panel->IsBusy());
     EXPECT_TRUE(MenuEnabled(32772));
     EXPECT_EQ(sim->ReceivedCommands().back(), "AI0;");
+}
+
+// An identity answer nobody asked for that names no model (a noisy line):
+// the keep-alive goes on past the watchdog's bound and the model stays.
+TEST_F(ConnectionTest, AStrayIdentityAnswerLeavesTheLinkRunning)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    sim->Inject("ID000;");
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") >= 4; }, 15000));
+    EXPECT_TRUE(panel->IsLinkOpen());
+    EXPECT_EQ(panel->m_nModelId, static_cast<UINT>(kIdentityFull));
 }
 
 TEST_F(ConnectionTest, AutomaticReportingSwitchedOffIsSwitchedOnAgain)
