@@ -13,16 +13,17 @@ function(orvane_quick_test_build target)
   endif()
 endfunction()
 
-# orvane_add_gtest(<name> SOURCES <files...> LIBS <targets...> [GUI] [REFUSALS_UNCHECKED])
-# Builds one GoogleTest program and registers each of its tests with CTest.
-# The shared test main gives every test process its own temporary
-# XDG_CONFIG_HOME and XDG_RUNTIME_DIR and the offscreen Qt platform, so tests
-# run in parallel and beside a running program without touching user settings.
-# GUI tests get a QApplication; the others run without one. A program linked
-# with the simulated radio fails each test in which the radio refused a
-# command the test did not expect (tools/radiosim/testing/RefusalCheck.h);
-# only the simulator's own tests, which make it refuse on purpose, opt out.
-function(orvane_add_gtest name)
+# orvane_gtest_program(<name> SOURCES <files...> LIBS <targets...> [GUI] [REFUSALS_UNCHECKED])
+# Builds one GoogleTest program. The shared test main gives every test
+# process its own temporary XDG_CONFIG_HOME and XDG_RUNTIME_DIR and the
+# offscreen Qt platform, so tests run in parallel and beside a running program
+# without touching user settings. GUI tests get a QApplication; the others run
+# without one. A program that has the simulated radio, however it gets it,
+# fails each test in which the radio refused a command the test did not
+# expect (tools/radiosim/testing/RefusalCheck.h; the simulator's library
+# attaches the check to every program marked ORVANE_REFUSAL_CHECK); only the
+# simulator's own tests, which make it refuse on purpose, opt out.
+function(orvane_gtest_program name)
   cmake_parse_arguments(ARG "GUI;REFUSALS_UNCHECKED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
@@ -31,10 +32,18 @@ function(orvane_add_gtest name)
     target_link_libraries(${name} PRIVATE orvane_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Threads::Threads)
-  if("radiosim_lib" IN_LIST ARG_LIBS AND NOT ARG_REFUSALS_UNCHECKED)
-    target_link_libraries(${name} PRIVATE radiosim_refusal_check)
+  if(ARG_REFUSALS_UNCHECKED)
+    set_target_properties(${name} PROPERTIES ORVANE_REFUSAL_CHECK OFF)
+  else()
+    set_target_properties(${name} PROPERTIES ORVANE_REFUSAL_CHECK ON)
   endif()
   orvane_quick_test_build(${name})
+endfunction()
+
+# orvane_add_gtest(<name> <orvane_gtest_program arguments...>)
+# Builds one GoogleTest program and registers each of its tests with CTest.
+function(orvane_add_gtest name)
+  orvane_gtest_program(${name} ${ARGN})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
                        PROPERTIES TIMEOUT 120)
 endfunction()

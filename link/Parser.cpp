@@ -105,12 +105,21 @@ void StoreField(AnswerEntry& entry, const Field& field, std::string_view fields)
     }
 }
 
+// Whether an identity answer names none of the models the link knows.
+bool NamesNoKnownModel(const Layout& layout, std::string_view fields)
+{
+    AnswerEntry identity;
+    for (const Field& field : layout.fields)
+        StoreField(identity, field, fields);
+    return ModelOfIdentity(static_cast<UINT>(identity.numbers[0])) == 0;
+}
+
 // What an answer does to the link beyond its slot.
 void ApplyLinkEffects(
     LinkState& link, const Command& command, const AnswerEntry& entry, std::string_view answer, int model)
 {
     if (command.Is("ID")) {
-        // Every identity answer sets the model code.
+        // An identity answer that reaches the store sets the model code.
         link.model = ModelOfIdentity(static_cast<UINT>(entry.numbers[0]));
     } else if (model == 3 && command.Is("EX")) {
         // Radio-menu item 055 switched to 1 turns on the TNC: its text follows.
@@ -131,6 +140,11 @@ void StoreAnswer(LinkState& link, std::string_view answer)
         return;
     const std::string_view fields = answer.substr(2);
     if (layout->length != 0 && fields.size() != layout->length)
+        return;
+    // Once the model is known, an identity naming no model (a noisy line, a
+    // stray "ID000;") is dropped: it would take the model away, and with it
+    // every command the link may send.
+    if (model != 0 && command->Is("ID") && NamesNoKnownModel(*layout, fields))
         return;
     const std::int32_t index
         = layout->indexPos < 0 ? 0 : Digit(fields, static_cast<std::size_t>(layout->indexPos));

@@ -6,6 +6,7 @@
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "link/CommandTable.h"
+#include "link/RadioCodes.h"
 #include "tools/radiosim/testing/RefusalCheck.h"
 
 #include <algorithm>
@@ -95,8 +96,10 @@ class AnswerExtremesTest : public PanelLinkTest, public ::testing::WithParamInte
 protected:
     void OpenEverySideWindow()
     {
-        // The radio menu and the visual scan open only while P.C.T. is off.
-        sim->Operate("CM0;");
+        // The radio menu and the visual scan open only while P.C.T. is off
+        // (the radio of identity 18 has no P.C.T.).
+        if (GetParam() == kIdentityFull)
+            ASSERT_TRUE(sim->Operate("CM0;"));
         sim->Inject("CM0;");
         HandleAnswersSoFar();
         for (int id : kSideWindowMenus)

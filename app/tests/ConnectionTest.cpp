@@ -6,6 +6,7 @@
 #include "controls/StaticMeterEx.h"
 #include "features/visual_scan/VisualScanDlg.h"
 #include "features/visual_scan/VisualScanIds.h"
+#include "link/RadioCodes.h"
 #include "platform/testing/SideWindowCalls.h"
 
 #include <QAbstractButton>
@@ -349,6 +350,18 @@ TEST_F(ConnectionTest, SilentRadioClosesTheLinkOnTheFourthTick)
     EXPECT_EQ(sim->ReceivedCommands().back(), "AI0;");
 }
 
+// An identity answer nobody asked for that names no model (a noisy line):
+// the keep-alive goes on past the watchdog's bound and the model stays.
+TEST_F(ConnectionTest, AStrayIdentityAnswerLeavesTheLinkRunning)
+{
+    ConnectAndRead();
+    sim->ClearTranscript();
+    sim->Inject("ID000;");
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") >= 4; }, 15000));
+    EXPECT_TRUE(panel->IsLinkOpen());
+    EXPECT_EQ(panel->m_nModelId, static_cast<UINT>(kIdentityFull));
+}
+
 TEST_F(ConnectionTest, AutomaticReportingSwitchedOffIsSwitchedOnAgain)
 {
     ConnectAndRead();
@@ -596,5 +609,36 @@ TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
     sim->SetFaults({});
     ConnectAndWaitForRead();
     EXPECT_EQ(sim->MenuValue(15, 0), "7");
+    EXPECT_EQ(sim->Frequency('A'), centre);
+}
+
+// The radio is switched off under a sweep, and the window is closed while it
+// is off: the radio takes nothing but PS1 then. Once it reports itself on,
+// the full read that follows gives it back the centre and menu 15's value.
+TEST_F(ConnectionTest, AVisualScanCutOffByPowerIsGivenBackWhenTheRadioIsOnAgain)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(sim->Operate("EX01500005;"));
+    const long long centre = sim->Frequency('A');
+    static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
+    const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(sim->MenuValue(15, 0), "0");
+    const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
+    click(IDC_VS_START);
+    ASSERT_TRUE(sim->WaitForCommand("SM0;"));
+    sim->SetPower(false);
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+    ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
+    click(IDCANCEL);
+    ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
+    ASSERT_NE(sim->Frequency('A'), centre);
+    ASSERT_EQ(sim->MenuValue(15, 0), "0");
+
+    sim->ClearTranscript();
+    sim->SetPower(true);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
+    WaitForReadEnd();
+    EXPECT_EQ(sim->MenuValue(15, 0), "5");
     EXPECT_EQ(sim->Frequency('A'), centre);
 }

@@ -575,7 +575,7 @@ TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
         EXPECT_EQ(Text(IDC_SUB_S_LABEL), m.subCaption) << what;
     };
     const auto answer = [&](const std::string& sa) {
-        sim->Operate(sa);
+        OperateSatellite(sa);
         Deliver(sa);
         ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
         HandleAnswersSoFar();

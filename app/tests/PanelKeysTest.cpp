@@ -51,10 +51,11 @@ protected:
         ConnectAndWaitForRead();
     }
 
-    // Puts the radio in the state of the answers (where the radio takes
-    // them as settings), stores them in the panel's link as if the radio had
-    // reported them, and waits until the link has taken them in. The radio's
-    // own state must agree: display routines query it again.
+    // Puts the radio in the state of the answers (a test declares with
+    // radiosim::ExpectRefusal an answer the radio takes as no setting),
+    // stores them in the panel's link as if the radio had reported them, and
+    // waits until the link has taken them in. The radio's own state must
+    // agree: display routines query it again.
     void Store(const Commands& answers)
     {
         std::string bytes;
@@ -385,6 +386,9 @@ TEST_F(PanelKeysTest, MeterShiftToneAndTfSetRules)
         Commands expected;
     };
     constexpr std::int64_t hf = 14195000, vhf = 145000000;
+    // A meter reading is the radio's report only: it takes none as a setting.
+    for (const char* reading : {"RM10000;", "RM20000;", "RM30000;"})
+        radiosim::ExpectRefusal(reading);
     const Case cases[] = {
         {{"PR0;", "RM10000;"}, hf, IDC_METER, {"RM3;"}},
         {{"PR1;", "RM30000;"}, hf, IDC_METER, {"RM2;"}},
@@ -804,7 +808,7 @@ TEST_F(PanelKeysTest, MenuCommandsSendTheirCommands)
         {{"XT0;"}, ID_TX_RX_FUNCTION_XIT, {"XT1;"}},
         {{"RT1;"}, ID_TX_RX_FUNCTION_RIT_FREQ_CLEAR, {"RC;"}},
         {{"RT0;", "XT0;"}, ID_TX_RX_FUNCTION_RIT_FREQ_CLEAR, {}},
-        {{"FR0;", "FT0;", "SP0;"}, ID_TX_RX_FUNCTION_A_B, {"FR1;"}},
+        {{"FR0;", "FT0;"}, ID_TX_RX_FUNCTION_A_B, {"FR1;"}},
         {{"FR0;"}, ID_TX_RX_FUNCTION_CALL, {"FR3;"}},
     };
     for (const ClickCase& c : cases) {
@@ -1194,7 +1198,7 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
 {
     ConnectAndRead();
     sim->ClearTranscript();
-    sim->Operate("SA1300000ISS     ;");
+    OperateSatellite("SA1300000ISS     ;");
     sim->Inject("SA1300000ISS     ;");
     ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "SA1300000;") > 0; }))
         << Join(sim->ReceivedCommands());
@@ -1206,7 +1210,7 @@ TEST_F(PanelKeysTest, SatelliteModeEnteredAndLeft)
     EXPECT_TRUE(panel->Control<QWidget>(IDC_SAT_TRACE)->isEnabled());
 
     sim->ClearTranscript();
-    sim->Operate("SA0300000ISS     ;");
+    OperateSatellite("SA0300000ISS     ;");
     sim->Inject("SA0300000ISS     ;");
     ASSERT_TRUE(RunUntil([&] { return !panel->m_satellite.on; }));
     EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "FT;") > 0; }));
@@ -1224,7 +1228,7 @@ TEST_F(PanelKeysTest, MenuEnablingFollowsThePanelState)
         return action && action->isEnabled();
     };
     const auto satellite = [&](const std::string& answer, bool on) {
-        sim->Operate(answer);
+        OperateSatellite(answer);
         sim->Inject(answer);
         ASSERT_TRUE(RunUntil([&] { return bool(panel->m_satellite.on) == on && !panel->IsBusy(); }));
         HandleAnswersSoFar();
@@ -1478,7 +1482,7 @@ TEST_F(PanelKeysTest, SatelliteEnteringWithARadioThatNeverConfirms)
     faults.withheld = {"SA"};
     sim->SetFaults(faults);
     sim->ClearTranscript();
-    sim->Operate("SA1300000ISS     ;");
+    OperateSatellite("SA1300000ISS     ;");
     sim->Inject("SA1300000ISS     ;");
     ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && Count(sim->ReceivedCommands(), "MD;") > 0; }));
     ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));

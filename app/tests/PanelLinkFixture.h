@@ -153,6 +153,14 @@ protected:
         ASSERT_TRUE(RunUntil([] { return platform::PendingMessageCount() == 0; }));
     }
 
+    // Puts the radio in the satellite state an SA answer reports, as set at
+    // its panel: the setting is the answer without the memory's name.
+    void OperateSatellite(const std::string& answer)
+    {
+        constexpr std::size_t kSettingChars = 9; // "SA" and seven digits
+        ASSERT_TRUE(sim->Operate(answer.substr(0, kSettingChars) + ";")) << answer;
+    }
+
     // Runs the window's messages and timers until the condition holds or the
     // time is up.
     static bool RunUntil(const std::function<bool()>& done, int timeoutMs = 10000)

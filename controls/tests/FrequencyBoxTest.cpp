@@ -3,6 +3,7 @@
 #include "controls/FrequencyBox.h"
 #include "controls/DialogBuilder.h"
 #include "platform/Profile.h"
+#include "platform/testing/RunMessagesUntil.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -136,7 +137,7 @@ TEST_F(FrequencyBoxTest, HeldClickRepeatsUntilReleaseOrHide)
     Make(options);
     box_->SetFrequency(1000);
     QTest::mousePress(Cell(kFirstDigit + 1), Qt::RightButton);
-    QTRY_VERIFY(changes_.size() >= 3);
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return changes_.size() >= 3; }));
     QTest::mouseRelease(Cell(kFirstDigit + 1), Qt::RightButton);
     EXPECT_FALSE(box_->IsRepeating());
 

@@ -1,6 +1,5 @@
 #include "ControlTesting.h"
-
-#include <QTest>
+#include "platform/testing/RunMessagesUntil.h"
 
 using namespace controls_test;
 
@@ -60,7 +59,7 @@ TEST_F(Lamp, GoesOffByItselfAfterTheAutoOffTime)
     lamp->SetLEDON(1);
     EXPECT_TRUE(lamp->m_autoOff.isActive());
     EXPECT_EQ(lamp->m_autoOff.interval(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!lamp->m_autoOff.isActive(), 10000);
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return !lamp->m_autoOff.isActive(); }));
     EXPECT_EQ(Shown(), Rgb(RGB(0, 0, 0)));
 }
 
@@ -88,7 +87,7 @@ TEST_F(Lamp, SwitchingOnAgainRestartsTheAutoOffTime)
 {
     lamp->SetTimerCount(60000);
     lamp->SetLEDON(1);
-    QTRY_VERIFY_WITH_TIMEOUT(lamp->m_autoOff.remainingTime() < 59000, 20000);
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return lamp->m_autoOff.remainingTime() < 59000; }, 20000));
     const int before = lamp->m_autoOff.remainingTime();
     lamp->SetLEDON(1);
     EXPECT_GT(lamp->m_autoOff.remainingTime(), before);

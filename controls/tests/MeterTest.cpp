@@ -1,6 +1,6 @@
 #include "ControlTesting.h"
+#include "platform/testing/RunMessagesUntil.h"
 
-#include <QTest>
 #include <climits>
 
 using namespace controls_test;
@@ -146,7 +146,8 @@ TEST_F(Meter, HeldPeakDropsByItselfAfterTheHoldTime)
     meter->SetTimerCount(100);
     meter->ViewMeter(30);
     meter->ViewMeter(5);
-    QTRY_COMPARE_WITH_TIMEOUT(meter->m_strBar, Bars(5), 10000);
+    EXPECT_EQ(meter->m_strBar, Bars(5) + Blanks(23) + "||");
+    EXPECT_TRUE(testing_env::RunMessagesUntil([&] { return meter->m_strBar == Bars(5); }));
 }
 
 TEST_F(Meter, HoldTimeOnlyInItsRange)

@@ -8,6 +8,20 @@
 
 namespace visual_scan {
 
+namespace {
+
+constexpr UINT kPowerOff = 0;
+
+// Switched off, the radio takes nothing but the command that switches it on:
+// a write now would be lost.
+bool RadioReportsOff(CCadrel& link)
+{
+    UINT power = 0;
+    return link.RcvDataPS(&power) == 1 && power == kPowerOff;
+}
+
+} // namespace
+
 int WriteVoiceMenu(CCadrel& link, int value)
 {
     return link.ConnEX("W", kMenuVoice, 0, 0, 0, TextBytes(std::to_string(value)));
@@ -28,6 +42,8 @@ void RadioRestore::GiveBackFrequency(int vfo, std::int64_t hertz)
 void RadioRestore::WriteKept()
 {
     CCadrel link;
+    if (RadioReportsOff(link))
+        return;
     if (frequency_ && SendFrequency(link, frequency_->vfo, frequency_->hertz) == 1)
         frequency_.reset();
     if (voiceMenu_ && WriteVoiceMenu(link, *voiceMenu_) == 1)

@@ -2,10 +2,12 @@
 // What the visual scan gives back to the radio when it lets go: the value of
 // the voice menu item (15) that the window read before holding it at 0, and
 // the centre frequency a sweep tuned the VFO away from. A write the link
-// refuses (the link closed under a sweep, or closed when the window goes) is
-// kept and written at the next chance: on the next give-back, or when an
-// answer of the radio reaches the library again (the link is open and the
-// radio talks). Only values read from the radio are handed here. Used on the
+// refuses (the link closed under a sweep, or closed when the window goes),
+// and any write while the radio's last power report says it is off (it then
+// takes nothing but the command that switches it on), is kept and written at
+// the next chance: on the next give-back, or when an answer of the radio
+// reaches the library again (the link is open and the radio talks; after
+// the radio comes on, at the latest in the full read that follows). Only values read from the radio are handed here. Used on the
 // user-interface thread only; it outlives the window.
 #include <cstdint>
 #include <optional>
@@ -22,7 +24,8 @@ public:
     // Writes the value, or keeps it when the link refuses it.
     void GiveBackVoiceMenu(int value);
     void GiveBackFrequency(int vfo, std::int64_t hertz);
-    // Writes what is still kept; what the link refuses stays kept.
+    // Writes what is still kept; what the link refuses, or a radio that
+    // reports itself off could not take, stays kept.
     void WriteKept();
 
 private:

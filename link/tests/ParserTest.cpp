@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DecodeTest,
             "EmptyAnswersAreSkipped", 3, ";;MD3;", [] { return Plain(&CCadrel::RcvDataMD); }, {1, {"3"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IdentityTest, EveryIdentityAnswerSetsTheModelCode)
+TEST(IdentityTest, IdentityAnswersSetTheModelCodeWhileItIsUnknown)
 {
     const struct {
         const char* answer;
@@ -337,7 +337,7 @@ TEST(IdentityTest, EveryIdentityAnswerSetsTheModelCode)
         int getterResult;
     } cases[] = {{"ID019;", 3, 1}, {"ID018;", 1, 1}, {"ID017;", 1, 1}, {"ID015;", 2, 1}, {"ID016;", 0, 0}};
     for (const auto& c : cases) {
-        Probe::Reset(1);
+        Probe::Reset(0);
         Probe::Feed(c.answer);
         EXPECT_EQ(cadrel::State().model, c.model) << c.answer;
         UINT identity = 99;
@@ -345,11 +345,38 @@ TEST(IdentityTest, EveryIdentityAnswerSetsTheModelCode)
     }
 }
 
+// A known model changes only to another known one: an identity that names
+// no model (noise, a stray answer) neither takes the model away nor
+// replaces the identity stored.
+TEST(IdentityTest, AnIdentityNamingNoModelLeavesAKnownModel)
+{
+    const struct {
+        const char* answers;
+        int model;
+        UINT identity;
+    } cases[] = {
+        {"ID019;ID000;", 3, 19},
+        {"ID019;ID016;", 3, 19},
+        {"ID018;ID999;", 1, 18},
+        {"ID015;ID000;", 2, 15},
+        {"ID019;ID000;ID018;", 1, 18},
+    };
+    for (const auto& c : cases) {
+        Probe::Reset(0);
+        Probe::Feed(c.answers);
+        EXPECT_EQ(cadrel::State().model, c.model) << c.answers;
+        UINT identity = 99;
+        EXPECT_EQ(link.RcvDataID(&identity), 1) << c.answers;
+        EXPECT_EQ(identity, c.identity) << c.answers;
+    }
+}
+
 TEST(IdentityTest, ModelCodeZeroSilencesEveryGetter)
 {
     Probe::Reset(3);
-    Probe::Feed("MD2;ID016;MD3;");
-    EXPECT_EQ(cadrel::State().model, 0);
+    Probe::Feed("MD2;");
+    cadrel::State().model = 0;
+    Probe::Feed("MD3;");
     UINT mode = 9;
     EXPECT_EQ(link.RcvDataMD(&mode), 0);
     EXPECT_EQ(mode, 0u);

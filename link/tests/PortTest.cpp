@@ -121,6 +121,16 @@ TEST(IdentityOnOpenTest, LateAnswerStillSetsTheModelCode)
     link.Close();
 }
 
+// An unasked identity naming no model leaves the link sending.
+TEST_F(OpenLink, StrayIdentityLeavesTheLinkUsable)
+{
+    radio.Send("ID000;MD2;");
+    ASSERT_TRUE(WaitUntil([&] { return Mode(link) == 2; }));
+    EXPECT_EQ(cadrel::State().model, 3);
+    EXPECT_EQ(link.ConnMD("R", 0), 1);
+    EXPECT_TRUE(radio.WaitForReceived("MD;"));
+}
+
 TEST_F(OpenLink, AnswerSplitAcrossReadsIsJoined)
 {
     radio.Send("MD1;FA000141");

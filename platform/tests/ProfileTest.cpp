@@ -4,8 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -258,4 +264,58 @@ TEST(ProfileTest, AnUnreadableProfileIsNeverReplaced)
             QStringList{"ORVANE-5.ini"});
     }
     EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 3);
+}
+
+// A profile that is no regular file (a FIFO without a writer, a folder, a
+// device) reads as defaults at once and is never replaced: a write is
+// refused and the thing at the profile's place keeps its inode and kind.
+TEST(ProfileTest, AProfileThatIsNoRegularFileGivesDefaultsAndIsNeverReplaced)
+{
+    const QByteArray path = QFile::encodeName(ProfilePath());
+    const auto makeNullDevice = [&] {
+        // A node of its own for the null device; where nodes cannot be made,
+        // a link to it (whose target a user other than root cannot replace).
+        return ::mknod(path.constData(), S_IFCHR | 0644, ::makedev(1, 3)) == 0
+            || ::symlink("/dev/null", path.constData()) == 0;
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"FIFO", [&] { return ::mkfifo(path.constData(), 0644) == 0; }},
+        {"folder", [&] { return QDir().mkdir(ProfilePath()); }},
+        {"device", makeNullDevice},
+    };
+    const QString folder = ConfigFolder() + "/VORNATH";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.constData(), &before), 0);
+
+        auto reads = std::async(std::launch::async, [name = c.name] {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 1);
+            EXPECT_EQ(GetProfileString("KeyMem", "Mem1", "absent"), "absent");
+            EXPECT_FALSE(WriteProfileString("WindowPos", "Main", "0010000200"));
+            EXPECT_FALSE(WriteProfileInt("Setting", "PortNo", 1));
+        });
+        if (reads.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "reading the profile blocks";
+            // A writer lets a read blocked on the FIFO return.
+            const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            reads.wait();
+            ::close(writer);
+        }
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"ORVANE-5.ini"});
+        ASSERT_EQ(std::remove(path.constData()), 0);
+    }
 }

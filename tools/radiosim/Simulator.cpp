@@ -174,7 +174,7 @@ void Simulator::Record(std::vector<ReceivedItem> items)
     for (const ReceivedItem& item : items) {
         Log('<', item.text);
         if (item.refused && observer)
-            observer(item.text);
+            observer(item.text, RefusalSource::Line);
     }
     std::lock_guard lock(transcriptMutex_);
     for (ReceivedItem& item : items)
@@ -304,6 +304,9 @@ bool Simulator::Operate(const std::string& command)
         ok = radio_.Operate(command, NowMs(), out);
     }
     Queue(std::move(out));
+    const RefusalObserver observer = refusalObserver;
+    if (!ok && observer)
+        observer(command, RefusalSource::Operation);
     return ok;
 }
 

@@ -58,10 +58,16 @@ struct SimulatorOptions {
     std::string logPath; // transcript file (both directions); empty: none
 };
 
-// Called with each command that a simulator's radio refused on its line
-// (answered "?;"), on that simulator's reader thread. A test harness installs
-// one to watch for refusals; null (the default) watches nothing.
-using RefusalObserver = void (*)(const std::string& command);
+// Where a refused command came from.
+enum class RefusalSource {
+    Line, // the program sent it; the radio answered "?;"
+    Operation, // Simulator::Operate (or a setter built on it) could not apply it
+};
+
+// Called with each command that a simulator's radio refused, on the thread
+// that gave it (the simulator's reader thread for the line). A test harness
+// installs one to watch for refusals; null (the default) watches nothing.
+using RefusalObserver = void (*)(const std::string& command, RefusalSource source);
 void ObserveRefusals(RefusalObserver observer);
 
 class Simulator {
@@ -85,7 +91,8 @@ public:
     // Applies a set command as done at the radio's panel ("MD3;", "PS0;",
     // "TX;", "EX0550000" "1;", "TC 1;" to switch the TNC off): the state changes and, while automatic
     // reporting is on, the change is reported on the line. False when the
-    // radio refuses it (out of range, unknown, switched off).
+    // radio refuses it (out of range, unknown, switched off); the refusal
+    // observer hears of it too.
     bool Operate(const std::string& command);
     // What the radio would answer to a query, without writing it ("FA;" gives
     // "FA00014195000;"); "?;" when refused, "" when it would stay silent.

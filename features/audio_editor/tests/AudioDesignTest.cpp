@@ -276,7 +276,8 @@ TEST_F(AudioDesignTest, OnlyRegularFilesUpToTheLimitLoad)
     };
     const QString fifo = folder.filePath("fifo.udd");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    // A band-pass design followed by a note that fills the file.
+    // A band-pass design followed by a note that fills the file; 64 KiB is
+    // the largest design file that loads.
     const QByteArray design = "3\r\n0\r\n1.5\r\n2.5\r\n40\r\n\r\n----- Note -----\r\n";
     const auto padded
         = [&](std::size_t size) { return design + QByteArray(qsizetype(size) - design.size(), 'n'); };
@@ -290,8 +291,8 @@ TEST_F(AudioDesignTest, OnlyRegularFilesUpToTheLimitLoad)
         {"directory", folder.path(), false},
         {"pipe", fifo, false},
         {"device", "/dev/zero", false},
-        {"one byte too large", write("large.udd", padded(sulvet::kMaxDesignFileBytes + 1)), false},
-        {"at the limit", write("limit.udd", padded(sulvet::kMaxDesignFileBytes)), true},
+        {"one byte too large", write("large.udd", padded(65537)), false},
+        {"at the limit", write("limit.udd", padded(65536)), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/testing/RunMessagesUntil.h"
 #include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/ReceivedSoFar.h"
 #include "tools/radiosim/Simulator.h"
@@ -178,7 +179,7 @@ TEST_F(VisualScanTest, SweepSendsEachChannelAndDrawsItsLevel)
     StartSweep(kReadableIntervalIndex, false);
     EXPECT_FALSE(Item(IDC_VS_STEP)->isEnabled());
     EXPECT_FALSE(Item(IDCANCEL)->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(Window()->State() == SweepState::Stopped, kSweepTimeoutMs);
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return Window()->State() == SweepState::Stopped; }, kSweepTimeoutMs));
     Commands expected;
     for (int channel = 0; channel < 31; ++channel) {
         expected.push_back("FA000" + std::to_string(14'195'000 + 100 * channel) + ";");
@@ -367,6 +368,39 @@ TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
     YalticMsgDC(0, 0);
     EXPECT_EQ(Received(), (Commands{"FA00014196500;", "EX01500007;", "EX0150000;"}));
     EXPECT_EQ(sim_.MenuValue(15, 0), "7");
+    EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
+    YalticMsgDC(0, 0);
+    EXPECT_EQ(Received(), Commands{});
+}
+
+// The radio is switched off under a sweep: it takes nothing but PS1, so the
+// centre and menu 15 are kept when the sweep stops and the window goes, and
+// written once the radio reports itself on and an answer reaches the window
+// library (the full read that follows), and only once.
+TEST_F(VisualScanTest, WhatARadioSwitchedOffCouldNotTakeIsWrittenOnceItIsOn)
+{
+    ASSERT_TRUE(sim_.Operate("EX01500005;"));
+    StoreMenuAnswer(55);
+    StartSweep(kLongIntervalIndex, true);
+    ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
+    ASSERT_EQ(sim_.MenuValue(15, 0), "0");
+    ASSERT_TRUE(sim_.Operate("PS0;"));
+    Store("PS", [&] { return link_.ConnPS("R", 0); });
+    // As the main program does when the radio reports itself off, then the
+    // user closes the window.
+    YalticScanStop();
+    ASSERT_EQ(Window()->State(), SweepState::Stopped);
+    Click(IDCANCEL);
+    YalticDestroy();
+    ASSERT_EQ(Window(), nullptr);
+    ASSERT_TRUE(sim_.Operate("PS1;"));
+    Store("PS", [&] { return link_.ConnPS("R", 0); });
+    EXPECT_EQ(sim_.MenuValue(15, 0), "0");
+    EXPECT_NE(sim_.Frequency('A'), 14'196'500);
+    sim_.ClearTranscript();
+    YalticMsgDC(0, 0);
+    EXPECT_EQ(Received(), (Commands{"FA00014196500;", "EX01500005;", "EX0150000;"}));
+    EXPECT_EQ(sim_.MenuValue(15, 0), "5");
     EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
     YalticMsgDC(0, 0);
     EXPECT_EQ(Received(), Commands{});

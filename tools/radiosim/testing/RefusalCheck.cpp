@@ -11,14 +11,24 @@
 namespace radiosim {
 namespace {
 
+struct Refused {
+    std::string command;
+    RefusalSource source;
+};
+
 std::mutex refusalsMutex;
-std::vector<std::string> refusals; // in the running test, in order
+std::vector<Refused> refusals; // in the running test, in order
 std::set<std::string> expected;
 
-void Refused(const std::string& command)
+void Observe(const std::string& command, RefusalSource source)
 {
     std::lock_guard lock(refusalsMutex);
-    refusals.push_back(command);
+    refusals.push_back({command, source});
+}
+
+const char* Described(RefusalSource source)
+{
+    return source == RefusalSource::Line ? "on its line (answered \"?;\")" : "as an operation at the radio";
 }
 
 // Starts each test with nothing refused or expected, and fails it at its end
@@ -34,16 +44,17 @@ class RefusalListener : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         std::lock_guard lock(refusalsMutex);
-        for (const std::string& command : refusals)
-            if (!expected.count(command))
-                ADD_FAILURE() << "the simulated radio refused \"" << command << "\" (answered \"?;\")";
+        for (const Refused& refused : refusals)
+            if (!expected.count(refused.command))
+                ADD_FAILURE() << "the simulated radio refused \"" << refused.command << "\" "
+                              << Described(refused.source);
     }
 };
 
 // Installed before main runs; the listener list owns the listener.
 [[maybe_unused]] const bool installed = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new RefusalListener);
-    ObserveRefusals(&Refused);
+    ObserveRefusals(&Observe);
     return true;
 }();
 
