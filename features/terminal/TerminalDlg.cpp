@@ -503,7 +503,9 @@ void CTerminalDlg::LoadLogFile(const QString& path, Log log)
     }
     const QStringList lines = quindle::LogFileLines(file.bytes);
     if (log == Log::Rx) {
-        m_pEditEx_RXLOG->clear();
+        // A character held from the last received chunk does not belong to
+        // the loaded text.
+        ClearRxLog();
         if (!lines.isEmpty())
             AppendRxText(lines.join(u'\n') + u'\n');
     } else {

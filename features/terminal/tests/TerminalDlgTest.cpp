@@ -123,6 +123,15 @@ protected:
         }
         return true;
     }
+    // A file of these bytes in the test's folder; its path.
+    QString WriteFile(const char* name, const QByteArray& bytes)
+    {
+        const QString path = folder_.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
     void AnswerFileDialog(const QString& path)
     {
         platform::SetFileDialogAnswerer([path, this](const platform::FileDialogRequest& request) {
@@ -405,6 +414,15 @@ TEST_F(TerminalTest, ClearForgetsAHeldCharacter)
     Menu(ID_TRM_RX_CLEAR);
     QuindleRXData("\xa9\x42");
     EXPECT_EQ(RxLog(), u"\ufffdB"_qs);
+}
+
+TEST_F(TerminalTest, LoadingTheReceiveLogForgetsAHeldCharacter)
+{
+    QuindleRXData("\xc3");
+    AnswerFileDialog(WriteFile("rx.txt", "loaded\r\n"));
+    Menu(ID_TRM_RX_OPEN);
+    QuindleRXData("\xa9\x42");
+    EXPECT_EQ(RxLog(), u"loaded\n\ufffdB"_qs);
 }
 
 TEST_F(TerminalTest, DeleteRemovesTheSelectedLine)
