@@ -318,22 +318,16 @@ void CTerminalDlg::AddRxData(std::string_view text)
 
 void CTerminalDlg::AppendRxText(const QString& shown)
 {
-    // Text longer than the whole log keeps only its last part.
-    QString added = shown.right(quindle::kRxLogCap);
-    if (!added.isEmpty() && added.front().isLowSurrogate())
-        added.remove(0, 1);
-    QTextDocument* document = m_pEditEx_RXLOG->document();
-    // The document counts the paragraph separator that ends it.
-    const int length = document->characterCount() - 1;
-    const int trim = quindle::TrimLength(length, static_cast<int>(added.size()),
-        [document](int at) { return document->characterAt(at).isLowSurrogate(); });
-    QTextCursor cursor(document);
-    if (trim > 0) {
+    QTextCursor cursor(m_pEditEx_RXLOG->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shown);
+    // The oldest text goes as far as the log's file must shrink to fit.
+    if (const int trim = quindle::TrimLength(ShownRxText()); trim > 0) {
+        cursor.setPosition(0);
         cursor.setPosition(trim, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
+        cursor.movePosition(QTextCursor::End);
     }
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(added);
     m_pEditEx_RXLOG->setTextCursor(cursor);
     m_pEditEx_RXLOG->ensureCursorVisible();
     EnableLogItems(Log::Rx, true);
@@ -394,8 +388,15 @@ void CTerminalDlg::Write(const QByteArray& bytes)
 void CTerminalDlg::AddTxLog(const QString& line)
 {
     m_pListBox_TXLOG->addItem(line);
+    DropTxLinesOverLimit();
     m_pListBox_TXLOG->setCurrentRow(m_pListBox_TXLOG->count() - 1);
     EnableLogItems(Log::Tx, true);
+}
+
+void CTerminalDlg::DropTxLinesOverLimit()
+{
+    for (int dropped = quindle::LinesOverLimit(TxLines()); dropped > 0; --dropped)
+        delete m_pListBox_TXLOG->takeItem(0);
 }
 
 QListWidgetItem* CTerminalDlg::SelectedTxLine() const
@@ -504,15 +505,16 @@ void CTerminalDlg::LoadLogFile(const QString& path, Log log)
     const QStringList lines = quindle::LogFileLines(file.bytes);
     if (log == Log::Rx) {
         // A character held from the last received chunk does not belong to
-        // the loaded text.
+        // the loaded text. Text added enables the log's items again.
         ClearRxLog();
         if (!lines.isEmpty())
             AppendRxText(lines.join(u'\n') + u'\n');
     } else {
         m_pListBox_TXLOG->clear();
         m_pListBox_TXLOG->addItems(lines);
+        DropTxLinesOverLimit();
+        EnableLogItems(Log::Tx, m_pListBox_TXLOG->count() > 0);
     }
-    EnableLogItems(log, !lines.isEmpty());
 }
 
 void CTerminalDlg::SaveLogFile(const QString& path, Log log)
