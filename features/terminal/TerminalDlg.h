@@ -84,10 +84,6 @@ private:
     void EnableMenuItem(int id, bool enable);
     void OnOpen(Log log);
     void OnSave(Log log);
-    // The file the user picks, starting in the log's last folder; empty when
-    // cancelled or when the window went while the dialog was open.
-    QString AskFile(Log log, bool save);
-    void RememberFolder(Log log, const QString& path);
     QString ShownRxText() const;
     QStringList TxLines() const;
 
