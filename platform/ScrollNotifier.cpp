@@ -1,7 +1,11 @@
 #include "platform/ScrollNotifier.h"
 
+#include "platform/NestedRun.h"
+
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace platform {
@@ -42,6 +46,7 @@ ScrollNotifier::ScrollNotifier(QAbstractSlider* slider, Handler handler)
     : QObject(slider), slider_(slider), handler_(std::move(handler))
 {
     connect(slider, &QAbstractSlider::actionTriggered, this, &ScrollNotifier::OnAction);
+    connect(slider, &QAbstractSlider::valueChanged, this, &ScrollNotifier::OnValueChanged);
     connect(slider, &QAbstractSlider::sliderReleased, this, [this] {
         mouseActed_ = true;
         Notify(SB_THUMBPOSITION);
@@ -56,8 +61,19 @@ void ScrollNotifier::OnAction(int action)
     UINT code = 0;
     if (notifying_ || !(inUserEvent_ || mouseDown_) || !CodeOf(action, code))
         return;
-    (mouseDown_ ? mouseActed_ : keyActed_) = true;
+    ActedFlag() = true;
     Notify(code);
+}
+
+void ScrollNotifier::OnValueChanged()
+{
+    // "Scroll here" in the bar's menu sets the value once the menu has gone,
+    // with no action: the thumb's new place. A value set after an action of
+    // the menu, or while the menu is still open, is no choice of its own.
+    if (!inMenuEvent_ || menuActed_ || notifying_ || QApplication::activePopupWidget())
+        return;
+    menuActed_ = true;
+    Notify(SB_THUMBPOSITION);
 }
 
 void ScrollNotifier::Notify(UINT code)
@@ -67,6 +83,13 @@ void ScrollNotifier::Notify(UINT code)
     notifying_ = true;
     handler_(code, slider_->sliderPosition());
     notifying_ = false;
+}
+
+bool& ScrollNotifier::ActedFlag()
+{
+    if (mouseDown_)
+        return mouseActed_;
+    return inMenuEvent_ ? menuActed_ : keyActed_;
 }
 
 bool ScrollNotifier::Forward(QEvent* event)
@@ -108,6 +131,24 @@ bool ScrollNotifier::ForwardThenEnd(QEvent* event, bool& acted)
     return accepted;
 }
 
+bool ScrollNotifier::ForwardMenu(QEvent* event)
+{
+    // The bar's menu runs a loop of its own inside the event: the window
+    // waits for it as for a dialog (and closing the window closes the menu),
+    // and what is chosen moves the bar as the user's action once the menu
+    // has gone.
+    const NestedRun run(slider_, nullptr, [this] {
+        if (auto* menu = slider_->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+            menu->close();
+    });
+    if (run.Ended())
+        return true;
+    inMenuEvent_ = true;
+    const bool accepted = ForwardThenEnd(event, menuActed_);
+    inMenuEvent_ = false;
+    return accepted;
+}
+
 void ScrollNotifier::EndPending()
 {
     mouseDown_ = false;
@@ -142,6 +183,8 @@ bool ScrollNotifier::eventFilter(QObject* watched, QEvent* event)
         return ForwardThenEnd(event, keyActed_);
     case QEvent::Wheel:
         return ForwardThenEnd(event, keyActed_);
+    case QEvent::ContextMenu:
+        return ForwardMenu(event);
     case QEvent::Hide:
     case QEvent::FocusOut:
         // A release the slider never sees (window hidden or left mid-drag)

@@ -5,8 +5,10 @@
 // windows want the user's actions only, each as a code: a line or page step
 // (arrow click, click beside the thumb, key), the thumb following a drag, the
 // thumb's place when the drag ends, and after every user action, when its
-// mouse button or key is released, the end code. A move the program makes
-// (setValue, setSliderPosition) gives nothing.
+// mouse button or key is released, the end code. A scroll bar's right-click
+// menu gives the code of its choice (an edge, a page or line step, the
+// thumb's place for "Scroll here"), then the end code. A move the program
+// makes (setValue, setSliderPosition) gives nothing.
 #include "platform/Types.h"
 
 #include <QObject>
@@ -53,11 +55,16 @@ protected:
 
 private:
     void OnAction(int action);
+    void OnValueChanged();
     void Notify(UINT code);
+    // The flag of the user's action under way that the end code waits on.
+    bool& ActedFlag();
     bool Forward(QEvent* event);
     bool ForwardKey(QKeyEvent* key);
     // Lets the slider handle the event first, then ends what it finished.
     bool ForwardThenEnd(QEvent* event, bool& acted);
+    // Runs the bar's right-click menu and ends the choice made in it.
+    bool ForwardMenu(QEvent* event);
     void EndPending();
 
     QAbstractSlider* slider_;
@@ -65,7 +72,9 @@ private:
     bool mouseDown_ = false;
     bool mouseActed_ = false;
     bool keyActed_ = false;
+    bool menuActed_ = false;
     bool inUserEvent_ = false;
+    bool inMenuEvent_ = false;
     bool notifying_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "multiwin/SetupIds.h"
 #include "platform/ScrollNotifier.h"
 #include "platform/SideWindow.h"
+#include "platform/testing/ContextMenu.h"
 #include "platform/testing/SideWindowCalls.h"
 #include "platform/testing/SliderParts.h"
 
@@ -541,6 +542,14 @@ TEST_F(PanelKeysTest, BarsSetGainsAndSquelchAtTheEndOfTheScroll)
                 bar, Qt::LeftButton, {}, testing_env::SliderPart(bar, QStyle::CC_ScrollBar, part).center());
         });
     };
+    // A choice in the bar's right-click menu, made where the thumb is.
+    const auto menu = [](const char* item) {
+        return Input([item](QScrollBar* bar) {
+            const QPoint thumb
+                = testing_env::SliderPart(bar, QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).center();
+            ASSERT_TRUE(testing_env::ChooseFromContextMenu(bar, thumb, QString::fromLatin1(item))) << item;
+        });
+    };
     struct Case {
         int id;
         int start;
@@ -561,6 +570,12 @@ TEST_F(PanelKeysTest, BarsSetGainsAndSquelchAtTheEndOfTheScroll)
         {IDC_BAR_BEAT_CANCEL, 60, key(Qt::Key_PageUp), {"BP063;", "BP;"}, 63},
         // Below the bar's end the line step is refused; the end sends 0.
         {IDC_BAR_AF_MAIN, 0, key(Qt::Key_Down), {"AG0000;", "AG0;"}, 0},
+        // The menu's choices end as the user's moves do.
+        {IDC_BAR_RF_GAIN, 100, menu("Right edge"), {"RG255;", "RG;"}, 255},
+        {IDC_BAR_AF_MAIN, 100, menu("Left edge"), {"AG0000;", "AG0;"}, 0},
+        {IDC_BAR_SQL_MAIN, 10, menu("Page left"), {"SQ0005;", "SQ0;"}, 5},
+        {IDC_BAR_BEAT_CANCEL, 60, menu("Page right"), {"BP063;", "BP;"}, 63},
+        {IDC_BAR_AF_SUB, 100, menu("Scroll left"), {"AG1099;", "AG1;", "AG1099;", "AG1;"}, 99},
     };
     for (const Case& c : cases) {
         auto* bar = panel->Control<QScrollBar>(c.id);

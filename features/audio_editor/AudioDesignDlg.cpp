@@ -5,15 +5,11 @@
 #include "features/audio_editor/AudioDesignIds.h"
 #include "features/audio_editor/DesignFile.h"
 #include "features/audio_editor/ResponsePlot.h"
-#include "platform/FileDialog.h"
+#include "platform/FileCommand.h"
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
 #include "platform/ScrollNotifier.h"
-#include "platform/SmallFile.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -121,11 +117,10 @@ const TypeRow kTypes[] = {
 constexpr int kBandStartF1Hz = 2000;
 constexpr int kBandStartF2Hz = 4000;
 
-const char* const kFilePathSection = "File Path";
-const char* const kFilePathEntry = "Audio Editor Setting File Path";
-const char* const kFileFilter = "User Design Data File (*.udd)";
-const char* const kFileSuffix = "udd";
-const char* const kFileError = "File Open Error!!";
+const platform::FileKind kDesignFile = {"Audio Editor Setting File Path", "User Design Data File (*.udd)", "udd"};
+// A pipe, a device or a file far too large cannot be opened as a design.
+const platform::LoadLimit kLoadLimit = {static_cast<qint64>(sulvet::kMaxDesignFileBytes),
+    platform::kFileOpenError, "Load User Design Data"};
 
 } // namespace
 
@@ -336,50 +331,28 @@ void CAudioDesignDlg::WriteToRadio()
 
 void CAudioDesignDlg::OnFileOpen()
 {
-    platform::FileDialogRequest request;
-    request.folder = platform::GetProfileString(kFilePathSection, kFilePathEntry, QDir::currentPath());
-    request.filter = kFileFilter;
-    const QString path = platform::FileDialog(this, request);
-    if (path.isEmpty())
-        return;
-    LoadDesignFile(path);
-    platform::WriteProfileString(kFilePathSection, kFilePathEntry, QFileInfo(path).absolutePath());
+    platform::OpenFile(this, kDesignFile, [this](const QString& path) { LoadDesignFile(path); });
 }
 
 void CAudioDesignDlg::OnFileSave()
 {
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.folder = platform::GetProfileString(kFilePathSection, kFilePathEntry, QDir::currentPath());
-    request.filter = kFileFilter;
-    request.defaultSuffix = kFileSuffix;
-    const QString path = platform::FileDialog(this, request);
-    if (path.isEmpty())
-        return;
-    SaveDesignFile(path);
-    platform::WriteProfileString(kFilePathSection, kFilePathEntry, QFileInfo(path).absolutePath());
+    platform::SaveFile(this, kDesignFile, [this](const QString& path) { SaveDesignFile(path); });
 }
 
 void CAudioDesignDlg::LoadDesignFile(const QString& path)
 {
-    // A pipe, a device or a file far too large cannot be opened as a design.
-    const platform::SmallFile file
-        = platform::ReadSmallFile(path, static_cast<qint64>(sulvet::kMaxDesignFileBytes));
-    if (file.fault != platform::SmallFile::Fault::None) {
-        platform::MessageBox(this, kFileError, "Load User Design Data", platform::MB_OK | platform::MB_ICONERROR);
+    const std::optional<QByteArray> bytes = platform::ReadFileOrSay(this, path, kLoadLimit);
+    if (!bytes)
         return;
-    }
-    m_params
-        = sulvet::ReadDesignFileText(std::string_view(file.bytes.constData(), file.bytes.size()), m_params);
+    m_params = sulvet::ReadDesignFileText(std::string_view(bytes->constData(), bytes->size()), m_params);
     ShowParams();
     Recalculate();
 }
 
 void CAudioDesignDlg::SaveDesignFile(const QString& path)
 {
-    if (!platform::WriteWholeFile(path, QByteArray::fromStdString(sulvet::DesignFileText(m_params))))
-        platform::MessageBox(
-            this, kFileError, "Save User Design Data", platform::MB_OK | platform::MB_ICONERROR);
+    platform::WriteFileOrSay(
+        this, path, QByteArray::fromStdString(sulvet::DesignFileText(m_params)), "Save User Design Data");
 }
 
 QAbstractButton* CAudioDesignDlg::TypeButton(FilterType type) const

@@ -4,16 +4,12 @@
 #include "features/keying/KeyerText.h"
 #include "features/keying/KeyingIds.h"
 #include "features/keying/RadioScmDlg.h"
-#include "platform/FileDialog.h"
+#include "platform/FileCommand.h"
 #include "platform/MessageBox.h"
 #include "platform/NestedRun.h"
-#include "platform/Profile.h"
-#include "platform/SmallFile.h"
 #include "platform/Time.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
@@ -71,13 +67,11 @@ const ControlSpec kControls[] = {
 // The items of the Log menu that need a line in the log.
 constexpr int kLogItems[] = {ID_KEY_LOG_SAVE, ID_KEY_LOG_DELETE, ID_KEY_LOG_CLEAR};
 
-const char* const kFilePathSection = "File Path";
-const char* const kFilePathEntry = "Keying Log File Path";
-const char* const kFileFilter = "Text File (*.txt)";
-const char* const kFileSuffix = "txt";
+const platform::FileKind kLogFile = {"Keying Log File Path", "Text File (*.txt)", "txt"};
+// A save that fails says so under the load's caption too.
 const char* const kFileCaption = "Load Keying Log";
-const char* const kFileOpenError = "File Open Error!!";
-const char* const kFileTooLarge = "This file is too lage.\nThere is 60KB limitation.";
+const platform::LoadLimit kLoadLimit = {static_cast<qint64>(morvel::kMaxFileBytes),
+    "This file is too lage.\nThere is 60KB limitation.", kFileCaption};
 
 // The text's characters of the keyer's set, as bytes: a character above 127
 // is left out before the text becomes bytes.
@@ -441,44 +435,22 @@ void CKeyingDlg::OnLogClear()
 
 void CKeyingDlg::OnLogOpen()
 {
-    const QString path = AskFile(false);
-    if (path.isEmpty())
-        return;
-    platform::WriteProfileString(kFilePathSection, kFilePathEntry, QFileInfo(path).absolutePath());
-    LoadText(path);
+    platform::OpenFile(this, kLogFile, [this](const QString& path) { LoadText(path); });
 }
 
 void CKeyingDlg::OnLogSave()
 {
-    const QString path = AskFile(true);
-    if (path.isEmpty())
-        return;
-    platform::WriteProfileString(kFilePathSection, kFilePathEntry, QFileInfo(path).absolutePath());
-    SaveLog(path);
-}
-
-QString CKeyingDlg::AskFile(bool save)
-{
-    platform::FileDialogRequest request;
-    request.save = save;
-    request.folder = platform::GetProfileString(kFilePathSection, kFilePathEntry, QDir::currentPath());
-    request.filter = kFileFilter;
-    if (save)
-        request.defaultSuffix = kFileSuffix;
-    return platform::FileDialog(this, request);
+    platform::SaveFile(this, kLogFile, [this](const QString& path) { SaveLog(path); });
 }
 
 void CKeyingDlg::LoadText(const QString& path)
 {
-    const platform::SmallFile file
-        = platform::ReadSmallFile(path, static_cast<qint64>(morvel::kMaxFileBytes));
-    if (file.fault == platform::SmallFile::Fault::Unreadable)
-        return FileError(kFileOpenError);
-    if (file.fault == platform::SmallFile::Fault::TooLarge)
-        return FileError(kFileTooLarge);
+    const std::optional<QByteArray> bytes = platform::ReadFileOrSay(this, path, kLoadLimit);
+    if (!bytes)
+        return;
     m_bLoading = true;
-    m_pWords->setPlainText(QString::fromLatin1(
-        morvel::LoadedKeyingText({file.bytes.constData(), std::size_t(file.bytes.size())})));
+    m_pWords->setPlainText(
+        QString::fromLatin1(morvel::LoadedKeyingText({bytes->constData(), std::size_t(bytes->size())})));
     m_bLoading = false;
 }
 
@@ -487,13 +459,7 @@ void CKeyingDlg::SaveLog(const QString& path)
     QByteArray text;
     for (int row = 0; row < m_pLog->count(); ++row)
         text += m_pLog->item(row)->text().toLatin1() + '\n';
-    if (!platform::WriteWholeFile(path, text))
-        FileError(kFileOpenError);
-}
-
-void CKeyingDlg::FileError(const char* text)
-{
-    platform::MessageBox(this, text, kFileCaption, platform::MB_OK | platform::MB_ICONERROR);
+    platform::WriteFileOrSay(this, path, text, kFileCaption);
 }
 
 void CKeyingDlg::OnMenuSetting()

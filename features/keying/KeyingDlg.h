@@ -77,9 +77,6 @@ private:
     void OnLogOpen();
     void OnLogSave();
     void OnMenuSetting();
-    // The file the user picks in the Open or Save dialog; empty when cancelled.
-    QString AskFile(bool save);
-    void FileError(const char* text);
 
     std::unique_ptr<CCadrel> m_pCadrel;
     std::map<int, QWidget*> m_controls;

@@ -4,15 +4,11 @@
 #include "controls/StyledControl.h"
 #include "features/terminal/Quindle.h"
 #include "features/terminal/TerminalIds.h"
-#include "platform/FileDialog.h"
+#include "platform/FileCommand.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
-#include "platform/SmallFile.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,29 +73,28 @@ const MenuRow kMenu[] = {
     {"TX Log (&G)", ID_TRM_TX_CLEAR, "Clear (&C)"},
 };
 
+const char* const kFileFilter = "Text File (*.txt)";
+const char* const kFileSuffix = "txt";
+
 // What the two logs' file commands and menu items differ in.
 struct LogFacts {
-    const char* pathEntry; // the folder last used, under "File Path"
+    platform::FileKind file;
     const char* clearQuestion;
     std::vector<int> fileItems; // greyed while the log is empty
 };
 
-const LogFacts kRxFacts
-    = {"Terminal RX Log File Path", "Clear RX Log OK?", {ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR}};
-const LogFacts kTxFacts
-    = {"Terminal TX Log File Path", "Clear TX Log OK?", {ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}};
+const LogFacts kRxFacts = {{"Terminal RX Log File Path", kFileFilter, kFileSuffix}, "Clear RX Log OK?",
+    {ID_TRM_RX_SAVE, ID_TRM_RX_CLEAR}};
+const LogFacts kTxFacts = {{"Terminal TX Log File Path", kFileFilter, kFileSuffix}, "Clear TX Log OK?",
+    {ID_TRM_TX_SAVE, ID_TRM_TX_DELETE, ID_TRM_TX_CLEAR}};
 
 const LogFacts& FactsOf(CTerminalDlg::Log log)
 {
     return log == CTerminalDlg::Log::Rx ? kRxFacts : kTxFacts;
 }
 
-const char* const kFilePathSection = "File Path";
-const char* const kFileFilter = "Text File (*.txt)";
-const char* const kFileSuffix = "txt";
-const char* const kFileError = "File Open Error!!";
-const char* const kTooLarge = "This file is too lage.\nThere is 32KB limitation.";
-const char* const kLoadCaption = "Load Terminal File";
+const platform::LoadLimit kLoadLimit
+    = {quindle::kLogFileMaxBytes, "This file is too lage.\nThere is 32KB limitation.", "Load Terminal File"};
 const char* const kSaveCaption = "Save Terminal File";
 
 // The keys that with Ctrl send their control character (the letter's code
@@ -318,22 +313,16 @@ void CTerminalDlg::AddRxData(std::string_view text)
 
 void CTerminalDlg::AppendRxText(const QString& shown)
 {
-    // Text longer than the whole log keeps only its last part.
-    QString added = shown.right(quindle::kRxLogCap);
-    if (!added.isEmpty() && added.front().isLowSurrogate())
-        added.remove(0, 1);
-    QTextDocument* document = m_pEditEx_RXLOG->document();
-    // The document counts the paragraph separator that ends it.
-    const int length = document->characterCount() - 1;
-    const int trim = quindle::TrimLength(length, static_cast<int>(added.size()),
-        [document](int at) { return document->characterAt(at).isLowSurrogate(); });
-    QTextCursor cursor(document);
-    if (trim > 0) {
+    QTextCursor cursor(m_pEditEx_RXLOG->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shown);
+    // The oldest text goes as far as the log's file must shrink to fit.
+    if (const int trim = quindle::TrimLength(ShownRxText()); trim > 0) {
+        cursor.setPosition(0);
         cursor.setPosition(trim, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
+        cursor.movePosition(QTextCursor::End);
     }
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(added);
     m_pEditEx_RXLOG->setTextCursor(cursor);
     m_pEditEx_RXLOG->ensureCursorVisible();
     EnableLogItems(Log::Rx, true);
@@ -394,8 +383,15 @@ void CTerminalDlg::Write(const QByteArray& bytes)
 void CTerminalDlg::AddTxLog(const QString& line)
 {
     m_pListBox_TXLOG->addItem(line);
+    DropTxLinesOverLimit();
     m_pListBox_TXLOG->setCurrentRow(m_pListBox_TXLOG->count() - 1);
     EnableLogItems(Log::Tx, true);
+}
+
+void CTerminalDlg::DropTxLinesOverLimit()
+{
+    for (int dropped = quindle::LinesOverLimit(TxLines()); dropped > 0; --dropped)
+        delete m_pListBox_TXLOG->takeItem(0);
 }
 
 QListWidgetItem* CTerminalDlg::SelectedTxLine() const
@@ -460,63 +456,37 @@ void CTerminalDlg::EnableMenuItem(int id, bool enable)
 
 void CTerminalDlg::OnOpen(Log log)
 {
-    const QString path = AskFile(log, false);
-    if (path.isEmpty())
-        return;
-    LoadLogFile(path, log);
-    RememberFolder(log, path);
+    platform::OpenFile(this, FactsOf(log).file, [this, log](const QString& path) { LoadLogFile(path, log); });
 }
 
 void CTerminalDlg::OnSave(Log log)
 {
-    const QString path = AskFile(log, true);
-    if (path.isEmpty())
-        return;
-    SaveLogFile(path, log);
-    RememberFolder(log, path);
-}
-
-QString CTerminalDlg::AskFile(Log log, bool save)
-{
-    platform::FileDialogRequest request;
-    request.save = save;
-    request.folder
-        = platform::GetProfileString(kFilePathSection, FactsOf(log).pathEntry, QDir::currentPath());
-    request.filter = kFileFilter;
-    if (save)
-        request.defaultSuffix = kFileSuffix;
-    return platform::FileDialog(this, request);
-}
-
-void CTerminalDlg::RememberFolder(Log log, const QString& path)
-{
-    platform::WriteProfileString(kFilePathSection, FactsOf(log).pathEntry, QFileInfo(path).absolutePath());
+    platform::SaveFile(this, FactsOf(log).file, [this, log](const QString& path) { SaveLogFile(path, log); });
 }
 
 void CTerminalDlg::LoadLogFile(const QString& path, Log log)
 {
-    const platform::SmallFile file = platform::ReadSmallFile(path, quindle::kLogFileMaxBytes);
-    if (file.fault != platform::SmallFile::Fault::None) {
-        const char* text = file.fault == platform::SmallFile::Fault::TooLarge ? kTooLarge : kFileError;
-        platform::MessageBox(this, text, kLoadCaption, platform::MB_OK | platform::MB_ICONERROR);
+    const std::optional<QByteArray> bytes = platform::ReadFileOrSay(this, path, kLoadLimit);
+    if (!bytes)
         return;
-    }
-    const QStringList lines = quindle::LogFileLines(file.bytes);
+    const QStringList lines = quindle::LogFileLines(*bytes);
     if (log == Log::Rx) {
-        m_pEditEx_RXLOG->clear();
+        // A character held from the last received chunk does not belong to
+        // the loaded text. Text added enables the log's items again.
+        ClearRxLog();
         if (!lines.isEmpty())
             AppendRxText(lines.join(u'\n') + u'\n');
     } else {
         m_pListBox_TXLOG->clear();
         m_pListBox_TXLOG->addItems(lines);
+        DropTxLinesOverLimit();
+        EnableLogItems(Log::Tx, m_pListBox_TXLOG->count() > 0);
     }
-    EnableLogItems(log, !lines.isEmpty());
 }
 
 void CTerminalDlg::SaveLogFile(const QString& path, Log log)
 {
     const QByteArray text
         = log == Log::Rx ? quindle::RxLogFileText(ShownRxText()) : quindle::LogFileText(TxLines());
-    if (!platform::WriteWholeFile(path, text))
-        platform::MessageBox(this, kFileError, kSaveCaption, platform::MB_OK | platform::MB_ICONERROR);
+    platform::WriteFileOrSay(this, path, text, kSaveCaption);
 }

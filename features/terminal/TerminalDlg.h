@@ -68,6 +68,8 @@ private:
     void ClearRxLog();
     void ClearTxLog();
     void AddTxLog(const QString& line);
+    // The oldest lines go as far as the log's file must shrink to fit.
+    void DropTxLinesOverLimit();
     // A line followed by the CR that sends it.
     void Send(const QString& line);
     // Bytes written to the transceiver as they are.
@@ -76,16 +78,12 @@ private:
     // A sent line shown in the receive log when the echo box is checked.
     void Echo(const QString& line);
     // Shown text added at the end of the receive log, its oldest text
-    // removed first as far as the cap needs.
+    // removed as far as the cap needs.
     void AppendRxText(const QString& shown);
     void EnableLogItems(Log log, bool enable);
     void EnableMenuItem(int id, bool enable);
     void OnOpen(Log log);
     void OnSave(Log log);
-    // The file the user picks, starting in the log's last folder; empty when
-    // cancelled or when the window went while the dialog was open.
-    QString AskFile(Log log, bool save);
-    void RememberFolder(Log log, const QString& path);
     QString ShownRxText() const;
     QStringList TxLines() const;
 

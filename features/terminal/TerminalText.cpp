@@ -11,6 +11,8 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kTab = '\t';
 constexpr unsigned char kFirstPrintable = 0x20;
+// A line end in a log file is CR LF.
+constexpr int kFileLineEndBytes = 2;
 
 bool IsDroppedControl(char16_t c)
 {
@@ -47,6 +49,26 @@ qsizetype UnfinishedTail(const QByteArray& text)
             return CharacterLength(byte) > back ? back : 0;
     }
     return 0;
+}
+
+// The bytes the UTF-16 unit at `at` takes in a log file: a line end is
+// CR LF, the rest UTF-8, where a surrogate pair's four go two to each unit
+// and a surrogate without its partner is written as '?'.
+int FileBytes(QStringView text, qsizetype at)
+{
+    constexpr char16_t kTwoByteStart = 0x80, kThreeByteStart = 0x800;
+    constexpr int kPairUnitBytes = 2, kLoneSurrogateBytes = 1;
+    const QChar c = text[at];
+    if (c == u'\n')
+        return kFileLineEndBytes;
+    if (c.isHighSurrogate() || c.isLowSurrogate()) {
+        const bool paired = c.isHighSurrogate() ? at + 1 < text.size() && text[at + 1].isLowSurrogate()
+                                                : at > 0 && text[at - 1].isHighSurrogate();
+        return paired ? kPairUnitBytes : kLoneSurrogateBytes;
+    }
+    if (c.unicode() < kTwoByteStart)
+        return 1;
+    return c.unicode() < kThreeByteStart ? 2 : 3;
 }
 
 } // namespace
@@ -110,6 +132,39 @@ QByteArray RxLogFileText(const QString& shown)
     QByteArray text = shown.toUtf8();
     text.replace("\n", "\r\n");
     return text;
+}
+
+qsizetype FileSize(QStringView shown)
+{
+    qsizetype bytes = 0;
+    for (qsizetype at = 0; at < shown.size(); ++at)
+        bytes += FileBytes(shown, at);
+    return bytes;
+}
+
+int TrimLength(QStringView shown)
+{
+    qsizetype over = FileSize(shown) - kLogFileMaxBytes;
+    qsizetype needed = 0;
+    for (; over > 0 && needed < shown.size(); ++needed)
+        over -= FileBytes(shown, needed);
+    if (needed == 0)
+        return 0;
+    qsizetype trim = std::min((needed + kRxLogTrimStep - 1) / kRxLogTrimStep * kRxLogTrimStep, shown.size());
+    if (trim < shown.size() && shown[trim].isLowSurrogate() && shown[trim - 1].isHighSurrogate())
+        ++trim;
+    return static_cast<int>(trim);
+}
+
+int LinesOverLimit(const QStringList& lines)
+{
+    qsizetype over = -kLogFileMaxBytes;
+    for (const QString& line : lines)
+        over += FileSize(line) + kFileLineEndBytes;
+    int dropped = 0;
+    for (; over > 0; ++dropped)
+        over -= FileSize(lines[dropped]) + kFileLineEndBytes;
+    return dropped;
 }
 
 QByteArray LineToSend(const QString& line)

@@ -8,16 +8,17 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <string_view>
 
 namespace quindle {
 
-// The receive log holds at most this many characters (a line end counts one).
-constexpr int kRxLogCap = 32768;
-// The log gives up its oldest text in steps of this many characters.
-constexpr int kRxLogTrimStep = 1024;
-// A log file to be loaded has at most this many bytes.
+// A log file to be loaded has at most this many bytes. Each log holds no
+// more than such a file, as the window saves it, so that a saved log loads
+// back; the receive log thus never holds more characters either.
 constexpr qint64 kLogFileMaxBytes = 32768;
+// The receive log gives up its oldest text in steps of this many characters.
+constexpr int kRxLogTrimStep = 1024;
 // The typed line holds at most this many characters.
 constexpr int kTxLineLimit = 200;
 
@@ -40,23 +41,13 @@ private:
 // characters but TAB dropped.
 QString ShownText(const QString& text);
 
-// How many characters to take from the front of a log of logLength
-// characters so that adding addLength more stays within the cap: whole
-// trim steps, never more than the log. `splitsAt` tells whether a cut at a
-// position would part a character (a UTF-16 surrogate pair); such a cut
-// takes that character too.
-template <class SplitTest> int TrimLength(int logLength, int addLength, SplitTest splitsAt)
-{
-    const int over = logLength + addLength - kRxLogCap;
-    if (over <= 0)
-        return 0;
-    int trim = (over + kRxLogTrimStep - 1) / kRxLogTrimStep * kRxLogTrimStep;
-    if (trim >= logLength)
-        return logLength;
-    if (splitsAt(trim))
-        ++trim;
-    return trim;
-}
+// How many characters to take from the front of the receive log's text so
+// that its file fits the size limit: whole trim steps, never more than the
+// text, and never half a character (a UTF-16 surrogate pair).
+int TrimLength(QStringView shown);
+// How many of the oldest lines to drop so that the rest, as a file, fit the
+// size limit.
+int LinesOverLimit(const QStringList& lines);
 
 // The lines of a log file's bytes: CR LF, LF and a lone CR each end one
 // line; a last line without a line end counts too. NUL characters are
@@ -67,6 +58,8 @@ QByteArray LogFileText(const QStringList& lines);
 // The receive log's text as a file: every line end becomes CR LF; a last
 // line without a line end is written without one.
 QByteArray RxLogFileText(const QString& shown);
+// The size of RxLogFileText(shown), counted without making it.
+qsizetype FileSize(QStringView shown);
 
 // A line as the transceiver gets it: UTF-8, then the CR that sends it.
 QByteArray LineToSend(const QString& line);

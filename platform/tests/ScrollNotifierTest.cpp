@@ -1,8 +1,13 @@
 // The codes a scroll bar and a slider give for each user action, and none
 // for a move the program makes.
 #include "platform/ScrollNotifier.h"
+#include "platform/NestedRun.h"
+#include "platform/testing/ContextMenu.h"
 #include "platform/testing/SliderParts.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
@@ -27,8 +32,13 @@ protected:
         slider->setRange(0, 100);
         slider->setPageStep(10);
         slider->setFocusPolicy(Qt::StrongFocus);
-        new ScrollNotifier(slider, [this](UINT code, int) { codes_.push_back(code); });
+        new ScrollNotifier(slider, [this](UINT code, int position) {
+            codes_.push_back(code);
+            lastPosition_ = position;
+        });
         window_.resize(220, 40);
+        // A child added to a window already shown stays hidden until shown.
+        slider->show();
         window_.show();
         window_.activateWindow();
         slider->setFocus();
@@ -51,9 +61,17 @@ protected:
 
     Codes Take() { return std::exchange(codes_, {}); }
 
+    // Right-clicks the bar at `at` and clicks the menu's item of that text
+    // (Esc for none).
+    bool PickFromMenu(const QPoint& at, const QString& item)
+    {
+        return testing_env::ChooseFromContextMenu(slider_, at, item);
+    }
+
     QWidget window_;
     QAbstractSlider* slider_ = nullptr;
     Codes codes_;
+    int lastPosition_ = 0;
 };
 
 TEST_F(ScrollNotifierTest, ScrollBarActionsEndWithTheEndCode)
@@ -119,6 +137,122 @@ TEST_F(ScrollNotifierTest, SliderActionsEndWithTheEndCode)
     const Codes drag = Take();
     ASSERT_GE(drag.size(), 3u);
     EXPECT_EQ((Codes{drag.end() - 2, drag.end()}), (Codes{TB_THUMBPOSITION, TB_ENDTRACK}));
+}
+
+// The scroll bar's right-click menu moves the bar as the user's action: the
+// code of the choice, then the end code.
+TEST_F(ScrollNotifierTest, MenuChoicesGiveTheirCodeThenTheEndCode)
+{
+    struct Case {
+        const char* item;
+        Codes codes;
+        int value; // after the choice, from 50
+    };
+    const Case cases[] = {
+        {"Left edge", {SB_LEFT, SB_ENDSCROLL}, 0},
+        {"Right edge", {SB_RIGHT, SB_ENDSCROLL}, 100},
+        {"Page left", {SB_PAGELEFT, SB_ENDSCROLL}, 40},
+        {"Page right", {SB_PAGERIGHT, SB_ENDSCROLL}, 60},
+        {"Scroll left", {SB_LINELEFT, SB_ENDSCROLL}, 49},
+        {"Scroll right", {SB_LINERIGHT, SB_ENDSCROLL}, 51},
+        {"", {}, 50}, // the menu closed with no choice
+    };
+    Make(new QScrollBar(Qt::Horizontal));
+    const QPoint thumb = Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).center();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        slider_->setValue(50);
+        ASSERT_TRUE(PickFromMenu(thumb, QString::fromLatin1(c.item)));
+        EXPECT_EQ(Take(), c.codes);
+        EXPECT_EQ(slider_->value(), c.value);
+    }
+}
+
+TEST_F(ScrollNotifierTest, ScrollHereFromTheMenuGivesTheThumbsNewPlace)
+{
+    Make(new QScrollBar(Qt::Horizontal));
+    slider_->setValue(0);
+    const QRect page = Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddPage);
+    ASSERT_TRUE(PickFromMenu(page.center(), u"Scroll here"_qs));
+    EXPECT_EQ(Take(), (Codes{SB_THUMBPOSITION, SB_ENDSCROLL}));
+    EXPECT_GT(slider_->value(), 0);
+    EXPECT_EQ(lastPosition_, slider_->value());
+}
+
+TEST_F(ScrollNotifierTest, AMoveByTheProgramWhileTheMenuIsOpenGivesNothing)
+{
+    Make(new QScrollBar(Qt::Horizontal));
+    slider_->setValue(50);
+    const testing_env::MenuAnswer answer([this](QMenu* menu) {
+        slider_->setValue(70);
+        testing_env::ClickMenuItem(menu, QString());
+    });
+    testing_env::RightClick(slider_, Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).center());
+    ASSERT_TRUE(answer.Ran());
+    EXPECT_EQ(Take(), Codes{});
+    EXPECT_EQ(slider_->value(), 70);
+}
+
+// The window goes while its bar's menu is open (the program closes its side
+// windows): the menu closes, and the window is deleted only once the menu's
+// code has returned.
+TEST_F(ScrollNotifierTest, AWindowDestroyedWhileTheMenuIsOpenGoesAfterIt)
+{
+    QPointer<QWidget> window = new QWidget;
+    Make(new QScrollBar(Qt::Horizontal));
+    slider_->setParent(window);
+    slider_->show();
+    window->resize(220, 40);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const testing_env::MenuAnswer answer([&](QMenu*) {
+        EndNestedRunsOf(window);
+        DeleteAfterNestedRuns(window);
+    });
+    // Sent alone, with no event processed after it as a click would.
+    const QPoint at = Part(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, slider_->mapToGlobal(at));
+    QApplication::sendEvent(slider_, &event);
+    ASSERT_TRUE(answer.Ran());
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(window) << "deleted while the menu's code ran";
+    EXPECT_EQ(Take(), Codes{});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+}
+
+// Page Up and Down, Home and End on either kind: the code says the move the
+// value makes, and the end code follows on the key's release.
+TEST_F(ScrollNotifierTest, PageAndEdgeKeysGiveTheirMoveThenTheEndCode)
+{
+    struct Kind {
+        const char* name;
+        std::function<QAbstractSlider*()> make;
+    };
+    const Kind kinds[] = {
+        {"scroll bar", [] { return new QScrollBar(Qt::Horizontal); }},
+        {"slider", [] { return new QSlider(Qt::Horizontal); }},
+    };
+    const Qt::Key keys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    for (const Kind& kind : kinds) {
+        Make(kind.make());
+        for (const Qt::Key key : keys) {
+            SCOPED_TRACE(testing::Message() << kind.name << ", key " << QTest::toString(key));
+            slider_->setValue(50);
+            QTest::keyClick(window_.windowHandle(), key);
+            const Codes codes = Take();
+            ASSERT_EQ(codes.size(), 2u);
+            EXPECT_EQ(codes[1], SB_ENDSCROLL);
+            const int value = slider_->value();
+            const Codes expected = {value == 0 ? SB_LEFT
+                    : value == 100             ? SB_RIGHT
+                    : value < 50               ? SB_PAGELEFT
+                                               : SB_PAGERIGHT};
+            EXPECT_EQ(Codes{codes[0]}, expected) << "value " << value;
+            EXPECT_EQ(key == Qt::Key_Home || key == Qt::Key_End, value == 0 || value == 100) << value;
+        }
+        delete slider_;
+    }
 }
 
 TEST_F(ScrollNotifierTest, MovesByTheProgramGiveNothing)

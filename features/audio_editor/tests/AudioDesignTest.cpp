@@ -9,6 +9,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/ContextMenu.h"
 #include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
@@ -184,6 +185,41 @@ TEST_F(AudioDesignTest, BandTypesStartTheirBandAndKeepF1BelowF2)
     EXPECT_TRUE(Control<QAbstractButton>(IDC_EQS_BEF)->isChecked());
     EXPECT_EQ(Window()->Params(), (DesignParams{FilterType::Bef, 3999, 4000, 20}));
     WriteAndWait(Expected("UR", {FilterType::Bef, 3999, 4000, 20}));
+}
+
+// A bar's right-click menu moves the design as a click or a key does: the
+// label, the design and the next Write follow the bar.
+TEST_F(AudioDesignTest, TheBarsMenuMovesTheDesignWithTheBar)
+{
+    Menu(ID_EQS_TYPE_BEF);
+    QScrollBar* f1 = Control<QScrollBar>(IDC_EQS_F1_BAR);
+    ASSERT_TRUE(testing_env::ChooseFromContextMenu(f1, f1->rect().center(), u"Right edge"_qs));
+    EXPECT_EQ(Label(IDC_EQS_F1_VALUE), "3999") << "F1 stays below F2";
+    EXPECT_EQ(Window()->Params(), (DesignParams{FilterType::Bef, 3999, 4000, 20}));
+
+    struct Bar {
+        int bar;
+        int label;
+        int DesignParams::*value;
+    };
+    const Bar bars[] = {
+        {IDC_EQS_F1_BAR, IDC_EQS_F1_VALUE, &DesignParams::f1Hz},
+        {IDC_EQS_F2_BAR, IDC_EQS_F2_VALUE, &DesignParams::f2Hz},
+        {IDC_EQS_ATT_BAR, IDC_EQS_ATT_VALUE, &DesignParams::attenuationDb},
+    };
+    const char* const choices[] = {
+        "Left edge", "Scroll right", "Page right", "Scroll here", "Page left", "Scroll left", "Right edge"};
+    for (const Bar& bar : bars) {
+        QScrollBar* scroll = Control<QScrollBar>(bar.bar);
+        for (const char* choice : choices) {
+            SCOPED_TRACE(testing::Message() << bar.bar << " " << choice);
+            ASSERT_TRUE(testing_env::ChooseFromContextMenu(
+                scroll, QPoint(scroll->width() / 3, scroll->height() / 2), QString::fromLatin1(choice)));
+            EXPECT_EQ(Label(bar.label), QString::number(scroll->value()));
+            EXPECT_EQ(Window()->Params().*bar.value, scroll->value());
+        }
+    }
+    WriteAndWait(Expected("UR", Window()->Params()));
 }
 
 TEST_F(AudioDesignTest, SavesAndLoadsThroughTheMenuInTheRememberedFolder)

@@ -356,15 +356,21 @@ TEST_F(MenuSettingsTest, AnAnswerForAnItemWithoutARowWritesNothing)
     EXPECT_TRUE(CommandsBeforeMarker().empty());
 }
 
-TEST_F(MenuSettingsTest, ARadioWithoutMenus61And62ListsThemNotAndShowsNothingForThem)
+// The radio reports the type byte with bit 7 set: it has no menus 61 and 62.
+void ReportRadioWithoutMenus61And62(radiosim::Simulator& sim, CCadrel& link)
 {
-    sim_.Inject("TY800;"); // type byte with bit 7 set
+    sim.Inject("TY800;");
     ASSERT_TRUE(testing_env::RunMessagesUntil([&] {
         UINT bits[9] = {};
-        return link_.RcvDataTY(
+        return link.RcvDataTY(
                    &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &bits[8])
             == 1;
     }));
+}
+
+TEST_F(MenuSettingsTest, ARadioWithoutMenus61And62ListsThemNotAndShowsNothingForThem)
+{
+    ReportRadioWithoutMenus61And62(sim_, link_);
     Open();
     EXPECT_EQ(List(IDC_MNU_ITEMS)->count(), 81);
 
@@ -375,6 +381,22 @@ TEST_F(MenuSettingsTest, ARadioWithoutMenus61And62ListsThemNotAndShowsNothingFor
     sim_.ClearTranscript();
     List(IDC_MNU_IDS)->setCurrentRow(5);
     EXPECT_TRUE(CommandsBeforeMarker().empty());
+}
+
+// A PF key set to menu 61 or 62 on a radio without them selects no entry:
+// the entries at those places are other functions (VOICE1, VOICE2).
+TEST_F(MenuSettingsTest, APfKeyCodeOfAMenuTheRadioLacksSelectsNothing)
+{
+    ReportRadioWithoutMenus61And62(sim_, link_);
+    Open();
+    constexpr int kVoice1Entry = 61;
+    for (const char* code : {"61", "62"}) {
+        TraskelMsgEX(51, 1, 0, 0, "63");
+        ASSERT_EQ(List(IDC_MNU_VALUES)->currentRow(), kVoice1Entry);
+        TraskelMsgEX(51, 1, 0, 0, code);
+        EXPECT_EQ(List(IDC_MNU_VALUES)->currentRow(), -1) << code;
+        EXPECT_TRUE(List(IDC_MNU_VALUES)->selectedItems().isEmpty()) << code;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the terminal's log file reader and to its
 // received-text conversion, and checks what they promise:
 // - a file's lines hold no line end and no NUL, and save and load back
-//   unchanged;
+//   unchanged; the lines a log keeps of them save within the size limit;
+// - the size counted for shown text is the size of its file, and the text a
+//   receive log keeps of it saves within the size limit;
 // - received text shows no control character but TAB and the line end, and
 //   the same bytes give the same text however they are parted in two chunks.
 //
@@ -30,12 +32,24 @@ void CheckFile(const QByteArray& bytes)
     }
     if (quindle::LogFileLines(quindle::LogFileText(lines)) != lines)
         Fail("saved lines do not load back");
+    if (quindle::LogFileText(lines.mid(quindle::LinesOverLimit(lines))).size() > quindle::kLogFileMaxBytes)
+        Fail("the lines a log keeps are too large to load back");
+}
+
+void CheckShown(const QString& shown)
+{
+    if (quindle::FileSize(shown) != quindle::RxLogFileText(shown).size())
+        Fail("the size counted for shown text is not its file's");
+    const QString kept = shown.mid(quindle::TrimLength(shown));
+    if (quindle::RxLogFileText(kept).size() > quindle::kLogFileMaxBytes)
+        Fail("the text a receive log keeps is too large to load back");
 }
 
 void CheckReceived(std::string_view bytes, std::size_t part)
 {
     quindle::RxConverter whole;
     const QString once = whole.Convert(bytes);
+    CheckShown(once);
     for (const QChar c : once) {
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\n')
             Fail("received text shows a control character");

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +123,15 @@ protected:
                 return false;
         }
         return true;
+    }
+    // A file of these bytes in the test's folder; its path.
+    QString WriteFile(const char* name, const QByteArray& bytes)
+    {
+        const QString path = folder_.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
     }
     void AnswerFileDialog(const QString& path)
     {
@@ -407,6 +417,15 @@ TEST_F(TerminalTest, ClearForgetsAHeldCharacter)
     EXPECT_EQ(RxLog(), u"\ufffdB"_qs);
 }
 
+TEST_F(TerminalTest, LoadingTheReceiveLogForgetsAHeldCharacter)
+{
+    QuindleRXData("\xc3");
+    AnswerFileDialog(WriteFile("rx.txt", "loaded\r\n"));
+    Menu(ID_TRM_RX_OPEN);
+    QuindleRXData("\xa9\x42");
+    EXPECT_EQ(RxLog(), u"loaded\n\ufffdB"_qs);
+}
+
 TEST_F(TerminalTest, DeleteRemovesTheSelectedLine)
 {
     for (const QString& line : {u"one"_qs, u"two"_qs, u"three"_qs})
@@ -537,6 +556,73 @@ TEST_F(TerminalTest, BadFilesLeaveTheLogsAsTheyWere)
     Menu(ID_TRM_TX_OPEN);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(TxLines(), QStringList{QString(32766, u'y')});
+}
+
+// Each log holds no more than a file the window loads: a full log saved
+// loads back whole.
+TEST_F(TerminalTest, AFullLogSavedLoadsBack)
+{
+    struct Case {
+        const char* name;
+        Log log;
+        int open;
+        int save;
+    };
+    const Case cases[] = {
+        {"RX", Log::Rx, ID_TRM_RX_OPEN, ID_TRM_RX_SAVE},
+        {"TX", Log::Tx, ID_TRM_TX_OPEN, ID_TRM_TX_SAVE},
+    };
+    // At the size limit, but with LF line ends that the window saves as CR LF.
+    QByteArray lines;
+    for (int i = 0; lines.size() < 32768; ++i)
+        lines += QByteArray::number(i % 10) + '\n';
+    const QString loaded = WriteFile("lf.txt", lines);
+    const QString saved = folder_.filePath("saved.txt");
+    const auto shown = [](Log log) { return log == Log::Rx ? QStringList{RxLog()} : TxLines(); };
+    for (const Case& c : cases) {
+        AnswerFileDialog(loaded);
+        Menu(c.open);
+        const QStringList before = shown(c.log);
+        EXPECT_FALSE(before.join(QString()).isEmpty()) << c.name;
+        AnswerFileDialog(saved);
+        Menu(c.save);
+        EXPECT_LE(QFileInfo(saved).size(), 32768) << c.name;
+        AnswerFileDialog(saved);
+        Menu(c.open);
+        EXPECT_TRUE(boxes_.empty()) << c.name;
+        EXPECT_EQ(shown(c.log), before) << c.name;
+    }
+}
+
+TEST_F(TerminalTest, AFullReceiveLogFromTheRadioSavedLoadsBack)
+{
+    for (int i = 0; i < 3000; ++i)
+        QuindleRXData(QStringLiteral("\u00e9-line %1\r").arg(i, 4, 10, QChar(u'0')).toUtf8().constData());
+    ASSERT_TRUE(RxLog().endsWith(u"\u00e9-line 2999\n"_qs));
+    const QString before = RxLog();
+    const QString path = folder_.filePath("rx.txt");
+    AnswerFileDialog(path);
+    Menu(ID_TRM_RX_SAVE);
+    AnswerFileDialog(path);
+    Menu(ID_TRM_RX_OPEN);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(RxLog(), before);
+}
+
+TEST_F(TerminalTest, ALineSentToAFullTransmitLogDropsTheOldest)
+{
+    QByteArray lines;
+    for (int i = 1; lines.size() + 6 <= 32768; ++i)
+        lines += QByteArray::number(i).rightJustified(4, '0') + "\r\n";
+    AnswerFileDialog(WriteFile("tx.txt", lines));
+    Menu(ID_TRM_TX_OPEN);
+    const int count = TxList()->count();
+    ASSERT_EQ(TxLines().front(), u"0001"_qs);
+    SendLine(u"ab"_qs);
+    EXPECT_EQ(TxList()->count(), count);
+    EXPECT_EQ(TxLines().front(), u"0002"_qs);
+    EXPECT_EQ(TxLines().back(), u"ab"_qs);
+    EXPECT_EQ(TxList()->currentRow(), count - 1);
 }
 
 TEST_F(TerminalTest, ALongLoadedLineIsSentWhole)

@@ -101,42 +101,69 @@ TEST(ShownTextTest, DropsControlCharactersButTab)
     EXPECT_EQ(quindle::ShownText(u"a\u0007b\tc\u0000d\re"_qs), u"ab\tcde"_qs);
 }
 
+TEST(FileSizeTest, CountsTheBytesTheFileHolds)
+{
+    const QString cases[] = {
+        u""_qs,
+        u"plain\ttext"_qs,
+        u"one\ntwo\n"_qs,
+        u"\n\n"_qs,
+        u"caf\u00e9"_qs,
+        u"\u3042\u3044"_qs,
+        u"\U0001F600 \U0001F600"_qs,
+        QString(QChar(0xD83D)) + u"a"_qs, // a surrogate without its partner
+        u"b"_qs + QChar(0xDE00),
+    };
+    for (const QString& shown : cases)
+        EXPECT_EQ(quindle::FileSize(shown), quindle::RxLogFileText(shown).size()) << shown.toStdString();
+}
+
 struct TrimCase {
-    int log;
-    int add;
+    const char* name;
+    QString shown;
     int trim;
 };
 
-TEST(TrimLengthTest, CutsWholeStepsUntilTheAddedTextFits)
+TEST(TrimLengthTest, CutsWholeStepsUntilTheFileFits)
 {
-    const auto never = [](int) { return false; };
-    constexpr int kCap = quindle::kRxLogCap;
+    constexpr int kLimit = 32768;
+    const QString a(1, u'a');
     const TrimCase cases[] = {
-        {0, 1023, 0}, // room enough
-        {kCap - 1000, 1000, 0}, // exactly at the cap
-        {kCap - 768, 1000, 1024}, // 768 short, 1000 more: one step
-        {kCap, 1, 1024}, // full: one step for a character
-        {kCap, 1023, 1024}, // full: one step for a whole chunk
-        {kCap, 1025, 2048}, // more than one step
-        {kCap - 10, 2046, 2048}, // two steps for a long text
-        {500, kCap, 500}, // never more than the log
+        {"room enough", a.repeated(1023), 0},
+        {"exactly at the limit", a.repeated(kLimit), 0},
+        {"768 short, 1000 more: one step", a.repeated(kLimit - 768 + 1000), 1024},
+        {"one over: one step", a.repeated(kLimit + 1), 1024},
+        {"a whole chunk over: one step", a.repeated(kLimit + 1023), 1024},
+        {"more than one step", a.repeated(kLimit + 1025), 2048},
+        {"far over", a.repeated(500) + QString(u'\u3042').repeated(kLimit), 22528},
+        // Under the limit in characters but over it in bytes.
+        {"line ends of two bytes", QString(u'\n').repeated(kLimit / 2 + 1), 1024},
+        {"characters of three bytes", QString(u'\u3042').repeated(kLimit / 3 + 1), 1024},
     };
     for (const TrimCase& c : cases) {
-        const int trim = quindle::TrimLength(c.log, c.add, never);
-        EXPECT_EQ(trim, c.trim) << c.log << " + " << c.add;
-        EXPECT_LE(c.log - trim + c.add, quindle::kRxLogCap) << c.log << " + " << c.add;
+        const int trim = quindle::TrimLength(c.shown);
+        EXPECT_EQ(trim, c.trim) << c.name;
+        EXPECT_LE(quindle::FileSize(QStringView(c.shown).mid(trim)), kLimit) << c.name;
     }
 }
 
 TEST(TrimLengthTest, TakesTheWholeOfACharacterTheCutWouldPart)
 {
-    std::vector<int> asked;
-    const auto splitsAtStep = [&asked](int at) {
-        asked.push_back(at);
-        return at == quindle::kRxLogTrimStep;
-    };
-    EXPECT_EQ(quindle::TrimLength(quindle::kRxLogCap, 1, splitsAtStep), quindle::kRxLogTrimStep + 1);
-    EXPECT_EQ(asked, std::vector<int>{quindle::kRxLogTrimStep});
+    // One byte over: the first step of 1024 characters would end inside the
+    // pair.
+    const QString shown = QString(1023, u'a') + u"\U0001F600"_qs + QString(32768 - 1027 + 1, u'b');
+    EXPECT_EQ(quindle::TrimLength(shown), 1025);
+}
+
+TEST(LinesOverLimitTest, DropsTheOldestLinesUntilTheFileFits)
+{
+    // Lines of four characters are six bytes in the file.
+    const QStringList full(32766 / 6, u"abcd"_qs);
+    EXPECT_EQ(quindle::LinesOverLimit(full), 0);
+    EXPECT_EQ(quindle::LinesOverLimit(full + QStringList{u"x"_qs}), 1);
+    EXPECT_EQ(quindle::LinesOverLimit(full + QStringList{QString(30, u'\u3042')}), 15);
+    EXPECT_EQ(quindle::LinesOverLimit({QString(32767, u'y')}), 1) << "a line too long for any file";
+    EXPECT_EQ(quindle::LinesOverLimit({QString(32766, u'y')}), 0);
 }
 
 struct LinesCase {

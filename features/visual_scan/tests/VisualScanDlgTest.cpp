@@ -226,6 +226,30 @@ TEST_F(VisualScanTest, PauseTunesByTheSliderAndStopWritesTheCentreLast)
     EXPECT_EQ(static_cast<QSlider*>(Item(IDC_VS_SLIDER))->value(), 30);
 }
 
+// The slider's keys tune while paused as the user's moves do: Page Up and
+// Down by a page, Home and End to the span's ends.
+TEST_F(VisualScanTest, SliderKeysTuneWhilePaused)
+{
+    // The sweep's channels: channel 0 at 14.193.500, 100 Hz apart.
+    constexpr int kFirstChannelHz = 14193500;
+    constexpr int kChannelStepHz = 100;
+    StartSweep(kLongIntervalIndex, true);
+    ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
+    Click(IDC_VS_PAUSE);
+    Received();
+    auto* slider = static_cast<QSlider*>(Item(IDC_VS_SLIDER));
+    slider->setFocus();
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(QTest::toString(key));
+        const int before = slider->value();
+        QTest::keyClick(slider, key);
+        EXPECT_NE(slider->value(), before);
+        const int hertz = kFirstChannelHz + kChannelStepHz * slider->value();
+        EXPECT_EQ(Received(), (Commands{QString::asprintf("FA%011d;", hertz).toStdString(), "SM0;"}));
+    }
+    EXPECT_EQ(slider->value(), slider->maximum());
+}
+
 TEST_F(VisualScanTest, AnswersThatStopTheSweep)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> stops = {
