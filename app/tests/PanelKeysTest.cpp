@@ -1514,7 +1514,7 @@ TEST_F(PanelKeysTest, PmInEntersPmWriteOutsideSatelliteModeOnly)
 {
     ConnectAndRead();
     const auto satellite = [&](const std::string& answer, bool on) {
-        sim->Operate(answer);
+        OperateSatellite(answer);
         sim->Inject(answer);
         ASSERT_TRUE(RunUntil([&] { return bool(panel->m_satellite.on) == on && !panel->IsBusy(); }));
         HandleAnswersSoFar();
