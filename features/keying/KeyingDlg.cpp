@@ -118,6 +118,7 @@ BOOL CKeyingDlg::OnInitDialog()
     m_sent.clear();
     m_bBusy = false;
     m_bAllowed = true;
+    m_nAwaited = 0;
     AskKeyer();
     ResetOrgItemPos();
     return TRUE;
@@ -255,6 +256,8 @@ BOOL CKeyingDlg::OnEnterInWords(bool ctrl)
 
 void CKeyingDlg::MsgKY(int bufferFull)
 {
+    if (m_nAwaited > 0)
+        --m_nAwaited;
     if (bufferFull == kKeyerFull) {
         m_bBusy = true;
     } else if (bufferFull == kKeyerRoom) {
@@ -304,7 +307,11 @@ void CKeyingDlg::SendText(const std::string& text)
         return;
     m_pending = text;
     UpdateSendState();
-    AskKeyer();
+    // A query already on its way starts the send: the answer to a second
+    // one, made before the first piece reached the keyer, would key another
+    // piece that the keyer may have no room for.
+    if (m_nAwaited == 0)
+        AskKeyer();
 }
 
 // One step of the send for an answer that the keyer has room: a piece keyed
@@ -330,7 +337,8 @@ void CKeyingDlg::SendNextStep()
 void CKeyingDlg::AskKeyer()
 {
     if (m_pCadrel->ConnKY("R", nullptr) == 0)
-        AbandonSend();
+        return AbandonSend();
+    ++m_nAwaited;
 }
 
 // A KY command the link did not send gets no answer: the send ends here

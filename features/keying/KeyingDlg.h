@@ -4,7 +4,8 @@
 // of its Keying Log sent again. The keyer takes a text in KY pieces of at
 // most 24 characters, one piece each time its KY answer reports room; every
 // completed line goes to the log, which can be saved to a text file, and a
-// text file can be loaded into the Keying Words box.
+// text file can be loaded into the Keying Words box. Only the answer to the
+// window's latest query drives a piece.
 //
 // Only characters of the keyer's set ever reach the line, whatever the text
 // came from, and every line break (CR LF, CR or LF) ends one line.
@@ -96,5 +97,6 @@ private:
     bool m_bFiltering = false;
     std::string m_pending; // still to send; not empty while a send is in progress
     std::string m_sent; // the part of the current line already sent
+    int m_nAwaited = 0; // this window's KY queries not yet answered
     QString m_words; // the Keying Words text as last filtered
 };

@@ -15,6 +15,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 #include "platform/testing/RunMessagesUntil.h"
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -78,6 +80,7 @@ private:
 
 class KeyingDlgTest : public ::testing::Test {
 protected:
+    explicit KeyingDlgTest(radiosim::SimulatorOptions options = {}) : sim_(options) { }
     void SetUp() override
     {
         ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
@@ -91,8 +94,7 @@ protected:
         ASSERT_EQ(MorvelView(nullptr), 1);
         ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Received(), Commands{"KY;"});
-        MorvelMsgKY(0);
-        EXPECT_EQ(Received(), Commands{});
+        Settle();
     }
     void TearDown() override
     {
@@ -130,7 +132,25 @@ protected:
     Commands KeyAll()
     {
         EXPECT_TRUE(RunUntil([] { return Idle(); }));
+        Settle(); // the last answer may report the keyer full:
+        EXPECT_TRUE(RunUntil([] { return Idle(); }));
         return Received();
+    }
+    // Lets the window take the answer to its last query, so that the next
+    // send asks the keyer first (a query still on its way would start it).
+    void Settle()
+    {
+        UINT state = 0;
+        EXPECT_TRUE(RunUntil([&] { return link_.RcvDataKY(&state) == 1; }));
+        EXPECT_TRUE(RunUntil([] {
+            platform::DispatchPendingMessages();
+            return platform::PendingMessageCount() == 0;
+        }));
+    }
+    static void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
+    static int Count(const Commands& commands, const std::string& command)
+    {
+        return static_cast<int>(std::count(commands.begin(), commands.end(), command));
     }
     void Type(const QString& text)
     {
@@ -233,6 +253,43 @@ TEST_F(KeyingDlgTest, BusyPowerAndSecondSendsBlockTheButtons)
     EXPECT_TRUE(Idle());
     EXPECT_TRUE(MenuItem(ID_KEY_SEND_MEM1)->isEnabled());
     EXPECT_EQ(LogLines(), QStringList{});
+}
+
+// The radio at 1200 baud, answering half a second late.
+class SlowRadioKeyingTest : public KeyingDlgTest {
+protected:
+    SlowRadioKeyingTest() : KeyingDlgTest(Options()) { }
+    static radiosim::SimulatorOptions Options()
+    {
+        radiosim::SimulatorOptions options;
+        options.baud = 1200;
+        return options;
+    }
+};
+
+TEST_F(SlowRadioKeyingTest, ASendStartedWhileAQueryIsOnItsWayKeysOnlyWhatTheKeyerTakes)
+{
+    radiosim::Faults late;
+    late.delayMs = 500;
+    sim_.SetFaults(late);
+    const std::string first = "CQ CQ CQ DE ORV5 ORV5";
+    const std::string second = std::string(24, 'M') + std::string(24, 'N');
+    platform::WriteProfileString("KeyMem", "Mem1", QString::fromStdString(first));
+    platform::WriteProfileString("KeyMem", "Mem2", QString::fromStdString(second));
+    Click(IDC_KEY_MEM1);
+    // Mem. 1 is keyed in one piece; the answer to the query after it is
+    // still on its way when Mem. 2 is clicked, and answers made from then on
+    // come later still. The keyer holds 48 characters: Mem. 2's second piece
+    // fits only once Mem. 1 has been keyed off.
+    ASSERT_TRUE(RunUntil([&] { return Idle() && Count(sim_.ReceivedCommands(), "KY;") == 2; }));
+    EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(first)});
+    late.delayMs = 1000;
+    sim_.SetFaults(late);
+    Click(IDC_KEY_MEM1 + 1);
+    EXPECT_EQ(KeyAll(),
+        (Commands{"KY;", Ky(first), "KY;", Ky(second.substr(0, 24)), "KY;", Ky(second.substr(24)), "KY;"}));
+    EXPECT_EQ(sim_.SentBytes().find("?;"), std::string::npos);
+    EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(first), QString::fromStdString(second)}));
 }
 
 TEST_F(KeyingDlgTest, ARefusedSendNeverLeavesTheWindowSending)
