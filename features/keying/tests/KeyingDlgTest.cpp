@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -151,6 +152,12 @@ protected:
     static int Count(const Commands& commands, const std::string& command)
     {
         return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+    }
+    void SetSilent(bool silent)
+    {
+        radiosim::Faults faults;
+        faults.silent = silent;
+        sim_.SetFaults(faults);
     }
     void Type(const QString& text)
     {
@@ -290,6 +297,43 @@ TEST_F(SlowRadioKeyingTest, ASendStartedWhileAQueryIsOnItsWayKeysOnlyWhatTheKeye
         (Commands{"KY;", Ky(first), "KY;", Ky(second.substr(0, 24)), "KY;", Ky(second.substr(24)), "KY;"}));
     EXPECT_EQ(sim_.SentBytes().find("?;"), std::string::npos);
     EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(first), QString::fromStdString(second)}));
+}
+
+TEST_F(KeyingDlgTest, ALostAnswerIsAskedForAgain)
+{
+    platform::WriteProfileString("KeyMem", "Mem1", "CQ CQ");
+    SetSilent(true);
+    Click(IDC_KEY_MEM1);
+    // The query and the first one asked again go unanswered. The answer to
+    // the next one may be that of an earlier query arriving late: only the
+    // answer to a query asked after a wait in which the radio answered
+    // starts the send.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim_.ReceivedCommands(), "KY;") == 2; }));
+    SetSilent(false);
+    EXPECT_EQ(KeyAll(), (Commands{"KY;", "KY;", "KY;", "KY;", Ky("CQ CQ"), "KY;"}));
+    EXPECT_EQ(LogLines(), QStringList{"CQ CQ"});
+}
+
+TEST_F(KeyingDlgTest, ASendEndsWhenTheRadioStaysSilentAndItsRestStaysInTheBox)
+{
+    // The operator silences the radio the moment the first piece arrives.
+    const std::string line = std::string(24, 'A') + "BBBB";
+    std::thread silencer([&] {
+        if (sim_.WaitForCommand(Ky(line.substr(0, 24)), 20000))
+            SetSilent(true);
+    });
+    Words()->setPlainText(QString::fromStdString(line) + "\nTEST");
+    Button(IDC_KEY_SEND)->click();
+    Type("K"); // typed while the send waits
+    const bool ended = RunUntil([] { return Idle(); });
+    silencer.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(Words()->toPlainText(), "BBBB\nTEST\nK");
+    // What was keyed is logged; nothing more was sent than the queries.
+    EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(line.substr(0, 24))});
+    SetSilent(false);
+    EXPECT_EQ(Received(), (Commands{"KY;", Ky(line.substr(0, 24)), "KY;", "KY;", "KY;"}));
+    EXPECT_TRUE(Button(IDC_KEY_SEND)->isEnabled());
 }
 
 TEST_F(KeyingDlgTest, ARefusedSendNeverLeavesTheWindowSending)
