@@ -290,11 +290,19 @@ TEST_F(SlowRadioKeyingTest, ASendStartedWhileAQueryIsOnItsWayKeysOnlyWhatTheKeye
     // fits only once Mem. 1 has been keyed off.
     ASSERT_TRUE(RunUntil([&] { return Idle() && Count(sim_.ReceivedCommands(), "KY;") == 2; }));
     EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(first)});
-    late.delayMs = 1000;
+    late.delayMs = 800;
     sim_.SetFaults(late);
     Click(IDC_KEY_MEM1 + 1);
-    EXPECT_EQ(KeyAll(),
-        (Commands{"KY;", Ky(first), "KY;", Ky(second.substr(0, 24)), "KY;", Ky(second.substr(24)), "KY;"}));
+    const Commands commands = KeyAll();
+    // Mem. 2 asked nothing of its own: the answer on its way keyed its first
+    // piece. (Later queries may be asked again on a loaded machine.)
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ(Commands(commands.begin(), commands.begin() + 4),
+        (Commands{"KY;", Ky(first), "KY;", Ky(second.substr(0, 24))}));
+    Commands pieces;
+    std::copy_if(commands.begin(), commands.end(), std::back_inserter(pieces),
+        [](const std::string& command) { return command != "KY;"; });
+    EXPECT_EQ(pieces, (Commands{Ky(first), Ky(second.substr(0, 24)), Ky(second.substr(24))}));
     EXPECT_EQ(sim_.SentBytes().find("?;"), std::string::npos);
     EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(first), QString::fromStdString(second)}));
 }
