@@ -39,6 +39,7 @@ void CScanGroupDlg::BindOwnControls()
     for (const char* type : kScanTypes)
         m_pScanType->addItem(QString::fromLatin1(type));
     m_pScanType->setCurrentIndex(0);
+    m_nShownType = kNoScanType;
     QObject::connect(
         m_pScanType, &QComboBox::activated, this, [this](int type) { Query(static_cast<UINT>(type)); });
 }
@@ -62,6 +63,10 @@ void CScanGroupDlg::QueryGroups(bool cancelling)
 
 bool CScanGroupDlg::WriteGroups(const GroupStates& on)
 {
+    // A type picked while its answer is still on its way shows the groups of
+    // another type: they are not written to it.
+    if (m_nShownType != static_cast<int>(SelectedType()))
+        return false;
     Link().ConnSU("W", SelectedType(), on[0], on[1], on[2], on[3], on[4], on[5], on[6], on[7], on[8], on[9]);
     return true;
 }
@@ -70,5 +75,6 @@ void CScanGroupDlg::SetScanGroups(int scanType, const int (&values)[kGroups])
 {
     if (m_pScanType && scanType >= 0 && scanType < kScanTypeCount)
         m_pScanType->setCurrentIndex(scanType);
+    m_nShownType = scanType;
     SetPairs(values);
 }

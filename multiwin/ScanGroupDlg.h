@@ -10,7 +10,8 @@ public:
     explicit CScanGroupDlg(QWidget* parent);
 
     // An SU answer: its scan type is selected (a type outside the list is
-    // ignored), then the pairs are set.
+    // ignored), then the pairs are set. OK writes them only while the
+    // selected type is the answer's.
     void SetScanGroups(int scanType, const int (&values)[kGroups]);
 
 protected:
@@ -25,5 +26,8 @@ private:
     UINT SelectedType() const;
     void Query(UINT scanType);
 
+    static constexpr int kNoScanType = -1; // no SU answer shown yet
+
     QComboBox* m_pScanType = nullptr;
+    int m_nShownType = kNoScanType; // the scan type of the SU answer the pairs show
 };

@@ -50,6 +50,18 @@ KeyerStep TakeKeyerStep(std::string& pending)
     return step;
 }
 
+std::string UnsentKeyingText(std::string_view pending)
+{
+    pending.remove_prefix(BreakLength(pending));
+    std::string text;
+    while (!pending.empty()) {
+        const std::size_t breakLength = BreakLength(pending);
+        text += breakLength != 0 ? kLf : pending.front();
+        pending.remove_prefix(std::max<std::size_t>(breakLength, 1));
+    }
+    return text;
+}
+
 std::string LoadedKeyingText(std::string_view fileText)
 {
     std::string text;

@@ -31,6 +31,11 @@ struct KeyerStep {
 // from an empty text.
 KeyerStep TakeKeyerStep(std::string& pending);
 
+// The rest of a send that did not go out, for the Keying Words box: a line
+// break at its front (the end of the line already keyed) dropped, and every
+// line break (CR LF, a lone CR or a lone LF) as one line feed.
+std::string UnsentKeyingText(std::string_view pending);
+
 // A loaded file's text for the Keying Words box: its lines (ended by CR LF,
 // a lone CR or a lone LF) filtered, each followed by one line feed.
 std::string LoadedKeyingText(std::string_view fileText);

@@ -28,6 +28,11 @@ constexpr int kTypedChars = 200;
 constexpr unsigned kPieceGapMs = 100;
 constexpr int kKeyerRoom = 0;
 constexpr int kKeyerFull = 1;
+// A KY query unanswered this long is sent again while a send waits for it;
+// after this many such waits in a row the radio is taken to be silent.
+constexpr UINT kTimerKeyerAnswer = 1;
+constexpr UINT kKeyerAnswerWaitMs = 1000;
+constexpr int kSilentWaits = 3;
 
 constexpr int kMemoryButtonX[kKeyMemories] = {23, 86, 149, 212, 275};
 constexpr int kMemoryButtonY = 362;
@@ -112,6 +117,8 @@ BOOL CKeyingDlg::OnInitDialog()
     m_sent.clear();
     m_bBusy = false;
     m_bAllowed = true;
+    m_nAwaited = 0;
+    m_nSilentWaits = 0;
     AskKeyer();
     ResetOrgItemPos();
     return TRUE;
@@ -249,6 +256,13 @@ BOOL CKeyingDlg::OnEnterInWords(bool ctrl)
 
 void CKeyingDlg::MsgKY(int bufferFull)
 {
+    m_nSilentWaits = 0;
+    m_bAnswerHeard = true;
+    // While a query asked again is still to be answered, the earlier answer
+    // tells nothing the later will not: only the last one acts.
+    if (m_nAwaited > 0 && --m_nAwaited > 0)
+        return;
+    KillTimer(kTimerKeyerAnswer);
     if (bufferFull == kKeyerFull) {
         m_bBusy = true;
     } else if (bufferFull == kKeyerRoom) {
@@ -298,7 +312,11 @@ void CKeyingDlg::SendText(const std::string& text)
         return;
     m_pending = text;
     UpdateSendState();
-    AskKeyer();
+    // A query already on its way starts the send: the answer to a second
+    // one, made before the first piece reached the keyer, would key another
+    // piece that the keyer may have no room for.
+    if (m_nAwaited == 0)
+        AskKeyer();
 }
 
 // One step of the send for an answer that the keyer has room: a piece keyed
@@ -324,7 +342,49 @@ void CKeyingDlg::SendNextStep()
 void CKeyingDlg::AskKeyer()
 {
     if (m_pCadrel->ConnKY("R", nullptr) == 0)
-        AbandonSend();
+        return AbandonSend();
+    ++m_nAwaited;
+    m_bAnswerHeard = false;
+    SetTimer(kTimerKeyerAnswer, kKeyerAnswerWaitMs);
+}
+
+// A query went unanswered for a whole wait. While a send waits for its
+// answer the keyer is asked again, until the radio has been silent for too
+// many waits in a row; a query whose answer nothing waits for is let go.
+void CKeyingDlg::OnTimer(UINT id)
+{
+    if (id != kTimerKeyerAnswer)
+        return;
+    if (!m_bAllowed || !Sending()) {
+        m_nAwaited = 0;
+        KillTimer(kTimerKeyerAnswer);
+        return;
+    }
+    if (m_bAnswerHeard)
+        m_nAwaited = 0; // the radio answered, but not every query: the rest were lost
+    else if (++m_nSilentWaits == kSilentWaits)
+        return EndSilentSend();
+    AskKeyer();
+}
+
+// The radio stayed silent: the line's part already keyed goes to the log
+// and the rest back into the Keying Words box, before anything typed there
+// meanwhile, to be sent again.
+void CKeyingDlg::EndSilentSend()
+{
+    KillTimer(kTimerKeyerAnswer);
+    m_nAwaited = 0;
+    m_nSilentWaits = 0;
+    if (!m_sent.empty())
+        AddLog(QString::fromLatin1(m_sent));
+    const QString rest = QString::fromLatin1(morvel::UnsentKeyingText(m_pending));
+    const QString typed = m_pWords->toPlainText();
+    m_bLoading = true;
+    m_pWords->setPlainText(typed.isEmpty() || rest.isEmpty() ? rest + typed : rest + "\n" + typed);
+    m_bLoading = false;
+    m_pending.clear();
+    m_sent.clear();
+    UpdateSendState();
 }
 
 // A KY command the link did not send gets no answer: the send ends here

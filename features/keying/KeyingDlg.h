@@ -4,7 +4,10 @@
 // of its Keying Log sent again. The keyer takes a text in KY pieces of at
 // most 24 characters, one piece each time its KY answer reports room; every
 // completed line goes to the log, which can be saved to a text file, and a
-// text file can be loaded into the Keying Words box.
+// text file can be loaded into the Keying Words box. Only the answer to the
+// window's latest query drives a piece; a query left unanswered is asked
+// again, and when the radio stays silent the send ends with its rest put
+// back into the Keying Words box.
 //
 // Only characters of the keyer's set ever reach the line, whatever the text
 // came from, and every line break (CR LF, CR or LF) ends one line.
@@ -61,6 +64,8 @@ private:
     void SendText(const std::string& text);
     void SendNextStep();
     void AskKeyer();
+    void OnTimer(UINT id) override;
+    void EndSilentSend();
     void AbandonSend();
     void OnButtonKeying();
     void OnButtonMem(int index);
@@ -93,5 +98,8 @@ private:
     bool m_bFiltering = false;
     std::string m_pending; // still to send; not empty while a send is in progress
     std::string m_sent; // the part of the current line already sent
+    int m_nAwaited = 0; // this window's KY queries not yet answered (more than one after asking again)
+    bool m_bAnswerHeard = false; // a KY answer came since the last query
+    int m_nSilentWaits = 0; // answer waits in a row that ran out without any KY answer
     QString m_words; // the Keying Words text as last filtered
 };

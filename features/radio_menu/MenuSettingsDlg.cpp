@@ -345,28 +345,34 @@ void CMenuSettingsDlg::Restore(CEditEx* edit, const QString& text)
 
 void CMenuSettingsDlg::OnUpdateDtmfCode()
 {
-    const QString text = m_pDtmfCode->text();
-    if (text == m_dtmfCode || !SelectedRowIsCurrent(RowKind::DtmfMemory))
-        return;
-    if (!menu_table::DtmfCharsAllowed(text.toStdU32String())) {
-        Restore(m_pDtmfCode, m_dtmfCode);
-        return;
-    }
-    Send({m_current.menu, m_current.sub, static_cast<UINT>(m_pChannel->currentIndex()), kDtmfCodePart},
-        text.isEmpty() ? QString(" ") : text);
+    WriteDtmfText(m_pDtmfCode, m_dtmfCode, kDtmfCodePart,
+        [](const QString& text) { return menu_table::DtmfCharsAllowed(text.toStdU32String()); });
 }
 
 void CMenuSettingsDlg::OnUpdateDtmfName()
 {
-    const QString text = m_pDtmfName->text();
-    if (text == m_dtmfName || !SelectedRowIsCurrent(RowKind::DtmfMemory))
+    WriteDtmfText(m_pDtmfName, m_dtmfName, kDtmfNamePart, [this](const QString& text) {
+        return menu_table::NameCharsAllowed(text.toStdU32String(), m_pCadrel->GetType());
+    });
+}
+
+// The edit's text goes to the channel whose text the edit shows, and only
+// while the channel box names that channel too: a keystroke made while the
+// picked channel's answer is still on its way would otherwise store the old
+// channel's text in the new one. Such a keystroke, like a refused
+// character, puts the reported text back.
+void CMenuSettingsDlg::WriteDtmfText(
+    CEditEx* edit, const DtmfText& shown, UINT part, const std::function<bool(const QString&)>& allowed)
+{
+    const QString text = edit->text();
+    if (text == shown.text || !SelectedRowIsCurrent(RowKind::DtmfMemory))
         return;
-    if (!menu_table::NameCharsAllowed(text.toStdU32String(), m_pCadrel->GetType())) {
-        Restore(m_pDtmfName, m_dtmfName);
+    const bool channelShown = shown.channel == static_cast<UINT>(m_pChannel->currentIndex());
+    if (!channelShown || !allowed(text)) {
+        Restore(edit, shown.text);
         return;
     }
-    Send({m_current.menu, m_current.sub, static_cast<UINT>(m_pChannel->currentIndex()), kDtmfNamePart},
-        text.isEmpty() ? QString(" ") : text);
+    Send({m_current.menu, m_current.sub, *shown.channel, part}, text.isEmpty() ? QString(" ") : text);
 }
 
 void CMenuSettingsDlg::OnUpdateNewCallsign()
@@ -464,13 +470,13 @@ void CMenuSettingsDlg::ShowAnswer(bool changed, UINT part, const char* value)
 void CMenuSettingsDlg::ShowDtmfAnswer(bool changed, UINT part, const QString& text)
 {
     if (part == kDtmfCodePart) {
-        m_dtmfCode = text;
+        m_dtmfCode = {text, m_current.p3};
         if (m_current.p3 < static_cast<UINT>(kDtmfChannels))
             m_pChannel->setCurrentIndex(static_cast<int>(m_current.p3));
         Restore(m_pDtmfCode, text);
         return;
     }
-    m_dtmfName = text;
+    m_dtmfName = {text, m_current.p3};
     Restore(m_pDtmfName, text);
     if (changed)
         Query({m_current.menu, m_current.sub, m_current.p3, kDtmfCodePart});

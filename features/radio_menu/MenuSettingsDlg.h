@@ -9,6 +9,7 @@
 #include "platform/SideWindow.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,12 @@ private:
     struct Address {
         UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
     };
+    // A DTMF memory text the radio reported, and the channel it belongs to
+    // (none before the first answer).
+    struct DtmfText {
+        QString text;
+        std::optional<UINT> channel;
+    };
 
     void BindControls();
     void DeleteBindedControls();
@@ -58,6 +65,8 @@ private:
     void OnChannelSelChange();
     void OnUpdateDtmfCode();
     void OnUpdateDtmfName();
+    void WriteDtmfText(
+        CEditEx* edit, const DtmfText& shown, UINT part, const std::function<bool(const QString&)>& allowed);
     void OnUpdateNewCallsign();
     void OnSetCallsign();
     void OnBank(int bank);
@@ -90,8 +99,8 @@ private:
     bool m_bWaitCursor = false;
     int m_nScrollLock = 0;
     int m_nBank = 0;
-    QString m_dtmfCode; // the texts the radio last reported for the DTMF memory
-    QString m_dtmfName;
+    DtmfText m_dtmfCode; // the texts the radio last reported for the DTMF memory
+    DtmfText m_dtmfName;
     QString m_newCallsign; // the new callsign's last accepted text
 
     std::unique_ptr<CCadrel> m_pCadrel;

@@ -1,9 +1,12 @@
 // The memory group use and scan group set windows against the simulated
 // transceiver: the caption and group read from the DC band, the pairs from
 // MU and SU answers, and the bytes ALL, OK and Cancel lead to.
+#include "link/CommandTable.h"
 #include "multiwin/GroupIds.h"
 #include "multiwin/Kavrel.h"
 #include "multiwin/tests/SimulatedLink.h"
+#include "platform/MessageQueue.h"
+#include "platform/testing/RunMessagesUntil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +18,33 @@ namespace {
 
 using kavrel_test::AnswerFeed;
 using kavrel_test::Commands;
+
+// The main program's part: hands the radio's SU answers to the window.
+class ScanAnswerForwarder : public platform::MessageReceiver {
+public:
+    explicit ScanAnswerForwarder(CCadrel& link) : link_(link), handle_(platform::RegisterWindow(this))
+    {
+        link_.WinMsgSendReg(handle_);
+    }
+    ~ScanAnswerForwarder() override { platform::UnregisterWindow(handle_); }
+    int answers = 0; // SU answers handed on
+
+    void OnWindowMessage(UINT message, WPARAM, LPARAM) override
+    {
+        UINT v[11] = {};
+        if (message != WM_LINK_ANSWER + cadrel::AnswerNotice("SU")
+            || link_.RcvDataSU(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10])
+                != 1)
+            return;
+        const auto g = [&v](int i) { return static_cast<int>(v[i]); };
+        KavrelMsgSU(g(0), g(1), g(2), g(3), g(4), g(5), g(6), g(7), g(8), g(9), g(10));
+        ++answers;
+    }
+
+private:
+    CCadrel& link_;
+    HWND handle_;
+};
 
 QDialog* WindowTitled(const char* start)
 {
@@ -147,11 +177,44 @@ TEST_F(GroupWindowsTest, ScanGroupsOfTheSelectedType)
     EXPECT_EQ(Pairs(window), "0100000000");
     KavrelMsgSU(5, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0); // a type outside the list keeps the selection
     EXPECT_EQ(ScanType(window)->currentIndex(), 1);
+    Click(window, IDC_GROUP_OK); // the pairs are type 5's: not written as type 1's
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(line_.Written(), Commands{});
     KavrelMsgDC(0, 1);
     EXPECT_EQ(line_.Written(), Commands{"SU1;"});
+    KavrelMsgSU(1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0);
     Click(window, IDC_GROUP_OK);
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(line_.Written(), (Commands{"SU10110000000;", "SU1;"}));
+}
+
+TEST_F(GroupWindowsTest, ScanOkWritesOnlyTheTypeWhoseAnswerIsShown)
+{
+    ASSERT_TRUE(line_.Radio().Operate("SU11010000000;")); // MEMORY Scan: groups 0 and 2 on
+    ScanAnswerForwarder forwarder(line_.Link());
+    RadioSgrView(nullptr);
+    QDialog* window = WindowTitled("Scan Group Set");
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.answers == 1; }));
+    EXPECT_EQ(Pairs(window), "0000000000");
+    line_.Written();
+
+    // The radio answers late: the user picks MEMORY Scan and clicks OK at
+    // once, while the pairs still show PROGRAM/VFO Scan.
+    radiosim::Faults late;
+    late.delayMs = 1500;
+    line_.Radio().SetFaults(late);
+    ScanType(window)->setFocus();
+    QTest::keyClick(ScanType(window), Qt::Key_Down);
+    Click(window, IDC_GROUP_OK);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(line_.Written(), Commands{"SU1;"});
+
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.answers == 2; }));
+    EXPECT_EQ(Pairs(window), "1010000000");
+    Click(window, IDC_GROUP_ON[9]);
+    Click(window, IDC_GROUP_OK);
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(line_.Written(), (Commands{"SU11010000001;", "SU1;"}));
 }
 
 TEST_F(GroupWindowsTest, ScanCancelAsksForTheFirstType)

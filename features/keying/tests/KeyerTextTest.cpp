@@ -1,5 +1,5 @@
 // The keyer's text rules: its character set, the pieces a text is sent in,
-// and the text a loaded file gives.
+// the text a loaded file gives, and the rest of a send put back in the box.
 #include "features/keying/KeyerText.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +84,26 @@ TEST(KeyerText, LoadedFileGivesFilteredLinesEachEndedOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LoadedKeyingText(c.file), c.text);
+    }
+}
+
+TEST(KeyerText, UnsentRestGoesBackAsLinesOfTheBox)
+{
+    const struct {
+        const char* name;
+        std::string pending;
+        std::string text;
+    } cases[] = {
+        {"nothing", "", ""},
+        {"the rest of a line", "BBBB", "BBBB"},
+        {"the break after a keyed line", "\r\nTEST", "TEST"},
+        {"only a break", "\n", ""},
+        {"breaks inside", "A\r\nB\rC\nD", "A\nB\nC\nD"},
+        {"a trailing break and an empty line", "A\n\nB\r\n", "A\n\nB\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(morvel::UnsentKeyingText(c.pending), c.text);
     }
 }
 

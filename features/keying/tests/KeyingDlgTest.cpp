@@ -15,6 +15,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 #include "platform/testing/RunMessagesUntil.h"
@@ -33,9 +34,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -78,6 +81,7 @@ private:
 
 class KeyingDlgTest : public ::testing::Test {
 protected:
+    explicit KeyingDlgTest(radiosim::SimulatorOptions options = {}) : sim_(options) { }
     void SetUp() override
     {
         ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
@@ -91,8 +95,7 @@ protected:
         ASSERT_EQ(MorvelView(nullptr), 1);
         ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Received(), Commands{"KY;"});
-        MorvelMsgKY(0);
-        EXPECT_EQ(Received(), Commands{});
+        Settle();
     }
     void TearDown() override
     {
@@ -130,7 +133,31 @@ protected:
     Commands KeyAll()
     {
         EXPECT_TRUE(RunUntil([] { return Idle(); }));
+        Settle(); // the last answer may report the keyer full:
+        EXPECT_TRUE(RunUntil([] { return Idle(); }));
         return Received();
+    }
+    // Lets the window take the answer to its last query, so that the next
+    // send asks the keyer first (a query still on its way would start it).
+    void Settle()
+    {
+        UINT state = 0;
+        EXPECT_TRUE(RunUntil([&] { return link_.RcvDataKY(&state) == 1; }));
+        EXPECT_TRUE(RunUntil([] {
+            platform::DispatchPendingMessages();
+            return platform::PendingMessageCount() == 0;
+        }));
+    }
+    static void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
+    static int Count(const Commands& commands, const std::string& command)
+    {
+        return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+    }
+    void SetSilent(bool silent)
+    {
+        radiosim::Faults faults;
+        faults.silent = silent;
+        sim_.SetFaults(faults);
     }
     void Type(const QString& text)
     {
@@ -233,6 +260,88 @@ TEST_F(KeyingDlgTest, BusyPowerAndSecondSendsBlockTheButtons)
     EXPECT_TRUE(Idle());
     EXPECT_TRUE(MenuItem(ID_KEY_SEND_MEM1)->isEnabled());
     EXPECT_EQ(LogLines(), QStringList{});
+}
+
+// The radio at 1200 baud, answering half a second late.
+class SlowRadioKeyingTest : public KeyingDlgTest {
+protected:
+    SlowRadioKeyingTest() : KeyingDlgTest(Options()) { }
+    static radiosim::SimulatorOptions Options()
+    {
+        radiosim::SimulatorOptions options;
+        options.baud = 1200;
+        return options;
+    }
+};
+
+TEST_F(SlowRadioKeyingTest, ASendStartedWhileAQueryIsOnItsWayKeysOnlyWhatTheKeyerTakes)
+{
+    radiosim::Faults late;
+    late.delayMs = 500;
+    sim_.SetFaults(late);
+    const std::string first = "CQ CQ CQ DE ORV5 ORV5";
+    const std::string second = std::string(24, 'M') + std::string(24, 'N');
+    platform::WriteProfileString("KeyMem", "Mem1", QString::fromStdString(first));
+    platform::WriteProfileString("KeyMem", "Mem2", QString::fromStdString(second));
+    Click(IDC_KEY_MEM1);
+    // Mem. 1 is keyed in one piece; the answer to the query after it is
+    // still on its way when Mem. 2 is clicked, and answers made from then on
+    // come later still. The keyer holds 48 characters: Mem. 2's second piece
+    // fits only once Mem. 1 has been keyed off.
+    ASSERT_TRUE(RunUntil([&] { return Idle() && Count(sim_.ReceivedCommands(), "KY;") == 2; }));
+    EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(first)});
+    late.delayMs = 800;
+    sim_.SetFaults(late);
+    Click(IDC_KEY_MEM1 + 1);
+    const Commands commands = KeyAll();
+    // Mem. 2 asked nothing of its own: the answer on its way keyed its first
+    // piece. (Later queries may be asked again on a loaded machine.)
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ(Commands(commands.begin(), commands.begin() + 4),
+        (Commands{"KY;", Ky(first), "KY;", Ky(second.substr(0, 24))}));
+    Commands pieces;
+    std::copy_if(commands.begin(), commands.end(), std::back_inserter(pieces),
+        [](const std::string& command) { return command != "KY;"; });
+    EXPECT_EQ(pieces, (Commands{Ky(first), Ky(second.substr(0, 24)), Ky(second.substr(24))}));
+    EXPECT_EQ(sim_.SentBytes().find("?;"), std::string::npos);
+    EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(first), QString::fromStdString(second)}));
+}
+
+TEST_F(KeyingDlgTest, ALostAnswerIsAskedForAgain)
+{
+    platform::WriteProfileString("KeyMem", "Mem1", "CQ CQ");
+    SetSilent(true);
+    Click(IDC_KEY_MEM1);
+    // The query and the first one asked again go unanswered. The answer to
+    // the next one may be that of an earlier query arriving late: only the
+    // answer to a query asked after a wait in which the radio answered
+    // starts the send.
+    ASSERT_TRUE(RunUntil([&] { return Count(sim_.ReceivedCommands(), "KY;") == 2; }));
+    SetSilent(false);
+    EXPECT_EQ(KeyAll(), (Commands{"KY;", "KY;", "KY;", "KY;", Ky("CQ CQ"), "KY;"}));
+    EXPECT_EQ(LogLines(), QStringList{"CQ CQ"});
+}
+
+TEST_F(KeyingDlgTest, ASendEndsWhenTheRadioStaysSilentAndItsRestStaysInTheBox)
+{
+    // The operator silences the radio the moment the first piece arrives.
+    const std::string line = std::string(24, 'A') + "BBBB";
+    std::thread silencer([&] {
+        if (sim_.WaitForCommand(Ky(line.substr(0, 24)), 20000))
+            SetSilent(true);
+    });
+    Words()->setPlainText(QString::fromStdString(line) + "\nTEST");
+    Button(IDC_KEY_SEND)->click();
+    Type("K"); // typed while the send waits
+    const bool ended = RunUntil([] { return Idle(); });
+    silencer.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(Words()->toPlainText(), "BBBB\nTEST\nK");
+    // What was keyed is logged; nothing more was sent than the queries.
+    EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(line.substr(0, 24))});
+    SetSilent(false);
+    EXPECT_EQ(Received(), (Commands{"KY;", Ky(line.substr(0, 24)), "KY;", "KY;", "KY;"}));
+    EXPECT_TRUE(Button(IDC_KEY_SEND)->isEnabled());
 }
 
 TEST_F(KeyingDlgTest, ARefusedSendNeverLeavesTheWindowSending)

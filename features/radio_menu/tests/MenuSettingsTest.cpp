@@ -12,6 +12,7 @@
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -265,6 +266,54 @@ TEST_F(MenuSettingsTest, DtmfMemoryAsksNameThenCodeAndWritesEachAcceptedKeystrok
     EXPECT_EQ(code->text(), "12#A");
     sim_.ClearTranscript();
     EXPECT_TRUE(CommandsBeforeMarker().empty());
+}
+
+TEST_F(MenuSettingsTest, DtmfTextIsWrittenOnlyToTheChannelWhoseAnswerIsShown)
+{
+    for (const char* stored : {"EX0450100ZERO;", "EX045010112#;", "EX0450130THREE;", "EX0450131777;"})
+        ASSERT_TRUE(sim_.Operate(stored)) << stored;
+    Open();
+    PickRow(52); // 45A, channel 0
+    QLineEdit* name = Control<QLineEdit>(IDC_MNU_DTMF_NAME);
+    QLineEdit* code = Control<QLineEdit>(IDC_MNU_DTMF_CODE);
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return code->text() == "12#"; }));
+
+    // The radio answers late: the user picks channel 3 in the box's list and
+    // types at once, while the edits still show channel 0.
+    radiosim::Faults late;
+    late.delayMs = 1500;
+    sim_.SetFaults(late);
+    sim_.ClearTranscript();
+    auto* channel = Control<QComboBox>(IDC_MNU_DTMF_CHANNEL);
+    channel->showPopup();
+    QAbstractItemView* choices = channel->view();
+    QTest::mouseClick(
+        choices->viewport(), Qt::LeftButton, {}, choices->visualRect(choices->model()->index(3, 0)).center());
+    EXPECT_TRUE(Received("EX0450130;"));
+    const auto type = [](QLineEdit* edit, const char* keys) {
+        edit->setFocus();
+        QTest::keyClicks(edit, keys);
+    };
+    type(code, "9");
+    type(name, "X");
+    EXPECT_EQ(code->text(), "12#");
+    EXPECT_EQ(name->text(), "ZERO");
+
+    // Channel 3's name is shown, its code not yet: only the name may be written.
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return name->text() == "THREE"; }));
+    type(code, "9");
+    EXPECT_EQ(code->text(), "12#");
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return code->text() == "777"; }));
+    type(code, "9");
+    EXPECT_TRUE(Received("EX04501317779;"));
+
+    std::vector<std::string> writes;
+    for (const std::string& command : CommandsBeforeMarker())
+        if (command.size() > std::string("EX0450131;").size())
+            writes.push_back(command);
+    EXPECT_EQ(writes, std::vector<std::string>{"EX04501317779;"});
+    EXPECT_EQ(sim_.MenuValue(45, 1, 0, 1), "12#");
+    EXPECT_EQ(sim_.MenuValue(45, 1, 3, 0), "THREE");
 }
 
 TEST_F(MenuSettingsTest, PacketOperationOnIsRefusedInRepeaterModeElseSwitchesTheTncOn)
