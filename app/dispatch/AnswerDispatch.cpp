@@ -8,6 +8,7 @@
 #include "app/dispatch/SideWindowFeeds.h"
 #include "controls/StaticMeterEx.h"
 #include "link/CommandTable.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 
 #include <algorithm>
