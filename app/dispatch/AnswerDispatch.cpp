@@ -5,6 +5,7 @@
 // handlers written out below do more (compute, choose, keep state).
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
+#include "app/dispatch/FieldFeed.h"
 #include "app/dispatch/SideWindowFeeds.h"
 #include "controls/StaticMeterEx.h"
 #include "link/CommandTable.h"
@@ -19,18 +20,6 @@
 #include <type_traits>
 
 namespace {
-
-// The shape of a getter: how many fields it fills and whether it first takes
-// an index (a receiver or a memory part, the notification's wParam).
-template <class Getter> struct GetterShape;
-template <class... Fields> struct GetterShape<int (CCadrel::*)(Fields*...)> {
-    static constexpr std::size_t fields = sizeof...(Fields);
-    static constexpr bool indexed = false;
-};
-template <class... Fields> struct GetterShape<int (CCadrel::*)(UINT, Fields*...)> {
-    static constexpr std::size_t fields = sizeof...(Fields);
-    static constexpr bool indexed = true;
-};
 
 // Fetches an answer's fields with its getter, hands them to its display
 // routine (none when Display is nullptr) and then to its side-window feed
