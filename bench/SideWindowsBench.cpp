@@ -12,7 +12,7 @@
 #include "bench/MemoryBench.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "tools/radiosim/PortLink.h"
+#include "platform/testing/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ void SideWindows(benchmark::State& state)
 {
     for (auto _ : state) {
         radiosim::Simulator sim;
-        const radiosim::ProgramPort port(sim.SlavePath(), 9600);
+        const testing_env::ProgramPort port(sim.SlavePath(), 9600);
         CRadioPanelDlg panel(nullptr);
         panel.CreateModeless();
         panel.show();

@@ -47,7 +47,7 @@
 #include "platform/MainWindow.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
-#include "tools/radiosim/PortLink.h"
+#include "platform/testing/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
@@ -110,7 +110,7 @@ void RunFor(unsigned milliseconds)
 bool SaveConnected(const char* file, std::initializer_list<const char*> operations, bool answered = false)
 {
     radiosim::Simulator radio;
-    const radiosim::ProgramPort port(radio.SlavePath(), 9600);
+    const testing_env::ProgramPort port(radio.SlavePath(), 9600);
     CRadioPanelDlg panel(nullptr);
     panel.CreateModeless();
     panel.show();
