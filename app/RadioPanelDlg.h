@@ -426,7 +426,7 @@ protected:
     void OnAnswerUL();
     void OnAnswerPK();
     void OnAnswerTY();
-    void OnAnswerGetterOnly(const char* letters);
+    void OnAnswerShownNowhere(const char* letters);
     // Runs the relay of a stored answer again, as if it had just arrived.
     void RelayAnswer(const char* letters);
     // What reaches the side windows besides the answers of the answer table

@@ -208,9 +208,9 @@ void CRadioPanelDlg::MapAnswerHandlers()
     map("FC", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFC, &Self::DispFC); });
     map("RX", [](Self* s, WPARAM) { s->OnAnswerRxTx(false); });
     map("TX", [](Self* s, WPARAM) { s->OnAnswerRxTx(true); });
-    map("FD", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("FD"); });
-    map("MO", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("MO"); });
-    map("AS", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("AS"); });
+    map("FD", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("FD"); });
+    map("MO", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("MO"); });
+    map("AS", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("AS"); });
     map("IS", [](Self* s, WPARAM) { s->OnAnswerIS(); });
     map("MD", [](Self* s, WPARAM) { s->OnAnswerMD(); });
     map("RM", [](Self* s, WPARAM) { s->OnAnswerRM(); });
@@ -369,7 +369,11 @@ void CRadioPanelDlg::OnAnswerTY()
         m_bMenu61 = bits[7] == 0;
 }
 
-void CRadioPanelDlg::OnAnswerGetterOnly(const char* letters)
+// FD, MO and AS: answers that neither the panel nor a side window shows. The
+// stored answer is fetched with its getter and dropped; that re-arms no
+// notification (these answers are announced on every arrival). What their
+// mapping does is restart the watchdog, as every answer does.
+void CRadioPanelDlg::OnAnswerShownNowhere(const char* letters)
 {
     BYTE text[20] = {};
     UINT a = 0, b = 0, c = 0;
