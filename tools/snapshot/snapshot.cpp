@@ -88,9 +88,10 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
-                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|agc-fm|menu|\n"
-                         "               menu-callsign|rxfilter|automode|keying|visualscan|visualscan-sweep|terminal FILE.png\n");
+    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|main-sat|about|splash|help|satname|\n"
+                         "               audiodesign|audiosamples|multi|memory|setup|memgroup|scangroup|agc|agc-fm|\n"
+                         "               menu|menu-callsign|rxfilter|automode|keying|visualscan|visualscan-sweep|\n"
+                         "               terminal FILE.png\n");
     return 2;
 }
 
