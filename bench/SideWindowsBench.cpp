@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/PortLink.h"
+#include "platform/testing/RunMessagesUntil.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <benchmark/benchmark.h>
@@ -38,12 +39,31 @@ constexpr int kOpeners[] = {ID_MEMORY_M_NAME, ID_LINK_SETUP, ID_RADIO_MULTI, ID_
 // opening asked for.
 constexpr int kSettleMs = 1000;
 
+// How long the panel may take to connect and read the radio, and to become
+// idle before each opener; a run that takes longer fails rather than hangs.
+constexpr int kReadTimeoutMs = 20000;
+constexpr int kIdleTimeoutMs = 10000;
+
 int VisibleSideWindows(const QWidget& panel)
 {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         count += window != &panel && window->isVisible();
     return count;
+}
+
+// Opens the side windows of kOpeners in turn, each once the panel is idle;
+// false when it stays busy.
+bool OpenEverySideWindow(CRadioPanelDlg& panel)
+{
+    static_cast<QAbstractButton*>(panel.GetDlgItem(IDC_MEMORY_IN))->click();
+    for (int id : kOpeners) {
+        if (!testing_env::RunMessagesUntil([&] { return !panel.IsBusy(); }, kIdleTimeoutMs))
+            return false;
+        panel.OnMenuCommand(id);
+        RunEventsFor(100);
+    }
+    return true;
 }
 
 void SideWindows(benchmark::State& state)
@@ -55,17 +75,17 @@ void SideWindows(benchmark::State& state)
         panel.CreateModeless();
         panel.show();
         panel.OnControlButton();
-        while (!sim.WaitForCommand("EX0000000;", 0) || panel.IsBusy())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!testing_env::RunMessagesUntil(
+                [&] { return sim.WaitForCommand("EX0000000;", 0) && !panel.IsBusy(); }, kReadTimeoutMs)) {
+            state.SkipWithError("the panel did not end its read of the radio");
+            break;
+        }
         RunEventsFor(kSettleMs);
         const double panelAlone = ResidentBytes();
 
-        static_cast<QAbstractButton*>(panel.GetDlgItem(IDC_MEMORY_IN))->click();
-        for (int id : kOpeners) {
-            while (panel.IsBusy())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            panel.OnMenuCommand(id);
-            RunEventsFor(100);
+        if (!OpenEverySideWindow(panel)) {
+            state.SkipWithError("the panel stayed busy before a side window opened");
+            break;
         }
         RunEventsFor(kSettleMs);
         const double everyWindow = ResidentBytes();
