@@ -426,12 +426,12 @@ protected:
     void OnAnswerUL();
     void OnAnswerPK();
     void OnAnswerTY();
-    void OnAnswerGetterOnly(const char* letters);
+    void OnAnswerShownNowhere(const char* letters);
     // Runs the relay of a stored answer again, as if it had just arrived.
     void RelayAnswer(const char* letters);
     // What reaches the side windows besides the answers of the answer table
     // (dispatch/SideWindowFeeds.cpp).
-    void FeedCM(UINT pct);
+    void FeedCM(UINT packetClusterTune);
     void FeedEX(UINT menu, UINT sub, UINT p3, UINT p4, const char* value);
     void FeedDataFilter(UINT value);
     void FeedIS(const char* sign, UINT shift);
@@ -443,10 +443,10 @@ protected:
     void FeedTC(UINT tnc);
     void FeedTerminalTC(UINT tnc);
     void FeedMF(UINT bank);
-    void FeedPK(std::int64_t hertz, char* second, char* third, char* fourth);
+    void FeedPK(std::int64_t spotHertz, char* spotText12, char* spotText20, char* spotText5);
     void FeedRawData(const char* text);
     void FeedLinkOff();
-    void FeedOpenedRadioMenu(UINT pct);
+    void FeedOpenedRadioMenu(UINT packetClusterTune);
     void FeedOpenedRxFilter();
     void FeedOpenedMemoryEditor(const MemoryChannelRecord& record);
     void OnLinkRawData();

@@ -6,8 +6,8 @@
 // Control > OFF.
 #include "app/RadioPanelDlg.h"
 #include "platform/MessageBox.h"
+#include "platform/testing/PortLink.h"
 #include "platform/testing/TestEnvironment.h"
-#include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +49,7 @@ void Connect(benchmark::State& state)
         radiosim::SimulatorOptions options;
         options.baud = baud;
         radiosim::Simulator sim(options);
-        const radiosim::ProgramPort port(sim.SlavePath(), static_cast<int>(baud));
+        const testing_env::ProgramPort port(sim.SlavePath(), static_cast<int>(baud));
         CRadioPanelDlg panel(nullptr);
         panel.CreateModeless();
         if (reconnect) {

@@ -60,10 +60,16 @@ inline void RunEventsFor(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Runs the registered benchmarks in an application on the offscreen platform
-// the test environment chooses, or on the one QT_QPA_PLATFORM names;
-// `prepare` runs once the application exists.
-inline int RunInApplication(int argc, char** argv, const std::function<void()>& prepare = {})
+// The option that makes side_windows_bench print the sizes of the windows
+// it opens, one "width height" line each, the panel first, instead of
+// measuring; bare_windows_bench shows its windows at those sizes.
+constexpr const char* kWindowSizesOption = "--window-sizes";
+
+// Runs `run`, or else the registered benchmarks, in an application on the
+// offscreen platform the test environment chooses, or on the one
+// QT_QPA_PLATFORM names; `prepare` runs once the application exists.
+inline int RunInApplication(
+    int argc, char** argv, const std::function<void()>& prepare = {}, const std::function<int()>& run = {})
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     testing_env::Prepare();
@@ -72,6 +78,8 @@ inline int RunInApplication(int argc, char** argv, const std::function<void()>& 
     QApplication application(argc, argv);
     if (prepare)
         prepare();
+    if (run)
+        return run();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,8 @@
 #pragma once
-// How a held click repeats, the same in every window: a held key or
-// frequency digit acts again after kFirstRepeatMs, then every kRepeatMs.
+// How a held click repeats on the front panel (its keys and frequency
+// digits) and in the auto mode and visual scan windows' frequency boxes: it
+// acts again after kFirstRepeatMs, then every kRepeatMs. The memory and setup
+// windows' frequency boxes wait longer for the first repeat (FrequencyBox's
+// own default).
 constexpr unsigned kFirstRepeatMs = 300;
 constexpr unsigned kRepeatMs = 100;

@@ -122,7 +122,6 @@ public:
     void EndEntry(bool commit);
     void TypeDigit(int digit);
     void TypePoint();
-    QString TypedDigits() const { return typed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

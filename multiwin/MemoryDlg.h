@@ -69,7 +69,6 @@ private:
     void OnChangeName();
     void CloseWith(WPARAM result);
     QComboBox* List(int id) const;
-    int IndexOr(int listId, int loaded) const;
 
     std::unique_ptr<CCadrel> m_pCadrel;
     std::map<int, QWidget*> m_controls;

@@ -2,6 +2,7 @@
 
 #include "controls/DialogBuilder.h"
 #include "controls/EditEx.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/MemoryName.h"
 #include "multiwin/SatMemNameIds.h"

@@ -7,17 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <fcntl.h>
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
-
-constexpr mode_t kNewFileMode = 0644;
 
 std::mutex& ProfileMutex()
 {
@@ -28,19 +23,6 @@ std::mutex& ProfileMutex()
 QString ProfilePath()
 {
     return ConfigFolder() + "/VORNATH/ORVANE-5.ini";
-}
-
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 
 // The profile's text: empty when there is no file yet. None when a file
@@ -57,37 +39,10 @@ std::optional<QByteArray> ReadProfile()
     return text;
 }
 
-// Replaces the file at `path` (through a link, the file it names) with
-// `bytes`: written to a temporary file in the same folder, flushed to disk,
-// then renamed over the old one, so that a crash at any moment leaves either
-// the old text or the new one.
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
+// Writes the profile's text whole, making its folder first.
+bool ReplaceProfile(const QByteArray& text)
 {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    const QString folder = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    QByteArray temporary = QFile::encodeName(target + ".XXXXXX");
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    struct stat old {};
-    const mode_t mode = ::stat(QFile::encodeName(target).constData(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
-    if (!ok) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    return true;
+    return QDir().mkpath(QFileInfo(ProfilePath()).absolutePath()) && WriteWholeFile(ProfilePath(), text);
 }
 
 } // namespace
@@ -117,7 +72,7 @@ bool WriteProfileString(const QString& section, const QString& entry, const QStr
     if (!old)
         return false;
     const QByteArray changed = ini::WithValue(*old, section, entry, value);
-    return (changed == *old && QFile::exists(ProfilePath())) || ReplaceFile(ProfilePath(), changed);
+    return (changed == *old && QFile::exists(ProfilePath())) || ReplaceProfile(changed);
 }
 
 QString ConfigFolder()

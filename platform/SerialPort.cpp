@@ -98,11 +98,16 @@ std::string SerialPort::DevicePath(const std::string& device)
     int number = 0;
     if (!ParseComNumber(device, number))
         return {};
-    const std::string link = ConfigFolder().toStdString() + "/VORNATH/ports/COM" + std::to_string(number);
+    const std::string link = PortLinkPath(number);
     struct stat info { };
     if (lstat(link.c_str(), &info) == 0)
         return link;
     return "/dev/ttyS" + std::to_string(number - 1);
+}
+
+std::string SerialPort::PortLinkPath(int number)
+{
+    return ConfigFolder().toStdString() + "/VORNATH/ports/COM" + std::to_string(number);
 }
 
 bool SerialPort::Open(const std::string& device)

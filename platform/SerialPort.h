@@ -38,6 +38,9 @@ public:
 
     // The file path for a device text; empty when the text names no port.
     static std::string DevicePath(const std::string& device);
+    // Where the link that names port number n is looked for, whether or not
+    // it exists.
+    static std::string PortLinkPath(int number);
     // Raw line attributes for the settings, starting from the port's current
     // ones; false for settings the line cannot take.
     static bool ToAttributes(const SerialSettings& settings, termios& attributes);

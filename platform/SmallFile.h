@@ -26,7 +26,12 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 readLimit,
 // The file's bytes when it is a regular file of at most `maxBytes`.
 SmallFile ReadSmallFile(const QString& path, qint64 maxBytes);
 
-// False when the file could not be written whole; it then holds what it held.
+// Writes `bytes` to a temporary file beside the file at `path` (through a
+// link, the file it names), flushes it to disk and renames it over the old
+// one, which keeps its permissions: a crash at any moment leaves either the
+// old text or the new one. The profile's settings are written this way too.
+// False when the file could not be written whole (a missing folder, a file
+// or folder without write access); it then holds what it held.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "app/frame/PanelPictures.h"
 #include "controls/StaticEx.h"
 #include "features/radio_menu/Traskel.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Profile.h"

@@ -5,9 +5,11 @@
 // handlers written out below do more (compute, choose, keep state).
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
+#include "app/dispatch/FieldFeed.h"
 #include "app/dispatch/SideWindowFeeds.h"
 #include "controls/StaticMeterEx.h"
 #include "link/CommandTable.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 
 #include <algorithm>
@@ -18,18 +20,6 @@
 #include <type_traits>
 
 namespace {
-
-// The shape of a getter: how many fields it fills and whether it first takes
-// an index (a receiver or a memory part, the notification's wParam).
-template <class Getter> struct GetterShape;
-template <class... Fields> struct GetterShape<int (CCadrel::*)(Fields*...)> {
-    static constexpr std::size_t fields = sizeof...(Fields);
-    static constexpr bool indexed = false;
-};
-template <class... Fields> struct GetterShape<int (CCadrel::*)(UINT, Fields*...)> {
-    static constexpr std::size_t fields = sizeof...(Fields);
-    static constexpr bool indexed = true;
-};
 
 // Fetches an answer's fields with its getter, hands them to its display
 // routine (none when Display is nullptr) and then to its side-window feed
@@ -218,9 +208,9 @@ void CRadioPanelDlg::MapAnswerHandlers()
     map("FC", [](Self* s, WPARAM) { s->OnAnswerFrequency(&CCadrel::RcvDataFC, &Self::DispFC); });
     map("RX", [](Self* s, WPARAM) { s->OnAnswerRxTx(false); });
     map("TX", [](Self* s, WPARAM) { s->OnAnswerRxTx(true); });
-    map("FD", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("FD"); });
-    map("MO", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("MO"); });
-    map("AS", [](Self* s, WPARAM) { s->OnAnswerGetterOnly("AS"); });
+    map("FD", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("FD"); });
+    map("MO", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("MO"); });
+    map("AS", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("AS"); });
     map("IS", [](Self* s, WPARAM) { s->OnAnswerIS(); });
     map("MD", [](Self* s, WPARAM) { s->OnAnswerMD(); });
     map("RM", [](Self* s, WPARAM) { s->OnAnswerRM(); });
@@ -379,7 +369,11 @@ void CRadioPanelDlg::OnAnswerTY()
         m_bMenu61 = bits[7] == 0;
 }
 
-void CRadioPanelDlg::OnAnswerGetterOnly(const char* letters)
+// FD, MO and AS: answers that neither the panel nor a side window shows. The
+// stored answer is fetched with its getter and dropped; that re-arms no
+// notification (these answers are announced on every arrival). What their
+// mapping does is restart the watchdog, as every answer does.
+void CRadioPanelDlg::OnAnswerShownNowhere(const char* letters)
 {
     BYTE text[20] = {};
     UINT a = 0, b = 0, c = 0;

@@ -7,6 +7,7 @@
 #include "app/dispatch/SideWindowFeeds.h"
 
 #include "app/RadioPanelDlg.h"
+#include "app/dispatch/FieldFeed.h"
 #include "external/zarvic/Zarvic.h"
 #include "features/keying/Morvel.h"
 #include "features/radio_menu/Traskel.h"
@@ -18,29 +19,10 @@
 
 #include <array>
 #include <cstring>
-#include <utility>
 
 namespace {
 
-template <class... Params> constexpr std::size_t Arity(void (*)(Params...))
-{
-    return sizeof...(Params);
-}
-
-template <auto Forward, std::size_t... Field>
-void ForwardFields(std::span<const UINT> fields, std::index_sequence<Field...>)
-{
-    Forward(static_cast<int>(fields[Field])...);
-}
-
-// Hands the fields to each window's export in turn; an export takes the
-// answer's fields in order, all of them.
-template <auto... Forwards> void Feed(std::span<const UINT> fields)
-{
-    if (((fields.size() != Arity(Forwards)) || ...))
-        return;
-    (ForwardFields<Forwards>(fields, std::make_index_sequence<Arity(Forwards)>{}), ...);
-}
+using Link = CCadrel;
 
 struct TableFeed {
     const char* letters;
@@ -49,35 +31,35 @@ struct TableFeed {
 
 // clang-format off
 const TableFeed kTableFeeds[] = {
-    {"AL", Feed<KavrelMsgAL>},
-    {"CG", Feed<KavrelMsgCG>},
-    {"CN", Feed<KavrelMsgCN>},
-    {"DC", Feed<BenvorMsgDC, KavrelMsgDC, YalticMsgDC>},
-    {"FR", Feed<YalticMsgFR>},
-    {"FW", Feed<BenvorMsgFW>},
-    {"GT", Feed<KavrelMsgGT>},
-    {"ID", Feed<KavrelMsgID>},
-    {"KS", Feed<KavrelMsgKS>},
-    {"KY", Feed<MorvelMsgKY>},
-    {"MG", Feed<KavrelMsgMG>},
-    {"ML", Feed<KavrelMsgML>},
-    {"MU", Feed<KavrelMsgMU>},
-    {"NL", Feed<KavrelMsgNL>},
-    {"NR", Feed<KavrelMsgNR>},
-    {"OF", Feed<KavrelMsgOF>},
-    {"PC", Feed<KavrelMsgPC>},
-    {"PL", Feed<KavrelMsgPL>},
-    {"PS", Feed<MorvelMsgPS, KavrelMsgPS>},
-    {"QC", Feed<KavrelMsgQC>},
-    {"RL", Feed<KavrelMsgRL>},
-    {"SC", Feed<TraskelMsgSC, YalticMsgSC>},
-    {"SD", Feed<KavrelMsgSD>},
-    {"SH", Feed<BenvorMsgSH>},
-    {"SL", Feed<BenvorMsgSL>},
-    {"SU", Feed<KavrelMsgSU>},
-    {"TN", Feed<KavrelMsgTN>},
-    {"VD", Feed<KavrelMsgVD>},
-    {"VG", Feed<KavrelMsgVG>},
+    {"AL", Feed<&Link::RcvDataAL, KavrelMsgAL>},
+    {"CG", Feed<&Link::RcvDataCG, KavrelMsgCG>},
+    {"CN", Feed<&Link::RcvDataCN, KavrelMsgCN>},
+    {"DC", Feed<&Link::RcvDataDC, BenvorMsgDC, KavrelMsgDC, YalticMsgDC>},
+    {"FR", Feed<&Link::RcvDataFR, YalticMsgFR>},
+    {"FW", Feed<&Link::RcvDataFW, BenvorMsgFW>},
+    {"GT", Feed<&Link::RcvDataGT, KavrelMsgGT>},
+    {"ID", Feed<&Link::RcvDataID, KavrelMsgID>},
+    {"KS", Feed<&Link::RcvDataKS, KavrelMsgKS>},
+    {"KY", Feed<&Link::RcvDataKY, MorvelMsgKY>},
+    {"MG", Feed<&Link::RcvDataMG, KavrelMsgMG>},
+    {"ML", Feed<&Link::RcvDataML, KavrelMsgML>},
+    {"MU", Feed<&Link::RcvDataMU, KavrelMsgMU>},
+    {"NL", Feed<&Link::RcvDataNL, KavrelMsgNL>},
+    {"NR", Feed<&Link::RcvDataNR, KavrelMsgNR>},
+    {"OF", Feed<&Link::RcvDataOF, KavrelMsgOF>},
+    {"PC", Feed<&Link::RcvDataPC, KavrelMsgPC>},
+    {"PL", Feed<&Link::RcvDataPL, KavrelMsgPL>},
+    {"PS", Feed<&Link::RcvDataPS, MorvelMsgPS, KavrelMsgPS>},
+    {"QC", Feed<&Link::RcvDataQC, KavrelMsgQC>},
+    {"RL", Feed<&Link::RcvDataRL, KavrelMsgRL>},
+    {"SC", Feed<&Link::RcvDataSC, TraskelMsgSC, YalticMsgSC>},
+    {"SD", Feed<&Link::RcvDataSD, KavrelMsgSD>},
+    {"SH", Feed<&Link::RcvDataSH, BenvorMsgSH>},
+    {"SL", Feed<&Link::RcvDataSL, BenvorMsgSL>},
+    {"SU", Feed<&Link::RcvDataSU, KavrelMsgSU>},
+    {"TN", Feed<&Link::RcvDataTN, KavrelMsgTN>},
+    {"VD", Feed<&Link::RcvDataVD, KavrelMsgVD>},
+    {"VG", Feed<&Link::RcvDataVG, KavrelMsgVG>},
 };
 // clang-format on
 
@@ -96,12 +78,12 @@ AnswerFeed SideWindowFeedOf(const char* letters)
     return nullptr;
 }
 
-// CM (packet-cluster tune): the radio menu window, then the packet-cluster
-// window, which opens on it.
-void CRadioPanelDlg::FeedCM(UINT pct)
+// CM (packet-cluster tune on or off): the radio menu window, then the
+// packet-cluster window, which opens on it.
+void CRadioPanelDlg::FeedCM(UINT packetClusterTune)
 {
-    TraskelMsgCM(AsInt(pct));
-    ZarvicView(nullptr, AsInt(pct));
+    TraskelMsgCM(AsInt(packetClusterTune));
+    ZarvicView(nullptr, AsInt(packetClusterTune));
 }
 
 // EX: every item to the radio menu window and the visual scan; the TNC item
@@ -191,10 +173,12 @@ void CRadioPanelDlg::FeedMF(UINT bank)
     TraskelMsgMF(AsInt(bank));
 }
 
-// PK (packet-cluster spot): the packet-cluster window.
-void CRadioPanelDlg::FeedPK(std::int64_t hertz, char* second, char* third, char* fourth)
+// PK (packet-cluster spot): the packet-cluster window, with the spot's
+// frequency and its three texts of up to 12, 20 and 5 characters as the
+// radio sent them.
+void CRadioPanelDlg::FeedPK(std::int64_t spotHertz, char* spotText12, char* spotText20, char* spotText5)
 {
-    ZarvicMsgPK(hertz, second, third, fourth);
+    ZarvicMsgPK(spotHertz, spotText12, spotText20, spotText5);
 }
 
 // The TNC's text in direct mode: the terminal window.
@@ -212,8 +196,8 @@ void CRadioPanelDlg::FeedLinkOff()
 }
 
 // A radio menu window just opened learns the special modes and the scan and
-// transmit state; pct is the stored CM answer.
-void CRadioPanelDlg::FeedOpenedRadioMenu(UINT pct)
+// transmit state; packetClusterTune is the stored CM answer.
+void CRadioPanelDlg::FeedOpenedRadioMenu(UINT packetClusterTune)
 {
     TraskelSetNimbaParams(
         AsInt(m_display.nimbaMode), AsInt(m_display.repeaterMode), AsInt(m_display.remoteMode));
@@ -225,7 +209,7 @@ void CRadioPanelDlg::FeedOpenedRadioMenu(UINT pct)
     else if (m_display.onAir[1])
         TraskelMsgTX(1);
     else
-        TraskelMsgRX(AsInt(pct));
+        TraskelMsgRX(AsInt(packetClusterTune));
 }
 
 // A receive filter window just opened in satellite mode learns the PTT band

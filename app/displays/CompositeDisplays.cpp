@@ -5,6 +5,7 @@
 #include "app/RadioPanelDlg.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 
 #include <QScrollBar>

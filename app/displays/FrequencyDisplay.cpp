@@ -8,6 +8,7 @@
 #include "app/displays/FrequencyDigits.h"
 #include "controls/EditEx.h"
 #include "controls/StaticEx.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/TransverterFrequency.h"
 

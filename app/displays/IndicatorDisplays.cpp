@@ -24,8 +24,6 @@ constexpr UINT kAtBlinkMs = 700;
 constexpr UINT kAscBlinkMs = 250;
 const char* const kAscMark = "[R]";
 
-// Menu DSP > N.R.: N.R. 1, N.R. 2 and OFF.
-
 } // namespace
 
 void CRadioPanelDlg::ShowMark(int id, const QString& text, bool lit)

@@ -2,6 +2,7 @@
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 
 void CRadioPanelDlg::SetMemoryLed()

@@ -7,6 +7,7 @@
 #include "app/RadioPanelDlg.h"
 #include "app/frame/PanelLayout.h"
 #include "controls/Hestor.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/Time.h"

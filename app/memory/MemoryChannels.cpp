@@ -7,6 +7,7 @@
 #include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "app/displays/DisplayCells.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "platform/MessageBox.h"

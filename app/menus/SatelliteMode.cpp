@@ -8,6 +8,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "platform/Time.h"
 

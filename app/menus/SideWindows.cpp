@@ -9,6 +9,7 @@
 #include "features/rx_filter/Benvor.h"
 #include "features/terminal/Quindle.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
 #include "multiwin/MemoryIds.h"

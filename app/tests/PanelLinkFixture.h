@@ -9,7 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
-#include "tools/radiosim/PortLink.h"
+#include "platform/testing/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 #include "tools/radiosim/testing/RefusalCheck.h"
 
@@ -102,7 +102,7 @@ protected:
         if (identity == 18)
             radiosim::ExpectRefusal("AM;");
         sim = std::make_unique<radiosim::Simulator>(options);
-        port = std::make_unique<radiosim::ProgramPort>(sim->SlavePath(), baud);
+        port = std::make_unique<testing_env::ProgramPort>(sim->SlavePath(), baud);
         platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
             boxes.push_back(box.text.toStdString());
             return IDOK;
@@ -188,7 +188,7 @@ protected:
     }
 
     std::unique_ptr<radiosim::Simulator> sim;
-    std::unique_ptr<radiosim::ProgramPort> port;
+    std::unique_ptr<testing_env::ProgramPort> port;
     std::unique_ptr<TestPanel> panel;
     std::vector<std::string> boxes;
     std::optional<int> identity;

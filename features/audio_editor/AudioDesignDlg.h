@@ -43,7 +43,6 @@ private:
     void OnMenuCommand(int id);
     void OnHScroll(int bar, UINT code, int position);
     void OnTypeButton(sulvet::FilterType type);
-    void SelectType(sulvet::FilterType type);
     // The design, bars, labels and buttons from the parameters.
     void ShowParams();
     // F2's bar and label, which only the band types use.

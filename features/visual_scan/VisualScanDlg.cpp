@@ -8,6 +8,7 @@
 #include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "platform/Graphics.h"
 #include "platform/MainWindow.h"

@@ -1,7 +1,7 @@
 // radiosim: the simulated transceiver as a program. It serves a
 // pseudo-terminal, optionally links it as port COMn of the program, and reads
 // operator commands on standard input.
-#include "tools/radiosim/PortLink.h"
+#include "platform/testing/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <csignal>
@@ -297,9 +297,9 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     try {
         radiosim::Simulator sim(options.simulator);
-        std::unique_ptr<radiosim::PortLink> link;
+        std::unique_ptr<testing_env::PortLink> link;
         if (options.port > 0)
-            link = std::make_unique<radiosim::PortLink>(options.port, sim.SlavePath());
+            link = std::make_unique<testing_env::PortLink>(options.port, sim.SlavePath());
         std::cout << "device: " << sim.SlavePath() << "\n";
         if (link)
             std::cout << "port: " << options.port << "\n";

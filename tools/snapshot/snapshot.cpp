@@ -47,7 +47,7 @@
 #include "platform/MainWindow.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
-#include "tools/radiosim/PortLink.h"
+#include "platform/testing/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
@@ -88,9 +88,10 @@ bool Save(QWidget& window, const char* file)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|about|splash|help|satname|audiodesign|\n"
-                         "               audiosamples|multi|memory|setup|memgroup|scangroup|agc|agc-fm|menu|\n"
-                         "               menu-callsign|rxfilter|automode|keying|visualscan|visualscan-sweep|terminal FILE.png\n");
+    std::fprintf(stderr, "usage: snapshot main|main-rx|main-tx|main-off|main-sat|about|splash|help|satname|\n"
+                         "               audiodesign|audiosamples|multi|memory|setup|memgroup|scangroup|agc|agc-fm|\n"
+                         "               menu|menu-callsign|rxfilter|automode|keying|visualscan|visualscan-sweep|\n"
+                         "               terminal FILE.png\n");
     return 2;
 }
 
@@ -110,7 +111,7 @@ void RunFor(unsigned milliseconds)
 bool SaveConnected(const char* file, std::initializer_list<const char*> operations, bool answered = false)
 {
     radiosim::Simulator radio;
-    const radiosim::ProgramPort port(radio.SlavePath(), 9600);
+    const testing_env::ProgramPort port(radio.SlavePath(), 9600);
     CRadioPanelDlg panel(nullptr);
     panel.CreateModeless();
     panel.show();

@@ -10,8 +10,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/testing/ContextMenu.h"
+#include "platform/testing/PortLink.h"
 #include "platform/testing/SideWindowCalls.h"
-#include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
@@ -41,7 +41,7 @@ class AudioDesignTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        link_ = std::make_unique<radiosim::PortLink>(1, sim_.SlavePath());
+        link_ = std::make_unique<testing_env::PortLink>(1, sim_.SlavePath());
         ASSERT_EQ(opener_.Conn("QM-3800", "\\\\.\\COM1", 9600, "n", 8, 1, 1), 1);
         platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
             boxes_.push_back(box);
@@ -105,7 +105,7 @@ protected:
     }
 
     radiosim::Simulator sim_;
-    std::unique_ptr<radiosim::PortLink> link_;
+    std::unique_ptr<testing_env::PortLink> link_;
     CCadrel opener_;
     std::vector<platform::MessageBoxRequest> boxes_;
     int answer_ = IDOK;

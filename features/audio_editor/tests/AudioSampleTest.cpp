@@ -8,8 +8,8 @@
 #include "link/Cadrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/PortLink.h"
 #include "platform/testing/SideWindowCalls.h"
-#include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
@@ -34,7 +34,7 @@ class AudioSampleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        link_ = std::make_unique<radiosim::PortLink>(1, sim_.SlavePath());
+        link_ = std::make_unique<testing_env::PortLink>(1, sim_.SlavePath());
         ASSERT_EQ(opener_.Conn("QM-3800", "\\\\.\\COM1", 9600, "n", 8, 1, 1), 1);
         platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
             boxes_.push_back(box);
@@ -74,7 +74,7 @@ protected:
     }
 
     radiosim::Simulator sim_;
-    std::unique_ptr<radiosim::PortLink> link_;
+    std::unique_ptr<testing_env::PortLink> link_;
     CCadrel opener_;
     std::vector<platform::MessageBoxRequest> boxes_;
     int answer_ = IDOK; // 0: the box's default button

@@ -11,8 +11,8 @@
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/PortLink.h"
 #include "platform/testing/SideWindowCalls.h"
-#include "tools/radiosim/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 
 #include <QAbstractButton>
@@ -57,7 +57,7 @@ class TerminalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        link_ = std::make_unique<radiosim::PortLink>(1, sim_.SlavePath());
+        link_ = std::make_unique<testing_env::PortLink>(1, sim_.SlavePath());
         ASSERT_EQ(opener_.Conn("QM-3800", "\\\\.\\COM1", 9600, "n", 8, 1, 1), 1);
         // The radio's TNC takes the line: what the window sends are its
         // lines, and the link holds what the TNC writes as terminal text.
@@ -142,7 +142,7 @@ protected:
     }
 
     radiosim::Simulator sim_;
-    std::unique_ptr<radiosim::PortLink> link_;
+    std::unique_ptr<testing_env::PortLink> link_;
     CCadrel opener_;
     MainWindow main_;
     std::vector<platform::MessageBoxRequest> boxes_;

@@ -1,5 +1,6 @@
 // The port link and the radiosim program as a user starts it.
-#include "tools/radiosim/PortLink.h"
+#include "platform/SerialPort.h"
+#include "platform/testing/PortLink.h"
 #include "tools/radiosim/Simulator.h"
 #include "tools/radiosim/tests/TestLine.h"
 
@@ -21,9 +22,9 @@ using radiosim_test::TestLine;
 TEST(PortLink, NamesThePortAfterTheDeviceAndGoesAwayWithIt)
 {
     radiosim::Simulator sim;
-    const std::string path = radiosim::PortLink::PathFor(7);
+    const std::string path = platform::SerialPort::PortLinkPath(7);
     {
-        radiosim::PortLink link(7, sim.SlavePath());
+        testing_env::PortLink link(7, sim.SlavePath());
         EXPECT_EQ(link.Path(), path);
         EXPECT_EQ(fs::read_symlink(path), sim.SlavePath());
         TestLine line("\\\\.\\COM7");
@@ -34,17 +35,17 @@ TEST(PortLink, NamesThePortAfterTheDeviceAndGoesAwayWithIt)
 
 TEST(PortLink, ReplacesAStaleLinkButNotAFile)
 {
-    const std::string path = radiosim::PortLink::PathFor(8);
+    const std::string path = platform::SerialPort::PortLinkPath(8);
     fs::create_directories(fs::path(path).parent_path());
     fs::create_symlink("/dev/pts/nonexistent", path);
     {
-        radiosim::PortLink link(8, "/dev/null");
+        testing_env::PortLink link(8, "/dev/null");
         EXPECT_EQ(fs::read_symlink(path), "/dev/null");
     }
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
-    EXPECT_THROW(radiosim::PortLink(8, "/dev/null"), std::runtime_error);
+    EXPECT_THROW(testing_env::PortLink(8, "/dev/null"), std::runtime_error);
     fs::remove(path);
 }
 
@@ -137,7 +138,7 @@ TEST(RadiosimProgram, LinksThePortServesItAndRemovesTheLinkOnSigterm)
     Program program({"--port", "5", "--id", "18", "--still"});
     const std::string output = program.ReadUntil("ready");
     ASSERT_NE(output.find("port: 5"), std::string::npos) << output;
-    const std::string path = radiosim::PortLink::PathFor(5);
+    const std::string path = platform::SerialPort::PortLinkPath(5);
     EXPECT_EQ(fs::read_symlink(path), DeviceOf(output));
     {
         TestLine line("\\\\.\\COM5");
@@ -164,7 +165,7 @@ TEST(RadiosimProgram, QuitsOnCommandAndRemovesTheLink)
     program.Type("quit");
     const int status = program.Stop(0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(radiosim::PortLink::PathFor(6))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(platform::SerialPort::PortLinkPath(6))));
 }
 
 TEST(RadiosimProgram, HelpListsOptionsAndOperatorCommands)

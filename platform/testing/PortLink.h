@@ -1,11 +1,12 @@
 #pragma once
-// The link VORNATH/ports/COMn in the user's configuration folder that makes
-// port number n of the program name a given device (the simulator's
-// pseudo-terminal), and with it the program's port settings. A link goes
-// away with its object.
+// The link that makes port number n of the program name a given device (a
+// simulator's pseudo-terminal), where the platform looks for it, and with it
+// the program's port settings. For the tests and the tools that point the
+// program at a simulator (the radiosim program, the snapshot tool, the
+// benchmarks). A link goes away with its object.
 #include <string>
 
-namespace radiosim {
+namespace testing_env {
 
 class PortLink {
 public:
@@ -18,7 +19,6 @@ public:
     PortLink& operator=(const PortLink&) = delete;
 
     const std::string& Path() const { return path_; }
-    static std::string PathFor(int port);
 
 private:
     std::string path_;
@@ -37,4 +37,4 @@ private:
     PortLink link_;
 };
 
-} // namespace radiosim
+} // namespace testing_env

@@ -1,21 +1,18 @@
-#include "tools/radiosim/PortLink.h"
+#include "platform/testing/PortLink.h"
 
 #include "platform/Profile.h"
+#include "platform/SerialPort.h"
 
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
-namespace radiosim {
+namespace testing_env {
 
 namespace fs = std::filesystem;
 
-std::string PortLink::PathFor(int port)
-{
-    return platform::ConfigFolder().toStdString() + "/VORNATH/ports/COM" + std::to_string(port);
-}
-
-PortLink::PortLink(int port, const std::string& device) : path_(PathFor(port)), device_(device)
+PortLink::PortLink(int port, const std::string& device)
+    : path_(platform::SerialPort::PortLinkPath(port)), device_(device)
 {
     std::error_code error;
     fs::create_directories(fs::path(path_).parent_path(), error);
@@ -44,4 +41,4 @@ ProgramPort::ProgramPort(const std::string& device, int baud, int port) : link_(
     platform::WriteProfileInt("Setting", "Baud", baud);
 }
 
-} // namespace radiosim
+} // namespace testing_env
