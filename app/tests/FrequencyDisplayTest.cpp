@@ -114,15 +114,17 @@ TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
     EXPECT_EQ(SubDigits(), "           ") << "the sub receiver is off";
     EXPECT_EQ(Texts(kSubSeparators), "    ");
 
-    // Receive on VFO B: the main display follows VFO B.
+    // Receive on VFO B, transmit on A: the main display follows VFO B. The
+    // radio moves the transmit VFO with the receive VFO; FT then splits.
     // The digits and the marks come from separate answers: wait for all.
     sim->Operate("FR1;");
+    sim->Operate("FT0;");
     EXPECT_TRUE(Shows([&] {
         return MainDigits() == "    7050000" && Texts({1061, 1062, 1063}) == "<B" && Text(1048) == "SPLIT"
             && Texts({1058, 1059, 1060}) == "A>";
     })) << MainDigits();
     EXPECT_EQ(Texts({1061, 1062, 1063}), "<B");
-    EXPECT_EQ(Text(1048).toStdString(), "SPLIT") << "FR alone leaves transmit on A";
+    EXPECT_EQ(Text(1048).toStdString(), "SPLIT") << "transmit stays on A";
     EXPECT_EQ(Texts({1058, 1059, 1060}), "A>");
 
     // Transmit on VFO A too: split ends.

@@ -185,8 +185,10 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
 // radio reported them: frequency (with the RIT offset when RIT is on), mode,
 // lockout 0, tone type from the tone field, tone, CTCSS and DCS numbers,
 // reverse (FM only), shift, offset, step, group 0 and no name; with split on
-// also the transmit part (with the XIT offset when XIT is on), whatever the
-// channel number. The settings differ from each other and from case to case.
+// also the transmit part (with the XIT offset when XIT is on) with the
+// transmit VFO's own mode and step, whatever the channel number. The settings
+// differ from each other and from case to case, and each VFO has its own mode
+// and step.
 TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
 {
     ConnectAndRead();
@@ -198,13 +200,14 @@ TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
     };
     const Case cases[] = {
         {"FM, split, RIT and XIT",
-            {"FA00145000000;", "FB00145600000;", "MD4;", "TO1;", "TN05;", "CN12;", "QC034;", "TS1;", "OS1;",
-                "OF001250000;", "ST03;", "RT1;", "XT1;", "RU00012;", "FR0;", "FT1;"},
+            {"FR1;", "MD3;", "ST07;", "FR0;", "FA00145000000;", "FB00145600000;", "MD4;", "TO1;", "TN05;",
+                "CN12;", "QC034;", "TS1;", "OS1;", "OF001250000;", "ST03;", "RT1;", "XT1;", "RU00012;",
+                "FT1;"},
             "012",
             {std::string("MW0012") + "00145000120" + "4" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
                     + "001250000" + "03" + "0" + ";",
-                std::string("MW1012") + "00145600120" + "4" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
-                    + "001250000" + "03" + "0" + ";"}},
+                std::string("MW1012") + "00145600120" + "3" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
+                    + "001250000" + "07" + "0" + ";"}},
         {"AM takes no reverse, CTCSS, no split",
             {"RT0;", "XT0;", "FT0;", "FA00007100000;", "MD5;", "TO0;", "CT1;", "TN07;", "CN21;", "QC100;",
                 "TS1;", "OS2;", "OF000100000;", "ST05;"},
