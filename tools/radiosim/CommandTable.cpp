@@ -127,7 +127,7 @@ const char* const kRows[] = {
     "TO|Q S123|12:b|3:d:0-3",
     "TS|Q S3|3:b",
     "TX|S123 X|123:b",
-    "TY|Q|3:h2 d:0-9",
+    "TY|Q X|3:h2 d:0-9",
     "UP|S13 X|13:",
     "UR|S13|13:T128",
     "UT|S13|13:T128",

@@ -299,6 +299,7 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"SV", &Radio::DoMemoryToVfo},
         {"TC", &Radio::DoTnc},
         {"TX", &Radio::DoTransmit},
+        {"TY", &Radio::DoType},
         {"UP", &Radio::DoSteps},
     };
     return handlers;
@@ -362,7 +363,7 @@ Record Radio::ResetOf(const std::string& letters, const std::string& key) const
     if (family_ != 3)
         return LayoutOf(letters).DefaultsFor(key);
     if (letters == "AS" || KeptPerMode(letters)) {
-        if (auto record = ResetRecord(letters, key))
+        if (auto record = ResetRecord(letters, key, CurrentMarket()))
             return *record;
     }
     Record record = LayoutOf(letters).DefaultsFor(key);
@@ -456,7 +457,12 @@ std::vector<std::string> Radio::InUseAnswers()
 ModeSetting Radio::CurrentSetting(const std::string& letters)
 {
     const int band = letters == "PC" ? PttBand() : ControlBand();
-    return ModeSettingFor(letters, Mode(band), Frequency(PttBand()));
+    return ModeSettingFor(letters, Mode(band), Frequency(PttBand()), CurrentMarket());
+}
+
+Market Radio::CurrentMarket() const
+{
+    return MarketOf(Num("TY", 0), Num("TY", 1));
 }
 
 bool Radio::PowerOn() const
@@ -791,6 +797,26 @@ void Radio::DoVfoSetting(const std::string& letters, const std::string& body)
         return;
     }
     Store(letters, slot, *record);
+}
+
+// TY tells the market the radio was built for. Only the operator sets it, as
+// the maker would; the output power then starts again from that market's
+// limits.
+void Radio::DoType(const std::string& letters, const std::string& body)
+{
+    if (body.empty()) {
+        Answer(AnswerText(letters));
+        return;
+    }
+    const auto record = source_ == Source::Panel ? LayoutOf(letters).Parse(body) : std::nullopt;
+    if (!record) {
+        Refuse();
+        return;
+    }
+    ReportChanges({{letters, {}}}, [&] {
+        Rec(letters) = *record;
+        store_.erase("PC");
+    });
 }
 
 // PA and RA answer both bands; on the dual-band model a set names one value,

@@ -104,6 +104,7 @@ private:
         const std::vector<std::pair<std::string, std::string>>& watched, const std::function<void()>& change);
     std::vector<std::string> InUseAnswers();
     ModeSetting CurrentSetting(const std::string& letters);
+    Market CurrentMarket() const;
 
     int ControlBand() const;
     int PttBand() const;
@@ -142,6 +143,7 @@ private:
     void DoPerBand(const std::string& letters, const std::string& body);
     void DoBandState(const std::string& letters, const std::string& body);
     void DoVfoSetting(const std::string& letters, const std::string& body);
+    void DoType(const std::string& letters, const std::string& body);
     void DoPower(const std::string& letters, const std::string& body);
     void DoModeSetting(const std::string& letters, const std::string& body);
     void DoKeyer(const std::string& letters, const std::string& body);

@@ -102,6 +102,9 @@ public:
     void SetMode(int mode);
     int Mode();
     void SetPower(bool on);
+    // Makes the radio one built for a market type (1 to 11; its TY answer
+    // changes); false for another type.
+    bool SetMarketType(int type);
     bool PowerOn() const;
     bool AutoReporting() const;
     bool TncMode() const;

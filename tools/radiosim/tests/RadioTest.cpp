@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -281,6 +282,70 @@ TEST(RadioSubReceiver, KeepsItsOwnModeVfoSplitScanAndChannel)
         "80;");
     // The sub receiver has one VFO: no VFO B there.
     EXPECT_EQ(Joined(radio.Receive("DC01;FR1;FT1;FR;", 0)), "?;?;FR0;");
+}
+
+// The most and the least output power (PC) of a market type, band and mode.
+TEST(RadioPower, MarketTypesLimitThePower)
+{
+    const struct {
+        const char* type; // TY fields
+        const char* tune;
+        const char* most;
+        const char* least;
+    } cases[] = {
+        {"000", "FA00014195000;MD2;", "PC100;", "PC005;"}, // market type 1
+        {"000", "FA00435000000;MD4;", "PC050;", "PC005;"}, // 430 MHz
+        {"000", "FA00014195000;MD5;", "PC025;", "PC005;"}, // AM
+        {"202", "FA00014195000;MD2;", "PC010;", "PC001;"}, // market type 11
+        {"202", "FA00145000000;MD4;", "PC020;", "PC001;"}, // 144 MHz
+        {"202", "FA00014195000;MD5;", "PC005;", "PC001;"}, // AM
+        {"201", "FA00014195000;MD2;", "PC050;", "PC005;"}, // market type 10, bit 3 clear
+        {"281", "FA00014195000;MD2;", "PC100;", "PC005;"}, // bit 3 set
+        {"281", "FA00145000000;MD4;", "PC100;", "PC005;"}, // bit 4 clear
+        {"381", "FA00145000000;MD4;", "PC050;", "PC005;"}, // bit 4 set
+        {"2A0", "FA00001810000;MD3;", "PC010;", "PC010;"}, // market type 7 below 2 MHz
+        {"2A0", "FA00003500000;MD3;", "PC100;", "PC005;"},
+        {"2A0", "FA01295000000;MD5;", "PC003;", "PC001;"}, // 1.2 GHz in AM (2.5 W)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.tune);
+        Radio radio(RadioOptions{19, true});
+        std::vector<std::string> out;
+        ASSERT_TRUE(radio.Operate(std::string("TY") + c.type + ";", 0, out));
+        radio.Receive(c.tune, 0);
+        EXPECT_EQ(radio.Query("PC;", 0), c.most); // where it starts
+        radio.Receive("PC001;", 0);
+        EXPECT_EQ(radio.Query("PC;", 0), c.least);
+        radio.Receive("PC100;", 0);
+        EXPECT_EQ(radio.Query("PC;", 0), c.most);
+    }
+}
+
+TEST(RadioPower, OnlyTheOperatorSetsTheMarketType)
+{
+    Radio radio(RadioOptions{19, true});
+    EXPECT_EQ(Joined(radio.Receive("AI2;TY202;TY;", 0)), "AI2;?;TY000;");
+    std::vector<std::string> out;
+    ASSERT_TRUE(radio.Operate("TY202;", 0, out));
+    // The power set before comes back inside the new market's limits.
+    EXPECT_EQ(Joined(out), "TY202;PC010;");
+    EXPECT_EQ(radio.Query("TY;", 0), "TY202;");
+    EXPECT_FALSE(radio.Operate("TY20;", 0, out));
+}
+
+TEST(RadioPower, EachMarketTypeHasATypeAnswer)
+{
+    const struct {
+        int marketType;
+        std::optional<std::string> fields;
+    } cases[] = {{1, "200"}, {3, "240"}, {7, "2A0"}, {9, "290"}, {10, "201"}, {11, "202"}, {0, {}}, {12, {}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(radiosim::TypeFieldsOf(c.marketType), c.fields) << c.marketType;
+        if (c.fields) {
+            const long long typeByte = std::stoll(c.fields->substr(0, 2), nullptr, 16);
+            EXPECT_EQ(radiosim::MarketOf(typeByte, c.fields->at(2) - '0').type, c.marketType);
+        }
+    }
 }
 
 TEST(RadioReset, VfoResetAndFullReset)
