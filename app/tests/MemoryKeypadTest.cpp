@@ -220,6 +220,12 @@ TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
             "295",
             {std::string("MW0295") + "00430000000" + "4" + "0" + "3" + "10" + "30" + "005" + "0" + "3"
                 + "009950000" + "09" + "0" + ";"}},
+        {"Split receiving on VFO B and transmitting on VFO A",
+            {"FB00014200000;", "FR1;", "MD2;", "ST01;", "FT0;"}, "013",
+            {std::string("MW0013") + "00014200000" + "2" + "0" + "3" + "10" + "30" + "005" + "0" + "3"
+                    + "009950000" + "01" + "0" + ";",
+                std::string("MW1013") + "00430000000" + "4" + "0" + "3" + "10" + "30" + "005" + "0" + "3"
+                    + "009950000" + "09" + "0" + ";"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
