@@ -276,6 +276,29 @@ TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
     EXPECT_EQ(Memory(0, 0, 12), before);
 }
 
+// VFO / M recalls the channel the radio has chosen: the panel shows it as the
+// radio reads it back, group, name and all, without split, and the lockout
+// toggle writes it back whole.
+TEST_F(MemoryKeypadTest, VfoMemoryShowsTheRecalledChannelWhole)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(sim->Operate(kStoredChannel));
+    OperateAndSettle("MC012;");
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_MAIN_NAME) == " NAME"; }))
+        << panel->ControlText(IDC_MAIN_NAME).toStdString();
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_MODE).toStdString(), " USB Group 3");
+    EXPECT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "");
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+
+    sim->ClearTranscript();
+    Click(IDC_CLR);
+    std::string locked = kStoredChannel;
+    locked[18] = '1';
+    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) == "MR" + locked.substr(2); })) << Memory(0, 0, 12);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{locked});
+}
+
 TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
 {
     ConnectAndRead();
