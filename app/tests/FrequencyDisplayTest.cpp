@@ -5,6 +5,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <cstdio>
 
@@ -153,6 +154,24 @@ TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
     EXPECT_TRUE(Shows([&] { return !panel->m_bSplit && Text(1048).isEmpty(); }));
     EXPECT_TRUE(Shows([&] { return MainDigits() == "   21074000"; })) << MainDigits();
     EXPECT_EQ(SubDigits(), "           ");
+}
+
+// A / B changes the receive VFO only; the radio moves the transmit VFO with
+// it, so the panel shows VFO B with VFO B's own mode and no split.
+TEST_F(FrequencyDisplayTest, ASlashBShowsVfoBWithItsOwnModeAndNoSplit)
+{
+    Connect();
+    for (const char* command : {"FR1;", "MD3;", "FR0;"})
+        ASSERT_TRUE(sim->Operate(command));
+    HandleAnswersSoFar();
+    ASSERT_EQ(MainDigits(), "   14195000");
+    ASSERT_EQ(Text(IDC_MAIN_MODE).toStdString(), " USB");
+    panel->Control<QAbstractButton>(IDC_A_SLASH_B)->click();
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "    7050000" && Text(IDC_MAIN_MODE) == " CW"; }))
+        << MainDigits() << Text(IDC_MAIN_MODE).toStdString();
+    EXPECT_EQ(Texts({1061, 1062, 1063}), "<B");
+    EXPECT_EQ(Text(IDC_MARK_SPLIT).toStdString(), "");
+    EXPECT_FALSE(panel->m_bSplit);
 }
 
 // In satellite mode the sub display shows the other VFO; leaving the mode
