@@ -174,6 +174,20 @@ TEST_F(FrequencyDisplayTest, ASlashBShowsVfoBWithItsOwnModeAndNoSplit)
     EXPECT_FALSE(panel->m_bSplit);
 }
 
+// The sub receiver has its own mode: a mode change on the main band leaves
+// the sub mode text alone.
+TEST_F(FrequencyDisplayTest, TheSubReceiverKeepsItsOwnMode)
+{
+    Connect();
+    for (const char* command : {"SB1;", "DC01;", "MD4;", "DC00;", "MD3;"})
+        ASSERT_TRUE(sim->Operate(command));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(Shows([&] { return Text(IDC_SUB_MODE).startsWith(" FM"); }))
+        << Text(IDC_SUB_MODE).toStdString();
+    EXPECT_TRUE(Text(IDC_MAIN_MODE).startsWith(" CW")) << Text(IDC_MAIN_MODE).toStdString();
+    EXPECT_EQ(SubDigits(), "  145000000");
+}
+
 // In satellite mode the sub display shows the other VFO; leaving the mode
 // with the sub receiver off leaves it blank.
 TEST_F(FrequencyDisplayTest, LeavingSatelliteModeBlanksTheSubDisplay)
