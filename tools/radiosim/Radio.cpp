@@ -1033,7 +1033,11 @@ void Radio::DoReset(const std::string& letters, const std::string& body)
     txBand_ = -1;
     ritOffset_ = 0;
     if ((*kind)[0].number == 2) {
+        // The market the radio was built for is not a setting: it stays.
+        auto market = store_.extract("TY");
         store_.clear();
+        if (!market.empty())
+            store_.insert(std::move(market));
         menu_.clear();
         keyerChars_ = 0;
         return;

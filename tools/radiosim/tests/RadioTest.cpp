@@ -331,6 +331,10 @@ TEST(RadioPower, OnlyTheOperatorSetsTheMarketType)
     EXPECT_EQ(Joined(out), "TY202;PC010;");
     EXPECT_EQ(radio.Query("TY;", 0), "TY202;");
     EXPECT_FALSE(radio.Operate("TY20;", 0, out));
+    // A full reset clears the settings, not what the radio was built for.
+    radio.Receive("SR2;", 0);
+    EXPECT_EQ(radio.Query("TY;", 0), "TY202;");
+    EXPECT_EQ(radio.Query("PC;", 0), "PC010;");
 }
 
 TEST(RadioPower, EachMarketTypeHasATypeAnswer)
