@@ -5,6 +5,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
@@ -115,15 +116,17 @@ TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
     EXPECT_EQ(SubDigits(), "           ") << "the sub receiver is off";
     EXPECT_EQ(Texts(kSubSeparators), "    ");
 
-    // Receive on VFO B: the main display follows VFO B.
+    // Receive on VFO B, transmit on A: the main display follows VFO B. The
+    // radio moves the transmit VFO with the receive VFO; FT then splits.
     // The digits and the marks come from separate answers: wait for all.
     sim->Operate("FR1;");
+    sim->Operate("FT0;");
     EXPECT_TRUE(Shows([&] {
         return MainDigits() == "    7050000" && Texts({1061, 1062, 1063}) == "<B" && Text(1048) == "SPLIT"
             && Texts({1058, 1059, 1060}) == "A>";
     })) << MainDigits();
     EXPECT_EQ(Texts({1061, 1062, 1063}), "<B");
-    EXPECT_EQ(Text(1048).toStdString(), "SPLIT") << "FR alone leaves transmit on A";
+    EXPECT_EQ(Text(1048).toStdString(), "SPLIT") << "transmit stays on A";
     EXPECT_EQ(Texts({1058, 1059, 1060}), "A>");
 
     // Transmit on VFO A too: split ends.
@@ -152,6 +155,38 @@ TEST_F(FrequencyDisplayTest, VfoAnswersRouteFrequenciesAndMarks)
     EXPECT_TRUE(Shows([&] { return !panel->m_bSplit && Text(1048).isEmpty(); }));
     EXPECT_TRUE(Shows([&] { return MainDigits() == "   21074000"; })) << MainDigits();
     EXPECT_EQ(SubDigits(), "           ");
+}
+
+// A / B changes the receive VFO only; the radio moves the transmit VFO with
+// it, so the panel shows VFO B with VFO B's own mode and no split.
+TEST_F(FrequencyDisplayTest, ASlashBShowsVfoBWithItsOwnModeAndNoSplit)
+{
+    Connect();
+    for (const char* command : {"FR1;", "MD3;", "FR0;"})
+        ASSERT_TRUE(sim->Operate(command));
+    HandleAnswersSoFar();
+    ASSERT_EQ(MainDigits(), "   14195000");
+    ASSERT_EQ(Text(IDC_MAIN_MODE).toStdString(), " USB");
+    panel->Control<QAbstractButton>(IDC_A_SLASH_B)->click();
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "    7050000" && Text(IDC_MAIN_MODE) == " CW"; }))
+        << MainDigits() << Text(IDC_MAIN_MODE).toStdString();
+    EXPECT_EQ(Texts({1061, 1062, 1063}), "<B");
+    EXPECT_EQ(Text(IDC_MARK_SPLIT).toStdString(), "");
+    EXPECT_FALSE(panel->m_bSplit);
+}
+
+// The sub receiver has its own mode: a mode change on the main band leaves
+// the sub mode text alone.
+TEST_F(FrequencyDisplayTest, TheSubReceiverKeepsItsOwnMode)
+{
+    Connect();
+    for (const char* command : {"SB1;", "DC01;", "MD4;", "DC00;", "MD3;"})
+        ASSERT_TRUE(sim->Operate(command));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(Shows([&] { return Text(IDC_SUB_MODE).startsWith(" FM"); }))
+        << Text(IDC_SUB_MODE).toStdString();
+    EXPECT_TRUE(Text(IDC_MAIN_MODE).startsWith(" CW")) << Text(IDC_MAIN_MODE).toStdString();
+    EXPECT_EQ(SubDigits(), "  145000000");
 }
 
 // In satellite mode the sub display shows the other VFO; leaving the mode

@@ -185,8 +185,10 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
 // radio reported them: frequency (with the RIT offset when RIT is on), mode,
 // lockout 0, tone type from the tone field, tone, CTCSS and DCS numbers,
 // reverse (FM only), shift, offset, step, group 0 and no name; with split on
-// also the transmit part (with the XIT offset when XIT is on), whatever the
-// channel number. The settings differ from each other and from case to case.
+// also the transmit part (with the XIT offset when XIT is on) with the
+// transmit VFO's own mode and step, whatever the channel number. The settings
+// differ from each other and from case to case, and each VFO has its own mode
+// and step.
 TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
 {
     ConnectAndRead();
@@ -198,13 +200,14 @@ TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
     };
     const Case cases[] = {
         {"FM, split, RIT and XIT",
-            {"FA00145000000;", "FB00145600000;", "MD4;", "TO1;", "TN05;", "CN12;", "QC034;", "TS1;", "OS1;",
-                "OF001250000;", "ST03;", "RT1;", "XT1;", "RU00012;", "FR0;", "FT1;"},
+            {"FR1;", "MD3;", "ST07;", "FR0;", "FA00145000000;", "FB00145600000;", "MD4;", "TO1;", "TN05;",
+                "CN12;", "QC034;", "TS1;", "OS1;", "OF001250000;", "ST03;", "RT1;", "XT1;", "RU00012;",
+                "FT1;"},
             "012",
             {std::string("MW0012") + "00145000120" + "4" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
                     + "001250000" + "03" + "0" + ";",
-                std::string("MW1012") + "00145600120" + "4" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
-                    + "001250000" + "03" + "0" + ";"}},
+                std::string("MW1012") + "00145600120" + "3" + "0" + "1" + "05" + "12" + "034" + "1" + "1"
+                    + "001250000" + "07" + "0" + ";"}},
         {"AM takes no reverse, CTCSS, no split",
             {"RT0;", "XT0;", "FT0;", "FA00007100000;", "MD5;", "TO0;", "CT1;", "TN07;", "CN21;", "QC100;",
                 "TS1;", "OS2;", "OF000100000;", "ST05;"},
@@ -217,6 +220,12 @@ TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
             "295",
             {std::string("MW0295") + "00430000000" + "4" + "0" + "3" + "10" + "30" + "005" + "0" + "3"
                 + "009950000" + "09" + "0" + ";"}},
+        {"Split receiving on VFO B and transmitting on VFO A",
+            {"FB00014200000;", "FR1;", "MD2;", "ST01;", "FT0;"}, "013",
+            {std::string("MW0013") + "00014200000" + "2" + "0" + "3" + "10" + "30" + "005" + "0" + "3"
+                    + "009950000" + "01" + "0" + ";",
+                std::string("MW1013") + "00430000000" + "4" + "0" + "3" + "10" + "30" + "005" + "0" + "3"
+                    + "009950000" + "09" + "0" + ";"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +274,29 @@ TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
     EXPECT_EQ(Count(sim->ReceivedCommands(), "MR0012;"), 1);
     EXPECT_EQ(Memory(0, 0, 12), before);
+}
+
+// VFO / M recalls the channel the radio has chosen: the panel shows it as the
+// radio reads it back, group, name and all, without split, and the lockout
+// toggle writes it back whole.
+TEST_F(MemoryKeypadTest, VfoMemoryShowsTheRecalledChannelWhole)
+{
+    ConnectAndRead();
+    ASSERT_TRUE(sim->Operate(kStoredChannel));
+    OperateAndSettle("MC012;");
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_MAIN_NAME) == " NAME"; }))
+        << panel->ControlText(IDC_MAIN_NAME).toStdString();
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_MODE).toStdString(), " USB Group 3");
+    EXPECT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "");
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+
+    sim->ClearTranscript();
+    Click(IDC_CLR);
+    std::string locked = kStoredChannel;
+    locked[18] = '1';
+    ASSERT_TRUE(RunUntil([&] { return Memory(0, 0, 12) == "MR" + locked.substr(2); })) << Memory(0, 0, 12);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{locked});
 }
 
 TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)

@@ -678,7 +678,7 @@ TEST_F(PanelKeysTest, CallAndVfoMemoryGoAndComeBack)
         {{"DC00;", "FR3;"}, {3, 0}, {}, {1, 0, 1}, IDC_CALL, {"FR1;"}},
         {{"DC01;", "FR3;"}, {0, 3}, {}, {0, 2, 0}, IDC_CALL, {"FR2;"}},
         {{"DC00;", "FR0;"}, {0, 0}, {}, {}, IDC_VFO_M, {"FR2;"}},
-        {{"DC01;", "FR2;"}, {0, 2}, {0, 1, 0}, {}, IDC_VFO_M, {"FR1;"}},
+        {{"DC01;", "FR2;"}, {0, 2}, {1, 0, 1}, {}, IDC_VFO_M, {"FR0;"}}, // the sub receiver's own code
         {{"DC00;", "FR2;"}, {2, 0}, {1, 0, 0}, {}, IDC_VFO_M, {"FR1;", "FT0;", "MD;", "IF;"}},
         {{"DC00;", "FR3;"}, {3, 0}, {1, 0, 0}, {2, 0, 2}, IDC_VFO_M, {"FR2;", "MD;", "IF;"}},
     };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <iterator>
 
 namespace radiosim {
 namespace {
@@ -38,25 +40,70 @@ const FilterGroup kFilterGroups[] = {
     {"FSK", {kFsk, kFskReverse}, {250, 500, 1000, 1500}, 500, 11, 0, 11, 0},
 };
 
-// Output power by band (hertz, both ends included), in watts: the least and
-// the most in every mode but AM, and the most in AM (12.5 W and 2.5 W are
-// set as 13 and 3). Anything outside these ranges counts as HF.
+// Output power is kept per band (hertz, both ends included), with AM apart.
+// Anything outside these ranges counts as HF. The band's class decides its
+// limits together with the market.
+enum class PowerClass { Hf, SixMetres, TwoMetres, Seventy, TwentyThree, BelowTwoMhz };
+
 struct PowerBand {
     const char* slot;
     long long low;
     long long high;
-    long long min;
-    long long max;
-    long long amMax;
+    PowerClass powerClass;
 };
 
 const PowerBand kPowerBands[] = {
-    {"HF", 0, 0, 5, 100, 25},
-    {"50", 30000000, 60000000, 5, 100, 25},
-    {"144", 118000000, 299999999, 5, 100, 25},
-    {"430", 300000000, 511999999, 5, 50, 13},
-    {"1200", 1240000000, 1299999999, 1, 10, 3},
+    {"HF", 0, 0, PowerClass::Hf},
+    {"50", 30000000, 60000000, PowerClass::SixMetres},
+    {"144", 118000000, 299999999, PowerClass::TwoMetres},
+    {"430", 300000000, 511999999, PowerClass::Seventy},
+    {"1200", 1240000000, 1299999999, PowerClass::TwentyThree},
 };
+
+// Market type 7 limits the bands below 2 MHz to a power of their own.
+constexpr int kMarketLowBandLimited = 7;
+const PowerBand kBelowTwoMhz = {"1.8", 0, 1999999, PowerClass::BelowTwoMhz};
+
+// Market types 10 and 11 (the TY answer's last digit 1 and 2), and the
+// market type of each value of the type byte's low four bits otherwise.
+constexpr int kMarketTypeOfLastDigit[] = {0, 10, 11};
+constexpr int kMarketTypeOfLowBits[16] = {1, 6, 5, 1, 3, 1, 8, 1, 2, 9, 7, 1, 4, 1, 1, 1};
+constexpr int kMarketLowPower = 11;
+constexpr int kMarketTypeBitsDecide = 10;
+
+struct PowerLimits {
+    long long min;
+    long long max;
+};
+
+// The least and the most power (12.5 W and 2.5 W are set as 13 and 3).
+PowerLimits LimitsOf(PowerClass power, bool am, const Market& market)
+{
+    switch (power) {
+    case PowerClass::TwentyThree:
+        return {1, am ? 3 : 10};
+    case PowerClass::BelowTwoMhz:
+        return {10, 10};
+    default:
+        break;
+    }
+    const bool seventy = power == PowerClass::Seventy;
+    if (market.type == kMarketLowPower)
+        return {1, am ? 5 : power == PowerClass::Hf ? 10 : 20};
+    if (am)
+        return {5, seventy ? 13 : 25};
+    if (seventy)
+        return {5, 50};
+    if (market.type != kMarketTypeBitsDecide)
+        return {5, 100};
+    // Market type 10: bit 3 clear limits HF, 50 and 144 MHz to 50 W; with it
+    // set, bit 4 clear allows 100 W on 144 MHz.
+    if (!market.typeBit3)
+        return {5, 50};
+    if (power == PowerClass::TwoMetres)
+        return {5, market.typeBit4 ? 50 : 100};
+    return {5, 100};
+}
 
 const char* const kAmSuffix = " AM";
 
@@ -90,8 +137,10 @@ const FilterGroup& FilterGroupOf(long long mode)
     return kFilterGroups[0];
 }
 
-const PowerBand& PowerBandOf(long long frequency)
+const PowerBand& PowerBandOf(long long frequency, const Market& market)
 {
+    if (market.type == kMarketLowBandLimited && frequency <= kBelowTwoMhz.high)
+        return kBelowTwoMhz;
     for (const PowerBand& band : kPowerBands)
         if (frequency >= band.low && frequency <= band.high)
             return band;
@@ -113,25 +162,28 @@ ModeSetting FilterSetting(const std::string& letters, const FilterGroup& group)
     return setting;
 }
 
-ModeSetting PowerSetting(const PowerBand& band, bool am)
+ModeSetting PowerSetting(const PowerBand& band, bool am, const Market& market)
 {
+    const PowerLimits limits = LimitsOf(band.powerClass, am, market);
     ModeSetting setting;
     setting.slot = std::string(band.slot) + (am ? kAmSuffix : "");
-    setting.min = band.min;
-    setting.max = am ? band.amMax : band.max;
+    setting.min = limits.min;
+    setting.max = limits.max;
     setting.reset = setting.max;
     setting.clamps = true;
     return setting;
 }
 
 // Every slot of a command kept per mode or band.
-std::vector<ModeSetting> AllSettings(const std::string& letters)
+std::vector<ModeSetting> AllSettings(const std::string& letters, const Market& market)
 {
     std::vector<ModeSetting> settings;
     if (letters == "PC") {
         for (const PowerBand& band : kPowerBands)
             for (const bool am : {false, true})
-                settings.push_back(PowerSetting(band, am));
+                settings.push_back(PowerSetting(band, am, market));
+        for (const bool am : {false, true})
+            settings.push_back(PowerSetting(kBelowTwoMhz, am, market));
     } else if (KeptPerMode(letters)) {
         for (const FilterGroup& group : kFilterGroups)
             settings.push_back(FilterSetting(letters, group));
@@ -154,6 +206,42 @@ std::optional<Record> AutoModeEntryAt(const std::string& key)
 }
 
 } // namespace
+
+Market MarketOf(long long typeByte, long long lastDigit)
+{
+    constexpr long long kBit3 = 1 << 3;
+    constexpr long long kBit4 = 1 << 4;
+    constexpr long long kLowBits = 0x0F;
+    Market market;
+    if (lastDigit != 0) {
+        const bool known = lastDigit < static_cast<long long>(std::size(kMarketTypeOfLastDigit));
+        market.type = known ? kMarketTypeOfLastDigit[lastDigit] : 0;
+    } else {
+        market.type = kMarketTypeOfLowBits[typeByte & kLowBits];
+    }
+    market.typeBit3 = (typeByte & kBit3) != 0;
+    market.typeBit4 = (typeByte & kBit4) != 0;
+    return market;
+}
+
+std::optional<std::string> TypeFieldsOf(int marketType)
+{
+    constexpr int kOwnBandPlan = 1 << 5;
+    char fields[8];
+    for (std::size_t digit = 1; digit < std::size(kMarketTypeOfLastDigit); ++digit) {
+        if (kMarketTypeOfLastDigit[digit] == marketType) {
+            std::snprintf(fields, sizeof fields, "%02X%zu", kOwnBandPlan, digit);
+            return fields;
+        }
+    }
+    for (int lowBits = 0; lowBits < static_cast<int>(std::size(kMarketTypeOfLowBits)); ++lowBits) {
+        if (kMarketTypeOfLowBits[lowBits] == marketType) {
+            std::snprintf(fields, sizeof fields, "%02X0", kOwnBandPlan | lowBits);
+            return fields;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<long long> ModeSetting::Take(long long value) const
 {
@@ -179,18 +267,19 @@ const std::vector<std::string>& PerModeCommands()
     return kPerModeCommands;
 }
 
-ModeSetting ModeSettingFor(const std::string& letters, long long mode, long long frequency)
+ModeSetting ModeSettingFor(
+    const std::string& letters, long long mode, long long frequency, const Market& market)
 {
     if (letters == "PC")
-        return PowerSetting(PowerBandOf(frequency), mode == kAm);
+        return PowerSetting(PowerBandOf(frequency, market), mode == kAm, market);
     return FilterSetting(letters, FilterGroupOf(mode));
 }
 
-std::optional<Record> ResetRecord(const std::string& letters, const std::string& key)
+std::optional<Record> ResetRecord(const std::string& letters, const std::string& key, const Market& market)
 {
     if (letters == "AS")
         return AutoModeEntryAt(key);
-    for (const ModeSetting& setting : AllSettings(letters))
+    for (const ModeSetting& setting : AllSettings(letters, market))
         if (setting.slot == key)
             return Record{Value{setting.reset, {}}};
     return std::nullopt;

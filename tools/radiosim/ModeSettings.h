@@ -13,6 +13,22 @@
 
 namespace radiosim {
 
+// The market the radio was built for, as its TY answer tells it: the market
+// type (1 to 11) and the two type bits that decide some of market type 10's
+// power limits.
+struct Market {
+    int type = 1;
+    bool typeBit3 = false;
+    bool typeBit4 = false;
+};
+
+// The market of a TY answer's type byte and last digit.
+Market MarketOf(long long typeByte, long long lastDigit);
+// The fields of a TY answer (type byte in hexadecimal, last digit) of a
+// radio built for a market type, with the type byte's bit 5 set (the
+// market's own band plan); none for a type that is not 1 to 11.
+std::optional<std::string> TypeFieldsOf(int marketType);
+
 struct ModeSetting {
     std::string slot; // where the value is kept ("CW", "430 AM"...)
     long long reset = 0; // the value at reset
@@ -31,11 +47,13 @@ const std::vector<std::string>& PerModeCommands();
 bool KeptPerMode(const std::string& letters);
 
 // The setting of such a command in a mode (MD code) on a frequency in hertz.
-ModeSetting ModeSettingFor(const std::string& letters, long long mode, long long frequency);
+ModeSetting ModeSettingFor(
+    const std::string& letters, long long mode, long long frequency, const Market& market = {});
 
 // What the radio holds at reset for the record of `letters` at the address
 // `key` where it differs from the layout's field defaults: a slot's reset
 // value, an auto-mode table entry. Empty for everything else.
-std::optional<Record> ResetRecord(const std::string& letters, const std::string& key);
+std::optional<Record> ResetRecord(
+    const std::string& letters, const std::string& key, const Market& market = {});
 
 } // namespace radiosim

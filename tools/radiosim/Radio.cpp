@@ -23,6 +23,51 @@ constexpr int kScanSpeedMax = 9;
 const long long kFmAmSteps[10] = {5000, 6250, 10000, 12500, 15000, 20000, 25000, 30000, 50000, 100000};
 constexpr long long kOtherStep = 1000;
 
+// VFO codes of FR and FT.
+constexpr int kVfoA = 0; // on the sub band: its one VFO
+constexpr int kVfoB = 1;
+constexpr int kVfoMemory = 2;
+constexpr int kVfoCall = 3;
+
+// Memory channels: banks 0 to 2 of 100 channels; the call channel is bank 3,
+// channel 0.
+constexpr long long kMemoryBanks = 3;
+constexpr long long kChannelsPerBank = 100;
+constexpr int kCallBank = 3;
+
+// Fields of a memory channel record (MW, MR); the single-band model's ends
+// with the tone number.
+constexpr std::size_t kChannelPart = 0;
+constexpr std::size_t kChannelFrequency = 3;
+constexpr std::size_t kChannelMode = 4;
+constexpr std::size_t kChannelToneType = 6;
+constexpr std::size_t kChannelToneNumber = 7;
+constexpr std::size_t kChannelCtcss = 8;
+constexpr std::size_t kChannelDcs = 9;
+constexpr std::size_t kChannelStep = 13;
+
+// What recalling a channel takes from it: the value of each command from
+// the channel record's field. MD and ST are the recalled channel's own.
+struct RecalledValue {
+    const char* letters;
+    std::size_t field;
+};
+const RecalledValue kRecalledDualBand[] = {{"MD", kChannelMode}, {"ST", kChannelStep},
+    {"TO", kChannelToneType}, {"TN", kChannelToneNumber}, {"CN", kChannelCtcss}, {"QC", kChannelDcs}};
+const RecalledValue kRecalledSingleBand[]
+    = {{"MD", kChannelMode}, {"TO", kChannelToneType}, {"TN", kChannelToneNumber}};
+
+// The values that follow the control band's VFO: kept per VFO, or brought by
+// a recalled channel.
+const char* const kPerVfoCommands[] = {"MD", "ST"};
+const char* const kToneCommands[] = {"TO", "TN", "CN", "QC"};
+
+bool KeptPerVfo(const std::string& letters)
+{
+    return std::find(std::begin(kPerVfoCommands), std::end(kPerVfoCommands), letters)
+        != std::end(kPerVfoCommands);
+}
+
 // Lower edges of the bands that BU and BD step through.
 const long long kBandStarts[] = {1800000, 3500000, 7000000, 10100000, 14000000, 18068000, 21000000, 24890000,
     28000000, 50000000, 144000000, 430000000, 1240000000};
@@ -224,10 +269,14 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"CI", &Radio::DoCallWrite},
         {"DN", &Radio::DoSteps},
         {"EX", &Radio::DoMenu},
+        {"FR", &Radio::DoBandState},
+        {"FT", &Radio::DoBandState},
         {"FW", &Radio::DoModeSetting},
         {"ID", &Radio::DoIdentity},
         {"IF", &Radio::DoStatus},
         {"KY", &Radio::DoKeyer},
+        {"MC", &Radio::DoBandState},
+        {"MD", &Radio::DoVfoSetting},
         {"MR", &Radio::DoMemoryRead},
         {"MW", &Radio::DoMemoryWrite},
         {"OI", &Radio::DoStatus},
@@ -241,13 +290,16 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"RU", &Radio::DoRitScan},
         {"RX", &Radio::DoTransmit},
         {"SA", &Radio::DoSatellite},
+        {"SC", &Radio::DoBandState},
         {"SH", &Radio::DoModeSetting},
         {"SL", &Radio::DoModeSetting},
         {"SM", &Radio::DoSMeter},
         {"SR", &Radio::DoReset},
+        {"ST", &Radio::DoVfoSetting},
         {"SV", &Radio::DoMemoryToVfo},
         {"TC", &Radio::DoTnc},
         {"TX", &Radio::DoTransmit},
+        {"TY", &Radio::DoType},
         {"UP", &Radio::DoSteps},
     };
     return handlers;
@@ -306,12 +358,21 @@ Record& Radio::Rec(const std::string& letters, const std::string& key)
 
 Record Radio::ResetOf(const std::string& letters, const std::string& key) const
 {
-    // Only the dual-band model keeps values per mode and has an auto-mode table.
-    if (family_ == 3) {
-        if (auto record = ResetRecord(letters, key))
+    // Only the dual-band model keeps values per mode and has an auto-mode table
+    // and a call channel.
+    if (family_ != 3)
+        return LayoutOf(letters).DefaultsFor(key);
+    if (letters == "AS" || KeptPerMode(letters)) {
+        if (auto record = ResetRecord(letters, key, CurrentMarket()))
             return *record;
     }
-    return LayoutOf(letters).DefaultsFor(key);
+    Record record = LayoutOf(letters).DefaultsFor(key);
+    // The call channel holds VFO A's frequency and mode as they are at reset.
+    if (letters == "MW" && key.substr(1) == MemoryKey(0, kCallBank, 0).substr(1)) {
+        record.at(kChannelFrequency) = LayoutOf("FA").Defaults().at(0);
+        record.at(kChannelMode) = LayoutOf("MD").Defaults().at(0);
+    }
+    return record;
 }
 
 long long Radio::Num(const std::string& letters, std::size_t field, const std::string& key) const
@@ -345,35 +406,63 @@ std::string Radio::AnswerText(const std::string& letters, const std::string& key
 
 void Radio::Store(const std::string& letters, const std::string& key, const Record& record)
 {
-    if (Rec(letters, key) == record)
-        return;
-    const bool selects = !KeptPerMode(letters);
-    const auto before = selects ? ModeSettingAnswers() : std::vector<std::string>{};
-    Rec(letters, key) = record;
-    ReportCommand(letters, key);
-    if (!selects)
-        return;
-    const auto after = ModeSettingAnswers();
-    for (std::size_t i = 0; i < after.size(); ++i)
-        if (after[i] != before[i])
-            Report(after[i]);
+    ReportChanges({{letters, key}}, [&] { Rec(letters, key) = record; });
 }
 
-// The slot of a value kept per mode or band: the mode, and the transmitting
-// band's frequency.
-ModeSetting Radio::CurrentSetting(const std::string& letters)
+void Radio::ReportChanges(
+    const std::vector<std::pair<std::string, std::string>>& watched, const std::function<void()>& change)
 {
-    return ModeSettingFor(letters, Num("MD", 0), Frequency(PttBand()));
+    const auto answers = [&] {
+        std::vector<std::string> texts;
+        for (const auto& [letters, key] : watched)
+            texts.push_back(AnswerText(letters, key));
+        for (std::string& text : InUseAnswers())
+            texts.push_back(std::move(text));
+        return texts;
+    };
+    const auto before = answers();
+    change();
+    const auto after = answers();
+    // A changed record that is also in use is reported once.
+    std::vector<std::string> reported;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i] || std::find(reported.begin(), reported.end(), after[i]) != reported.end())
+            continue;
+        Report(after[i]);
+        reported.push_back(after[i]);
+    }
 }
 
-std::vector<std::string> Radio::ModeSettingAnswers()
+std::vector<std::string> Radio::InUseAnswers()
 {
     std::vector<std::string> answers;
-    if (family_ != 3)
-        return answers;
-    for (const std::string& letters : PerModeCommands())
-        answers.push_back(AnswerText(letters, CurrentSetting(letters).slot));
+    const int band = ControlBand();
+    const std::string slot = VfoSlot(band, ReceiveVfo(band));
+    for (const char* letters : kPerVfoCommands)
+        if (!LayoutOf(letters).fields.empty())
+            answers.push_back(AnswerText(letters, slot));
+    for (const char* letters : kToneCommands)
+        if (!LayoutOf(letters).fields.empty())
+            answers.push_back(AnswerText(letters));
+    if (family_ == 3) {
+        for (const std::string& letters : PerModeCommands())
+            answers.push_back(AnswerText(letters, CurrentSetting(letters).slot));
+    }
     return answers;
+}
+
+// The slot of a value kept per mode or band: the receive filter of the
+// control band's mode, the output power of the transmitting band's mode and
+// frequency.
+ModeSetting Radio::CurrentSetting(const std::string& letters)
+{
+    const int band = letters == "PC" ? PttBand() : ControlBand();
+    return ModeSettingFor(letters, Mode(band), Frequency(PttBand()), CurrentMarket());
+}
+
+Market Radio::CurrentMarket() const
+{
+    return MarketOf(Num("TY", 0), Num("TY", 1));
 }
 
 bool Radio::PowerOn() const
@@ -396,18 +485,118 @@ int Radio::PttBand() const
     return family_ == 3 ? static_cast<int>(Num("DC", 0)) : 0;
 }
 
+int Radio::BandCount() const
+{
+    return family_ == 3 ? 2 : 1;
+}
+
+std::string Radio::BandKey(int band) const
+{
+    return std::to_string(band);
+}
+
+int Radio::ReceiveVfo(int band) const
+{
+    return static_cast<int>(Num("FR", 0, BandKey(band)));
+}
+
+std::string Radio::VfoSlot(int band, int vfo) const
+{
+    switch (vfo) {
+    case kVfoA:
+        return band == 1 ? "C" : "A";
+    case kVfoB:
+        return "B";
+    default:
+        return "M" + BandKey(band);
+    }
+}
+
+long long Radio::Mode(int band) const
+{
+    return Num("MD", 0, VfoSlot(band, ReceiveVfo(band)));
+}
+
 std::string Radio::MemoryKey(int part, int bank, int channel) const
 {
     return family_ == 3 ? Format("%lld%lld%02lld", part, bank, channel) : Format("%lld%02lld", part, channel);
 }
 
-// The memory channel that VFO code 2 (memory) or 3 (call channel) stands for.
-std::string Radio::CurrentMemoryKey(int vfo)
+std::string Radio::CurrentMemoryKey(int band) const
 {
-    if (vfo == 3)
-        return MemoryKey(0, 3, 0);
-    const int bank = family_ == 3 ? static_cast<int>(Num("MC", 0)) : 0;
-    return MemoryKey(0, bank, static_cast<int>(Num("MC", 1)));
+    if (ReceiveVfo(band) == kVfoCall)
+        return MemoryKey(0, kCallBank, 0);
+    const std::string key = BandKey(band);
+    const int bank = family_ == 3 ? static_cast<int>(Num("MC", 0, key)) : 0;
+    return MemoryKey(0, bank, static_cast<int>(Num("MC", 1, key)));
+}
+
+// A channel written in its receive part is a simplex channel: its transmit
+// part reads back the same until a transmit part of its own is written.
+void Radio::WriteChannel(const Record& record)
+{
+    const Layout& layout = LayoutOf("MW");
+    Rec("MW", layout.Key(record)) = record;
+    if (record.at(kChannelPart).number != 0)
+        return;
+    Record transmit = record;
+    transmit[kChannelPart].number = 1;
+    Rec("MW", layout.Key(transmit)) = transmit;
+}
+
+// Recalling a memory or the call channel tunes the band to it: Frequency
+// reads the channel, and its mode, step and tone come into use. A channel
+// never written (no mode) leaves them as they were.
+void Radio::Recall(int band)
+{
+    const Record channel = Rec("MW", CurrentMemoryKey(band));
+    if (channel.at(kChannelMode).number == 0)
+        return;
+    const auto take = [&](const RecalledValue& value) {
+        const std::string key = KeptPerVfo(value.letters) ? VfoSlot(band, kVfoMemory) : std::string();
+        SetNum(value.letters, 0, channel.at(value.field).number, key);
+    };
+    if (family_ == 3)
+        std::for_each(std::begin(kRecalledDualBand), std::end(kRecalledDualBand), take);
+    else
+        std::for_each(std::begin(kRecalledSingleBand), std::end(kRecalledSingleBand), take);
+}
+
+// The transmit VFO follows the receive VFO (an FT afterwards splits); a
+// channel selected is recalled.
+void Radio::SelectVfo(int band, const Record& vfo)
+{
+    const std::string key = BandKey(band);
+    ReportChanges({{"FR", key}, {"FT", key}}, [&] {
+        Rec("FR", key) = vfo;
+        Rec("FT", key) = vfo;
+        if (vfo.at(0).number >= kVfoMemory)
+            Recall(band);
+    });
+}
+
+void Radio::SelectChannel(int band, const Record& channel)
+{
+    const std::string key = BandKey(band);
+    ReportChanges({{"MC", key}}, [&] {
+        Rec("MC", key) = channel;
+        if (ReceiveVfo(band) == kVfoMemory)
+            Recall(band);
+    });
+}
+
+// The MULTI/CH knob in memory mode steps through the channels of every bank,
+// from the last one round to the first.
+void Radio::StepChannel(int band, int steps)
+{
+    Record channel = Rec("MC", BandKey(band));
+    const long long count = kMemoryBanks * kChannelsPerBank;
+    const long long bank = std::min(channel.at(0).number, kMemoryBanks - 1);
+    const long long number
+        = ((bank * kChannelsPerBank + channel.at(1).number + steps) % count + count) % count;
+    channel[0].number = number / kChannelsPerBank;
+    channel[1].number = number % kChannelsPerBank;
+    SelectChannel(band, channel);
 }
 
 bool Radio::ValidBankChannel(const Record& record) const
@@ -418,22 +607,20 @@ bool Radio::ValidBankChannel(const Record& record) const
 
 long long Radio::Frequency(int band)
 {
+    const int vfo = ReceiveVfo(band);
+    if (vfo >= kVfoMemory)
+        return Num("MW", kChannelFrequency, CurrentMemoryKey(band));
     if (band == 1)
         return Num("FC", 0);
-    const int vfo = static_cast<int>(Num("FR", 0));
-    if (vfo < 2)
-        return Num(vfo == 0 ? "FA" : "FB", 0);
-    return Num("MW", 3, CurrentMemoryKey(vfo));
+    return Num(vfo == kVfoA ? "FA" : "FB", 0);
 }
 
 std::string Radio::TuningCommand(int band) const
 {
-    if (band == 1)
-        return "FC";
-    switch (Num("FR", 0)) {
-    case 0:
-        return "FA";
-    case 1:
+    switch (ReceiveVfo(band)) {
+    case kVfoA:
+        return band == 1 ? "FC" : "FA";
+    case kVfoB:
         return "FB";
     default:
         return {};
@@ -442,11 +629,18 @@ std::string Radio::TuningCommand(int band) const
 
 long long Radio::StepHz() const
 {
-    const long long mode = Num("MD", 0);
+    const int band = ControlBand();
+    const long long mode = Mode(band);
     if (mode != 4 && mode != 5)
         return kOtherStep;
-    const long long index = family_ == 3 ? Num("ST", 0) : 0;
+    const long long index = family_ == 3 ? Num("ST", 0, VfoSlot(band, ReceiveVfo(band))) : 0;
     return kFmAmSteps[std::clamp(index, 0LL, 9LL)];
+}
+
+// The sub receiver has one VFO: VFO B is not among its codes.
+bool Radio::ValidForBand(const std::string& letters, int band, const Record& record) const
+{
+    return band == 0 || (letters != "FR" && letters != "FT") || record.at(0).number != kVfoB;
 }
 
 void Radio::Tune(long long steps)
@@ -492,13 +686,14 @@ std::string Radio::StatusAnswer(const std::string& letters, int band)
     status[2].number = std::clamp(ritOffset_, -limit, limit);
     status[3].number = Num("RT", 0);
     status[4].number = Num("XT", 0);
-    status[5].number = family_ == 3 ? Num("MC", 0) : 0;
-    status[6].number = Num("MC", 1);
+    const std::string key = BandKey(band);
+    status[5].number = family_ == 3 ? Num("MC", 0, key) : 0;
+    status[6].number = Num("MC", 1, key);
     status[7].number = txBand_ == band ? 1 : 0;
-    status[8].number = Num("MD", 0);
-    status[9].number = Num("FR", 0);
-    status[10].number = Num("SC", 0);
-    status[11].number = Num("FR", 0) != Num("FT", 0) ? 1 : 0;
+    status[8].number = Mode(band);
+    status[9].number = ReceiveVfo(band);
+    status[10].number = Num("SC", 0, key);
+    status[11].number = ReceiveVfo(band) != Num("FT", 0, key) ? 1 : 0;
     status[12].number = Num("TO", 0);
     status[13].number = Num("TN", 0);
     status[14].number = family_ == 3 ? Num("OS", 0) : 0;
@@ -560,7 +755,68 @@ void Radio::DoMemoryWrite(const std::string& letters, const std::string& body)
         Refuse();
         return;
     }
-    Rec(letters, layout.Key(*record)) = *record;
+    WriteChannel(*record);
+}
+
+// FR, FT, SC and MC: each band has its own; the control band's answers and
+// is set.
+void Radio::DoBandState(const std::string& letters, const std::string& body)
+{
+    const int band = ControlBand();
+    const std::string key = BandKey(band);
+    if (body.empty()) {
+        Answer(AnswerText(letters, key));
+        return;
+    }
+    const auto record = LayoutOf(letters).Parse(body);
+    if (!record || !ValidForBand(letters, band, *record)) {
+        Refuse();
+        return;
+    }
+    if (letters == "FR")
+        SelectVfo(band, *record);
+    else if (letters == "MC")
+        SelectChannel(band, *record);
+    else
+        Store(letters, key, *record);
+}
+
+// MD and ST: the mode and step of the control band's VFO, or of the channel
+// recalled on it.
+void Radio::DoVfoSetting(const std::string& letters, const std::string& body)
+{
+    const int band = ControlBand();
+    const std::string slot = VfoSlot(band, ReceiveVfo(band));
+    if (body.empty()) {
+        Answer(AnswerText(letters, slot));
+        return;
+    }
+    const auto record = LayoutOf(letters).Parse(body);
+    if (!record) {
+        Refuse();
+        return;
+    }
+    Store(letters, slot, *record);
+}
+
+// TY tells the market the radio was built for. Only the operator sets it, as
+// the maker would; the output power then starts again from that market's
+// limits.
+void Radio::DoType(const std::string& letters, const std::string& body)
+{
+    if (body.empty()) {
+        Answer(AnswerText(letters));
+        return;
+    }
+    const auto record = source_ == Source::Panel ? LayoutOf(letters).Parse(body) : std::nullopt;
+    if (!record) {
+        Refuse();
+        return;
+    }
+    ReportChanges({{letters, {}}}, [&] {
+        Rec(letters) = *record;
+        store_.erase("PC");
+    });
 }
 
 // PA and RA answer both bands; on the dual-band model a set names one value,
@@ -777,15 +1033,34 @@ void Radio::DoReset(const std::string& letters, const std::string& body)
     txBand_ = -1;
     ritOffset_ = 0;
     if ((*kind)[0].number == 2) {
+        // The market the radio was built for is not a setting: it stays.
+        auto market = store_.extract("TY");
         store_.clear();
+        if (!market.empty())
+            store_.insert(std::move(market));
         menu_.clear();
         keyerChars_ = 0;
         return;
     }
-    for (const char* vfo : {"FA", "FB", "FC", "MD", "FR", "FT", "RT", "XT"}) {
-        if (!LayoutOf(vfo).fields.empty())
-            Store(vfo, {}, LayoutOf(vfo).Defaults());
-    }
+    std::vector<std::pair<std::string, std::string>> vfoRecords;
+    const auto add = [&](const char* letters, const std::string& key) {
+        if (!LayoutOf(letters).fields.empty())
+            vfoRecords.emplace_back(letters, key);
+    };
+    for (const char* letters : {"FA", "FB", "FC"})
+        add(letters, {});
+    for (int band = 0; band < BandCount(); ++band)
+        for (const char* letters : {"FR", "FT"})
+            add(letters, BandKey(band));
+    for (const char* letters : {"RT", "XT"})
+        add(letters, {});
+    ReportChanges(vfoRecords, [&] {
+        for (const auto& [letters, key] : vfoRecords)
+            store_[letters].erase(key);
+        // Every VFO's mode and step go back to theirs too.
+        for (const char* letters : kPerVfoCommands)
+            store_.erase(letters);
+    });
 }
 
 void Radio::DoTnc(const std::string& letters, const std::string& body)
@@ -925,7 +1200,7 @@ void Radio::DoSteps(const std::string& letters, const std::string& body)
 // scan speed; otherwise it is one step. A step is reported like any set.
 void Radio::DoRitScan(const std::string& letters, const std::string& body)
 {
-    const bool scanning = family_ == 3 && Num("SC", 0) != 0;
+    const bool scanning = family_ == 3 && Num("SC", 0, BandKey(ControlBand())) != 0;
     if (scanning && body.empty()) {
         Answer(AnswerText(letters));
         return;
@@ -969,7 +1244,11 @@ void Radio::DoKnob(const std::string& letters, const std::string& body)
         Refuse();
         return;
     }
-    Tune((*direction)[0].number == 0 ? 1 : -1);
+    const int steps = (*direction)[0].number == 0 ? 1 : -1;
+    if (ReceiveVfo(ControlBand()) == kVfoMemory)
+        StepChannel(ControlBand(), steps);
+    else
+        Tune(steps);
 }
 
 // CALL IN: the control band's frequency and mode go to the call channel.
@@ -979,27 +1258,28 @@ void Radio::DoCallWrite(const std::string&, const std::string& body)
         Refuse();
         return;
     }
-    const long long frequency = Frequency(ControlBand());
-    Record& call = Rec("MW", MemoryKey(0, 3, 0));
-    call.at(3).number = frequency;
-    call.at(4).number = Num("MD", 0);
+    const int band = ControlBand();
+    Record call = Rec("MW", MemoryKey(0, kCallBank, 0));
+    call.at(kChannelFrequency).number = Frequency(band);
+    call.at(kChannelMode).number = Mode(band);
+    WriteChannel(call);
 }
 
-// M>VFO: the memory or call channel in use goes to VFO A.
+// M>VFO: the memory or call channel in use goes to the control band's VFO
+// (VFO A on the main band) with the mode in use.
 void Radio::DoMemoryToVfo(const std::string&, const std::string& body)
 {
     if (!body.empty()) {
         Refuse();
         return;
     }
-    const int vfo = static_cast<int>(Num("FR", 0));
-    if (vfo < 2)
+    const int band = ControlBand();
+    if (ReceiveVfo(band) < kVfoMemory)
         return;
-    const Record memory = Rec("MW", CurrentMemoryKey(vfo));
-    Store("FA", {}, Record{memory.at(3)});
-    if (memory.at(4).number >= 1)
-        Store("MD", {}, Record{memory.at(4)});
-    Store("FR", {}, Record{Value{0, {}}});
+    const Record memory = Rec("MW", CurrentMemoryKey(band));
+    Store(band == 1 ? "FC" : "FA", {}, Record{memory.at(kChannelFrequency)});
+    SetNum("MD", 0, Mode(band), VfoSlot(band, kVfoA));
+    SelectVfo(band, Record{Value{kVfoA, {}}});
 }
 
 void Radio::DoRitClear(const std::string&, const std::string& body)

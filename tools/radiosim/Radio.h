@@ -8,6 +8,7 @@
 #include "tools/radiosim/RadioMenu.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -94,18 +95,39 @@ private:
     void SetNum(const std::string& letters, std::size_t field, long long value, const std::string& key = {});
     std::string AnswerText(const std::string& letters, const std::string& key = {});
     // Stores a record and reports it when it changed, followed by the values
-    // kept per mode or band that the change brought into use.
+    // in use that the change brought with it.
     void Store(const std::string& letters, const std::string& key, const Record& record);
+    // Runs `change`, then reports each answer that it changed: those of the
+    // records named in `watched` (letters and key) first, then those of the
+    // values that follow the VFO, band and mode in use (InUseAnswers).
+    void ReportChanges(
+        const std::vector<std::pair<std::string, std::string>>& watched, const std::function<void()>& change);
+    std::vector<std::string> InUseAnswers();
     ModeSetting CurrentSetting(const std::string& letters);
-    std::vector<std::string> ModeSettingAnswers();
+    Market CurrentMarket() const;
 
     int ControlBand() const;
     int PttBand() const;
+    int BandCount() const;
+    // The key under which a band keeps its own FR, FT, SC and MC.
+    std::string BandKey(int band) const;
+    int ReceiveVfo(int band) const;
+    // The key of the mode and step of a band's VFO code: each VFO has its
+    // own, and so has the channel recalled on the band.
+    std::string VfoSlot(int band, int vfo) const;
+    long long Mode(int band) const;
     std::string MemoryKey(int part, int bank, int channel) const;
-    std::string CurrentMemoryKey(int vfo);
+    // The memory or call channel that the band's receive VFO code stands for.
+    std::string CurrentMemoryKey(int band) const;
+    void WriteChannel(const Record& record);
+    void Recall(int band);
+    void SelectVfo(int band, const Record& vfo);
+    void SelectChannel(int band, const Record& channel);
+    void StepChannel(int band, int steps);
     long long Frequency(int band);
     std::string TuningCommand(int band) const;
     long long StepHz() const;
+    bool ValidForBand(const std::string& letters, int band, const Record& record) const;
     void Tune(long long steps);
     void TuneBand(bool up);
     std::string StatusAnswer(const std::string& letters, int band);
@@ -119,6 +141,9 @@ private:
     void DoMemoryRead(const std::string& letters, const std::string& body);
     void DoMemoryWrite(const std::string& letters, const std::string& body);
     void DoPerBand(const std::string& letters, const std::string& body);
+    void DoBandState(const std::string& letters, const std::string& body);
+    void DoVfoSetting(const std::string& letters, const std::string& body);
+    void DoType(const std::string& letters, const std::string& body);
     void DoPower(const std::string& letters, const std::string& body);
     void DoModeSetting(const std::string& letters, const std::string& body);
     void DoKeyer(const std::string& letters, const std::string& body);

@@ -355,6 +355,12 @@ void Simulator::SetPower(bool on)
     Operate(on ? "PS1;" : "PS0;");
 }
 
+bool Simulator::SetMarketType(int type)
+{
+    const auto fields = TypeFieldsOf(type);
+    return fields && Operate("TY" + *fields + ";");
+}
+
 bool Simulator::PowerOn() const
 {
     std::lock_guard lock(radioMutex_);

@@ -13,7 +13,11 @@
 // channels, radio-menu items, modes, gains ...), answers every query in its
 // model's layout, answers "?;" to an unknown command or an out-of-range
 // value, and reports every change unasked while automatic reporting ("AI2;")
-// is on. Switched off ("PS0;") it answers only "PS;" and acts only on "PS1;".
+// is on. Each VFO keeps its own mode and step, and the sub receiver its own
+// VFO code, split, scan and memory channel; FR moves the transmit VFO too
+// (FT afterwards splits); a channel written without a transmit part reads
+// back as simplex in both parts, and recalling one brings its frequency,
+// mode, step and tone. Switched off ("PS0;") it answers only "PS;" and acts only on "PS1;".
 // While its TNC has the line (TC 0, or radio-menu item 055 set to 1) the line
 // carries text: the TNC echoes each line ended by CR and prompts "cmd:"; the
 // line "TC 1;" (after ETX, ";" and CR) hands the line back.
@@ -105,6 +109,9 @@ public:
     void SetMode(int mode);
     int Mode();
     void SetPower(bool on);
+    // Makes the radio one built for a market type (1 to 11; its TY answer
+    // changes); false for another type.
+    bool SetMarketType(int type);
     bool PowerOn() const;
     bool AutoReporting() const;
     bool TncMode() const;

@@ -38,6 +38,9 @@ Commands on standard input (the operator at the radio):
   mode N                  operating mode (1 LSB, 2 USB, 3 CW, 4 FM, 5 AM,
                           6 FSK, 7 CW-R, 8 TUNE, 9 FSK-R)
   power on|off            switch the radio on or off
+  market N                the market type the radio was built for (1 to 11;
+                          its TY answer and power limits), e.g. market 11;
+                          set TY..; gives the TY answer's fields exactly
   tx | rx                 transmit or receive
   meter INDEX LEVEL       S-meter level (0 main, 1 sub, 2 and 3 squelch)
   set COMMAND             any set command as done at the panel, e.g. set MD3;
@@ -180,6 +183,9 @@ bool Console::Run(const std::string& line)
         sim_.SetMode(std::atoi(rest.c_str()));
     } else if (word == "power" && ParseOnOff(rest, flag)) {
         sim_.SetPower(flag);
+    } else if (word == "market") {
+        if (!sim_.SetMarketType(std::atoi(rest.c_str())))
+            std::cout << "refused\n";
     } else if (word == "tx" || word == "rx") {
         sim_.Operate(word == "tx" ? "TX;" : "RX;");
     } else if (word == "meter") {

@@ -168,11 +168,28 @@ TEST(RadiosimProgram, QuitsOnCommandAndRemovesTheLink)
     EXPECT_FALSE(fs::exists(fs::symlink_status(platform::SerialPort::PortLinkPath(6))));
 }
 
+// The operator makes the radio one built for another market: its type answer
+// and power limits change, and a type that no market has is refused.
+TEST(RadiosimProgram, MarketCommandChangesTheTypeAnswerAndThePower)
+{
+    Program program({"--still"});
+    TestLine line(DeviceOf(program.ReadUntil("ready")));
+    EXPECT_EQ(line.Ask("AI2;"), "AI2;");
+    program.Type("market 11");
+    EXPECT_EQ(line.ReadAnswer(), "TY202;");
+    EXPECT_EQ(line.ReadAnswer(), "PC010;");
+    EXPECT_EQ(line.Ask("TY;"), "TY202;");
+    program.Type("market 12");
+    EXPECT_NE(program.ReadUntil("refused").find("refused"), std::string::npos);
+    EXPECT_EQ(line.Ask("TY;"), "TY202;");
+}
+
 TEST(RadiosimProgram, HelpListsOptionsAndOperatorCommands)
 {
     Program program({"--help"});
     const std::string output = program.ReadUntil("quit");
-    for (const char* word : {"--id", "--port", "--baud", "--still", "--log", "power on|off", "tnc TEXT"})
+    for (const char* word :
+        {"--id", "--port", "--baud", "--still", "--log", "power on|off", "market N", "tnc TEXT"})
         EXPECT_NE(output.find(word), std::string::npos) << word;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -137,7 +138,9 @@ TEST(RadioSteps, TuningFollowsTheControlBandAndMode)
     EXPECT_EQ(Joined(radio.Receive("AI2;UP;DN05;", 0)), "AI2;FA00014196000;FA00014191000;");
     EXPECT_EQ(Joined(radio.Receive("BU;BD;BD;", 0)), "FA00018068000;FA00014000000;FA00010100000;");
     EXPECT_EQ(Joined(radio.Receive("DC01;MD4;ST03;CH0;", 0)), "DC01;MD4;FW0001;SH08;ST03;FC00145012500;");
-    EXPECT_EQ(Joined(radio.Receive("DC00;FR2;UP;", 0)), "DC00;FR2;"); // memory channels are not tuned here
+    // Back on the main band its own mode and step are in use; a memory
+    // channel is not tuned.
+    EXPECT_EQ(Joined(radio.Receive("DC00;FR2;UP;", 0)), "DC00;MD2;ST00;FW0000;SH06;FR2;FT2;");
 }
 
 TEST(RadioMemory, CallWriteAndMemoryToVfo)
@@ -145,7 +148,208 @@ TEST(RadioMemory, CallWriteAndMemoryToVfo)
     Radio radio(RadioOptions{19, true});
     radio.Receive("FA00050125000;MD4;CI;FA00007000000;MD1;FR3;", 0);
     EXPECT_EQ(radio.Query("IF;", 0).substr(2, 11), "00050125000");
-    EXPECT_EQ(Joined(radio.Receive("AI2;SV;", 0)), "AI2;FA00050125000;MD4;FW0001;SH08;FR0;");
+    // VFO A takes the call channel's frequency and the mode in use, which
+    // the call channel brought: the mode does not change.
+    EXPECT_EQ(Joined(radio.Receive("AI2;SV;", 0)), "AI2;FA00050125000;FR0;FT0;");
+    EXPECT_EQ(radio.Query("MD;", 0), "MD4;");
+}
+
+// The fields of a memory channel after its address, as MW carries them and
+// MR answers them: frequency, mode, lockout, tone type, tone, CTCSS, DCS,
+// reverse, shift, offset, step, group, name.
+const std::string kRepeaterChannel = "00145500000"
+                                     "4"
+                                     "0"
+                                     "1"
+                                     "08"
+                                     "05"
+                                     "010"
+                                     "0"
+                                     "1"
+                                     "000600000"
+                                     "04"
+                                     "3"
+                                     "REPEATER";
+
+TEST(RadioVfos, TheTransmitVfoFollowsTheReceiveVfoUntilSplit)
+{
+    for (const int identity : {19, 18}) {
+        SCOPED_TRACE(identity);
+        Radio radio(RadioOptions{identity, true});
+        EXPECT_EQ(Joined(radio.Receive("AI2;FR1;", 0)), "AI2;FR1;FT1;");
+        EXPECT_EQ(Joined(radio.Receive("FT0;", 0)), "FT0;");
+        EXPECT_EQ(radio.Query("IF;", 0).at(32), '1'); // split
+        EXPECT_EQ(Joined(radio.Receive("FR0;", 0)), "FR0;");
+        EXPECT_EQ(radio.Query("IF;", 0).at(32), '0');
+    }
+}
+
+TEST(RadioVfos, EachVfoKeepsItsModeAndStep)
+{
+    Radio radio(RadioOptions{19, true});
+    EXPECT_EQ(Joined(radio.Receive("AI2;MD3;ST05;", 0)), "AI2;MD3;FW0500;SH00;SL00;ST05;");
+    EXPECT_EQ(Joined(radio.Receive("FR1;", 0)), "FR1;FT1;MD2;ST00;FW0000;SH06;SL04;");
+    EXPECT_EQ(Joined(radio.Receive("FR0;FT1;", 0)), "FR0;FT0;MD3;ST05;FW0500;SH00;SL00;FT1;");
+    // In split the receive VFO's mode is on show; swapping brings the other's.
+    EXPECT_EQ(radio.Query("MD;", 0), "MD3;");
+    EXPECT_EQ(Joined(radio.Receive("FR1;FT0;MD;ST;FR0;FT1;", 0)),
+        "FR1;MD2;ST00;FW0000;SH06;SL04;FT0;MD2;ST00;FR0;MD3;ST05;FW0500;SH00;SL00;FT1;");
+}
+
+TEST(RadioMemory, ASimplexChannelReadsBackWholeInBothParts)
+{
+    Radio radio(RadioOptions{19, true});
+    EXPECT_EQ(Joined(radio.Receive("MW0012" + kRepeaterChannel + ";MR0012;MR1012;", 0)),
+        "MR0012" + kRepeaterChannel + ";MR1012" + kRepeaterChannel + ";");
+    // A transmit part written afterwards makes it a split channel.
+    const std::string transmit = "00145100000" + kRepeaterChannel.substr(11);
+    EXPECT_EQ(Joined(radio.Receive("MW1012" + transmit + ";MR0012;MR1012;", 0)),
+        "MR0012" + kRepeaterChannel + ";MR1012" + transmit + ";");
+}
+
+TEST(RadioMemory, RecallingAChannelTunesToItsFrequencyModeStepAndTone)
+{
+    Radio radio(RadioOptions{19, true});
+    radio.Receive("MW0012" + kRepeaterChannel + ";AI2;", 0);
+    EXPECT_EQ(Joined(radio.Receive("MC012;FR2;", 0)), "MC012;FR2;FT2;MD4;ST04;TO1;CN05;QC010;FW0001;SH08;");
+    EXPECT_EQ(radio.Query("IF;", 0),
+        "IF00145500000"
+        "0000"
+        "+00000"
+        "00"
+        "012"
+        "0420010"
+        "80;");
+    // The mode changed on the channel is not written into it.
+    radio.Receive("MD3;", 0);
+    EXPECT_EQ(radio.Query("MR0012;", 0), "MR0012" + kRepeaterChannel + ";");
+    // Back on the VFO its own mode; the tone stays as the channel left it.
+    EXPECT_EQ(Joined(radio.Receive("FR0;", 0)), "FR0;FT0;MD2;ST00;FW0000;SH06;SL04;");
+    EXPECT_EQ(radio.Query("TO;", 0), "TO1;");
+}
+
+TEST(RadioMemory, TheKnobStepsChannelsInMemoryMode)
+{
+    const struct {
+        const char* channel;
+        const char* knob;
+        const char* report;
+    } cases[] = {
+        {"MC012;", "CH0;", "MC013;"},
+        {"MC012;", "CH1;", "MC011;"},
+        {"MC099;", "CH0;", "MC100;"}, // into the next bank
+        {"MC000;", "CH1;", "MC299;"}, // round from the first to the last
+        {"MC299;", "CH0;", "MC000;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + c.knob);
+        Radio radio(RadioOptions{19, true});
+        radio.Receive(std::string(c.channel) + "FR2;AI2;", 0);
+        EXPECT_EQ(Joined(radio.Receive(c.knob, 0)), c.report);
+        EXPECT_EQ(radio.Query("FA;", 0), "FA00014195000;"); // no VFO is tuned
+    }
+    // Stepping onto a written channel recalls it.
+    Radio radio(RadioOptions{19, true});
+    radio.Receive("MW0013" + kRepeaterChannel + ";MC012;FR2;AI2;", 0);
+    EXPECT_EQ(Joined(radio.Receive("CH0;", 0)), "MC013;MD4;ST04;TO1;CN05;QC010;FW0001;SH08;");
+    EXPECT_EQ(radio.Query("IF;", 0).substr(2, 11), "00145500000");
+}
+
+TEST(RadioMemory, TheCallChannelHoldsAFrequency)
+{
+    Radio radio(RadioOptions{19, true});
+    radio.Receive("FR3;", 0);
+    EXPECT_EQ(radio.Query("IF;", 0).substr(2, 11), "00014195000");
+    EXPECT_EQ(radio.Query("MD;", 0), "MD2;");
+}
+
+TEST(RadioSubReceiver, KeepsItsOwnModeVfoSplitScanAndChannel)
+{
+    Radio radio(RadioOptions{19, true});
+    radio.Receive("DC01;MD4;ST03;SC1;MC105;DC00;MD3;", 0);
+    EXPECT_EQ(radio.Query("MD;", 0), "MD3;");
+    EXPECT_EQ(radio.Query("SC;", 0), "SC0;");
+    EXPECT_EQ(radio.Query("MC;", 0), "MC000;");
+    // The main band on memory leaves the sub receiver on its VFO.
+    radio.Receive("FR2;", 0);
+    EXPECT_EQ(radio.Query("OI;", 0),
+        "OI00145000000"
+        "0000"
+        "+00000"
+        "00"
+        "105"
+        "0401000"
+        "80;");
+    // The sub receiver has one VFO: no VFO B there.
+    EXPECT_EQ(Joined(radio.Receive("DC01;FR1;FT1;FR;", 0)), "?;?;FR0;");
+}
+
+// The most and the least output power (PC) of a market type, band and mode.
+TEST(RadioPower, MarketTypesLimitThePower)
+{
+    const struct {
+        const char* type; // TY fields
+        const char* tune;
+        const char* most;
+        const char* least;
+    } cases[] = {
+        {"000", "FA00014195000;MD2;", "PC100;", "PC005;"}, // market type 1
+        {"000", "FA00435000000;MD4;", "PC050;", "PC005;"}, // 430 MHz
+        {"000", "FA00014195000;MD5;", "PC025;", "PC005;"}, // AM
+        {"202", "FA00014195000;MD2;", "PC010;", "PC001;"}, // market type 11
+        {"202", "FA00145000000;MD4;", "PC020;", "PC001;"}, // 144 MHz
+        {"202", "FA00014195000;MD5;", "PC005;", "PC001;"}, // AM
+        {"201", "FA00014195000;MD2;", "PC050;", "PC005;"}, // market type 10, bit 3 clear
+        {"281", "FA00014195000;MD2;", "PC100;", "PC005;"}, // bit 3 set
+        {"281", "FA00145000000;MD4;", "PC100;", "PC005;"}, // bit 4 clear
+        {"381", "FA00145000000;MD4;", "PC050;", "PC005;"}, // bit 4 set
+        {"2A0", "FA00001810000;MD3;", "PC010;", "PC010;"}, // market type 7 below 2 MHz
+        {"2A0", "FA00003500000;MD3;", "PC100;", "PC005;"},
+        {"2A0", "FA01295000000;MD5;", "PC003;", "PC001;"}, // 1.2 GHz in AM (2.5 W)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.tune);
+        Radio radio(RadioOptions{19, true});
+        std::vector<std::string> out;
+        ASSERT_TRUE(radio.Operate(std::string("TY") + c.type + ";", 0, out));
+        radio.Receive(c.tune, 0);
+        EXPECT_EQ(radio.Query("PC;", 0), c.most); // where it starts
+        radio.Receive("PC001;", 0);
+        EXPECT_EQ(radio.Query("PC;", 0), c.least);
+        radio.Receive("PC100;", 0);
+        EXPECT_EQ(radio.Query("PC;", 0), c.most);
+    }
+}
+
+TEST(RadioPower, OnlyTheOperatorSetsTheMarketType)
+{
+    Radio radio(RadioOptions{19, true});
+    EXPECT_EQ(Joined(radio.Receive("AI2;TY202;TY;", 0)), "AI2;?;TY000;");
+    std::vector<std::string> out;
+    ASSERT_TRUE(radio.Operate("TY202;", 0, out));
+    // The power set before comes back inside the new market's limits.
+    EXPECT_EQ(Joined(out), "TY202;PC010;");
+    EXPECT_EQ(radio.Query("TY;", 0), "TY202;");
+    EXPECT_FALSE(radio.Operate("TY20;", 0, out));
+    // A full reset clears the settings, not what the radio was built for.
+    radio.Receive("SR2;", 0);
+    EXPECT_EQ(radio.Query("TY;", 0), "TY202;");
+    EXPECT_EQ(radio.Query("PC;", 0), "PC010;");
+}
+
+TEST(RadioPower, EachMarketTypeHasATypeAnswer)
+{
+    const struct {
+        int marketType;
+        std::optional<std::string> fields;
+    } cases[] = {{1, "200"}, {3, "240"}, {7, "2A0"}, {9, "290"}, {10, "201"}, {11, "202"}, {0, {}}, {12, {}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(radiosim::TypeFieldsOf(c.marketType), c.fields) << c.marketType;
+        if (c.fields) {
+            const long long typeByte = std::stoll(c.fields->substr(0, 2), nullptr, 16);
+            EXPECT_EQ(radiosim::MarketOf(typeByte, c.fields->at(2) - '0').type, c.marketType);
+        }
+    }
 }
 
 TEST(RadioReset, VfoResetAndFullReset)

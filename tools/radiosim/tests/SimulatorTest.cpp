@@ -96,10 +96,10 @@ TEST(SimulatorAnswers, DualBandModelAnswersInItsLayouts)
                 "000000000"
                 "00"
                 "0;"},
-            {"MR1300;",
+            {"MR1300;", // the call channel holds VFO A's frequency and mode at reset
                 "MR1300"
-                "00000000000"
-                "0"
+                "00014195000"
+                "2"
                 "0"
                 "0"
                 "00"
