@@ -2,6 +2,7 @@
 // and which band a frequency lies in for it.
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
+#include "link/RadioCodes.h"
 
 #include <cstdlib>
 #include <limits>
@@ -19,27 +20,28 @@ struct Band {
 
 constexpr std::int64_t kBelowAll = std::numeric_limits<std::int64_t>::min();
 
-constexpr Band kHf{1, 30000, 29999999};
-constexpr Band kSixMetres{11, 30000000, 60000000};
-constexpr Band kTwentyThreeCm{14, 1240000000, 1299999999};
-constexpr Band kTwoMetresNarrow{12, 144000000, 145999999};
-constexpr Band kSeventyCmNarrow{13, 430000000, 439999999};
+constexpr Band kHf{kBandHf, 30000, 29999999};
+constexpr Band kSixMetres{kBand50MHz, 30000000, 60000000};
+constexpr Band kTwentyThreeCm{kBand1200MHz, 1240000000, 1299999999};
+constexpr Band kTwoMetresNarrow{kBand144MHz, 144000000, 145999999};
+constexpr Band kSeventyCmNarrow{kBand430MHz, 430000000, 439999999};
 
 // VFO A and VFO B.
-constexpr Band kVfoWide[]
-    = {kHf, kSixMetres, {12, 142000000, 151999999}, {13, 420000000, 449999999}, kTwentyThreeCm};
+constexpr Band kVfoWide[] = {kHf, kSixMetres, {kBand144MHz, 142000000, 151999999},
+    {kBand430MHz, 420000000, 449999999}, kTwentyThreeCm};
 constexpr Band kVfoNarrow[] = {kHf, kSixMetres, kTwoMetresNarrow, kSeventyCmNarrow, kTwentyThreeCm};
-constexpr Band kVfoAType7[] = {{2, kBelowAll, 1999999}, {1, 2000000, 29999999}, kSixMetres, kTwoMetresNarrow,
-    kSeventyCmNarrow, kTwentyThreeCm};
-constexpr Band kVfoType9[] = {kHf, kSixMetres, kTwoMetresNarrow, {13, 432000000, 437999999}, kTwentyThreeCm};
+constexpr Band kVfoAType7[] = {{kBandBelow2MHz, kBelowAll, 1999999}, {kBandHf, 2000000, 29999999}, kSixMetres,
+    kTwoMetresNarrow, kSeventyCmNarrow, kTwentyThreeCm};
+constexpr Band kVfoType9[]
+    = {kHf, kSixMetres, kTwoMetresNarrow, {kBand430MHz, 432000000, 437999999}, kTwentyThreeCm};
 constexpr Band kVfoType10[]
-    = {kHf, kSixMetres, kTwoMetresNarrow, kSeventyCmNarrow, {14, 1260000000, 1299999999}};
+    = {kHf, kSixMetres, kTwoMetresNarrow, kSeventyCmNarrow, {kBand1200MHz, 1260000000, 1299999999}};
 
 // The sub receiver.
-constexpr Band kSubWide[]
-    = {{15, 118000000, 173999999}, {15, 220000000, 299999999}, {16, 300000000, 511999999}};
-constexpr Band kSubNarrow[] = {{15, 144000000, 145999999}, {16, 430000000, 439999999}};
-constexpr Band kSubType9[] = {{15, 144000000, 145999999}, {16, 432000000, 437999999}};
+constexpr Band kSubWide[] = {{kBandSubLower, 118000000, 173999999}, {kBandSubLower, 220000000, 299999999},
+    {kBandSubUpper, 300000000, 511999999}};
+constexpr Band kSubNarrow[] = {{kBandSubLower, 144000000, 145999999}, {kBandSubUpper, 430000000, 439999999}};
+constexpr Band kSubType9[] = {{kBandSubLower, 144000000, 145999999}, {kBandSubUpper, 432000000, 437999999}};
 
 // The ranges for a receiver; the wide ones unless the type byte's bit 5
 // says the destination version narrows them.
@@ -98,5 +100,5 @@ UINT CCadrel::GetRcvBand(UINT which, std::int64_t frequency)
     for (const Band& band : BandsFor(which, narrowed, type))
         if (frequency >= band.low && frequency <= band.high)
             return band.code;
-    return 0;
+    return kBandNone;
 }

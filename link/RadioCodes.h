@@ -28,6 +28,20 @@ enum VfoCode : UINT {
     kVfoCall = 3,
 };
 
+// Band codes (CCadrel::GetRcvBand): the band a frequency lies in for the
+// receiver and the market type.
+enum BandCode : UINT {
+    kBandNone = 0, // outside every band
+    kBandHf = 1, // 30 kHz (2 MHz on VFO A of market type 7) to 30 MHz
+    kBandBelow2MHz = 2, // VFO A of market type 7 only
+    kBand50MHz = 11, // 30 to 60 MHz
+    kBand144MHz = 12,
+    kBand430MHz = 13,
+    kBand1200MHz = 14,
+    kBandSubLower = 15, // the sub receiver's 144 MHz band (118 to 300 MHz when wide)
+    kBandSubUpper = 16, // the sub receiver's 430 MHz band (300 to 512 MHz when wide)
+};
+
 // The TNC's state in the TC answer's second field.
 enum TncState : UINT {
     kTncOn = 0,

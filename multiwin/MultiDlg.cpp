@@ -162,7 +162,6 @@ void (*const kReadAll[])(CCadrel&) = {Ask<&CCadrel::ConnAL>, Ask<&CCadrel::ConnC
 
 constexpr UINT kMarketWithTypeFlags = 10;
 constexpr UINT kMarketWithLowBand = 7;
-constexpr int kBandCodeBelow2MHz = 2;
 constexpr int kBandClassLowBand = 5;
 constexpr int kBandClass1200MHz = 4;
 constexpr int kBandClass430MHz = 3;
@@ -210,18 +209,18 @@ std::string EntryText(const ListRow& row, int index)
 
 int BandClassOf(int bandCode, UINT market)
 {
-    if (market == kMarketWithLowBand && bandCode == kBandCodeBelow2MHz)
+    if (market == kMarketWithLowBand && bandCode == kBandBelow2MHz)
         return kBandClassLowBand;
     switch (bandCode) {
-    case 11:
+    case kBand50MHz:
         return 1;
-    case 12:
-    case 15:
+    case kBand144MHz:
+    case kBandSubLower:
         return 2;
-    case 13:
-    case 16:
+    case kBand430MHz:
+    case kBandSubUpper:
         return kBandClass430MHz;
-    case 14:
+    case kBand1200MHz:
         return kBandClass1200MHz;
     default:
         return 0;

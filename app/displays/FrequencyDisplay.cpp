@@ -29,8 +29,7 @@ constexpr int kSubSeparators[4] = {IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_
 
 constexpr std::int64_t kMaxShown = 99'999'999'999;
 constexpr std::int64_t kExtLimit = 30'000'000;
-// The fixed-offset shift: 6 MHz in the band with code 14, else 7.6 MHz.
-constexpr UINT kSixMegahertzBand = 14;
+// The fixed-offset shift: 6 MHz in the 1.2 GHz band, else 7.6 MHz.
 constexpr std::int64_t kFixedShiftSmall = 6'000'000;
 constexpr std::int64_t kFixedShift = 7'600'000;
 
@@ -101,7 +100,7 @@ std::int64_t CRadioPanelDlg::ShiftOffset(int band, UINT control, UINT ptt)
     case 2:
         return -offset;
     case 3:
-        if (band == 0 && m_pCadrel->GetRcvBand(control, 0) == kSixMegahertzBand)
+        if (band == 0 && m_pCadrel->GetRcvBand(control, 0) == kBand1200MHz)
             return -kFixedShiftSmall;
         return -kFixedShift;
     default:
@@ -122,7 +121,7 @@ void CRadioPanelDlg::DispMainFreq(std::int64_t hertz)
     ApplyFrequencyDigits(kMainDigits, kMainSeparators, shown, false);
     if (ptt == 0 && control == 0) {
         const UINT band = m_pCadrel->GetRcvBand(0, hertz);
-        if (band != 0)
+        if (band != kBandNone)
             FeedBand(band);
     }
     DispExtMark();
@@ -138,7 +137,7 @@ void CRadioPanelDlg::DispSubFreq(std::int64_t hertz)
     ApplyFrequencyDigits(kSubDigits, kSubSeparators, shown, hertz == 0);
     if (ptt == 1 && control == 1) {
         const UINT band = m_pCadrel->GetRcvBand(2, hertz);
-        if (band != 0)
+        if (band != kBandNone)
             FeedBand(band);
     }
 }
@@ -240,7 +239,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
                 // transmit scale.
                 const UINT newBand = m_pCadrel->GetRcvBand(0, hertz);
                 const UINT oldBand = m_pCadrel->GetRcvBand(0, m_nSubFreq);
-                if (newBand != oldBand && (newBand == kSixMegahertzBand) != (oldBand == kSixMegahertzBand)) {
+                if (newBand != oldBand && (newBand == kBand1200MHz) != (oldBand == kBand1200MHz)) {
                     QString scale;
                     GetMeterScale(1, scale, hertz);
                     SetControlText(DisplayId::kMeterScale[1], scale);

@@ -527,7 +527,7 @@ struct PanelKeyActions {
             return;
         }
         constexpr UINT kSwr = 1, kComp = 2, kAlc = 3;
-        const UINT swrOrAlc = band >= 1 && band <= 11 ? kSwr : kAlc;
+        const UINT swrOrAlc = band >= kBandHf && band <= kBand50MHz ? kSwr : kAlc;
         UINT next = 0;
         if (type == kSwr)
             next = kAlc;

@@ -1,5 +1,7 @@
 #include "features/auto_mode/AutoModeTable.h"
 
+#include "link/RadioCodes.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,10 +9,10 @@ namespace auto_mode {
 namespace {
 
 const BandGroup kGroupTable[kGroups] = {
-    {1, 11, 29, 9'500'000},
-    {12, 12, 9, 144'000'000},
-    {13, 13, 9, 430'000'000},
-    {14, 14, 9, 1'260'000'000},
+    {kBandHf, kBand50MHz, 29, 9'500'000},
+    {kBand144MHz, kBand144MHz, 9, 144'000'000},
+    {kBand430MHz, kBand430MHz, 9, 430'000'000},
+    {kBand1200MHz, kBand1200MHz, 9, 1'260'000'000},
 };
 const char* const kGroupTexts[kGroups] = {"  HF - 50MHz", "    144MHz", "    430MHz", "    1.2GHz"};
 const char* const k440Text = "    440MHz";
@@ -59,7 +61,7 @@ const char* GroupText(int group, unsigned marketType)
 bool Fits(int group, unsigned bandCode)
 {
     const BandGroup& g = Group(group);
-    return bandCode != 0 && static_cast<int>(bandCode) >= g.firstBand
+    return bandCode != kBandNone && static_cast<int>(bandCode) >= g.firstBand
         && static_cast<int>(bandCode) <= g.lastBand;
 }
 

@@ -29,7 +29,7 @@ void SetRangeAround(ScanRecord& record)
 
 bool InBand(CCadrel& link, int vfo, std::int64_t hertz)
 {
-    return hertz > 0 && link.GetRcvBand(static_cast<UINT>(vfo), hertz) != 0;
+    return hertz > 0 && link.GetRcvBand(static_cast<UINT>(vfo), hertz) != kBandNone;
 }
 
 FrequencyCommand FrequencyCommandOf(int vfo)
