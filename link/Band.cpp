@@ -47,23 +47,23 @@ constexpr Band kSubType9[] = {{kBandSubLower, 144000000, 145999999}, {kBandSubUp
 // says the destination version narrows them.
 std::span<const Band> BandsFor(UINT which, bool narrowed, UINT type)
 {
-    const bool wide = !narrowed || (type >= 1 && type <= 4);
+    const bool wide = !narrowed || KeepsWideBands(type);
     if (which == 2) {
         if (wide)
             return kSubWide;
-        if (type == 9)
+        if (type == kMarketNarrow430)
             return kSubType9;
-        return type == 7 ? std::span<const Band>(kVfoNarrow) : std::span<const Band>(kSubNarrow);
+        return type == kMarketLowBand ? std::span<const Band>(kVfoNarrow) : std::span<const Band>(kSubNarrow);
     }
     if (wide)
         return kVfoWide;
     switch (type) {
-    case 7:
+    case kMarketLowBand:
         return which == 0 ? std::span<const Band>(kVfoAType7) : std::span<const Band>(kVfoNarrow);
-    case 9:
+    case kMarketNarrow430:
         return kVfoType9;
-    case 10:
-    case 11:
+    case kMarketTypeFlags:
+    case kMarketPercent:
         return kVfoType10;
     default:
         return kVfoNarrow;
@@ -95,8 +95,8 @@ UINT CCadrel::GetRcvBand(UINT which, std::int64_t frequency)
         if (frequency == 0)
             frequency = std::strtoll(link.status.slots[frequencyRows[which]][0].texts[0].data(), nullptr, 10);
     }
-    if (narrowed && (type < 1 || type > 11))
-        return 0;
+    if (narrowed && !IsKnownMarket(type))
+        return kBandNone;
     for (const Band& band : BandsFor(which, narrowed, type))
         if (frequency >= band.low && frequency <= band.high)
             return band.code;

@@ -2,6 +2,7 @@
 #include "link/Cadrel.h"
 #include "link/Accumulator.h"
 #include "link/LinkState.h"
+#include "link/RadioCodes.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Time.h"
@@ -46,12 +47,12 @@ int ModelOfName(const char* name)
 {
     const std::string_view text = name != nullptr ? name : "";
     if (text == "QX-4100")
-        return 1;
+        return kModelQx4100;
     if (text == "QX-6200")
-        return 2;
+        return kModelQx6200;
     if (text == "QM-3800")
-        return 3;
-    return 0;
+        return kModelQm3800;
+    return kModelUnknown;
 }
 
 std::int64_t WholeSeconds()

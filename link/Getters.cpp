@@ -1,6 +1,7 @@
 // The getters: copies of the last stored answer of each command.
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
+#include "link/RadioCodes.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -176,7 +177,7 @@ int CCadrel::RcvDataFA(BYTE* frequency)
     const int model = State().model;
     const int got = Fetch("FA", 0, {}, {frequency});
     // Only VFO A's getter empties the caller's text when nothing is stored.
-    if (got == 0 && (model == 1 || model == 3))
+    if (got == 0 && (model == kModelQx4100 || model == kModelQm3800))
         ClearText(frequency);
     return got;
 }

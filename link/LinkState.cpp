@@ -61,15 +61,15 @@ LinkState& State()
 int ModelOfIdentity(UINT identity)
 {
     switch (identity) {
-    case 15:
-        return 2;
-    case 17:
+    case kIdentityQx6200:
+        return kModelQx6200;
+    case kIdentityBasicOther:
     case kIdentityBasic:
-        return 1;
+        return kModelQx4100;
     case kIdentityFull:
-        return 3;
+        return kModelQm3800;
     default:
-        return 0;
+        return kModelUnknown;
     }
 }
 
@@ -78,14 +78,14 @@ UINT MarketTypeLocked(LinkState& state)
     static const std::size_t row = CommandIndex("TY");
     const AnswerEntry& ty = state.status.slots[row][0];
     if (!ty.received)
-        return 0;
+        return kMarketUnknown;
     const std::int32_t lastDigit = ty.numbers[8];
     if (lastDigit == 1)
-        return 10;
+        return kMarketTypeFlags;
     if (lastDigit == 2)
-        return 11;
+        return kMarketPercent;
     if (lastDigit != 0)
-        return 0;
+        return kMarketUnknown;
     // The low four bits of the TY byte pick the type.
     static constexpr UINT kTypeOfLowBits[16] = {1, 6, 5, 1, 3, 1, 8, 1, 2, 9, 7, 1, 4, 1, 1, 1};
     unsigned low = 0;

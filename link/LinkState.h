@@ -76,8 +76,8 @@ struct LinkState {
 
 LinkState& State();
 
-// The model code of an identity number: 15 the QX-6200, 17 and 18 the
-// QX-4100, 19 the QM-3800, any other 0.
+// The model code of an identity number; kModelUnknown for any number the
+// link does not know.
 int ModelOfIdentity(UINT identity);
 
 // The market type derived from the stored TY answer; storeMutex must be held.

@@ -3,6 +3,7 @@
 #include "link/AnswerNumber.h"
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
+#include "link/RadioCodes.h"
 
 #include "platform/Arrival.h"
 #include "platform/MessageQueue.h"
@@ -121,10 +122,10 @@ void ApplyLinkEffects(
     if (command.Is("ID")) {
         // An identity answer that reaches the store sets the model code.
         link.model = ModelOfIdentity(static_cast<UINT>(entry.numbers[0]));
-    } else if (model == 3 && command.Is("EX")) {
+    } else if (model == kModelQm3800 && command.Is("EX")) {
         // Radio-menu item 055 switched to 1 turns on the TNC: its text follows.
         link.status.direct = answer.substr(0, 10) == "EX05500001";
-    } else if (model == 3 && command.Is("TC")) {
+    } else if (model == kModelQm3800 && command.Is("TC")) {
         link.status.direct = entry.numbers[1] == 0;
     }
 }
@@ -144,7 +145,7 @@ void StoreAnswer(LinkState& link, std::string_view answer)
     // Once the model is known, an identity naming no model (a noisy line, a
     // stray "ID000;") is dropped: it would take the model away, and with it
     // every command the link may send.
-    if (model != 0 && command->Is("ID") && NamesNoKnownModel(*layout, fields))
+    if (model != kModelUnknown && command->Is("ID") && NamesNoKnownModel(*layout, fields))
         return;
     const std::int32_t index
         = layout->indexPos < 0 ? 0 : Digit(fields, static_cast<std::size_t>(layout->indexPos));
@@ -196,15 +197,15 @@ Notification Announce(LinkState& link, const Command& command, std::string_view 
         notice.post = once(0);
         break;
     case Notice::Receiver:
-        notice.post = model == 1 || (model == 3 && DigitIn(digit, '1'));
-        notice.wParam = model == 3 ? static_cast<WPARAM>(digit - '0') : 0;
+        notice.post = model == kModelQx4100 || (model == kModelQm3800 && DigitIn(digit, '1'));
+        notice.wParam = model == kModelQm3800 ? static_cast<WPARAM>(digit - '0') : 0;
         break;
     case Notice::Meter:
-        if (model == 3 && DigitIn(digit, '3'))
+        if (model == kModelQm3800 && DigitIn(digit, '3'))
             notice.post = once(static_cast<std::size_t>(digit - '0'));
         else
-            notice.post = model == 1;
-        notice.wParam = model == 3 ? static_cast<WPARAM>(digit - '0') : 0;
+            notice.post = model == kModelQx4100;
+        notice.wParam = model == kModelQm3800 ? static_cast<WPARAM>(digit - '0') : 0;
         break;
     case Notice::Part:
         notice.post = DigitIn(digit, '1');
@@ -257,13 +258,13 @@ char* CCadrel::Hex2BinayChar(char* hex, char* out)
 long CCadrel::CommandCheck(const BYTE* answer)
 {
     LinkState& link = State();
-    UINT market = 0;
+    UINT market = kMarketUnknown;
     {
         std::lock_guard lock(link.storeMutex);
         market = MarketTypeLocked(link);
     }
     // Destinations that use 8-bit characters may send them in texts.
-    const BYTE highest = market >= 5 && market <= 9 ? 0xFF : 0x7F;
+    const BYTE highest = AllowsEightBitText(market) ? 0xFF : 0x7F;
     for (; *answer != 0; ++answer)
         if (*answer < 0x20 || *answer > highest)
             return 0;

@@ -32,8 +32,8 @@ enum VfoCode : UINT {
 // receiver and the market type.
 enum BandCode : UINT {
     kBandNone = 0, // outside every band
-    kBandHf = 1, // 30 kHz (2 MHz on VFO A of market type 7) to 30 MHz
-    kBandBelow2MHz = 2, // VFO A of market type 7 only
+    kBandHf = 1, // 30 kHz (2 MHz on VFO A of kMarketLowBand) to 30 MHz
+    kBandBelow2MHz = 2, // VFO A of kMarketLowBand only
     kBand50MHz = 11, // 30 to 60 MHz
     kBand144MHz = 12,
     kBand430MHz = 13,
@@ -69,12 +69,69 @@ enum SpecialStateSubItem : UINT {
     kSubNimbaMode = 5, // of kMenuNimba
 };
 
-// The identity answers (ID) the panel works with; the full one offers the
-// functions the basic one lacks.
-enum RadioIdentity : UINT {
-    kIdentityBasic = 18,
-    kIdentityFull = 19,
+// Model codes: the transceiver family the link talks to, from the identity
+// answer or else from the model name the caller passes; they choose every
+// command's formats and limits.
+enum ModelCode : int {
+    kModelUnknown = 0, // the link sends nothing but the identity query and direct text
+    kModelQx4100 = 1,
+    kModelQx6200 = 2,
+    kModelQm3800 = 3,
 };
+
+// The identity answers (ID) that give a model code: the QX-4100 answers 17
+// or 18, the QX-6200 15 and the QM-3800 19. The panel works only with the
+// basic and the full one; the full one offers the functions the basic one
+// lacks.
+enum RadioIdentity : UINT {
+    kIdentityQx6200 = 15,
+    kIdentityBasicOther = 17, // the QX-4100's other answer
+    kIdentityBasic = 18, // the QX-4100
+    kIdentityFull = 19, // the QM-3800
+};
+
+// Market types (CCadrel::GetType): the destination version the link works
+// out from the TY answer, 1 to kMarketPercent, or kMarketUnknown. The types
+// the program treats apart are named for what it does for them; the groups
+// of types are the functions below.
+enum MarketType : UINT {
+    kMarketUnknown = 0, // no TY answer, or a last digit the link does not know
+    kMarketLowBand = 7, // VFO A has its own band below 2 MHz
+    kMarketNarrow430 = 9, // the 430 MHz bands run from 432 to 438 MHz only
+    kMarketTypeFlags = 10, // the MULTI window's power list reads the TY answer's flags
+    kMarketPercent = 11, // low power, its transmit scale in percent
+};
+
+// Whether the link could place the destination version.
+constexpr bool IsKnownMarket(UINT market)
+{
+    return market >= 1 && market <= kMarketPercent;
+}
+
+// Types 1 to 4 keep the wide bands even where the TY answer narrows them.
+constexpr bool KeepsWideBands(UINT market)
+{
+    return market >= 1 && market <= 4;
+}
+
+// Types 1 and 2 have the 430 MHz band, the others 440 MHz.
+constexpr bool Has430Band(UINT market)
+{
+    return market == 1 || market == 2;
+}
+
+// Types 5 to 9 may carry characters up to 0xFF in answers and names.
+constexpr bool AllowsEightBitText(UINT market)
+{
+    return market >= 5 && market <= 9;
+}
+
+// Types 10 and 11 (the TY answer's last digit 1 and 2) have no NIMBA and
+// remote-control menus.
+constexpr bool LacksNimbaMenus(UINT market)
+{
+    return market == kMarketTypeFlags || market == kMarketPercent;
+}
 
 // Lock kinds (LK, first field).
 enum LockKind : UINT {

@@ -249,7 +249,7 @@ int Send(const Command& command, Way way, Args args)
     const int result = link.WriteCommand(text->data(), text->size()) ? 1 : 0;
     if (query && result != 1)
         MarkAwaited(command, args, false);
-    if (!query && model == 3)
+    if (!query && model == kModelQm3800)
         ReadBack(command, args);
     return result;
 }
@@ -285,7 +285,7 @@ int CCadrel::ConnTC(const char* rw, UINT p1, UINT on)
     // The set form carries control characters around the command, and
     // leaving terminal mode goes out in terminal mode itself.
     LinkState& link = State();
-    if (!link.connected || link.model != 3 || on > 1)
+    if (!link.connected || link.model != kModelQm3800 || on > 1)
         return 0;
     if (on == 1) {
         link.status.direct = false;

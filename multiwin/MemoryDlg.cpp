@@ -435,7 +435,7 @@ MemoryChannelFields CMemoryDlg::GetChannel() const
 
 void CMemoryDlg::OnChangeName()
 {
-    memory_name::AcceptTyped(*m_pName, m_name, kNameChars, m_pCadrel ? m_pCadrel->GetType() : 0);
+    memory_name::AcceptTyped(*m_pName, m_name, kNameChars, m_pCadrel ? m_pCadrel->GetType() : kMarketUnknown);
 }
 
 void CMemoryDlg::OnOK()

@@ -1,5 +1,7 @@
 #include "multiwin/MemoryName.h"
 
+#include "link/RadioCodes.h"
+
 #include <QByteArray>
 #include <QLineEdit>
 #include <QList>
@@ -21,9 +23,7 @@ QString FromText(const char* text, int maxChars)
 
 bool IsAllowed(const QString& name, unsigned marketType)
 {
-    constexpr unsigned kFirstWideMarket = 5;
-    constexpr unsigned kLastWideMarket = 9;
-    const char32_t highest = marketType >= kFirstWideMarket && marketType <= kLastWideMarket ? 0xFF : 0x7F;
+    const char32_t highest = AllowsEightBitText(marketType) ? 0xFF : 0x7F;
     for (const char32_t c : name.toUcs4()) {
         if (c < 0x20 || c > highest || c == ';')
             return false;

@@ -11,7 +11,7 @@ namespace memory_name {
 // maxChars characters are read, and trailing blanks are dropped.
 QString FromText(const char* text, int maxChars);
 // Whether a name may be kept: every character at least a blank, not ";",
-// and at most 0x7F, or 0xFF on the market types 5 to 9.
+// and at most 0x7F, or 0xFF on the market types that allow eight-bit text.
 bool IsAllowed(const QString& name, unsigned marketType);
 // After the user changed a name edit: keeps its text (cut to maxChars) as
 // the accepted name when allowed, else puts the accepted name back.

@@ -160,8 +160,6 @@ void (*const kReadAll[])(CCadrel&) = {Ask<&CCadrel::ConnAL>, Ask<&CCadrel::ConnC
     [](CCadrel& link) { link.ConnPL("R", 0, 0); }, Ask<&CCadrel::ConnQC>, Ask<&CCadrel::ConnNR>,
     Ask<&CCadrel::ConnSD>, Ask<&CCadrel::ConnTN>, Ask<&CCadrel::ConnVD>, Ask<&CCadrel::ConnVG>};
 
-constexpr UINT kMarketWithTypeFlags = 10;
-constexpr UINT kMarketWithLowBand = 7;
 constexpr int kBandClassLowBand = 5;
 constexpr int kBandClass1200MHz = 4;
 constexpr int kBandClass430MHz = 3;
@@ -209,7 +207,7 @@ std::string EntryText(const ListRow& row, int index)
 
 int BandClassOf(int bandCode, UINT market)
 {
-    if (market == kMarketWithLowBand && bandCode == kBandBelow2MHz)
+    if (market == kMarketLowBand && bandCode == kBandBelow2MHz)
         return kBandClassLowBand;
     switch (bandCode) {
     case kBand50MHz:
@@ -234,13 +232,13 @@ unsigned MaximumPower(int c, int m, UINT t, bool flagA, bool flagB)
         return am ? 3 : 10;
     if (c == kBandClassLowBand)
         return 10;
-    if (t < 1 || t > 11)
+    if (!IsKnownMarket(t))
         return 100;
-    if (t <= 10 && am)
+    if (t != kMarketPercent && am)
         return c <= 2 ? 25 : 13;
-    if (t <= 9)
+    if (t < kMarketTypeFlags)
         return c <= 2 ? 100 : 50;
-    if (t == 10) {
+    if (t == kMarketTypeFlags) {
         if (c <= 1)
             return flagA ? 50 : 100;
         if (c == 2)
@@ -256,20 +254,20 @@ unsigned MinimumPower(int c, UINT t)
 {
     if (c == kBandClass1200MHz)
         return 1;
-    if (t < 1 || t > 11)
+    if (!IsKnownMarket(t))
         return 100;
-    if (t <= 7)
+    if (t <= kMarketLowBand)
         return c == kBandClassLowBand ? 10 : 5;
     if (c == kBandClassLowBand)
         return 100;
-    return t == 11 ? 1 : 5;
+    return t == kMarketPercent ? 1 : 5;
 }
 
 unsigned PowerStep(int c, int m, UINT t, bool fine)
 {
-    if (t == kMarketWithLowBand && c == kBandClassLowBand)
+    if (t == kMarketLowBand && c == kBandClassLowBand)
         return 10;
-    if (fine || c == kBandClass1200MHz || t == 11 || (m == kModeAm && c == kBandClass430MHz))
+    if (fine || c == kBandClass1200MHz || t == kMarketPercent || (m == kModeAm && c == kBandClass430MHz))
         return 1;
     return 5;
 }
@@ -350,7 +348,7 @@ QComboBox* CMultiDlg::List(int listId) const
 
 void CMultiDlg::ReadTypeFlags()
 {
-    if (m_pCadrel->GetType() != kMarketWithTypeFlags)
+    if (m_pCadrel->GetType() != kMarketTypeFlags)
         return;
     UINT bits[9] = {};
     const bool stored = platform::PollUntil(
@@ -476,7 +474,7 @@ void CMultiDlg::ShowProcessorLevels(int input, int output)
 
 CMultiDlg::PowerRange CMultiDlg::ComputePowerRange() const
 {
-    const UINT market = m_pCadrel ? m_pCadrel->GetType() : 0;
+    const UINT market = m_pCadrel ? m_pCadrel->GetType() : kMarketUnknown;
     return {.maximum = MaximumPower(m_nBandClass, m_nMode, market, m_bTypeFlagA, m_bTypeFlagB),
         .minimum = MinimumPower(m_nBandClass, market),
         .step = PowerStep(m_nBandClass, m_nMode, market, m_bFinePowerStep)};
@@ -507,7 +505,7 @@ void CMultiDlg::SetFinePowerStep(const char* value)
 
 void CMultiDlg::SetBandCode(int bandCode)
 {
-    const int bandClass = BandClassOf(bandCode, m_pCadrel ? m_pCadrel->GetType() : 0);
+    const int bandClass = BandClassOf(bandCode, m_pCadrel ? m_pCadrel->GetType() : kMarketUnknown);
     if (bandClass == m_nBandClass)
         return;
     m_nBandClass = bandClass;

@@ -98,7 +98,8 @@ void CSatMemNameDlg::GetName(char* buffer) const
 
 void CSatMemNameDlg::OnChangeName()
 {
-    memory_name::AcceptTyped(*m_pName, m_name, kBufferChars, m_pCadrel ? m_pCadrel->GetType() : 0);
+    memory_name::AcceptTyped(
+        *m_pName, m_name, kBufferChars, m_pCadrel ? m_pCadrel->GetType() : kMarketUnknown);
 }
 
 void CSatMemNameDlg::OnOK()

@@ -30,10 +30,6 @@ constexpr std::array<int, 2> kSubBars = {IDC_SUB_METER, IDC_SUB_METER_OVER};
 constexpr const char* kModeNames[]
     = {"", " LSB", " USB", " CW", " FM", " AM", " FSK", " CW-R", " TUNE", " FSK-R"};
 
-// The market type whose transmit scale is in percent in every band; the
-// others show percent in the 1.2 GHz band only.
-constexpr UINT kPercentMarket = 11;
-
 constexpr const char* kClassOneSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
 constexpr const char* kClassTwoSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
     "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
@@ -85,7 +81,7 @@ int CRadioPanelDlg::GetMeterScale(int kind, QString& text, std::int64_t frequenc
     if (frequency == 0)
         frequency = ptt == 0 ? m_nMainFreq : m_nSubFreq;
     const UINT band = m_pCadrel->GetRcvBand(m_satellite.on ? 0 : ptt, frequency);
-    const bool percent = m_pCadrel->GetType() == kPercentMarket || band == kBand1200MHz;
+    const bool percent = m_pCadrel->GetType() == kMarketPercent || band == kBand1200MHz;
     return Chosen(text, percent ? "----10----25----50-------100%" : "----10----25----50-------100W");
 }
 

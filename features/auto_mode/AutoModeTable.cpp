@@ -17,11 +17,6 @@ const BandGroup kGroupTable[kGroups] = {
 const char* const kGroupTexts[kGroups] = {"  HF - 50MHz", "    144MHz", "    430MHz", "    1.2GHz"};
 const char* const k440Text = "    440MHz";
 constexpr int kThirdGroup = 2;
-// The markets whose third group is the 430 MHz band.
-bool Is430Market(unsigned marketType)
-{
-    return marketType == 1 || marketType == 2;
-}
 
 struct Mode {
     int code;
@@ -53,7 +48,7 @@ const BandGroup& Group(int group)
 
 const char* GroupText(int group, unsigned marketType)
 {
-    if (ClampedGroup(group) == kThirdGroup && !Is430Market(marketType))
+    if (ClampedGroup(group) == kThirdGroup && !Has430Band(marketType))
         return k440Text;
     return kGroupTexts[ClampedGroup(group)];
 }

@@ -1,6 +1,7 @@
 #include "features/radio_menu/MenuItemTable.h"
 
 #include "controls/ToneTables.h"
+#include "link/RadioCodes.h"
 
 #include <cstdio>
 
@@ -171,15 +172,6 @@ const std::vector<Row>& Rows()
 // Rows listed always, and the rows of menus 61 and 62 that need more.
 constexpr int kAlwaysListed = 81; // 00 to 60
 constexpr int kRepeaterRows = 2; // 61A, 61B: bit 7 clear
-// Market types without the NIMBA and remote-control menus (61C to 62E).
-constexpr UINT kFirstShortMarket = 10;
-constexpr UINT kLastShortMarket = 11;
-
-bool ShortMarket(UINT market)
-{
-    return market >= kFirstShortMarket && market <= kLastShortMarket;
-}
-
 const Row* RowAt(int row)
 {
     return row >= 0 && row < kRowCount ? &Rows()[static_cast<std::size_t>(row)] : nullptr;
@@ -229,7 +221,7 @@ std::vector<PfEntry> PfEntries(const Conditions& conditions)
         entries.push_back({menu, Printed("  MENU : %02d ", menu)});
     if (!conditions.typeBit7)
         entries.push_back({kRepeaterMenu, "  MENU : 61 "});
-    if (!conditions.typeBit7 && !ShortMarket(conditions.market))
+    if (!conditions.typeBit7 && !LacksNimbaMenus(conditions.market))
         entries.push_back({kNimbaMenu, "  MENU : 62 "});
     for (const PfFunction& function : kPfFunctions)
         entries.push_back({function.code, function.text});
@@ -314,7 +306,7 @@ int ListedRows(const Conditions& conditions)
 {
     if (conditions.typeBit7)
         return kAlwaysListed;
-    if (ShortMarket(conditions.market))
+    if (LacksNimbaMenus(conditions.market))
         return kAlwaysListed + kRepeaterRows;
     return kRowCount;
 }
@@ -413,8 +405,7 @@ std::optional<int> RemoteIdIndex(const std::string& text)
 
 bool NameCharsAllowed(const std::u32string& text, UINT market)
 {
-    constexpr UINT kFirstWideMarket = 5, kLastWideMarket = 9;
-    const bool wide = market >= kFirstWideMarket && market <= kLastWideMarket;
+    const bool wide = AllowsEightBitText(market);
     for (const char32_t c : text) {
         const bool plain = c >= 0x20 && c <= 0x7E && c != ';';
         const bool latin = wide && c >= 0xA0 && c <= 0xFF;

@@ -75,7 +75,7 @@ std::string RemoteIdValue(int id);
 std::optional<int> RemoteIdIndex(const std::string& text);
 
 // Characters the radio takes in a DTMF memory name or a callsign: blank to
-// '~' (to 0xFF without the C1 controls for market types 5 to 9), never ';'.
+// '~' (to 0xFF without the C1 controls for market types that allow eight-bit text), never ';'.
 bool NameCharsAllowed(const std::u32string& text, UINT market);
 // Characters of a DTMF code: digits, A to F, a to f, '*', '#' and blank.
 bool DtmfCharsAllowed(const std::u32string& text);
