@@ -6,7 +6,9 @@
 // and their readers are in link/RadioAnswers.h.
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 // Operating modes (MD).
 enum RadioMode : UINT {
@@ -17,8 +19,30 @@ enum RadioMode : UINT {
     kModeAm = 5,
     kModeFsk = 6,
     kModeCwR = 7,
+    kModeTune = 8, // reported while the radio tunes; no list offers it
     kModeFskR = 9,
 };
+
+// The name of a mode code, empty for 0; null for a code the radio does not
+// report.
+constexpr const char* ModeName(UINT mode)
+{
+    constexpr const char* kNames[] = {"", "LSB", "USB", "CW", "FM", "AM", "FSK", "CW-R", "TUNE", "FSK-R"};
+    return mode < std::size(kNames) ? kNames[mode] : nullptr;
+}
+
+// The modes the windows' mode lists offer, in their order.
+inline constexpr RadioMode kListedModes[]
+    = {kModeLsb, kModeUsb, kModeCw, kModeFm, kModeAm, kModeFsk, kModeCwR, kModeFskR};
+
+// The index of a mode code in kListedModes; 0 for a code no list offers.
+constexpr int ListedModeIndex(UINT mode)
+{
+    for (std::size_t index = 0; index < std::size(kListedModes); ++index)
+        if (kListedModes[index] == mode)
+            return static_cast<int>(index);
+    return 0;
+}
 
 // VFO codes (FR, FT).
 enum VfoCode : UINT {

@@ -167,10 +167,6 @@ const std::vector<ControlSpec>& Controls()
     return controls;
 }
 
-const char* const kModes[]
-    = {"     LSB", "     USB", "     CW", "     FM", "     AM", "     FSK", "    CW-R", "    FSK-R"};
-// Mode codes by list index.
-constexpr int kModeCodes[] = {kModeLsb, kModeUsb, kModeCw, kModeFm, kModeAm, kModeFsk, kModeCwR, kModeFskR};
 const char* const kFmAmSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
     "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
 const char* const kOtherSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
@@ -189,14 +185,6 @@ constexpr int kTransmitControls[]
     = {IDC_MCH_TX_FRAME, IDC_MCH_TX_FREQ_LABEL, IDC_MCH_TX_HZ, IDC_MCH_TX_MODE_LABEL, IDC_MCH_TX_MODE,
         IDC_MCH_TX_STEP_LABEL, IDC_MCH_TX_STEP, IDC_MCH_TX_DOT_GHZ, IDC_MCH_TX_DOT_MHZ, IDC_MCH_TX_DOT_KHZ};
 
-int ModeIndex(int modeCode)
-{
-    for (int index = 0; index < static_cast<int>(std::size(kModeCodes)); ++index)
-        if (kModeCodes[index] == modeCode)
-            return index;
-    return 0;
-}
-
 bool HasWideSteps(int modeCode)
 {
     return modeCode == kModeFm || modeCode == kModeAm;
@@ -211,6 +199,16 @@ void AddAll(QComboBox* list, std::span<const char* const> entries)
 {
     for (const char* entry : entries)
         list->addItem(QString::fromLatin1(entry));
+}
+
+// The mode lists show each name after five blanks, the reverse modes' after
+// four.
+void AddModes(QComboBox* list)
+{
+    for (const RadioMode mode : kListedModes) {
+        const int blanks = mode == kModeCwR || mode == kModeFskR ? 4 : 5;
+        list->addItem(QString(blanks, u' ') + QString::fromLatin1(ModeName(mode)));
+    }
 }
 
 // Typing stops at the limit; a longer name put in by the program stays whole
@@ -306,8 +304,8 @@ QComboBox* CMemoryDlg::List(int id) const
 
 void CMemoryDlg::FillLists()
 {
-    AddAll(List(IDC_MCH_RX_MODE), kModes);
-    AddAll(List(IDC_MCH_TX_MODE), kModes);
+    AddModes(List(IDC_MCH_RX_MODE));
+    AddModes(List(IDC_MCH_TX_MODE));
     for (int index = 0; index < tones::kCtcssCount; ++index)
         List(IDC_MCH_CTCSS)->addItem(QString::fromLatin1(tones::CtcssText(index)));
     char text[16];
@@ -343,7 +341,7 @@ void CMemoryDlg::FillSteps(QComboBox* steps, int modeCode)
 void CMemoryDlg::SetModeCode(QComboBox* modes, QComboBox* steps, int modeCode)
 {
     FillSteps(steps, modeCode);
-    modes->setCurrentIndex(ModeIndex(modeCode));
+    modes->setCurrentIndex(ListedModeIndex(static_cast<UINT>(modeCode)));
 }
 
 // A new mode keeps the step's place, or takes the last step of a shorter list.
@@ -351,7 +349,7 @@ void CMemoryDlg::OnModeChange(QComboBox* modes, QComboBox* steps)
 {
     const int kept = steps->currentIndex();
     const int index = modes->currentIndex();
-    FillSteps(steps, index >= 0 ? kModeCodes[index] : 0);
+    FillSteps(steps, index >= 0 ? kListedModes[index] : 0);
     Select(steps, std::min(kept, steps->count() - 1));
 }
 
@@ -408,7 +406,7 @@ MemoryChannelFields CMemoryDlg::GetChannel() const
     };
     const auto mode = [this](int id, int loaded) {
         const int at = List(id)->currentIndex();
-        return at >= 0 ? kModeCodes[at] : loaded;
+        return at >= 0 ? static_cast<int>(kListedModes[at]) : loaded;
     };
     MemoryChannelFields channel;
     channel.rxFreqHz = m_pRxBox->Frequency();

@@ -27,9 +27,6 @@ constexpr MeterTexts kSubMeter = {IDC_SUB_METER_SCALE, IDC_SUB_S_LABEL, IDC_SUB_
 constexpr std::array<int, 2> kMainBars = {IDC_MAIN_METER, IDC_MAIN_METER_OVER};
 constexpr std::array<int, 2> kSubBars = {IDC_SUB_METER, IDC_SUB_METER_OVER};
 
-constexpr const char* kModeNames[]
-    = {"", " LSB", " USB", " CW", " FM", " AM", " FSK", " CW-R", " TUNE", " FSK-R"};
-
 constexpr const char* kClassOneSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
 constexpr const char* kClassTwoSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
     "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
@@ -64,9 +61,10 @@ UINT UpperPart(UINT reading)
 
 int CRadioPanelDlg::GetModeName(UINT mode, QString& text)
 {
-    const bool known = mode < std::size(kModeNames);
-    text = known ? QString::fromLatin1(kModeNames[mode]) : QString();
-    return known ? 1 : 0;
+    // The panel shows a name after a blank.
+    const char* name = ModeName(mode);
+    text = name != nullptr && *name != '\0' ? QStringLiteral(" ") + QString::fromLatin1(name) : QString();
+    return name != nullptr ? 1 : 0;
 }
 
 int CRadioPanelDlg::GetMeterScale(int kind, QString& text, std::int64_t frequency)
@@ -132,7 +130,7 @@ void CRadioPanelDlg::DispMD(UINT mode)
     const bool main = control == 0;
     QString suffix;
     UINT width = 0;
-    if ((mode == 4 || (mode == 5 && main))
+    if ((mode == kModeFm || (mode == kModeAm && main))
         && platform::PollUntil([&] { return m_pCadrel->RcvDataFW(&width) == 1; }, Poll::kStored)) {
         if (width == 0)
             suffix = " NAR";
@@ -184,7 +182,7 @@ void CRadioPanelDlg::DispFW(UINT)
     if (!platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored))
         return;
     const UINT control = GetControlBand();
-    if ((control == 0 && (mode == 4 || mode == 5)) || (control == 1 && mode == 4))
+    if ((control == 0 && (mode == kModeFm || mode == kModeAm)) || (control == 1 && mode == kModeFm))
         DispMD(mode);
 }
 

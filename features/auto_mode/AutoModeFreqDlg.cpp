@@ -135,7 +135,7 @@ BOOL CAutoModeFreqDlg::OnInitDialog()
     for (int group = 0; group < kGroups; ++group)
         m_pBand->addItem(GroupText(group, market));
     for (int mode = 0; mode < kModes; ++mode)
-        m_pMode->addItem(ModeComboText(mode));
+        m_pMode->addItem(QString::fromStdString(ModeComboText(mode)));
     m_pFreqBox->SetFrequency(Group(0).defaultHz);
     SetEnterKey(EnterKey::FocusedButtonOnly);
     ResetOrgItemPos();

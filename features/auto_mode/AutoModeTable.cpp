@@ -1,7 +1,5 @@
 #include "features/auto_mode/AutoModeTable.h"
 
-#include "link/RadioCodes.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -17,22 +15,6 @@ const BandGroup kGroupTable[kGroups] = {
 const char* const kGroupTexts[kGroups] = {"  HF - 50MHz", "    144MHz", "    430MHz", "    1.2GHz"};
 const char* const k440Text = "    440MHz";
 constexpr int kThirdGroup = 2;
-
-struct Mode {
-    int code;
-    const char* comboText;
-    const char* listText;
-};
-const Mode kModeTable[kModes] = {
-    {1, "   LSB", "LSB"},
-    {2, "   USB", "USB"},
-    {3, "   CW", "CW"},
-    {4, "   FM", "FM"},
-    {5, "   AM", "AM"},
-    {6, "   FSK", "FSK"},
-    {7, "   CW-R", "CW-R"},
-    {9, "   FSK-R", "FSK-R"},
-};
 
 int ClampedGroup(int group)
 {
@@ -60,30 +42,25 @@ bool Fits(int group, unsigned bandCode)
         && static_cast<int>(bandCode) <= g.lastBand;
 }
 
-const char* ModeComboText(int index)
+std::string ModeComboText(int index)
 {
-    return kModeTable[std::clamp(index, 0, kModes - 1)].comboText;
+    return std::string("   ") + ModeName(static_cast<UINT>(ModeIndexToCode(index)));
 }
 
 int ModeIndexToCode(int index)
 {
-    return kModeTable[std::clamp(index, 0, kModes - 1)].code;
+    return kListedModes[std::clamp(index, 0, kModes - 1)];
 }
 
 int ModeCodeToIndex(int code)
 {
-    for (int i = 0; i < kModes; ++i)
-        if (kModeTable[i].code == code)
-            return i;
-    return 0;
+    return ListedModeIndex(static_cast<UINT>(code));
 }
 
 const char* ModeText(int code)
 {
-    for (const Mode& mode : kModeTable)
-        if (mode.code == code)
-            return mode.listText;
-    return "";
+    const bool listed = std::ranges::find(kListedModes, static_cast<UINT>(code)) != std::end(kListedModes);
+    return listed ? ModeName(static_cast<UINT>(code)) : "";
 }
 
 std::string FrequencyText(std::int64_t hertz)

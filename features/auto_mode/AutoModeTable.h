@@ -1,7 +1,10 @@
 #pragma once
 // The radio's auto-mode table as the window edits it: band groups, modes,
 // the list's frequency text, and the writes that send a list back.
+#include "link/RadioCodes.h"
+
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,9 +23,9 @@ const char* GroupText(int group, unsigned marketType);
 // Whether a frequency of that band code belongs to the group.
 bool Fits(int group, unsigned bandCode);
 
-// The mode combo: index 0 to 7, mode codes 1 to 7 and 9.
-constexpr int kModes = 8;
-const char* ModeComboText(int index);
+// The mode combo: the listed modes, by index.
+constexpr int kModes = static_cast<int>(std::size(kListedModes));
+std::string ModeComboText(int index);
 int ModeIndexToCode(int index);
 // The combo index of a code; 0 for a code that is none of the eight.
 int ModeCodeToIndex(int code);
