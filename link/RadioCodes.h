@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
+#include <string>
 
 // Operating modes (MD).
 enum RadioMode : UINT {
@@ -42,6 +44,20 @@ constexpr int ListedModeIndex(UINT mode)
         if (kListedModes[index] == mode)
             return static_cast<int>(index);
     return 0;
+}
+
+// The channel steps in Hz by the radio's step index (ST): FM and AM step by
+// the longer list, every other mode by the shorter one.
+inline constexpr int kFmAmSteps[] = {5000, 6250, 10000, 12500, 15000, 20000, 25000, 30000, 50000, 100000};
+inline constexpr int kOtherModeSteps[] = {1000, 2500, 5000, 10000};
+
+// A step as the step lists show it: kilohertz with two decimals,
+// right-aligned in eight characters, and a blank ("    6.25 ").
+inline std::string StepText(int hertz)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%8.2f ", hertz / 1000.0);
+    return text;
 }
 
 // VFO codes (FR, FT).

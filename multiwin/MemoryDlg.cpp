@@ -167,9 +167,6 @@ const std::vector<ControlSpec>& Controls()
     return controls;
 }
 
-const char* const kFmAmSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
-    "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
-const char* const kOtherSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
 const char* const kShifts[] = {"   OFF", "     +", "     -", "     ="};
 const char* const kReverse[] = {"    OFF", "    ON"};
 constexpr int kOffsetStep = 50000;
@@ -331,10 +328,8 @@ void CMemoryDlg::FillLists()
 void CMemoryDlg::FillSteps(QComboBox* steps, int modeCode)
 {
     steps->clear();
-    if (HasWideSteps(modeCode))
-        AddAll(steps, kFmAmSteps);
-    else
-        AddAll(steps, kOtherSteps);
+    for (const int hertz : HasWideSteps(modeCode) ? std::span<const int>(kFmAmSteps) : kOtherModeSteps)
+        steps->addItem(QString::fromStdString(StepText(hertz)));
     steps->setCurrentIndex(-1);
 }
 

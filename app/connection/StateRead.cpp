@@ -589,15 +589,13 @@ int CRadioPanelDlg::GetModeClass()
 
 int CRadioPanelDlg::GetChannelStep()
 {
-    static const int kSsbSteps[] = {1000, 2500, 5000, 10000};
-    static const int kFmAmSteps[] = {5000, 6250, 10000, 12500, 15000, 20000, 25000, 30000, 50000, 100000};
     const int index = Control<QComboBox>(IDC_STEP_LIST)->currentIndex();
     const auto pick = [index](const auto& steps) {
         return index >= 0 && index < static_cast<int>(std::size(steps)) ? steps[index] : 0;
     };
     switch (GetModeClass()) {
     case 1:
-        return pick(kSsbSteps);
+        return pick(kOtherModeSteps);
     case 2:
         return pick(kFmAmSteps);
     case 3:

@@ -27,10 +27,6 @@ constexpr MeterTexts kSubMeter = {IDC_SUB_METER_SCALE, IDC_SUB_S_LABEL, IDC_SUB_
 constexpr std::array<int, 2> kMainBars = {IDC_MAIN_METER, IDC_MAIN_METER_OVER};
 constexpr std::array<int, 2> kSubBars = {IDC_SUB_METER, IDC_SUB_METER_OVER};
 
-constexpr const char* kClassOneSteps[] = {"    1.00 ", "    2.50 ", "    5.00 ", "   10.00 "};
-constexpr const char* kClassTwoSteps[] = {"    5.00 ", "    6.25 ", "   10.00 ", "   12.50 ", "   15.00 ",
-    "   20.00 ", "   25.00 ", "   30.00 ", "   50.00 ", "  100.00 "};
-
 // The last-used mode of each key pair that a mode sets: {pair, value}.
 struct PairChoice {
     int pair;
@@ -44,11 +40,11 @@ int Chosen(QString& out, const QString& text)
     return static_cast<int>(text.size());
 }
 
-void RefillSteps(QComboBox* list, std::span<const char* const> steps)
+void RefillSteps(QComboBox* list, std::span<const int> steps)
 {
     list->clear();
-    for (const char* step : steps)
-        list->addItem(QString::fromLatin1(step));
+    for (const int hertz : steps)
+        list->addItem(QString::fromStdString(StepText(hertz)));
 }
 
 // The upper bar shows what lies above S9.
@@ -191,15 +187,15 @@ void CRadioPanelDlg::DispST(UINT index)
     auto* list = Control<QComboBox>(IDC_STEP_LIST);
     switch (GetModeClass()) {
     case 1:
-        if (list->count() != static_cast<int>(std::size(kClassOneSteps))) {
-            RefillSteps(list, kClassOneSteps);
+        if (list->count() != static_cast<int>(std::size(kOtherModeSteps))) {
+            RefillSteps(list, kOtherModeSteps);
             if (m_nModelId == kIdentityBasic)
                 list->setCurrentIndex(3);
         }
         break;
     case 2:
-        if (list->count() != static_cast<int>(std::size(kClassTwoSteps))) {
-            RefillSteps(list, kClassTwoSteps);
+        if (list->count() != static_cast<int>(std::size(kFmAmSteps))) {
+            RefillSteps(list, kFmAmSteps);
             if (m_nModelId == kIdentityBasic)
                 list->setCurrentIndex(2);
         }
