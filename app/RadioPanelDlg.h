@@ -293,6 +293,11 @@ public:
     // One press of "<" (-1), "<<" (-10), ">" (1) or ">>" (10).
     void StepKey(int step);
 
+    // The places of the last-used mode of each key pair: which of LSB and
+    // USB, of the CW and the FSK group, of FM and AM, of CW and CW-R, of FSK
+    // and FSK-R (0 the first, 1 the second).
+    enum ModePair { kPairLsbUsb, kPairCwFskGroup, kPairFmAm, kPairCwCwr, kPairFskFskr, kModePairs };
+
     // The rules of the panel keys that the menu runs directly, without the
     // keys' focus, FUNC, keypad-entry or satellite branches.
     enum class PanelRule {
@@ -541,9 +546,7 @@ protected:
         UINT quickChannel = 10;
         // Mode, filter and meter displays (displays/ModeMeterDisplays.cpp).
         UINT bandMode[2] = {};
-        // Last-used mode of each key pair: LSB/USB, CW group/FSK group, FM/AM,
-        // CW/CW-R, FSK/FSK-R.
-        UINT modePair[5] = {};
+        UINT modePair[kModePairs] = {}; // by ModePair
         UINT meterType = 0;
         UINT meterValue = 0;
         // Indicator and status displays (displays/IndicatorDisplays.cpp).

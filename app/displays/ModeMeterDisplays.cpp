@@ -29,10 +29,9 @@ constexpr std::array<int, 2> kSubBars = {IDC_SUB_METER, IDC_SUB_METER_OVER};
 
 // The last-used mode of each key pair that a mode sets: {pair, value}.
 struct PairChoice {
-    int pair;
+    CRadioPanelDlg::ModePair pair;
     UINT value;
 };
-enum ModePair { kLsbUsb, kCwFsk, kFmAm, kCwCwr, kFskFskr };
 
 int Chosen(QString& out, const QString& text)
 {
@@ -152,15 +151,15 @@ void CRadioPanelDlg::DispMD(UINT mode)
 
     static const std::initializer_list<PairChoice> kPairsByMode[] = {
         {},
-        {{kLsbUsb, 0}},
-        {{kLsbUsb, 1}},
-        {{kCwFsk, 0}, {kCwCwr, 0}},
-        {{kFmAm, 0}},
-        {{kFmAm, 1}},
-        {{kCwFsk, 1}, {kFskFskr, 0}},
-        {{kCwFsk, 0}, {kCwCwr, 1}},
+        {{kPairLsbUsb, 0}},
+        {{kPairLsbUsb, 1}},
+        {{kPairCwFskGroup, 0}, {kPairCwCwr, 0}},
+        {{kPairFmAm, 0}},
+        {{kPairFmAm, 1}},
+        {{kPairCwFskGroup, 1}, {kPairFskFskr, 0}},
+        {{kPairCwFskGroup, 0}, {kPairCwCwr, 1}},
         {},
-        {{kCwFsk, 1}, {kFskFskr, 1}},
+        {{kPairCwFskGroup, 1}, {kPairFskFskr, 1}},
     };
     if (mode < std::size(kPairsByMode))
         for (const PairChoice& choice : kPairsByMode[mode])

@@ -101,9 +101,6 @@ constexpr FuncCaption kFuncCaptions[] = {{IDC_ATT, "F.LK"}, {IDC_PRE, "A.LK"}, {
     {IDC_CW_FSK, "REV"}, {IDC_FM_AM, "NAR"}, {IDC_CALL, "C.IN"}, {IDC_VFO_M, "MG.SEL"}, {IDC_SCAN, "SG.SEL"},
     {IDC_DISP, "CW TN"}, {IDC_TF_SET, "ALT"}, {IDC_CH1, "REC 1"}, {IDC_CH2, "REC 2"}, {IDC_CH3, "REC 3"}};
 
-// Places in the last-used mode memory.
-enum ModePair { PairSsb, PairCwFskGroup, PairFmAm, PairCw, PairFsk };
-
 bool IsCwGroup(UINT mode)
 {
     return mode == kModeCw || mode == kModeCwR;
@@ -400,7 +397,7 @@ struct PanelKeyActions {
         SetMode(d, [&d](UINT mode) {
             if (mode == kModeLsb || mode == kModeUsb)
                 return mode == kModeLsb ? kModeUsb : kModeLsb;
-            return d.m_display.modePair[PairSsb] ? kModeUsb : kModeLsb;
+            return d.m_display.modePair[Self::kPairLsbUsb] ? kModeUsb : kModeLsb;
         });
     }
 
@@ -410,7 +407,7 @@ struct PanelKeyActions {
     }
 
     // The mode of the pair that the last-used memory names.
-    static void LastOfPair(Self& d, ModePair pair, UINT normal, UINT reversed)
+    static void LastOfPair(Self& d, Self::ModePair pair, UINT normal, UINT reversed)
     {
         Link(d).ConnMD("W", d.m_display.modePair[pair] ? reversed : normal);
     }
@@ -422,13 +419,13 @@ struct PanelKeyActions {
         if (RunFunc(d, [&] { Reverse(d); }))
             return;
         SetMode(d, [&d](UINT mode) {
-            const UINT cw = d.m_display.modePair[PairCw] ? kModeCwR : kModeCw;
-            const UINT fsk = d.m_display.modePair[PairFsk] ? kModeFskR : kModeFsk;
+            const UINT cw = d.m_display.modePair[Self::kPairCwCwr] ? kModeCwR : kModeCw;
+            const UINT fsk = d.m_display.modePair[Self::kPairFskFskr] ? kModeFskR : kModeFsk;
             if (IsCwGroup(mode))
                 return fsk;
             if (IsFskGroup(mode))
                 return cw;
-            return d.m_display.modePair[PairCwFskGroup] ? fsk : cw;
+            return d.m_display.modePair[Self::kPairCwFskGroup] ? fsk : cw;
         });
     }
 
@@ -456,7 +453,7 @@ struct PanelKeyActions {
         SetMode(d, [&d](UINT mode) {
             if (mode == kModeFm || mode == kModeAm)
                 return mode == kModeFm ? kModeAm : kModeFm;
-            return d.m_display.modePair[PairFmAm] ? kModeAm : kModeFm;
+            return d.m_display.modePair[Self::kPairFmAm] ? kModeAm : kModeFm;
         });
     }
 
@@ -903,8 +900,10 @@ const RuleAction kRules[] = {
     {PanelRule::AmWide, [](CRadioPanelDlg& d) { A::FilterWidth(d, kModeAm, 1); }},
     {PanelRule::SlowScan, A::SlowScan},
     {PanelRule::Agc, A::AgcRule},
-    {PanelRule::CwMode, [](CRadioPanelDlg& d) { A::LastOfPair(d, PairCw, kModeCw, kModeCwR); }},
-    {PanelRule::FskMode, [](CRadioPanelDlg& d) { A::LastOfPair(d, PairFsk, kModeFsk, kModeFskR); }},
+    {PanelRule::CwMode,
+        [](CRadioPanelDlg& d) { A::LastOfPair(d, CRadioPanelDlg::kPairCwCwr, kModeCw, kModeCwR); }},
+    {PanelRule::FskMode,
+        [](CRadioPanelDlg& d) { A::LastOfPair(d, CRadioPanelDlg::kPairFskFskr, kModeFsk, kModeFskR); }},
 };
 
 } // namespace

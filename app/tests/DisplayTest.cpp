@@ -217,9 +217,9 @@ TEST_F(DisplayTest, ModeTextWithFilterGroupAndStepList)
         EXPECT_EQ(Text(c.id), c.text) << c.answers;
     }
     // FSK-R chose the FSK group and FSK-R; TUNE changed no pair.
-    EXPECT_EQ(panel->m_display.modePair[1], 1u);
-    EXPECT_EQ(panel->m_display.modePair[4], 1u);
-    EXPECT_EQ(panel->m_display.modePair[0], 0u);
+    EXPECT_EQ(panel->m_display.modePair[CRadioPanelDlg::kPairCwFskGroup], 1u);
+    EXPECT_EQ(panel->m_display.modePair[CRadioPanelDlg::kPairFskFskr], 1u);
+    EXPECT_EQ(panel->m_display.modePair[CRadioPanelDlg::kPairLsbUsb], 0u);
 
     // On a memory channel the group follows, but not in NIMBA command mode.
     panel->m_display.rxVfo[0] = 2;

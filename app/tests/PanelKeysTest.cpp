@@ -298,7 +298,7 @@ TEST_F(PanelKeysTest, ModeKeysFollowTheirCycles)
     ConnectAndRead();
     struct Case {
         const char* mode;
-        std::array<UINT, 5> pairs; // LSB/USB, CW/FSK group, FM/AM, CW/CW-R, FSK/FSK-R
+        std::array<UINT, CRadioPanelDlg::kModePairs> pairs; // by ModePair
         int id;
         Commands expected;
     };
@@ -999,10 +999,9 @@ TEST_F(PanelKeysTest, KeyingWindowKeysThroughTheAnswersThePanelForwards)
 TEST_F(PanelKeysTest, MenuCwAndFskFollowTheLastUsedMode)
 {
     ConnectAndRead();
-    const int kCwPair = 3, kFskPair = 4;
     for (UINT reversed : {0u, 1u}) {
-        panel->m_display.modePair[kCwPair] = reversed;
-        panel->m_display.modePair[kFskPair] = reversed;
+        panel->m_display.modePair[CRadioPanelDlg::kPairCwCwr] = reversed;
+        panel->m_display.modePair[CRadioPanelDlg::kPairFskFskr] = reversed;
         ExpectSent([&] { panel->OnMenuCommand(ID_MODE_CW); }, {reversed ? "MD7;" : "MD3;"}, "", "CW");
         ExpectSent([&] { panel->OnMenuCommand(ID_MODE_FSK); }, {reversed ? "MD9;" : "MD6;"}, "", "FSK");
     }
