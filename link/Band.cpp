@@ -48,7 +48,7 @@ constexpr Band kSubType9[] = {{kBandSubLower, 144000000, 145999999}, {kBandSubUp
 std::span<const Band> BandsFor(UINT which, bool narrowed, UINT type)
 {
     const bool wide = !narrowed || KeepsWideBands(type);
-    if (which == 2) {
+    if (which == kSubReceiver) {
         if (wide)
             return kSubWide;
         if (type == kMarketNarrow430)
@@ -59,7 +59,7 @@ std::span<const Band> BandsFor(UINT which, bool narrowed, UINT type)
         return kVfoWide;
     switch (type) {
     case kMarketLowBand:
-        return which == 0 ? std::span<const Band>(kVfoAType7) : std::span<const Band>(kVfoNarrow);
+        return which == kVfoA ? std::span<const Band>(kVfoAType7) : std::span<const Band>(kVfoNarrow);
     case kMarketNarrow430:
         return kVfoType9;
     case kMarketTypeFlags:
@@ -81,8 +81,8 @@ UINT CCadrel::GetType()
 
 UINT CCadrel::GetRcvBand(UINT which, std::int64_t frequency)
 {
-    if (which > 2)
-        return 0;
+    if (which > kSubReceiver)
+        return kBandNone;
     static const std::size_t tyRow = CommandIndex("TY");
     static const std::size_t frequencyRows[] = {CommandIndex("FA"), CommandIndex("FB"), CommandIndex("FC")};
     LinkState& link = State();

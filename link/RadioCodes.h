@@ -68,6 +68,12 @@ enum VfoCode : UINT {
     kVfoCall = 3,
 };
 
+// The receiver CCadrel::GetRcvBand places a frequency for (and whose
+// frequency, FA, FB or FC, it reads): VFO A and VFO B of the main receiver
+// by their VFO codes, or the sub receiver. Not a VFO code: there 2 is the
+// memory.
+constexpr UINT kSubReceiver = 2;
+
 // Band codes (CCadrel::GetRcvBand): the band a frequency lies in for the
 // receiver and the market type.
 enum BandCode : UINT {

@@ -120,7 +120,7 @@ void CRadioPanelDlg::DispMainFreq(std::int64_t hertz)
         shown += ShiftOffset(0, control, ptt);
     ApplyFrequencyDigits(kMainDigits, kMainSeparators, shown, false);
     if (ptt == 0 && control == 0) {
-        const UINT band = m_pCadrel->GetRcvBand(0, hertz);
+        const UINT band = m_pCadrel->GetRcvBand(kVfoA, hertz);
         if (band != kBandNone)
             FeedBand(band);
     }
@@ -136,7 +136,7 @@ void CRadioPanelDlg::DispSubFreq(std::int64_t hertz)
         shown += TransverterOffset(1, hertz, control) + ShiftOffset(1, control, ptt);
     ApplyFrequencyDigits(kSubDigits, kSubSeparators, shown, hertz == 0);
     if (ptt == 1 && control == 1) {
-        const UINT band = m_pCadrel->GetRcvBand(2, hertz);
+        const UINT band = m_pCadrel->GetRcvBand(kSubReceiver, hertz);
         if (band != kBandNone)
             FeedBand(band);
     }
@@ -237,8 +237,8 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
             if (vfo == kVfoB) {
                 // Moving into or out of the band with code 14 changes the
                 // transmit scale.
-                const UINT newBand = m_pCadrel->GetRcvBand(0, hertz);
-                const UINT oldBand = m_pCadrel->GetRcvBand(0, m_nSubFreq);
+                const UINT newBand = m_pCadrel->GetRcvBand(kVfoA, hertz);
+                const UINT oldBand = m_pCadrel->GetRcvBand(kVfoA, m_nSubFreq);
                 if (newBand != oldBand && (newBand == kBand1200MHz) != (oldBand == kBand1200MHz)) {
                     QString scale;
                     GetMeterScale(1, scale, hertz);

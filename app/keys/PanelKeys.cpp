@@ -518,7 +518,7 @@ struct PanelKeyActions {
         const bool stored
             = platform::PollUntil([&] { return link.RcvDataRM(&type, &reading) == 1; }, Poll::kStored);
         const std::int64_t frequency = d.GetPttBand() == 1 ? d.m_nSubFreq : d.m_nMainFreq;
-        const UINT band = link.GetRcvBand(0, frequency);
+        const UINT band = link.GetRcvBand(kVfoA, frequency);
         if (!stored) {
             link.ConnRM("R", 0);
             return;

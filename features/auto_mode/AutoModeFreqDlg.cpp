@@ -227,7 +227,7 @@ int CAutoModeFreqDlg::SelectedGroup() const
 bool CAutoModeFreqDlg::FitsGroup(std::int64_t hertz)
 {
     // 0 would ask for the stored frequency: it is in no group.
-    return hertz > 0 && m_pCadrel && Fits(SelectedGroup(), m_pCadrel->GetRcvBand(0, hertz));
+    return hertz > 0 && m_pCadrel && Fits(SelectedGroup(), m_pCadrel->GetRcvBand(kVfoA, hertz));
 }
 
 void CAutoModeFreqDlg::OnBandChange()

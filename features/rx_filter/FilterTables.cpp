@@ -303,7 +303,7 @@ int DrawKind(const FilterValues& v)
 
 int DisplayKind(const FilterValues& v)
 {
-    return v.controlBand == 1 ? kSubReceiver : DrawKind(v);
+    return v.controlBand == 1 ? kSubReceiverFilter : DrawKind(v);
 }
 
 std::array<std::string, 7> ScaleLabels(const FilterValues& v)

@@ -29,7 +29,7 @@ enum Kind : int {
     kCwReverse = kModeCwR,
     kFskReverse = kModeFskR,
     kDataFilter = 100,
-    kSubReceiver = 101,
+    kSubReceiverFilter = 101,
 };
 
 struct FilterValues {

@@ -36,13 +36,12 @@ constexpr int kMaxChannels = 181;
 constexpr int kNoLevel = -1; // outside every band, or no S-meter answer
 constexpr int kTopLevel = 30; // the graph's scale runs from 0 to this
 
-// The scanned VFO, VFO A or B by its VFO code (kVfoA, kVfoB) or the sub
-// receiver: it chooses the frequency command and the S meter read.
-constexpr int kSubReceiver = 2;
-
 enum class SweepState { Stopped, Scanning, Paused };
 
 struct ScanRecord {
+    // The scanned VFO as the link's receiver: VFO A or B by its VFO code
+    // (kVfoA, kVfoB), or kSubReceiver. It chooses the frequency command and
+    // the S meter read.
     std::atomic<int> vfo{kVfoA};
     std::atomic<std::int64_t> step{0};
     std::atomic<int> span{0};
