@@ -85,7 +85,7 @@ void CFrequencyBox::SetCellText(int id, const QString& text)
 
 void CFrequencyBox::SetFrequency(std::int64_t hertz)
 {
-    frequency_ = std::clamp<std::int64_t>(hertz, 0, kLargest);
+    frequency_ = std::clamp<std::int64_t>(hertz, 0, kLargestElevenDigits);
     if (!entering_)
         Show(frequency_);
 }
@@ -158,7 +158,7 @@ bool CFrequencyBox::Take(std::int64_t candidate, Source source)
             return false;
         candidate = options_.minimum;
     }
-    const std::int64_t maximum = std::min(options_.maximum, kLargest);
+    const std::int64_t maximum = std::min(options_.maximum, kLargestElevenDigits);
     // A typed frequency above the maximum is no frequency the user meant.
     if (source == Source::Typed && candidate > maximum)
         return false;

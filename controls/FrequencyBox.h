@@ -25,13 +25,16 @@ class QEvent;
 class QPixmap;
 class QWidget;
 
+// The largest number the box's eleven digits show.
+constexpr std::int64_t kLargestElevenDigits = 99'999'999'999;
+
 struct FrequencyBoxOptions {
     // Cells: [0] the 1 Hz digit ... [10] the 10 GHz digit.
     std::array<int, 11> digitIds{};
     // Dots between the 100 Hz and 1 kHz, 100 kHz and 1 MHz, 100 MHz and 1 GHz digits.
     std::array<int, 3> dotIds{};
     std::int64_t minimum = 0;
-    std::int64_t maximum = 99'999'999'999;
+    std::int64_t maximum = kLargestElevenDigits;
     // A step that ends below the minimum: false leaves the frequency as it
     // is, true gives the minimum.
     bool clampBelowMinimum = false;
@@ -89,7 +92,6 @@ QPixmap DialPicture(int frame);
 class CFrequencyBox : public QObject {
 public:
     static constexpr int kDigits = 11;
-    static constexpr std::int64_t kLargest = 99'999'999'999;
 
     // changed is called with each frequency the user makes (step, dial, entry).
     CFrequencyBox(QWidget* window, FrequencyBoxOptions options, std::function<void(std::int64_t)> changed);

@@ -186,7 +186,8 @@ enum LockKind : UINT {
     kLockAll = 2,
 };
 
-// The largest frequency the radio's eleven-digit frequency fields carry, in Hz.
+// The largest frequency the radio's eleven-digit frequency fields carry, in
+// Hz, and so the largest the program's eleven-digit displays show.
 constexpr std::int64_t kMaxFrequency = 99'999'999'999;
 
 // The leading digits of an answer's frequency text, in Hz.

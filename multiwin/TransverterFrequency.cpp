@@ -26,7 +26,7 @@ std::int64_t ParseHertz(std::string_view text)
     for (; at < text.size() && IsDigit(text[at]); ++at) {
         value = value * 10 + (text[at] - '0');
         // Stops before the value could overflow.
-        if (value > kLargestHertz)
+        if (value > kMaxFrequency)
             return 0;
     }
     return value;

@@ -1,10 +1,11 @@
 #include "app/displays/FrequencyDigits.h"
 
+#include "link/RadioCodes.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr std::int64_t kMaxDisplayed = 99'999'999'999;
 // The digit index just above each separator that can show a dot.
 constexpr int kDigitAboveSeparator[4] = {0, 3, 6, 9};
 } // namespace
@@ -13,7 +14,7 @@ FrequencyDigits MakeFrequencyDigits(std::int64_t hertz)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%011lld",
-        static_cast<long long>(std::clamp<std::int64_t>(hertz, 0, kMaxDisplayed)));
+        static_cast<long long>(std::clamp<std::int64_t>(hertz, 0, kMaxFrequency)));
     FrequencyDigits result;
     int firstSignificant = -1; // digit index of the most significant non-zero digit
     for (int position = 0; position < 11; ++position) {

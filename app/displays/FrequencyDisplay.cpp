@@ -27,7 +27,6 @@ constexpr int kSubDigits[11]
         IDC_SUB_DIGIT_6, IDC_SUB_DIGIT_7, IDC_SUB_DIGIT_8, IDC_SUB_DIGIT_9, IDC_SUB_DIGIT_10};
 constexpr int kSubSeparators[4] = {IDC_SUB_DOT_HZ, IDC_SUB_DOT_KHZ, IDC_SUB_DOT_MHZ, IDC_SUB_DOT_GHZ};
 
-constexpr std::int64_t kMaxShown = 99'999'999'999;
 constexpr std::int64_t kExtLimit = 30'000'000;
 // The fixed-offset shift: 6 MHz in the 1.2 GHz band, else 7.6 MHz.
 constexpr std::int64_t kFixedShiftSmall = 6'000'000;
@@ -79,8 +78,8 @@ std::int64_t CRadioPanelDlg::TransverterOffset(int band, std::int64_t hertz, UIN
     } else if (m_bSubReceiver) {
         offset = transverter::ReadHertz("TransFreqSub");
     }
-    if (hertz + offset > kMaxShown)
-        offset = kMaxShown - hertz;
+    if (hertz + offset > kMaxFrequency)
+        offset = kMaxFrequency - hertz;
     return offset;
 }
 
