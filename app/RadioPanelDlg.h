@@ -736,6 +736,9 @@ private:
     void ShowScrolledChannel(const MemoryAnswer& mr, int modeBand);
     void DispMainMR(const MemoryAnswer& mr);
     void DispSubMR(const MemoryAnswer& mr);
+    // Memory scroll's choice: the control band's channel becomes this one and
+    // both its parts are read.
+    void ScrollToChannel(UINT bank, UINT channel);
     void WriteRecord(int band, int part, int lockout);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;

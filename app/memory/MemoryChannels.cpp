@@ -458,6 +458,15 @@ void CRadioPanelDlg::OnMemoryIn()
     OnClearKey();
 }
 
+void CRadioPanelDlg::ScrollToChannel(UINT bank, UINT channel)
+{
+    const UINT control = GetControlBand() == 1 ? 1 : 0;
+    m_nBank[control] = bank;
+    m_nChannel[control] = channel;
+    m_pCadrel->ConnMR(0, bank, channel);
+    m_pCadrel->ConnMR(1, bank, channel);
+}
+
 void CRadioPanelDlg::SetMemoryScroll(int on)
 {
     const UINT control = GetControlBand() == 1 ? 1 : 0;
@@ -475,6 +484,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
         Control<QWidget>(IDC_ENT)->setEnabled(false);
         SetKeypadMode(1);
         SetMemoryScrollMenus(true);
+        SetMemoryLed();
         return;
     }
     m_bMemScroll = FALSE;

@@ -2,9 +2,11 @@
 // a keypad sequence sends, and what memory scroll, M. IN, CLR (lockout) and
 // the memory clear write into the radio's memory.
 #include "app/tests/PanelLinkFixture.h"
+#include "link/RadioCodes.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
@@ -60,7 +62,99 @@ protected:
         std::snprintf(query, sizeof query, "MR%d%d%02d;", part, bank, channel);
         return sim->Query(query);
     }
+    // Connects to a radio of the identity on VFO A at 7.050 MHz LSB, its
+    // memory on the channel given (the radio's MC form).
+    void ConnectOnVfoA(int identity, const std::string& memoryChannel)
+    {
+        Start({.identity = identity});
+        sim->SetFrequency('A', 7'050'000);
+        sim->SetMode(kModeLsb);
+        ASSERT_TRUE(sim->Operate(memoryChannel));
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(panel->IsPowerOn());
+    }
+    // M. IN, and waits until memory scroll shows.
+    void StartMemoryScroll()
+    {
+        Click(kMemoryIn);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+        HandleAnswersSoFar();
+    }
+    // M. IN in memory scroll: the write, which ends memory scroll.
+    void WriteInMemoryScroll()
+    {
+        Click(kMemoryIn);
+        ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+        HandleAnswersSoFar();
+    }
+    // What the band's three channel cells and their label show.
+    std::string ChannelCells(int band)
+    {
+        std::string shown;
+        for (int id : DisplayId::kChannelCells[band])
+            shown += panel->ControlText(id).toStdString();
+        return shown + " " + panel->ControlText(DisplayId::kChannelLabel[band]).toStdString();
+    }
+    bool MemoryLedLit()
+    {
+        const QImage lamp = panel->Control<QWidget>(IDC_MEMORY_LED)->grab().toImage();
+        return lamp.pixelColor(lamp.width() / 2, lamp.height() / 2) == QColor(Qt::green);
+    }
+
+    static constexpr int kMemoryIn = 1235;
 };
+
+// MULTI and Memory > M. CH step memory scroll's channel (wrapping below
+// channel 0 into the model's last bank) and M. IN writes the VFO into the
+// channel reached; the channel memory scroll started on keeps what it held.
+struct ScrollStepCase {
+    const char* name;
+    std::vector<int> keys; // panel keys, or menu commands (above 30000)
+    Commands reads; // the memory reads they send
+    const char* cells; // the channel then shown
+    const char* written; // the one memory write's start: channel, VFO A's frequency, LSB
+};
+
+class MemoryScrollStepTest : public MemoryKeypadTest {
+protected:
+    void Check(const std::vector<ScrollStepCase>& cases, const std::string& startChannelQuery)
+    {
+        const std::string before = sim->Query(startChannelQuery);
+        for (const ScrollStepCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            StartMemoryScroll();
+            EXPECT_TRUE(MemoryLedLit());
+            sim->ClearTranscript();
+            for (int key : c.keys) {
+                if (key > 30000)
+                    panel->OnMenuCommand(key);
+                else
+                    panel->Control<QAbstractButton>(key)->click();
+                HandleAnswersSoFar();
+            }
+            EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), c.reads);
+            EXPECT_EQ(ChannelCells(0), c.cells);
+            WriteInMemoryScroll();
+            const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+            ASSERT_EQ(writes.size(), 1u);
+            EXPECT_EQ(writes[0].rfind(c.written, 0), 0u) << writes[0];
+            EXPECT_EQ(sim->Query(startChannelQuery), before);
+        }
+    }
+};
+
+TEST_F(MemoryScrollStepTest, FullModelStepsThroughThreeBanks)
+{
+    ConnectOnVfoA(19, "MC000;");
+    Check({{"MULTI up twice", {IDC_MULTI_UP, IDC_MULTI_UP}, {"MR0001;", "MR1001;", "MR0002;", "MR1002;"},
+               "002 M.CH", "MW0002000070500001"},
+              {"MULTI down from channel 000", {IDC_MULTI_DOWN}, {"MR0299;", "MR1299;"}, "299 M.CH",
+                  "MW0299000070500001"},
+              {"M. CH > Up", {ID_MEMORY_M_CH_UP}, {"MR0001;", "MR1001;"}, "001 M.CH", "MW0001000070500001"},
+              {"M. CH > Down", {ID_MEMORY_M_CH_DOWN}, {"MR0299;", "MR1299;"}, "299 M.CH",
+                  "MW0299000070500001"}},
+        "MR0000;");
+}
 
 TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
 {
@@ -298,3 +392,4 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
 }
 
 } // namespace
+
