@@ -440,7 +440,9 @@ void CRadioPanelDlg::OnMemoryIn()
         RestartKeypadCount();
         return;
     }
-    if (m_bMemWindowOpen)
+    // A channel number half typed names no channel yet: its digits stay to
+    // be finished or cleared.
+    if (m_bMemWindowOpen || m_keypad.digits != 0)
         return;
     // A record without a receive frequency was never read or built: writing
     // it would overwrite the channel with zeros.

@@ -156,6 +156,30 @@ TEST_F(MemoryScrollStepTest, FullModelStepsThroughThreeBanks)
         "MR0000;");
 }
 
+// While a channel number is half typed M. IN writes nothing: memory scroll
+// and the digits stay, and the finished number is the channel written.
+TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
+{
+    ConnectOnVfoA(19, "MC020;");
+    const std::string before = Memory(0, 0, 20);
+    StartMemoryScroll();
+    EXPECT_EQ(ChannelCells(0), "020 M.CH");
+    Type("04");
+    sim->ClearTranscript();
+    Click(kMemoryIn);
+    HandleAnswersSoFar();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+    EXPECT_TRUE(panel->m_bMemScroll);
+    EXPECT_EQ(ChannelCells(0), "04- M.CH");
+
+    Type("5");
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MR", "MW"});
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[2].rfind("MW004500007050000", 0), 0u) << writes[2];
+    EXPECT_EQ(Memory(0, 0, 20), before);
+}
+
 TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
 {
     ConnectAndRead();
