@@ -161,7 +161,7 @@ public:
     void ResetDisplayState();
     // No VFO known until the full read's answers come (displays/VfoDisplays.cpp).
     void ForgetVfos();
-    void AskMemoryChannel(UINT band);
+    void AskMemoryChannel(UINT band, UINT part);
 
     // Connection (connection/Connection.cpp).
     int OpenLink(int clear);
@@ -739,7 +739,13 @@ private:
     // Memory scroll's choice: the control band's channel becomes this one and
     // both its parts are read.
     void ScrollToChannel(UINT bank, UINT channel);
-    void WriteRecord(int band, int part, int lockout);
+    // MW for one part of the band's record at the band's channel; false when
+    // nothing went out (the channel is not known or the link refused it).
+    bool WriteRecord(int band, int part, int lockout);
+    bool MemoryChannelKnown(UINT band) const { return m_nBank[band] != kBankNotKnown; }
+    // Asks the radio for the band's channel unless it is known, waiting for
+    // the answer; true when the channel is known.
+    bool LearnMemoryChannel(UINT band);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
 

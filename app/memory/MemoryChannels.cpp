@@ -130,6 +130,13 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
 void CRadioPanelDlg::ShowChannelCells(int band, UINT bank, UINT channel, int lockout)
 {
     const DisplayCells& cells = DisplayCellsOf(static_cast<UINT>(band));
+    // The not-known marker names no channel: the cells stay blank until the
+    // radio reports one.
+    if (bank == kBankNotKnown) {
+        SetControlTexts(
+            {cells.channel[0], cells.channel[1], cells.channel[2], cells.channelLabel}, QString());
+        return;
+    }
     char digits[8];
     std::snprintf(digits, sizeof digits, "%u%02u", bank % 10, channel % 100);
     for (int i = 0; i < 3; ++i)
@@ -310,18 +317,31 @@ void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
 
 // ---- Writing channels
 
-// MW for one part of the band's record at the band's channel: the receive
-// part with the receive fields, the transmit part with the transmit ones.
-void CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
+// The receive part goes with the receive fields, the transmit part with the
+// transmit ones.
+bool CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
 {
+    if (!MemoryChannelKnown(static_cast<UINT>(band)))
+        return false;
     const MemoryChannelRecord& r = m_MemRecord[band];
     const bool transmit = part == 1;
-    m_pCadrel->ConnMW(static_cast<UINT>(part), m_nBank[band], m_nChannel[band],
-        TextBytes(transmit ? r.txFreqText : r.rxFreqText), static_cast<UINT>(transmit ? r.txMode : r.rxMode),
-        static_cast<UINT>(lockout), static_cast<UINT>(r.toneType), static_cast<UINT>(r.toneNo),
-        static_cast<UINT>(r.ctcssNo), static_cast<UINT>(r.dcsCode), static_cast<UINT>(r.reverse),
-        static_cast<UINT>(r.shift), static_cast<UINT>(r.offset),
-        static_cast<UINT>(transmit ? r.txStep : r.rxStep), static_cast<UINT>(r.group), TextBytes(r.name));
+    return m_pCadrel->ConnMW(static_cast<UINT>(part), m_nBank[band], m_nChannel[band],
+               TextBytes(transmit ? r.txFreqText : r.rxFreqText),
+               static_cast<UINT>(transmit ? r.txMode : r.rxMode), static_cast<UINT>(lockout),
+               static_cast<UINT>(r.toneType), static_cast<UINT>(r.toneNo), static_cast<UINT>(r.ctcssNo),
+               static_cast<UINT>(r.dcsCode), static_cast<UINT>(r.reverse), static_cast<UINT>(r.shift),
+               static_cast<UINT>(r.offset), static_cast<UINT>(transmit ? r.txStep : r.rxStep),
+               static_cast<UINT>(r.group), TextBytes(r.name))
+        == 1;
+}
+
+bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
+{
+    if (!MemoryChannelKnown(band)) {
+        m_pCadrel->ConnMC("R", 0, 0);
+        platform::PollUntil([&] { return MemoryChannelKnown(band); }, Poll::kPumpedPaced);
+    }
+    return MemoryChannelKnown(band);
 }
 
 // Swaps the VFOs so that the transmit VFO receives, reads its step and mode
@@ -433,6 +453,9 @@ void CRadioPanelDlg::OnMemoryIn()
     if (!m_bMemScroll) {
         if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_display.scan[0] || m_display.scan[1])
             return;
+        // Memory scroll starts on the channel the radio reports for the band.
+        if (!LearnMemoryChannel(band))
+            return;
         m_memory.splitAtScroll = m_bSplit;
         if (GetRxVfo() != kVfoMemory)
             BuildMemoryInRecord();
@@ -475,7 +498,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     const DisplayCells& sub = DisplayCellsOf(1);
     if (on) {
         m_bMemScroll = TRUE;
-        if (!m_satellite.on) {
+        if (!m_satellite.on && MemoryChannelKnown(control)) {
             m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
             m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
         }
@@ -553,7 +576,7 @@ void CRadioPanelDlg::OnClearKey()
             if (m_bSplit || ChannelNumber(band) >= kProgramScanChannels)
                 WriteRecord(static_cast<int>(band), 1, lockout);
         }
-        m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+        AskMemoryChannel(band, 0);
         if (m_bSplit)
             m_pCadrel->ConnIF();
         return;

@@ -180,6 +180,26 @@ TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
     EXPECT_EQ(Memory(0, 0, 20), before);
 }
 
+// With the sub band made the control band, memory scroll starts on the
+// channel the radio reports and M. IN writes the sub VFO there; the panel's
+// own "not known" bank never goes out (the radio would refuse it).
+TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
+{
+    ConnectOnVfoA(19, "MC107;");
+    sim->SetFrequency('C', 145'500'000);
+    OperateAndSettle("SB1;");
+    Click(IDC_CTRL);
+    ASSERT_EQ(panel->GetControlBand(), 1u);
+    sim->ClearTranscript();
+    StartMemoryScroll();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0107;", "MR1107;"}));
+    EXPECT_EQ(ChannelCells(0), "107 M.CH");
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("MW010700145500000", 0), 0u) << writes[0];
+}
+
 TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
 {
     ConnectAndRead();
@@ -416,4 +436,23 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
 }
 
 } // namespace
+
+// A refresh forgets both bands' channels until the radio names them again:
+// the sub band on memory shows the channel the radio reports, never the
+// panel's "not known" bank, and no read of that bank goes out.
+TEST_F(MemoryKeypadTest, RefreshNeverShowsOrAsksTheUnknownChannel)
+{
+    ConnectOnVfoA(19, "MC107;");
+    OperateAndSettle("SB1;");
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    sim->ClearTranscript();
+    QTest::keyClick(panel.get(), Qt::Key_F5);
+    WaitForReadEnd();
+    EXPECT_EQ(ChannelCells(1), "107 M.CH");
+    // RIT off puts the sub band's channel on show again.
+    OperateAndSettle("RT1;");
+    OperateAndSettle("RT0;");
+    EXPECT_EQ(ChannelCells(1), "107 M.CH");
+}
 
