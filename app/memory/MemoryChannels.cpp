@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,28 @@ namespace {
 
 constexpr int kCallChannel = 300;
 constexpr char kNoFrequency[] = "00000000000";
+
+// The record's tone kinds.
+enum MemoryToneType : UINT {
+    kNoTone = 0,
+    kPlainTone = 1,
+    kCtcssTone = 2,
+    kDcsTone = 3,
+};
+constexpr UINT kLowestToneNumber = 1;
+
+// The tone fields of a memory write as the model's memory holds them. The
+// basic model keeps only the plain tone and numbers its tones from 1: a CTCSS
+// or DCS setting is stored as no tone, a tone number the record lacks as the
+// lowest one.
+void FitToneToModel(UINT model, UINT& toneType, UINT& toneNumber)
+{
+    if (model != kIdentityBasic)
+        return;
+    if (toneType > kPlainTone)
+        toneType = kNoTone;
+    toneNumber = std::max(toneNumber, kLowestToneNumber);
+}
 
 void FormatFrequency(char (&text)[20], std::int64_t hertz)
 {
@@ -318,20 +341,23 @@ void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
 // ---- Writing channels
 
 // The receive part goes with the receive fields, the transmit part with the
-// transmit ones.
+// transmit ones; the tone as the model's memory holds it.
 bool CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
 {
     if (!MemoryChannelKnown(static_cast<UINT>(band)))
         return false;
     const MemoryChannelRecord& r = m_MemRecord[band];
     const bool transmit = part == 1;
+    UINT toneType = static_cast<UINT>(r.toneType);
+    UINT toneNumber = static_cast<UINT>(r.toneNo);
+    FitToneToModel(m_nModelId, toneType, toneNumber);
     return m_pCadrel->ConnMW(static_cast<UINT>(part), m_nBank[band], m_nChannel[band],
                TextBytes(transmit ? r.txFreqText : r.rxFreqText),
-               static_cast<UINT>(transmit ? r.txMode : r.rxMode), static_cast<UINT>(lockout),
-               static_cast<UINT>(r.toneType), static_cast<UINT>(r.toneNo), static_cast<UINT>(r.ctcssNo),
-               static_cast<UINT>(r.dcsCode), static_cast<UINT>(r.reverse), static_cast<UINT>(r.shift),
-               static_cast<UINT>(r.offset), static_cast<UINT>(transmit ? r.txStep : r.rxStep),
-               static_cast<UINT>(r.group), TextBytes(r.name))
+               static_cast<UINT>(transmit ? r.txMode : r.rxMode), static_cast<UINT>(lockout), toneType,
+               toneNumber, static_cast<UINT>(r.ctcssNo), static_cast<UINT>(r.dcsCode),
+               static_cast<UINT>(r.reverse), static_cast<UINT>(r.shift), static_cast<UINT>(r.offset),
+               static_cast<UINT>(transmit ? r.txStep : r.rxStep), static_cast<UINT>(r.group),
+               TextBytes(r.name))
         == 1;
 }
 
@@ -401,7 +427,10 @@ void CRadioPanelDlg::BuildMemoryInRecord()
     record.rxMode = stored(&CCadrel::RcvDataMD);
     record.lockout = 0;
     const QString tone = ControlText(band == 0 ? IDC_MAIN_TONE : IDC_SUB_TONE);
-    record.toneType = tone == "TONE" ? 1 : tone == "CTCSS" ? 2 : tone == "DCS" ? 3 : 0;
+    record.toneType = tone == "TONE" ? kPlainTone
+        : tone == "CTCSS"            ? kCtcssTone
+        : tone == "DCS"              ? kDcsTone
+                                     : kNoTone;
     record.toneNo = stored(&CCadrel::RcvDataTN);
     record.ctcssNo = stored(&CCadrel::RcvDataCN);
     record.dcsCode = stored(&CCadrel::RcvDataQC);
@@ -471,12 +500,15 @@ void CRadioPanelDlg::OnMemoryIn()
     // it would overwrite the channel with zeros.
     MemoryChannelRecord& record = m_MemRecord[band];
     if (HasFrequency(record.rxFreqText)) {
+        // A write that did not go out leaves memory scroll as it is.
         m_bChannelLoaded[band] = FALSE;
-        WriteRecord(static_cast<int>(band), 0, record.lockout);
+        if (!WriteRecord(static_cast<int>(band), 0, record.lockout))
+            return;
         if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanChannels)
             && HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
-            WriteRecord(static_cast<int>(band), 1, record.lockout);
+            if (!WriteRecord(static_cast<int>(band), 1, record.lockout))
+                return;
         }
         platform::Sleep(500);
     }
@@ -599,12 +631,15 @@ void CRadioPanelDlg::OnClearKey()
 void CRadioPanelDlg::ClearMemoryChannel()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    m_memory.cleared = TRUE;
     MemoryChannelRecord& record = m_MemRecord[band];
     record.rxMode = record.lockout = record.toneType = record.toneNo = record.ctcssNo = 0;
     record.dcsCode = record.reverse = record.shift = record.offset = record.rxStep = record.group = 0;
-    m_pCadrel->ConnMW(
-        0, m_nBank[band], m_nChannel[band], TextBytes(kNoFrequency), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, TextBytes(""));
+    std::memcpy(record.rxFreqText, kNoFrequency, sizeof kNoFrequency);
+    std::memset(record.name, 0, sizeof record.name);
+    // A clear that did not go out leaves the channel and its display alone.
+    if (!WriteRecord(static_cast<int>(band), 0, 0))
+        return;
+    m_memory.cleared = TRUE;
     if (band == 0)
         DispMainFreq(0);
     if (m_bSplit || band == 1) {
@@ -628,7 +663,9 @@ void CRadioPanelDlg::OnClearMemoryMenu()
         DispatchPendingMessages();
         platform::Sleep(100);
     }
-    OnClearKey();
+    // Without the clear the CLR rule would toggle the channel's lockout.
+    if (m_memory.cleared)
+        OnClearKey();
 }
 
 void CRadioPanelDlg::OnLockoutMenu()

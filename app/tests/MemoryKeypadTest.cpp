@@ -156,6 +156,19 @@ TEST_F(MemoryScrollStepTest, FullModelStepsThroughThreeBanks)
         "MR0000;");
 }
 
+// The basic model has one bank; right after connecting it knows the VFO's
+// mode, so the write carries LSB.
+TEST_F(MemoryScrollStepTest, BasicModelStepsThroughItsOneBank)
+{
+    ConnectOnVfoA(18, "MC 00;");
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_MODE).trimmed(), "LSB");
+    Check({{"MULTI up twice", {IDC_MULTI_UP, IDC_MULTI_UP}, {"MR0 01;", "MR1 01;", "MR0 02;", "MR1 02;"},
+               "002 M.CH", "MW0 02000070500001"},
+              {"MULTI down from channel 00", {IDC_MULTI_DOWN}, {"MR0 99;", "MR1 99;"}, "099 M.CH",
+                  "MW0 99000070500001"}},
+        "MR0 00;");
+}
+
 // While a channel number is half typed M. IN writes nothing: memory scroll
 // and the digits stay, and the finished number is the channel written.
 TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
@@ -456,3 +469,44 @@ TEST_F(MemoryKeypadTest, RefreshNeverShowsOrAsksTheUnknownChannel)
     EXPECT_EQ(ChannelCells(1), "107 M.CH");
 }
 
+// The basic model's memory takes tone numbers 1 to 39 and only the plain
+// tone: a clear writes the lowest tone number with no tone, a VFO with CTCSS
+// on is stored without a tone; a write the link refuses leaves memory scroll
+// on, as nothing was written.
+TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
+{
+    ConnectOnVfoA(18, "MC 05;");
+    // Channel 05: 145.5 MHz FM, tone 8 on.
+    ASSERT_TRUE(sim->Operate("MW0 050014550000040108 ;"));
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    sim->ClearTranscript();
+    panel->OnMenuCommand(ID_MEMORY_CLEAR);
+    HandleAnswersSoFar();
+    // No frequency, mode or lockout, no tone, tone number 1.
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands({"MW0 050000000000000001 ;"}));
+    EXPECT_EQ(sim->Query("MR0 05;").substr(0, 17), "MR0 0500000000000");
+    EXPECT_FALSE(panel->m_memory.cleared);
+
+    OperateAndSettle("FR0;");
+    OperateAndSettle("FT0;");
+    OperateAndSettle("CT1;");
+    ASSERT_EQ(panel->ControlText(IDC_MAIN_TONE), "CTCSS");
+    StartMemoryScroll();
+    sim->ClearTranscript();
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    // VFO A's frequency, LSB, lockout 0, no tone.
+    EXPECT_EQ(writes[0].substr(0, 20), "MW0 0500007050000100") << writes[0];
+
+    // A tone number out of the form's range: the link sends nothing.
+    sim->Inject("TN45;");
+    HandleAnswersSoFar();
+    StartMemoryScroll();
+    sim->ClearTranscript();
+    Click(kMemoryIn);
+    HandleAnswersSoFar();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+    EXPECT_TRUE(panel->m_bMemScroll);
+}
