@@ -654,6 +654,10 @@ protected:
     struct MemoryState {
         BOOL cleared = FALSE; // the shown channel was just cleared
         BOOL splitAtScroll = FALSE; // split was on when memory scroll began
+        // Each band's channel when memory scroll began: the scroll chooses
+        // channels of its own and gives the bands theirs back when it ends.
+        UINT bankAtScroll[2] = {kBankNotKnown, kBankNotKnown};
+        UINT channelAtScroll[2] = {};
         // The channel number each record was read for, -1 when none.
         int recordChannel[2] = {-1, -1};
     };

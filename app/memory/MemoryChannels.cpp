@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -530,6 +531,8 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     const DisplayCells& sub = DisplayCellsOf(1);
     if (on) {
         m_bMemScroll = TRUE;
+        std::copy(std::begin(m_nBank), std::end(m_nBank), m_memory.bankAtScroll);
+        std::copy(std::begin(m_nChannel), std::end(m_nChannel), m_memory.channelAtScroll);
         if (!m_satellite.on && MemoryChannelKnown(control)) {
             m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
             m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
@@ -545,6 +548,8 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
         return;
     }
     m_bMemScroll = FALSE;
+    std::copy(std::begin(m_memory.bankAtScroll), std::end(m_memory.bankAtScroll), m_nBank);
+    std::copy(std::begin(m_memory.channelAtScroll), std::end(m_memory.channelAtScroll), m_nChannel);
     BlankChannelFields(0, true);
     SetControlText(sub.nameField, QString());
     Control<QWidget>(IDC_ENT)->setEnabled(true);
