@@ -750,6 +750,10 @@ private:
     // Asks the radio for the band's channel unless it is known, waiting for
     // the answer; true when the channel is known.
     bool LearnMemoryChannel(UINT band);
+    // Reads the receive part of the band's channel back: true when it holds
+    // the record's frequency and mode (a write the radio refused leaves the
+    // channel as it was).
+    bool ChannelHoldsRecord(UINT band);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
 

@@ -362,6 +362,21 @@ bool CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
         == 1;
 }
 
+bool CRadioPanelDlg::ChannelHoldsRecord(UINT band)
+{
+    const MemoryChannelRecord& record = m_MemRecord[band];
+    MemoryAnswer mr;
+    m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+    const bool answered = platform::PollUntil(
+        [&] {
+            return ReadMemory(*m_pCadrel, 0, mr) && mr.bank == m_nBank[band]
+                && mr.channel == m_nChannel[band];
+        },
+        Poll::kReadBack);
+    return answered && mr.hertz == ParseFrequency(record.rxFreqText)
+        && mr.mode == static_cast<UINT>(record.rxMode);
+}
+
 bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
 {
     if (!MemoryChannelKnown(band)) {
@@ -501,7 +516,8 @@ void CRadioPanelDlg::OnMemoryIn()
     // it would overwrite the channel with zeros.
     MemoryChannelRecord& record = m_MemRecord[band];
     if (HasFrequency(record.rxFreqText)) {
-        // A write that did not go out leaves memory scroll as it is.
+        // A write that did not go out, or that the channel does not hold
+        // afterwards, leaves memory scroll as it is.
         m_bChannelLoaded[band] = FALSE;
         if (!WriteRecord(static_cast<int>(band), 0, record.lockout))
             return;
@@ -512,6 +528,8 @@ void CRadioPanelDlg::OnMemoryIn()
                 return;
         }
         platform::Sleep(500);
+        if (!ChannelHoldsRecord(band))
+            return;
     }
     OnClearKey();
 }

@@ -187,9 +187,9 @@ TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
 
     Type("5");
     WriteInMemoryScroll();
-    const Commands writes = Only(sim->ReceivedCommands(), {"MR", "MW"});
-    ASSERT_EQ(writes.size(), 3u);
-    EXPECT_EQ(writes[2].rfind("MW004500007050000", 0), 0u) << writes[2];
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("MW004500007050000", 0), 0u) << writes[0];
     EXPECT_EQ(Memory(0, 0, 20), before);
 }
 
@@ -211,6 +211,23 @@ TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
     const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].rfind("MW010700145500000", 0), 0u) << writes[0];
+}
+
+// A write the radio refuses leaves memory scroll on, as nothing was written:
+// here the radio named a channel of the call channel's bank, which holds
+// no other.
+TEST_F(MemoryKeypadTest, MemoryInTheRadioRefusesLeavesMemoryScrollOn)
+{
+    ConnectOnVfoA(19, "MC000;");
+    for (const char* refused : {"MR0312;", "MR1312;", "MW031200007050000100080800000000600000000;"})
+        radiosim::ExpectRefusal(refused);
+    sim->Inject("MC312;");
+    HandleAnswersSoFar();
+    StartMemoryScroll();
+    sim->ClearTranscript();
+    Click(kMemoryIn);
+    ASSERT_EQ(Only(sim->ReceivedCommands(), {"MW"}).size(), 1u);
+    EXPECT_TRUE(panel->m_bMemScroll);
 }
 
 TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
