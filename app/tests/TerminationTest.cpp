@@ -4,6 +4,9 @@
 #include "app/tests/PanelLinkFixture.h"
 #include "features/audio_editor/AudioDesignIds.h"
 #include "features/keying/KeyingIds.h"
+#include "multiwin/SetupIds.h"
+#include "platform/MainWindow.h"
+#include "tools/radiosim/PortLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,12 +54,15 @@ TEST_F(PanelLinkTest, ATerminationSignalClosesABoxOpenAboveThePanel)
 
 namespace {
 
+// How often the tests' watchers look, from whichever loop runs.
+constexpr int kWatchMs = 5;
+
 // Raises SIGTERM from the event loop once `ready` holds, asking at each of
 // the loop's turns (a nested dialog's loop included).
 void RaiseTermWhen(std::function<bool()> ready)
 {
     auto* poll = new QTimer;
-    poll->setInterval(5);
+    poll->setInterval(kWatchMs);
     QObject::connect(poll, &QTimer::timeout, [poll, ready = std::move(ready)] {
         if (!ready())
             return;
@@ -65,6 +71,23 @@ void RaiseTermWhen(std::function<bool()> ready)
         ::raise(SIGTERM);
     });
     poll->start();
+}
+
+// What the panel's loop returns when the guard ends it: the program would
+// still be running.
+constexpr int kStillRunning = -1;
+
+// Runs the panel's own loop, as the program does, until it ends; ends it
+// with kStillRunning when it has not ended after a guard time far above any
+// busy section's length.
+int RunPanelLoop(TestPanel& panel)
+{
+    constexpr int kGuardMs = 60000;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&panel] { panel.EndDialog(kStillRunning); });
+    guard.start(kGuardMs);
+    return static_cast<int>(panel.DoModal());
 }
 
 QWidget* TopLevelCaptioned(const QString& caption)
@@ -170,3 +193,78 @@ TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelWhileBoxesKeepOpening)
     EXPECT_TRUE(sim->WaitForCommand("AI0;"));
     EXPECT_EQ(OpenMessageBoxes(), 0);
 }
+
+namespace {
+
+// A section in which the panel is busy with the link and refuses File >
+// Exit, started from the panel's loop, and when the signal comes in it.
+struct BusySection {
+    const char* what;
+    bool connected; // the radio is connected and read first
+    void (*start)(TestPanel& panel);
+    bool (*running)(TestPanel& panel, const radiosim::Simulator& sim);
+};
+
+void PrintTo(const BusySection& section, std::ostream* out)
+{
+    *out << section.what;
+}
+
+// The radio's port names a device that does not exist.
+constexpr int kMissingDevicePort = 2;
+
+const BusySection kBusySections[] = {
+    {"PortOpenFailureBox", false,
+        [](TestPanel& panel) {
+            platform::WriteProfileInt("Setting", "PortNo", kMissingDevicePort);
+            panel.OnMenuCommand(ID_LINK_ON);
+        },
+        [](TestPanel&, const radiosim::Simulator&) {
+            return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        }},
+    {"FullReadOfF5", true, [](TestPanel& panel) { panel.OnMenuCommand(ID_REFRESH); },
+        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy(); }},
+    {"IdentityWaitOfControlOn", false, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+        [](TestPanel& panel, const radiosim::Simulator& sim) {
+            return panel.IsBusy() && Count(sim.ReceivedCommands(), "ID;") > 0;
+        }},
+    {"FullReadOfControlOn", false, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy() && panel.m_bRefreshDone; }},
+    {"VfoReset", true, [](TestPanel&) { platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0); },
+        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy(); }},
+};
+
+class BusySectionTerminationTest : public PanelLinkTest, public ::testing::WithParamInterface<BusySection> { };
+
+} // namespace
+
+// The signal comes while the panel is busy with the link: the section runs
+// to its end, and the panel then ends as File > Exit ends it.
+TEST_P(BusySectionTerminationTest, ATerminationSignalEndsThePanelWhenTheSectionEnds)
+{
+    const BusySection& section = GetParam();
+    // The port link of a device that does not exist, for the port failure.
+    const radiosim::PortLink missingDevice(kMissingDevicePort, "/nonexistent/ORVANE5-test-device");
+    Start();
+    if (section.connected)
+        ConnectAndWaitForRead();
+    platform::SetMessageBoxAnswerer({});
+
+    QTimer::singleShot(0, [&] {
+        RaiseTermWhen([&] { return section.running(*panel, *sim); });
+        section.start(*panel);
+    });
+    EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
+    EXPECT_FALSE(panel->IsBusy());
+    const bool linkWasOpen = panel->IsLinkOpen();
+    panel->DestroyWindow();
+
+    EXPECT_EQ(OpenMessageBoxes(), 0);
+    if (linkWasOpen) {
+        EXPECT_TRUE(sim->WaitForCommand("AI0;"));
+    }
+    EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkSections, BusySectionTerminationTest, ::testing::ValuesIn(kBusySections),
+    [](const auto& info) { return std::string(info.param.what); });
