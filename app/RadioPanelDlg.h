@@ -673,7 +673,7 @@ protected:
         // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
         std::unique_ptr<platform::TerminationSignals> termination;
         // Set by the first of them for good: the window ends once it is not
-        // busy.
+        // busy, and its timers act no more.
         BOOL ending = FALSE;
         UINT wheelMsg = 0;
         COLORREF displayColor = 0;

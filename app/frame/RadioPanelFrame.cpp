@@ -193,6 +193,10 @@ void CRadioPanelDlg::OnTimer(UINT id)
     // Every timer is one-shot from here: its action sets it again when it
     // repeats.
     KillTimer(id);
+    // A window that is ending polls and sends nothing more: the keep-alive
+    // would ask a link that is being closed.
+    if (m_frame.ending)
+        return;
     switch (id) {
     case IDT_AT_BLINK:
         OnAtBlink();

@@ -15,10 +15,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 
 TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelAsFileExitDoes)
 {
@@ -175,23 +179,90 @@ TEST_P(NestedDialogTerminationTest, ATerminationSignalEndsThePanelAsFileExitDoes
 INSTANTIATE_TEST_SUITE_P(SideWindowDialogs, NestedDialogTerminationTest, ::testing::ValuesIn(kNestedDialogs),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The radio's failed-tuning answers keep opening boxes, one inside the other;
-// the signal ends the panel whatever is open, and no box opens after it.
+namespace {
+
+// Closes every message box shown once the panel has gone (its ending has
+// begun), counting them: such a box would hold the program's end up until
+// someone clicks it.
+class LateBoxCloser {
+public:
+    explicit LateBoxCloser(const QWidget& panel) : panel_(panel)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (panel_.isVisible())
+                return;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) {
+                    ++closed_;
+                    widget->close();
+                }
+        });
+        poll_.start(kWatchMs);
+    }
+    int Closed() const { return closed_; }
+
+private:
+    const QWidget& panel_;
+    QTimer poll_;
+    int closed_ = 0;
+};
+
+// The radio sending an answer again and again, whatever the program's
+// thread is doing (sleeping inside the link's close included).
+class RepeatedAnswer {
+public:
+    RepeatedAnswer(radiosim::Simulator& sim, std::string answer, std::chrono::milliseconds every)
+        : thread_([this, &sim, answer = std::move(answer), every] {
+              std::unique_lock lock(mutex_);
+              while (!stopped_) {
+                  sim.Inject(answer);
+                  stop_.wait_for(lock, every);
+              }
+          })
+    {
+    }
+    ~RepeatedAnswer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        stop_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable stop_;
+    bool stopped_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+// The radio's failed-tuning answers keep coming ten times a second and
+// opening boxes, one inside the other; the signal ends the panel whatever
+// is open; no box opens after it, and the keep-alive asks nothing more once
+// automatic reporting is switched off.
 TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelWhileBoxesKeepOpening)
 {
     Start();
     ConnectAndWaitForRead();
     platform::SetMessageBoxAnswerer({});
-    constexpr int kAnswers = 20;
-    QTimer::singleShot(0, [&] {
-        for (int i = 0; i < kAnswers; ++i)
-            sim->Inject("AC002;");
-        RaiseTermWhen([] { return OpenMessageBoxes() >= 3; });
-    });
-    EXPECT_EQ(panel->DoModal(), IDCANCEL);
-    panel->DestroyWindow();
-    EXPECT_TRUE(sim->WaitForCommand("AI0;"));
+    const LateBoxCloser lateBoxes(*panel);
+    RaiseTermWhen([] { return OpenMessageBoxes() >= 3; });
+    {
+        const RepeatedAnswer failedTuning(*sim, "AC002;", std::chrono::milliseconds(100));
+        EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
+        panel->DestroyWindow();
+    }
+
+    EXPECT_EQ(lateBoxes.Closed(), 0);
     EXPECT_EQ(OpenMessageBoxes(), 0);
+    const Commands afterReportingOff = CommandsFrom("AI0;");
+    ASSERT_FALSE(afterReportingOff.empty());
+    EXPECT_EQ(Count(afterReportingOff, "PS;"), 0);
+    EXPECT_EQ(Count(afterReportingOff, "AI;"), 0);
 }
 
 namespace {
@@ -268,3 +339,30 @@ TEST_P(BusySectionTerminationTest, ATerminationSignalEndsThePanelWhenTheSectionE
 
 INSTANTIATE_TEST_SUITE_P(LinkSections, BusySectionTerminationTest, ::testing::ValuesIn(kBusySections),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Once a signal has come, the panel's timers poll nothing, though the busy
+// section it came in (the reset's two seconds of waiting and its full read)
+// runs on.
+TEST_F(PanelLinkTest, AfterATerminationSignalTheKeepAliveAsksNothing)
+{
+    Start();
+    ConnectAndWaitForRead();
+    sim->ClearTranscript();
+    QTimer::singleShot(0, [&] {
+        RaiseTermWhen([&] {
+            if (!panel->IsBusy())
+                return false;
+            // Whatever the panel sends from here on follows the marker.
+            panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
+            return true;
+        });
+        platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0);
+    });
+    EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
+    panel->DestroyWindow();
+
+    ASSERT_TRUE(sim->WaitForCommand("AI0;"));
+    const Commands afterSignal = CommandsFrom(kMarkerQuery);
+    ASSERT_FALSE(afterSignal.empty());
+    EXPECT_EQ(Count(afterSignal, "PS;"), 0);
+}
