@@ -1,5 +1,5 @@
 // The platform's dialogs running for a window: the window destroyed inside
-// one of them, and the program ending while they run.
+// one or two of them, and the program ending while they run.
 #include "platform/NestedRun.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -87,6 +87,35 @@ TEST(SideWindowSlotTest, AWindowDestroyedInsideItsDialogIsDeletedAfterTheDialogR
         ASSERT_FALSE(window.isNull());
         EXPECT_TRUE(window->IsDestroyed());
         EXPECT_EQ(slot.Get(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+// Two dialogs run for the window, the second opened from the first, when
+// it is destroyed: both return as cancelled, and the window is still there
+// for the first one's code once the second has returned.
+TEST(SideWindowSlotTest, AWindowDestroyedInsideTwoOfItsDialogsLivesUntilTheOuterReturns)
+{
+    SideWindowSlot<CSideWindow> slot;
+    for (const DialogRun& c : kDialogRuns) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(slot.View(kSideWindow, nullptr));
+        QPointer<CSideWindow> window = slot.Get();
+        bool innerCancelled = false;
+        bool thereAfterInner = false;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] { slot.Destroy(); });
+            innerCancelled = c.run(*window);
+            // What Qt deletes once control is back in the outer loop goes
+            // now.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            thereAfterInner = !window.isNull();
+        });
+        EXPECT_TRUE(c.run(*window));
+        EXPECT_TRUE(innerCancelled);
+        EXPECT_TRUE(thereAfterInner);
+        ASSERT_FALSE(window.isNull());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull());
     }
