@@ -384,6 +384,9 @@ protected:
     // Keeps the splash up about three seconds more while the window starts
     // (frame/RadioPanelFrame.cpp); tests of the panel's behaviour skip it.
     virtual void HoldSplash();
+    // Runs File > Exit once a termination signal has come, unless busy
+    // (frame/RadioPanelFrame.cpp).
+    void ExitIfEnding();
 
     // Control set and layout (frame/PanelControls.cpp).
     int BindControls();
@@ -673,6 +676,9 @@ protected:
         CSplashDlg* splash = nullptr;
         // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
         std::unique_ptr<platform::TerminationSignals> termination;
+        // Set by the first of them for good: the window ends once it is not
+        // busy, and its timers act no more.
+        BOOL ending = FALSE;
         UINT wheelMsg = 0;
         COLORREF displayColor = 0;
         COLORREF textColor = 0;
