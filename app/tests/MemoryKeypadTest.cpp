@@ -73,6 +73,15 @@ protected:
         ConnectAndWaitForRead();
         ASSERT_TRUE(panel->IsPowerOn());
     }
+    // The operator makes the sub band the control band for these commands,
+    // then the main band again.
+    void OperateOnSubBand(std::initializer_list<const char*> commands)
+    {
+        OperateAndSettle("DC01;");
+        for (const char* command : commands)
+            OperateAndSettle(command);
+        OperateAndSettle("DC00;");
+    }
     // M. IN, and waits until memory scroll shows.
     void StartMemoryScroll()
     {
@@ -198,9 +207,10 @@ TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
 // own "not known" bank never goes out (the radio would refuse it).
 TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
 {
-    ConnectOnVfoA(19, "MC107;");
+    ConnectOnVfoA(19, "MC000;");
     sim->SetFrequency('C', 145'500'000);
     OperateAndSettle("SB1;");
+    OperateOnSubBand({"MC107;"});
     Click(IDC_CTRL);
     ASSERT_EQ(panel->GetControlBand(), 1u);
     sim->ClearTranscript();
@@ -504,10 +514,9 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
 // panel's "not known" bank, and no read of that bank goes out.
 TEST_F(MemoryKeypadTest, RefreshNeverShowsOrAsksTheUnknownChannel)
 {
-    ConnectOnVfoA(19, "MC107;");
+    ConnectOnVfoA(19, "MC000;");
     OperateAndSettle("SB1;");
-    OperateAndSettle("FR2;");
-    OperateAndSettle("FT2;");
+    OperateOnSubBand({"FR2;", "FT2;", "MC107;"});
     sim->ClearTranscript();
     QTest::keyClick(panel.get(), Qt::Key_F5);
     WaitForReadEnd();

@@ -6,7 +6,7 @@
 #include "features/keying/KeyingIds.h"
 #include "multiwin/SetupIds.h"
 #include "platform/MainWindow.h"
-#include "tools/radiosim/PortLink.h"
+#include "platform/testing/PortLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -315,7 +315,7 @@ TEST_P(BusySectionTerminationTest, ATerminationSignalEndsThePanelWhenTheSectionE
 {
     const BusySection& section = GetParam();
     // The port link of a device that does not exist, for the port failure.
-    const radiosim::PortLink missingDevice(kMissingDevicePort, "/nonexistent/ORVANE5-test-device");
+    const testing_env::PortLink missingDevice(kMissingDevicePort, "/nonexistent/ORVANE5-test-device");
     Start();
     if (section.connected)
         ConnectAndWaitForRead();
