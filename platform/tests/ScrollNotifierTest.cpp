@@ -6,6 +6,7 @@
 #include "platform/testing/SliderParts.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -237,7 +238,8 @@ TEST_F(ScrollNotifierTest, PageAndEdgeKeysGiveTheirMoveThenTheEndCode)
     for (const Kind& kind : kinds) {
         Make(kind.make());
         for (const Qt::Key key : keys) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", key " << QTest::toString(key));
+            SCOPED_TRACE(testing::Message()
+                         << kind.name << ", key " << QKeySequence(key).toString().toStdString());
             slider_->setValue(50);
             QTest::keyClick(window_.windowHandle(), key);
             const Codes codes = Take();

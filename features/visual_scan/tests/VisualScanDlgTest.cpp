@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -240,7 +241,7 @@ TEST_F(VisualScanTest, SliderKeysTuneWhilePaused)
     auto* slider = static_cast<QSlider*>(Item(IDC_VS_SLIDER));
     slider->setFocus();
     for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         const int before = slider->value();
         QTest::keyClick(slider, key);
         EXPECT_NE(slider->value(), before);
