@@ -211,6 +211,42 @@ protected:
         Start(options);
         ConnectAndWaitForRead();
     }
+    // The lock the radio holds, as it answers, and the lock sets the busy
+    // bracket sends around it.
+    struct LockCase {
+        const char* stored;
+        Commands sent;
+    };
+    // Stores the lock answer, then runs the busy bracket: the panel refuses
+    // input inside it (entering twice does not nest) and takes input again
+    // after it, and the radio receives exactly the lock sets of the case.
+    void ExpectBusyBracketLocks(const LockCase& c)
+    {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(sim->Operate(c.stored));
+        panel->m_pCadrel->ConnLK("R", 0, 0);
+        // The first field is the same digit in both identities' answers.
+        const UINT storedFirstField = static_cast<UINT>(c.stored[2] - '0');
+        ASSERT_TRUE(RunUntil([&] {
+            UINT first = 9, second = 9;
+            return panel->m_pCadrel->RcvDataLK(&first, &second) == 1 && first == storedFirstField;
+        }));
+        sim->ClearTranscript();
+        panel->SetBusy(1);
+        EXPECT_TRUE(panel->IsBusy());
+        EXPECT_TRUE(panel->IsInputRefused());
+        panel->SetBusy(1); // does not nest
+        panel->SetBusy(0);
+        EXPECT_FALSE(panel->IsBusy());
+        EXPECT_FALSE(panel->IsInputRefused());
+        HandleAnswersSoFar();
+        // The lock sets; queries ("LK;", read-backs) may come and go around them.
+        Commands locks;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"LK"}))
+            if (command != "LK;")
+                locks.push_back(command);
+        EXPECT_EQ(locks, c.sent);
+    }
     bool MenuEnabled(int id) const
     {
         return panel->MenuBar()->findChild<QAction*>(QString::number(id))->isEnabled();
@@ -404,37 +440,12 @@ TEST_F(ConnectionTest, OffWhileTransmittingReturnsToReceive)
 TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
 {
     ConnectAndRead();
-    struct Case {
-        const char* stored;
-        Commands sent;
-    };
-    const Case cases[] = {
+    const LockCase cases[] = {
         {"LK00;", {"LK21;", "LK00;"}}, {"LK10;", {"LK21;", "LK10;"}},
         {"LK21;", {"LK21;"}}, // already locked: only the restore
     };
-    for (const Case& c : cases) {
-        sim->Operate(c.stored);
-        panel->m_pCadrel->ConnLK("R", 0, 0);
-        ASSERT_TRUE(RunUntil([&] {
-            UINT a = 9, b = 9;
-            return panel->m_pCadrel->RcvDataLK(&a, &b) == 1;
-        }));
-        sim->ClearTranscript();
-        panel->SetBusy(1);
-        EXPECT_TRUE(panel->IsBusy());
-        EXPECT_TRUE(panel->IsInputRefused());
-        panel->SetBusy(1); // does not nest
-        panel->SetBusy(0);
-        EXPECT_FALSE(panel->IsBusy());
-        EXPECT_FALSE(panel->IsInputRefused());
-        HandleAnswersSoFar();
-        // The lock sets; queries ("LK;", read-backs) may come and go around them.
-        Commands locks;
-        for (const std::string& command : sim->ReceivedCommands())
-            if (command.rfind("LK", 0) == 0 && command != "LK;")
-                locks.push_back(command);
-        EXPECT_EQ(locks, c.sent) << c.stored;
-    }
+    for (const LockCase& c : cases)
+        ExpectBusyBracketLocks(c);
 }
 
 // The basic identity's lock answer carries the first field only: the panel
@@ -442,31 +453,12 @@ TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
 TEST_F(ConnectionTest, BusyBracketReadsTheBasicIdentitysOneFieldLock)
 {
     ConnectAndRead(18);
-    struct Case {
-        const char* stored;
-        Commands sent;
-    };
-    const Case cases[] = {
+    const LockCase cases[] = {
         {"LK0;", {"LK2;", "LK0;"}}, {"LK1;", {"LK2;", "LK1;"}},
         {"LK2;", {"LK2;"}}, // already locked: only the restore
     };
-    for (const Case& c : cases) {
-        sim->Operate(c.stored);
-        panel->m_pCadrel->ConnLK("R", 0, 0);
-        ASSERT_TRUE(RunUntil([&] {
-            UINT a = 9, b = 9;
-            return panel->m_pCadrel->RcvDataLK(&a, &b) == 1 && a == static_cast<UINT>(c.stored[2] - '0');
-        }));
-        sim->ClearTranscript();
-        panel->SetBusy(1);
-        panel->SetBusy(0);
-        HandleAnswersSoFar();
-        Commands locks;
-        for (const std::string& command : Only(sim->ReceivedCommands(), {"LK"}))
-            if (command != "LK;")
-                locks.push_back(command);
-        EXPECT_EQ(locks, c.sent) << c.stored;
-    }
+    for (const LockCase& c : cases)
+        ExpectBusyBracketLocks(c);
 }
 
 TEST_F(ConnectionTest, BusyBracketWithoutAStoredLockSendsNoLock)
