@@ -35,20 +35,6 @@ protected:
         panel->Control<QAbstractButton>(id)->click();
         HandleAnswersSoFar();
     }
-    // Types a keypad sequence: E is ENT, . the decimal point, digits on the
-    // keyboard.
-    void Type(const std::string& keys)
-    {
-        for (char key : keys) {
-            if (key == 'E')
-                panel->OnEnt();
-            else if (key == '.')
-                QTest::keyClick(panel.get(), Qt::Key_Period);
-            else
-                QTest::keyClick(panel.get(), static_cast<Qt::Key>(Qt::Key_0 + (key - '0')));
-            HandleAnswersSoFar();
-        }
-    }
     // Operates the radio and waits until the panel has taken the report.
     void OperateAndSettle(const std::string& command)
     {
@@ -186,7 +172,7 @@ TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
     const std::string before = Memory(0, 0, 20);
     StartMemoryScroll();
     EXPECT_EQ(ChannelCells(0), "020 M.CH");
-    Type("04");
+    TypeKeypad("04");
     sim->ClearTranscript();
     Click(kMemoryIn);
     HandleAnswersSoFar();
@@ -194,7 +180,7 @@ TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
     EXPECT_TRUE(panel->m_bMemScroll);
     EXPECT_EQ(ChannelCells(0), "04- M.CH");
 
-    Type("5");
+    TypeKeypad("5");
     WriteInMemoryScroll();
     const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
     ASSERT_EQ(writes.size(), 1u);
@@ -263,7 +249,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         sim->ClearTranscript();
-        Type(c.keys);
+        TypeKeypad(c.keys);
         HandleAnswersSoFar();
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}), c.sent);
         EXPECT_FALSE(panel->m_keypad.on);
@@ -308,7 +294,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
         SCOPED_TRACE(c.keys);
         sim->ClearTranscript();
         c.start(*panel);
-        Type(c.keys);
+        TypeKeypad(c.keys);
         HandleAnswersSoFar();
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"VR", "PM", "PI", "TD"}), c.sent);
         EXPECT_EQ(static_cast<bool>(panel->m_keypad.on), c.entryOpen);
@@ -319,7 +305,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
     OperateAndSettle("FR2;");
     ASSERT_EQ(panel->GetRxVfo(), 2u);
     sim->ClearTranscript();
-    Type("E3295");
+    TypeKeypad("E3295");
     HandleAnswersSoFar();
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "FA"}), Commands({"MC295;"}));
     EXPECT_FALSE(panel->m_keypad.on);
@@ -338,13 +324,13 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
     EXPECT_TRUE(menuEnabled(32901)); // M. CH Up while scrolling
     EXPECT_TRUE(menuEnabled(32814)); // M. Name
     sim->ClearTranscript();
-    Type("012");
+    TypeKeypad("012");
     HandleAnswersSoFar();
     Commands reads = Only(sim->ReceivedCommands(), {"MR"});
     EXPECT_EQ(reads, Commands({"MR0012;", "MR1012;"}));
     // A first digit of 3 is ignored and the shown channel is read again.
     sim->ClearTranscript();
-    Type("3");
+    TypeKeypad("3");
     HandleAnswersSoFar();
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0012;", "MR1012;"}));
 
@@ -411,7 +397,7 @@ TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
             OperateAndSettle(setting);
         Click(1235); // M. IN: memory scroll
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
-        Type(c.channel);
+        TypeKeypad(c.channel);
         sim->ClearTranscript();
         Click(1235); // M. IN again: the write
         ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
