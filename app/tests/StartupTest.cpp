@@ -98,6 +98,22 @@ QString ProfilePath()
     return platform::ConfigFolder() + "/VORNATH/ORVANE-5.ini";
 }
 
+// Sends the signal and expects the program to end as File > Exit ends it:
+// a normal exit that saves the main window's position ("xxxxxyyyyy"). A
+// program still running after the guard time is killed and fails the test.
+void ExpectSignalEndsAsFileExit(pid_t program, int signal)
+{
+    constexpr int kSavedPositionChars = 10;
+    kill(program, signal);
+    int status = 0;
+    const bool ended = EndsWithin(program, std::chrono::seconds(60), status);
+    if (!ended)
+        Kill(program);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), kSavedPositionChars);
+}
+
 } // namespace
 
 TEST(StartupTest, SecondInstanceEndsAtOnceAndAStartAfterACrashRuns)
@@ -134,17 +150,10 @@ TEST(StartupTest, TerminationSignalsEndTheProgramAsFileExitDoes)
 
         const pid_t program = StartProgram();
         ASSERT_TRUE(WaitFor([&] { return CatchesTerminationSignals(program); }, std::chrono::seconds(60)));
-        kill(program, signal);
-        int status = 0;
-        const bool ended = EndsWithin(program, std::chrono::seconds(60), status);
-        if (!ended)
-            Kill(program);
-        ASSERT_TRUE(ended);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectSignalEndsAsFileExit(program, signal));
 
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(profile));
-        EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
     }
 }
 
@@ -157,12 +166,5 @@ TEST(StartupTest, HangupAndInterruptIgnoredAtStartStayIgnored)
     ASSERT_TRUE(WaitFor([&] { return Catches(program, {SIGTERM}); }, std::chrono::seconds(60)));
     EXPECT_EQ(SignalMask(program, "SigIgn") & MaskOf({SIGHUP, SIGINT}), MaskOf({SIGHUP, SIGINT}));
     EXPECT_EQ(SignalMask(program, "SigCgt") & MaskOf({SIGHUP, SIGINT}), 0u);
-    kill(program, SIGTERM);
-    int status = 0;
-    const bool ended = EndsWithin(program, std::chrono::seconds(60), status);
-    if (!ended)
-        Kill(program);
-    ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
+    ExpectSignalEndsAsFileExit(program, SIGTERM);
 }
