@@ -247,6 +247,34 @@ protected:
                 locks.push_back(command);
         EXPECT_EQ(locks, c.sent);
     }
+    // Opens the visual scan with menu 15 at `held` at the radio and starts a
+    // sweep, cuts the radio off under it (the sweep stops) and closes the
+    // window while the radio is away, with the VFO off its centre and menu 15
+    // held at 0; then brings the radio back, which gives it back the centre
+    // and the held value.
+    void ExpectVisualScanCutOffGivenBack(
+        char held, const std::function<void()>& cutOff, const std::function<void()>& bringBack)
+    {
+        ASSERT_TRUE(sim->Operate(std::string("EX0150000") + held + ";"));
+        const long long centre = sim->Frequency('A');
+        static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
+        const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
+        ASSERT_NE(window(), nullptr);
+        ASSERT_EQ(sim->MenuValue(15, 0), "0");
+        const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
+        click(IDC_VS_START);
+        ASSERT_TRUE(sim->WaitForCommand("SM0;"));
+        ASSERT_NO_FATAL_FAILURE(cutOff());
+        ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
+        click(IDCANCEL);
+        ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
+        ASSERT_NE(sim->Frequency('A'), centre);
+        ASSERT_EQ(sim->MenuValue(15, 0), "0");
+
+        ASSERT_NO_FATAL_FAILURE(bringBack());
+        EXPECT_EQ(sim->MenuValue(15, 0), std::string(1, held));
+        EXPECT_EQ(sim->Frequency('A'), centre);
+    }
     bool MenuEnabled(int id) const
     {
         return panel->MenuBar()->findChild<QAction*>(QString::number(id))->isEnabled();
@@ -579,29 +607,18 @@ TEST_F(ConnectionTest, AnswerQueuedBeforeAPumpedWaitIsHandledInsideIt)
 TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
 {
     ConnectAndRead();
-    ASSERT_TRUE(sim->Operate("EX01500007;"));
-    const long long centre = sim->Frequency('A');
-    static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
-    const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
-    ASSERT_NE(window(), nullptr);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-    const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
-    click(IDC_VS_START);
-    ASSERT_TRUE(sim->WaitForCommand("SM0;"));
-    radiosim::Faults silent;
-    silent.silent = true;
-    sim->SetFaults(silent);
-    ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
-    ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
-    click(IDCANCEL);
-    ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
-    ASSERT_NE(sim->Frequency('A'), centre);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-
-    sim->SetFaults({});
-    ConnectAndWaitForRead();
-    EXPECT_EQ(sim->MenuValue(15, 0), "7");
-    EXPECT_EQ(sim->Frequency('A'), centre);
+    ExpectVisualScanCutOffGivenBack(
+        '7',
+        [&] {
+            radiosim::Faults silent;
+            silent.silent = true;
+            sim->SetFaults(silent);
+            ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+        },
+        [&] {
+            sim->SetFaults({});
+            ConnectAndWaitForRead();
+        });
 }
 
 // The radio is switched off under a sweep, and the window is closed while it
@@ -610,27 +627,16 @@ TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
 TEST_F(ConnectionTest, AVisualScanCutOffByPowerIsGivenBackWhenTheRadioIsOnAgain)
 {
     ConnectAndRead();
-    ASSERT_TRUE(sim->Operate("EX01500005;"));
-    const long long centre = sim->Frequency('A');
-    static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
-    const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
-    ASSERT_NE(window(), nullptr);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-    const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
-    click(IDC_VS_START);
-    ASSERT_TRUE(sim->WaitForCommand("SM0;"));
-    sim->SetPower(false);
-    ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
-    ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
-    click(IDCANCEL);
-    ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
-    ASSERT_NE(sim->Frequency('A'), centre);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-
-    sim->ClearTranscript();
-    sim->SetPower(true);
-    ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
-    WaitForReadEnd();
-    EXPECT_EQ(sim->MenuValue(15, 0), "5");
-    EXPECT_EQ(sim->Frequency('A'), centre);
+    ExpectVisualScanCutOffGivenBack(
+        '5',
+        [&] {
+            sim->SetPower(false);
+            ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+        },
+        [&] {
+            sim->ClearTranscript();
+            sim->SetPower(true);
+            ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
+            WaitForReadEnd();
+        });
 }
