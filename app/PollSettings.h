@@ -28,4 +28,7 @@ constexpr platform::PollOptions kMenuBank{.tries = 20, .pauseMs = 100, .pump = t
 // The other band's answers while its antenna is read: up to a hundred reads
 // 100 ms apart, delivering nothing.
 constexpr platform::PollOptions kOtherBand{.tries = 100, .pauseMs = 100};
+// A memory channel read back after a write: up to thirty reads 100 ms apart,
+// delivering the pending messages after each miss.
+constexpr platform::PollOptions kReadBack{.tries = 30, .pauseMs = 100, .pump = true};
 } // namespace Poll

@@ -161,7 +161,7 @@ public:
     void ResetDisplayState();
     // No VFO known until the full read's answers come (displays/VfoDisplays.cpp).
     void ForgetVfos();
-    void AskMemoryChannel(UINT band);
+    void AskMemoryChannel(UINT band, UINT part);
 
     // Connection (connection/Connection.cpp).
     int OpenLink(int clear);
@@ -389,6 +389,9 @@ protected:
     // Keeps the splash up about three seconds more while the window starts
     // (frame/RadioPanelFrame.cpp); tests of the panel's behaviour skip it.
     virtual void HoldSplash();
+    // Runs File > Exit once a termination signal has come, unless busy
+    // (frame/RadioPanelFrame.cpp).
+    void ExitIfEnding();
 
     // Control set and layout (frame/PanelControls.cpp).
     int BindControls();
@@ -657,6 +660,10 @@ protected:
     struct MemoryState {
         BOOL cleared = FALSE; // the shown channel was just cleared
         BOOL splitAtScroll = FALSE; // split was on when memory scroll began
+        // Each band's channel when memory scroll began: the scroll chooses
+        // channels of its own and gives the bands theirs back when it ends.
+        UINT bankAtScroll[2] = {kBankNotKnown, kBankNotKnown};
+        UINT channelAtScroll[2] = {};
         // The channel number each record was read for, -1 when none.
         int recordChannel[2] = {-1, -1};
     };
@@ -672,6 +679,9 @@ protected:
         CSplashDlg* splash = nullptr;
         // SIGTERM, SIGINT and SIGHUP end the window as File > Exit does.
         std::unique_ptr<platform::TerminationSignals> termination;
+        // Set by the first of them for good: the window ends once it is not
+        // busy, and its timers act no more.
+        BOOL ending = FALSE;
         UINT wheelMsg = 0;
         COLORREF displayColor = 0;
         COLORREF textColor = 0;
@@ -739,7 +749,20 @@ private:
     void ShowScrolledChannel(const MemoryAnswer& mr, int modeBand);
     void DispMainMR(const MemoryAnswer& mr);
     void DispSubMR(const MemoryAnswer& mr);
-    void WriteRecord(int band, int part, int lockout);
+    // Memory scroll's choice: the control band's channel becomes this one and
+    // both its parts are read.
+    void ScrollToChannel(UINT bank, UINT channel);
+    // MW for one part of the band's record at the band's channel; false when
+    // nothing went out (the channel is not known or the link refused it).
+    bool WriteRecord(int band, int part, int lockout);
+    bool MemoryChannelKnown(UINT band) const { return m_nBank[band] != kBankNotKnown; }
+    // Asks the radio for the band's channel unless it is known, waiting for
+    // the answer; true when the channel is known.
+    bool LearnMemoryChannel(UINT band);
+    // Reads the receive part of the band's channel back: true when it holds
+    // the record's frequency and mode (a write the radio refused leaves the
+    // channel as it was).
+    bool ChannelHoldsRecord(UINT band);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
 

@@ -11,13 +11,27 @@
 #include <vector>
 
 namespace platform {
+namespace {
+
+const QWidget* WindowOf(const QWidget* widget)
+{
+    return widget ? widget->window() : nullptr;
+}
+
+bool IsDestroyedWindow(const QWidget* window)
+{
+    const auto* dialog = dynamic_cast<const CDialog*>(window);
+    return dialog && dialog->IsDestroyed();
+}
+
+} // namespace
 
 struct NestedRuns {
     // Oldest first.
     std::vector<NestedRun*> open;
-    // The run whose return lifts the refusal of new runs; none while new
-    // runs are allowed.
-    const NestedRun* endingAbove = nullptr;
+    // The window whose destruction lifts the refusal of new runs; none while
+    // new runs are allowed.
+    QPointer<const QWidget> ending;
     std::vector<QPointer<QWidget>> toDelete;
 
     static NestedRuns& Get()
@@ -70,8 +84,14 @@ struct NestedRuns {
         const std::vector<NestedRun*> above(first, open.end());
         for (auto run = above.rbegin(); run != above.rend(); ++run)
             (*run)->End();
-        if (own)
-            endingAbove = own;
+        ending = window;
+    }
+
+    bool RefusesNewRuns()
+    {
+        if (ending && IsDestroyedWindow(ending))
+            ending = nullptr;
+        return ending != nullptr;
     }
 
     // A window whose loop has returned for the last time goes now.
@@ -89,26 +109,11 @@ struct NestedRuns {
     }
 };
 
-namespace {
-
-const QWidget* WindowOf(const QWidget* widget)
-{
-    return widget ? widget->window() : nullptr;
-}
-
-bool IsDestroyedWindow(const QWidget* window)
-{
-    const auto* dialog = dynamic_cast<const CDialog*>(window);
-    return dialog && dialog->IsDestroyed();
-}
-
-} // namespace
-
 NestedRun::NestedRun(const QWidget* owner, QWidget* loopWindow, std::function<void()> end)
     : owner_(WindowOf(owner)), loopWindow_(loopWindow), end_(std::move(end))
 {
     NestedRuns& runs = NestedRuns::Get();
-    ended_ = runs.endingAbove != nullptr || IsDestroyedWindow(owner_);
+    ended_ = runs.RefusesNewRuns() || IsDestroyedWindow(owner_);
     runs.open.push_back(this);
 }
 
@@ -116,8 +121,6 @@ NestedRun::~NestedRun()
 {
     NestedRuns& runs = NestedRuns::Get();
     runs.open.erase(std::find(runs.open.begin(), runs.open.end(), this));
-    if (runs.endingAbove == this)
-        runs.endingAbove = nullptr;
     runs.DeleteIfDone(owner_);
 }
 

@@ -8,8 +8,10 @@
 //   returns as cancelled, and the window is deleted once every loop run for
 //   it has returned (DeleteAfterNestedRuns).
 // - A termination ends every loop open above the main window's own; until
-//   that window's loop has returned, a new loop returns as cancelled at once
-//   instead of waiting for an answer nobody will give.
+//   that window is destroyed, a new loop returns as cancelled at once
+//   instead of waiting for an answer nobody will give: what the window does
+//   after its loop has returned (closing the link) can still run code that
+//   opens one.
 // - A loop for a window that is already destroyed returns as cancelled at
 //   once.
 //
@@ -64,8 +66,8 @@ Result AnswerInNestedRun(const QWidget* owner, Answer&& answer, Result cancelled
 void EndNestedRunsOf(const QWidget* window);
 // Ends every loop opened after `window`'s own (every loop when `window` runs
 // none), newest first: the platform's as they end themselves, any other
-// modal window through its close box. Until `window`'s own loop has
-// returned, new loops return as cancelled at once.
+// modal window through its close box. Until `window` is destroyed (or
+// deleted), new loops return as cancelled at once.
 void EndNestedRunsAbove(const QWidget* window);
 // Deletes `window` now when no loop runs for it; otherwise once the last of
 // them has returned and control is back in the event loop that ran it.

@@ -9,7 +9,18 @@
 namespace platform {
 namespace {
 
-constexpr std::array kSignals = {SIGTERM, SIGINT, SIGHUP};
+struct WatchedSignal {
+    int number;
+    // The user's own terminal or session hands it out: one that arrives
+    // ignored was ignored on purpose (nohup, a background job).
+    bool keptWhenIgnored;
+};
+
+constexpr std::array kSignals = {
+    WatchedSignal{SIGTERM, false},
+    WatchedSignal{SIGINT, true},
+    WatchedSignal{SIGHUP, true},
+};
 
 const LoopWake* g_wake = nullptr;
 std::array<struct sigaction, kSignals.size()> g_previous {};
@@ -19,10 +30,16 @@ void OnSignal(int)
     g_wake->Poke();
 }
 
+bool IsIgnored(int number)
+{
+    struct sigaction current {};
+    return ::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 } // namespace
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal)
-    : onSignal_(std::move(onSignal)), wake_(std::make_unique<LoopWake>([this] { OnWake(); }))
+    : onSignal_(std::move(onSignal)), wake_(std::make_unique<LoopWake>([this] { onSignal_(); }))
 {
     if (!wake_->IsOpen())
         return;
@@ -31,8 +48,12 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        ::sigaction(kSignals[i], &action, &g_previous[i]);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        if (kSignals[i].keptWhenIgnored && IsIgnored(kSignals[i].number))
+            ::sigaction(kSignals[i].number, nullptr, &g_previous[i]);
+        else
+            ::sigaction(kSignals[i].number, &action, &g_previous[i]);
+    }
 }
 
 TerminationSignals::~TerminationSignals()
@@ -40,15 +61,8 @@ TerminationSignals::~TerminationSignals()
     if (!wake_->IsOpen())
         return;
     for (std::size_t i = 0; i < kSignals.size(); ++i)
-        ::sigaction(kSignals[i], &g_previous[i], nullptr);
+        ::sigaction(kSignals[i].number, &g_previous[i], nullptr);
     g_wake = nullptr;
-}
-
-void TerminationSignals::OnWake()
-{
-    if (std::exchange(delivered_, true))
-        return;
-    onSignal_();
 }
 
 } // namespace platform

@@ -14,9 +14,12 @@ class LoopWake;
 class TerminationSignals {
 public:
     // Catches the three signals from now on; `onSignal` runs from the event
-    // loop at the first of them. Later ones are taken in and dropped: the
-    // program is already on its way out. One object at a time. Without a
-    // descriptor to wake the loop with, the signals keep their old handlers.
+    // loop at each of them (signals that come together make one call), so
+    // that a signal that came while the program could not end yet is not the
+    // last one it heeds. SIGHUP and SIGINT that are ignored now stay ignored,
+    // as a program started with nohup or as a background job expects;
+    // SIGTERM is always caught. One object at a time. Without a descriptor to
+    // wake the loop with, the signals keep their old handlers.
     explicit TerminationSignals(std::function<void()> onSignal);
     // Gives the signals back to the handlers they had before.
     ~TerminationSignals();
@@ -25,11 +28,8 @@ public:
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
 private:
-    void OnWake();
-
     std::function<void()> onSignal_;
     std::unique_ptr<LoopWake> wake_;
-    bool delivered_ = false;
 };
 
 } // namespace platform

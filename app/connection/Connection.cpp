@@ -237,4 +237,8 @@ void CRadioPanelDlg::EndBusyLook()
         return;
     SetInputRefused(false);
     platform::EndWaitCursor();
+    // A signal that came while busy ends the window once control is back in
+    // its event loop; a busy section that goes on finds it busy again.
+    if (m_frame.ending)
+        QMetaObject::invokeMethod(this, [this] { ExitIfEnding(); }, Qt::QueuedConnection);
 }

@@ -242,6 +242,8 @@ int CRadioPanelDlg::ReadFullState()
     link.ConnMC("R", 0, 0);
     link.ConnFR("R", 0);
     link.ConnFT("R", 0);
+    // The receive VFO's mode; without a band answer (DC) nothing else asks it.
+    link.ConnMD("R", 0);
     link.ConnRT("R", 0);
     link.ConnXT("R", 0);
     link.ConnAI("W", 2);

@@ -71,6 +71,9 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
         }
     }
     m_pCadrel->ConnAR("R", control, 0, 0);
+    // The new control band's memory channel, unless the radio has named it.
+    if (control <= 1 && !MemoryChannelKnown(control))
+        m_pCadrel->ConnMC("R", 0, 0);
     if (control == 1) {
         if (m_display.rxVfo[1] > kVfoCall || m_display.rxVfo[1] == m_display.rxVfo[0])
             m_pCadrel->ConnFR("R", 0);

@@ -19,12 +19,13 @@ void CRadioPanelDlg::ForgetVfos()
     m_display.rxVfo[0] = m_display.txVfo = m_display.rxVfo[1] = 9;
 }
 
-// Asks for the band's memory channel; while the radio has not reported which
-// channel it is on, there is none to ask for (its next status answer names it).
-void CRadioPanelDlg::AskMemoryChannel(UINT band)
+// Asks for a part of the band's memory channel; while the radio has not
+// reported which channel it is on, there is none to ask for (its next status
+// answer names it).
+void CRadioPanelDlg::AskMemoryChannel(UINT band, UINT part)
 {
-    if (m_nBank[band] != kBankNotKnown)
-        m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+    if (MemoryChannelKnown(band))
+        m_pCadrel->ConnMR(part, m_nBank[band], m_nChannel[band]);
 }
 
 void CRadioPanelDlg::DispFR(UINT code)
@@ -57,7 +58,7 @@ void CRadioPanelDlg::DispFR(UINT code)
             if (m_pCadrel->RcvDataMD(&mode) != 1)
                 m_pCadrel->ConnMD("R", 0);
         } else if (code == kVfoMemory) {
-            AskMemoryChannel(1);
+            AskMemoryChannel(1, 0);
         } else if (code == kVfoCall) {
             m_nBank[1] = 3;
             m_nChannel[1] = 0;
@@ -101,7 +102,7 @@ void CRadioPanelDlg::DispFR(UINT code)
         m_pCadrel->ConnFB("R", nullptr);
         break;
     case kVfoMemory:
-        AskMemoryChannel(0);
+        AskMemoryChannel(0, 0);
         break;
     case kVfoCall:
         SetControlText(DisplayId::kChannelCells[0][2], "C");
@@ -217,7 +218,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                 if (m_display.nimbaMode == 0) {
                     showTransmit(2);
                     SetModeText(1, QString());
-                    m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
+                    AskMemoryChannel(control, 1);
                 }
             }
         }
@@ -374,7 +375,7 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
                 } else if (!other) {
                     DispSubFreq(m_nSubFreq);
                     if (m_display.txVfo == kVfoMemory)
-                        m_pCadrel->ConnMR(1, m_nBank[0], m_nChannel[0]);
+                        AskMemoryChannel(0, 1);
                 }
             } else {
                 if (shifted)

@@ -109,15 +109,24 @@ BOOL CRadioPanelDlg::OnInitDialog()
     // Gone with its window: the splash's pixels are not kept for the whole run.
     delete m_frame.splash;
     m_frame.splash = nullptr;
-    // Only the shown window's loop can be ended, after every dialog open
-    // above it; once it is closing, a signal has nothing left to do.
     m_frame.termination = std::make_unique<platform::TerminationSignals>([this] {
-        if (!isVisible())
-            return;
-        platform::EndNestedRunsAbove(this);
-        OnMenuCommand(ID_FILE_EXIT);
+        m_frame.ending = TRUE;
+        ExitIfEnding();
     });
     return TRUE;
+}
+
+void CRadioPanelDlg::ExitIfEnding()
+{
+    // Only the shown window's loop can be ended, after every dialog open
+    // above it; once it is closing, a signal has nothing left to do.
+    if (!m_frame.ending || !isVisible())
+        return;
+    platform::EndNestedRunsAbove(this);
+    // A busy section (a full read, the identity wait) is not cut short: its
+    // end asks again (EndBusyLook).
+    if (!m_link.busy)
+        OnMenuCommand(ID_FILE_EXIT);
 }
 
 BOOL CRadioPanelDlg::DestroyWindow()
@@ -184,6 +193,10 @@ void CRadioPanelDlg::OnTimer(UINT id)
     // Every timer is one-shot from here: its action sets it again when it
     // repeats.
     KillTimer(id);
+    // A window that is ending polls and sends nothing more: the keep-alive
+    // would ask a link that is being closed.
+    if (m_frame.ending)
+        return;
     switch (id) {
     case IDT_AT_BLINK:
         OnAtBlink();

@@ -180,13 +180,9 @@ void CRadioPanelDlg::KeypadScrollDigit(UINT digit)
     // A refused first digit and a third digit alike end the number.
     m_keypad.digits = TypeChannelCell(cells, digit) % 3;
     if (m_keypad.digits == 0) {
-        const UINT control = GetControlBand() == 1 ? 1 : 0;
         UINT bank = 0, channel = 0;
         ReadMemoryChannelDigits(bank, channel);
-        m_nBank[control] = bank;
-        m_nChannel[control] = channel;
-        m_pCadrel->ConnMR(0, bank, channel);
-        m_pCadrel->ConnMR(1, bank, channel);
+        ScrollToChannel(bank, channel);
     }
     SetControlText(cells.channelLabel, "M.CH");
 }

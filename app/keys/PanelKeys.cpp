@@ -1002,8 +1002,7 @@ void CRadioPanelDlg::MultiChStep(int step)
     } else {
         return;
     }
-    m_pCadrel->ConnMR(0, static_cast<UINT>(bank), static_cast<UINT>(channel));
-    m_pCadrel->ConnMR(1, static_cast<UINT>(bank), static_cast<UINT>(channel));
+    ScrollToChannel(static_cast<UINT>(bank), static_cast<UINT>(channel));
 }
 
 void CRadioPanelDlg::StepKey(int step)

@@ -15,13 +15,37 @@
 
 #include <QAbstractButton>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 constexpr int kCallChannel = 300;
 constexpr char kNoFrequency[] = "00000000000";
+
+// The record's tone kinds.
+enum MemoryToneType : UINT {
+    kNoTone = 0,
+    kPlainTone = 1,
+    kCtcssTone = 2,
+    kDcsTone = 3,
+};
+constexpr UINT kLowestToneNumber = 1;
+
+// The tone fields of a memory write as the model's memory holds them. The
+// basic model keeps only the plain tone and numbers its tones from 1: a CTCSS
+// or DCS setting is stored as no tone, a tone number the record lacks as the
+// lowest one.
+void FitToneToModel(UINT model, UINT& toneType, UINT& toneNumber)
+{
+    if (model != kIdentityBasic)
+        return;
+    if (toneType > kPlainTone)
+        toneType = kNoTone;
+    toneNumber = std::max(toneNumber, kLowestToneNumber);
+}
 
 void FormatFrequency(char (&text)[20], std::int64_t hertz)
 {
@@ -131,6 +155,13 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
 void CRadioPanelDlg::ShowChannelCells(int band, UINT bank, UINT channel, int lockout)
 {
     const DisplayCells& cells = DisplayCellsOf(static_cast<UINT>(band));
+    // The not-known marker names no channel: the cells stay blank until the
+    // radio reports one.
+    if (bank == kBankNotKnown) {
+        SetControlTexts(
+            {cells.channel[0], cells.channel[1], cells.channel[2], cells.channelLabel}, QString());
+        return;
+    }
     char digits[8];
     std::snprintf(digits, sizeof digits, "%u%02u", bank % 10, channel % 100);
     for (int i = 0; i < 3; ++i)
@@ -311,18 +342,49 @@ void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
 
 // ---- Writing channels
 
-// MW for one part of the band's record at the band's channel: the receive
-// part with the receive fields, the transmit part with the transmit ones.
-void CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
+// The receive part goes with the receive fields, the transmit part with the
+// transmit ones; the tone as the model's memory holds it.
+bool CRadioPanelDlg::WriteRecord(int band, int part, int lockout)
 {
+    if (!MemoryChannelKnown(static_cast<UINT>(band)))
+        return false;
     const MemoryChannelRecord& r = m_MemRecord[band];
     const bool transmit = part == 1;
-    m_pCadrel->ConnMW(static_cast<UINT>(part), m_nBank[band], m_nChannel[band],
-        TextBytes(transmit ? r.txFreqText : r.rxFreqText), static_cast<UINT>(transmit ? r.txMode : r.rxMode),
-        static_cast<UINT>(lockout), static_cast<UINT>(r.toneType), static_cast<UINT>(r.toneNo),
-        static_cast<UINT>(r.ctcssNo), static_cast<UINT>(r.dcsCode), static_cast<UINT>(r.reverse),
-        static_cast<UINT>(r.shift), static_cast<UINT>(r.offset),
-        static_cast<UINT>(transmit ? r.txStep : r.rxStep), static_cast<UINT>(r.group), TextBytes(r.name));
+    UINT toneType = static_cast<UINT>(r.toneType);
+    UINT toneNumber = static_cast<UINT>(r.toneNo);
+    FitToneToModel(m_nModelId, toneType, toneNumber);
+    return m_pCadrel->ConnMW(static_cast<UINT>(part), m_nBank[band], m_nChannel[band],
+               TextBytes(transmit ? r.txFreqText : r.rxFreqText),
+               static_cast<UINT>(transmit ? r.txMode : r.rxMode), static_cast<UINT>(lockout), toneType,
+               toneNumber, static_cast<UINT>(r.ctcssNo), static_cast<UINT>(r.dcsCode),
+               static_cast<UINT>(r.reverse), static_cast<UINT>(r.shift), static_cast<UINT>(r.offset),
+               static_cast<UINT>(transmit ? r.txStep : r.rxStep), static_cast<UINT>(r.group),
+               TextBytes(r.name))
+        == 1;
+}
+
+bool CRadioPanelDlg::ChannelHoldsRecord(UINT band)
+{
+    const MemoryChannelRecord& record = m_MemRecord[band];
+    MemoryAnswer mr;
+    m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+    const bool answered = platform::PollUntil(
+        [&] {
+            return ReadMemory(*m_pCadrel, 0, mr) && mr.bank == m_nBank[band]
+                && mr.channel == m_nChannel[band];
+        },
+        Poll::kReadBack);
+    return answered && mr.hertz == ParseFrequency(record.rxFreqText)
+        && mr.mode == static_cast<UINT>(record.rxMode);
+}
+
+bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
+{
+    if (!MemoryChannelKnown(band)) {
+        m_pCadrel->ConnMC("R", 0, 0);
+        platform::PollUntil([&] { return MemoryChannelKnown(band); }, Poll::kPumpedPaced);
+    }
+    return MemoryChannelKnown(band);
 }
 
 // Swaps the VFOs so that the transmit VFO receives, reads its step and mode
@@ -382,7 +444,10 @@ void CRadioPanelDlg::BuildMemoryInRecord()
     record.rxMode = stored(&CCadrel::RcvDataMD);
     record.lockout = 0;
     const QString tone = ControlText(band == 0 ? IDC_MAIN_TONE : IDC_SUB_TONE);
-    record.toneType = tone == "TONE" ? 1 : tone == "CTCSS" ? 2 : tone == "DCS" ? 3 : 0;
+    record.toneType = tone == "TONE" ? kPlainTone
+        : tone == "CTCSS"            ? kCtcssTone
+        : tone == "DCS"              ? kDcsTone
+                                     : kNoTone;
     record.toneNo = stored(&CCadrel::RcvDataTN);
     record.ctcssNo = stored(&CCadrel::RcvDataCN);
     record.dcsCode = stored(&CCadrel::RcvDataQC);
@@ -434,6 +499,9 @@ void CRadioPanelDlg::OnMemoryIn()
     if (!m_bMemScroll) {
         if (m_keypad.on || IsQuickMemory() || m_keys.funcLit || m_display.scan[0] || m_display.scan[1])
             return;
+        // Memory scroll starts on the channel the radio reports for the band.
+        if (!LearnMemoryChannel(band))
+            return;
         m_memory.splitAtScroll = m_bSplit;
         if (GetRxVfo() != kVfoMemory)
             BuildMemoryInRecord();
@@ -441,22 +509,39 @@ void CRadioPanelDlg::OnMemoryIn()
         RestartKeypadCount();
         return;
     }
-    if (m_bMemWindowOpen)
+    // A channel number half typed names no channel yet: its digits stay to
+    // be finished or cleared.
+    if (m_bMemWindowOpen || m_keypad.digits != 0)
         return;
     // A record without a receive frequency was never read or built: writing
     // it would overwrite the channel with zeros.
     MemoryChannelRecord& record = m_MemRecord[band];
     if (HasFrequency(record.rxFreqText)) {
+        // A write that did not go out, or that the channel does not hold
+        // afterwards, leaves memory scroll as it is.
         m_bChannelLoaded[band] = FALSE;
-        WriteRecord(static_cast<int>(band), 0, record.lockout);
+        if (!WriteRecord(static_cast<int>(band), 0, record.lockout))
+            return;
         if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanChannels)
             && HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
-            WriteRecord(static_cast<int>(band), 1, record.lockout);
+            if (!WriteRecord(static_cast<int>(band), 1, record.lockout))
+                return;
         }
         platform::Sleep(500);
+        if (!ChannelHoldsRecord(band))
+            return;
     }
     OnClearKey();
+}
+
+void CRadioPanelDlg::ScrollToChannel(UINT bank, UINT channel)
+{
+    const UINT control = GetControlBand() == 1 ? 1 : 0;
+    m_nBank[control] = bank;
+    m_nChannel[control] = channel;
+    m_pCadrel->ConnMR(0, bank, channel);
+    m_pCadrel->ConnMR(1, bank, channel);
 }
 
 void CRadioPanelDlg::SetMemoryScroll(int on)
@@ -465,7 +550,9 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     const DisplayCells& sub = DisplayCellsOf(1);
     if (on) {
         m_bMemScroll = TRUE;
-        if (!m_satellite.on) {
+        std::copy(std::begin(m_nBank), std::end(m_nBank), m_memory.bankAtScroll);
+        std::copy(std::begin(m_nChannel), std::end(m_nChannel), m_memory.channelAtScroll);
+        if (!m_satellite.on && MemoryChannelKnown(control)) {
             m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
             m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
         }
@@ -476,9 +563,12 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
         Control<QWidget>(IDC_ENT)->setEnabled(false);
         SetKeypadMode(1);
         SetMemoryScrollMenus(true);
+        SetMemoryLed();
         return;
     }
     m_bMemScroll = FALSE;
+    std::copy(std::begin(m_memory.bankAtScroll), std::end(m_memory.bankAtScroll), m_nBank);
+    std::copy(std::begin(m_memory.channelAtScroll), std::end(m_memory.channelAtScroll), m_nChannel);
     BlankChannelFields(0, true);
     SetControlText(sub.nameField, QString());
     Control<QWidget>(IDC_ENT)->setEnabled(true);
@@ -542,7 +632,7 @@ void CRadioPanelDlg::OnClearKey()
             if (m_bSplit || ChannelNumber(band) >= kProgramScanChannels)
                 WriteRecord(static_cast<int>(band), 1, lockout);
         }
-        m_pCadrel->ConnMR(0, m_nBank[band], m_nChannel[band]);
+        AskMemoryChannel(band, 0);
         if (m_bSplit)
             m_pCadrel->ConnIF();
         return;
@@ -565,12 +655,15 @@ void CRadioPanelDlg::OnClearKey()
 void CRadioPanelDlg::ClearMemoryChannel()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
-    m_memory.cleared = TRUE;
     MemoryChannelRecord& record = m_MemRecord[band];
     record.rxMode = record.lockout = record.toneType = record.toneNo = record.ctcssNo = 0;
     record.dcsCode = record.reverse = record.shift = record.offset = record.rxStep = record.group = 0;
-    m_pCadrel->ConnMW(
-        0, m_nBank[band], m_nChannel[band], TextBytes(kNoFrequency), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, TextBytes(""));
+    std::memcpy(record.rxFreqText, kNoFrequency, sizeof kNoFrequency);
+    std::memset(record.name, 0, sizeof record.name);
+    // A clear that did not go out leaves the channel and its display alone.
+    if (!WriteRecord(static_cast<int>(band), 0, 0))
+        return;
+    m_memory.cleared = TRUE;
     if (band == 0)
         DispMainFreq(0);
     if (m_bSplit || band == 1) {
@@ -594,7 +687,9 @@ void CRadioPanelDlg::OnClearMemoryMenu()
         DispatchPendingMessages();
         platform::Sleep(100);
     }
-    OnClearKey();
+    // Without the clear the CLR rule would toggle the channel's lockout.
+    if (m_memory.cleared)
+        OnClearKey();
 }
 
 void CRadioPanelDlg::OnLockoutMenu()

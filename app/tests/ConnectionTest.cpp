@@ -211,6 +211,70 @@ protected:
         Start(options);
         ConnectAndWaitForRead();
     }
+    // The lock the radio holds, as it answers, and the lock sets the busy
+    // bracket sends around it.
+    struct LockCase {
+        const char* stored;
+        Commands sent;
+    };
+    // Stores the lock answer, then runs the busy bracket: the panel refuses
+    // input inside it (entering twice does not nest) and takes input again
+    // after it, and the radio receives exactly the lock sets of the case.
+    void ExpectBusyBracketLocks(const LockCase& c)
+    {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(sim->Operate(c.stored));
+        panel->m_pCadrel->ConnLK("R", 0, 0);
+        // The first field is the same digit in both identities' answers.
+        const UINT storedFirstField = static_cast<UINT>(c.stored[2] - '0');
+        ASSERT_TRUE(RunUntil([&] {
+            UINT first = 9, second = 9;
+            return panel->m_pCadrel->RcvDataLK(&first, &second) == 1 && first == storedFirstField;
+        }));
+        sim->ClearTranscript();
+        panel->SetBusy(1);
+        EXPECT_TRUE(panel->IsBusy());
+        EXPECT_TRUE(panel->IsInputRefused());
+        panel->SetBusy(1); // does not nest
+        panel->SetBusy(0);
+        EXPECT_FALSE(panel->IsBusy());
+        EXPECT_FALSE(panel->IsInputRefused());
+        HandleAnswersSoFar();
+        // The lock sets; queries ("LK;", read-backs) may come and go around them.
+        Commands locks;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"LK"}))
+            if (command != "LK;")
+                locks.push_back(command);
+        EXPECT_EQ(locks, c.sent);
+    }
+    // Opens the visual scan with menu 15 at `held` at the radio and starts a
+    // sweep, cuts the radio off under it (the sweep stops) and closes the
+    // window while the radio is away, with the VFO off its centre and menu 15
+    // held at 0; then brings the radio back, which gives it back the centre
+    // and the held value.
+    void ExpectVisualScanCutOffGivenBack(
+        char held, const std::function<void()>& cutOff, const std::function<void()>& bringBack)
+    {
+        ASSERT_TRUE(sim->Operate(std::string("EX0150000") + held + ";"));
+        const long long centre = sim->Frequency('A');
+        static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
+        const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
+        ASSERT_NE(window(), nullptr);
+        ASSERT_EQ(sim->MenuValue(15, 0), "0");
+        const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
+        click(IDC_VS_START);
+        ASSERT_TRUE(sim->WaitForCommand("SM0;"));
+        ASSERT_NO_FATAL_FAILURE(cutOff());
+        ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
+        click(IDCANCEL);
+        ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
+        ASSERT_NE(sim->Frequency('A'), centre);
+        ASSERT_EQ(sim->MenuValue(15, 0), "0");
+
+        ASSERT_NO_FATAL_FAILURE(bringBack());
+        EXPECT_EQ(sim->MenuValue(15, 0), std::string(1, held));
+        EXPECT_EQ(sim->Frequency('A'), centre);
+    }
     bool MenuEnabled(int id) const
     {
         return panel->MenuBar()->findChild<QAction*>(QString::number(id))->isEnabled();
@@ -404,37 +468,12 @@ TEST_F(ConnectionTest, OffWhileTransmittingReturnsToReceive)
 TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
 {
     ConnectAndRead();
-    struct Case {
-        const char* stored;
-        Commands sent;
-    };
-    const Case cases[] = {
+    const LockCase cases[] = {
         {"LK00;", {"LK21;", "LK00;"}}, {"LK10;", {"LK21;", "LK10;"}},
         {"LK21;", {"LK21;"}}, // already locked: only the restore
     };
-    for (const Case& c : cases) {
-        sim->Operate(c.stored);
-        panel->m_pCadrel->ConnLK("R", 0, 0);
-        ASSERT_TRUE(RunUntil([&] {
-            UINT a = 9, b = 9;
-            return panel->m_pCadrel->RcvDataLK(&a, &b) == 1;
-        }));
-        sim->ClearTranscript();
-        panel->SetBusy(1);
-        EXPECT_TRUE(panel->IsBusy());
-        EXPECT_TRUE(panel->IsInputRefused());
-        panel->SetBusy(1); // does not nest
-        panel->SetBusy(0);
-        EXPECT_FALSE(panel->IsBusy());
-        EXPECT_FALSE(panel->IsInputRefused());
-        HandleAnswersSoFar();
-        // The lock sets; queries ("LK;", read-backs) may come and go around them.
-        Commands locks;
-        for (const std::string& command : sim->ReceivedCommands())
-            if (command.rfind("LK", 0) == 0 && command != "LK;")
-                locks.push_back(command);
-        EXPECT_EQ(locks, c.sent) << c.stored;
-    }
+    for (const LockCase& c : cases)
+        ExpectBusyBracketLocks(c);
 }
 
 // The basic identity's lock answer carries the first field only: the panel
@@ -442,31 +481,12 @@ TEST_F(ConnectionTest, BusyBracketLocksThePanelAndRestoresTheSavedLock)
 TEST_F(ConnectionTest, BusyBracketReadsTheBasicIdentitysOneFieldLock)
 {
     ConnectAndRead(18);
-    struct Case {
-        const char* stored;
-        Commands sent;
-    };
-    const Case cases[] = {
+    const LockCase cases[] = {
         {"LK0;", {"LK2;", "LK0;"}}, {"LK1;", {"LK2;", "LK1;"}},
         {"LK2;", {"LK2;"}}, // already locked: only the restore
     };
-    for (const Case& c : cases) {
-        sim->Operate(c.stored);
-        panel->m_pCadrel->ConnLK("R", 0, 0);
-        ASSERT_TRUE(RunUntil([&] {
-            UINT a = 9, b = 9;
-            return panel->m_pCadrel->RcvDataLK(&a, &b) == 1 && a == static_cast<UINT>(c.stored[2] - '0');
-        }));
-        sim->ClearTranscript();
-        panel->SetBusy(1);
-        panel->SetBusy(0);
-        HandleAnswersSoFar();
-        Commands locks;
-        for (const std::string& command : Only(sim->ReceivedCommands(), {"LK"}))
-            if (command != "LK;")
-                locks.push_back(command);
-        EXPECT_EQ(locks, c.sent) << c.stored;
-    }
+    for (const LockCase& c : cases)
+        ExpectBusyBracketLocks(c);
 }
 
 TEST_F(ConnectionTest, BusyBracketWithoutAStoredLockSendsNoLock)
@@ -587,29 +607,18 @@ TEST_F(ConnectionTest, AnswerQueuedBeforeAPumpedWaitIsHandledInsideIt)
 TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
 {
     ConnectAndRead();
-    ASSERT_TRUE(sim->Operate("EX01500007;"));
-    const long long centre = sim->Frequency('A');
-    static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
-    const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
-    ASSERT_NE(window(), nullptr);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-    const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
-    click(IDC_VS_START);
-    ASSERT_TRUE(sim->WaitForCommand("SM0;"));
-    radiosim::Faults silent;
-    silent.silent = true;
-    sim->SetFaults(silent);
-    ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
-    ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
-    click(IDCANCEL);
-    ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
-    ASSERT_NE(sim->Frequency('A'), centre);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-
-    sim->SetFaults({});
-    ConnectAndWaitForRead();
-    EXPECT_EQ(sim->MenuValue(15, 0), "7");
-    EXPECT_EQ(sim->Frequency('A'), centre);
+    ExpectVisualScanCutOffGivenBack(
+        '7',
+        [&] {
+            radiosim::Faults silent;
+            silent.silent = true;
+            sim->SetFaults(silent);
+            ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+        },
+        [&] {
+            sim->SetFaults({});
+            ConnectAndWaitForRead();
+        });
 }
 
 // The radio is switched off under a sweep, and the window is closed while it
@@ -618,27 +627,16 @@ TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
 TEST_F(ConnectionTest, AVisualScanCutOffByPowerIsGivenBackWhenTheRadioIsOnAgain)
 {
     ConnectAndRead();
-    ASSERT_TRUE(sim->Operate("EX01500005;"));
-    const long long centre = sim->Frequency('A');
-    static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
-    const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
-    ASSERT_NE(window(), nullptr);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-    const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
-    click(IDC_VS_START);
-    ASSERT_TRUE(sim->WaitForCommand("SM0;"));
-    sim->SetPower(false);
-    ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
-    ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
-    click(IDCANCEL);
-    ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
-    ASSERT_NE(sim->Frequency('A'), centre);
-    ASSERT_EQ(sim->MenuValue(15, 0), "0");
-
-    sim->ClearTranscript();
-    sim->SetPower(true);
-    ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
-    WaitForReadEnd();
-    EXPECT_EQ(sim->MenuValue(15, 0), "5");
-    EXPECT_EQ(sim->Frequency('A'), centre);
+    ExpectVisualScanCutOffGivenBack(
+        '5',
+        [&] {
+            sim->SetPower(false);
+            ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+        },
+        [&] {
+            sim->ClearTranscript();
+            sim->SetPower(true);
+            ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
+            WaitForReadEnd();
+        });
 }

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -367,24 +366,13 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughAnFcReport)
     sim->Operate("DC01;");
     ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
     HandleAnswersSoFar();
-    const auto type = [&](const std::string& keys) {
-        for (char key : keys) {
-            if (key == 'E')
-                panel->OnEnt();
-            else if (key == '.')
-                QTest::keyClick(panel.get(), Qt::Key_Period);
-            else
-                QTest::keyClick(panel.get(), static_cast<Qt::Key>(Qt::Key_0 + (key - '0')));
-            HandleAnswersSoFar();
-        }
-    };
-    type("E433");
+    TypeKeypad("E433");
     const std::string typed = SubDigits();
     ASSERT_TRUE(panel->m_keypad.on);
     Send("FC00145500000;");
     EXPECT_EQ(SubDigits(), typed);
     sim->ClearTranscript();
-    type(".2E");
+    TypeKeypad(".2E");
     Commands sets;
     for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
         if (command.size() > 3)

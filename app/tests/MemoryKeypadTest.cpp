@@ -2,9 +2,11 @@
 // a keypad sequence sends, and what memory scroll, M. IN, CLR (lockout) and
 // the memory clear write into the radio's memory.
 #include "app/tests/PanelLinkFixture.h"
+#include "link/RadioCodes.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
@@ -33,20 +35,6 @@ protected:
         panel->Control<QAbstractButton>(id)->click();
         HandleAnswersSoFar();
     }
-    // Types a keypad sequence: E is ENT, . the decimal point, digits on the
-    // keyboard.
-    void Type(const std::string& keys)
-    {
-        for (char key : keys) {
-            if (key == 'E')
-                panel->OnEnt();
-            else if (key == '.')
-                QTest::keyClick(panel.get(), Qt::Key_Period);
-            else
-                QTest::keyClick(panel.get(), static_cast<Qt::Key>(Qt::Key_0 + (key - '0')));
-            HandleAnswersSoFar();
-        }
-    }
     // Operates the radio and waits until the panel has taken the report.
     void OperateAndSettle(const std::string& command)
     {
@@ -60,7 +48,183 @@ protected:
         std::snprintf(query, sizeof query, "MR%d%d%02d;", part, bank, channel);
         return sim->Query(query);
     }
+    // Connects to a radio of the identity on VFO A at 7.050 MHz LSB, its
+    // memory on the channel given (the radio's MC form).
+    void ConnectOnVfoA(int identity, const std::string& memoryChannel)
+    {
+        Start({.identity = identity});
+        sim->SetFrequency('A', 7'050'000);
+        sim->SetMode(kModeLsb);
+        ASSERT_TRUE(sim->Operate(memoryChannel));
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(panel->IsPowerOn());
+    }
+    // The operator makes the sub band the control band for these commands,
+    // then the main band again.
+    void OperateOnSubBand(std::initializer_list<const char*> commands)
+    {
+        OperateAndSettle("DC01;");
+        for (const char* command : commands)
+            OperateAndSettle(command);
+        OperateAndSettle("DC00;");
+    }
+    // M. IN, and waits until memory scroll shows.
+    void StartMemoryScroll()
+    {
+        Click(kMemoryIn);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+        HandleAnswersSoFar();
+    }
+    // M. IN in memory scroll: the write, which ends memory scroll.
+    void WriteInMemoryScroll()
+    {
+        Click(kMemoryIn);
+        ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+        HandleAnswersSoFar();
+    }
+    // What the band's three channel cells and their label show.
+    std::string ChannelCells(int band)
+    {
+        std::string shown;
+        for (int id : DisplayId::kChannelCells[band])
+            shown += panel->ControlText(id).toStdString();
+        return shown + " " + panel->ControlText(DisplayId::kChannelLabel[band]).toStdString();
+    }
+    bool MemoryLedLit()
+    {
+        const QImage lamp = panel->Control<QWidget>(IDC_MEMORY_LED)->grab().toImage();
+        return lamp.pixelColor(lamp.width() / 2, lamp.height() / 2) == QColor(Qt::green);
+    }
+
+    static constexpr int kMemoryIn = 1235;
 };
+
+// MULTI and Memory > M. CH step memory scroll's channel (wrapping below
+// channel 0 into the model's last bank) and M. IN writes the VFO into the
+// channel reached; the channel memory scroll started on keeps what it held.
+struct ScrollStepCase {
+    const char* name;
+    std::vector<int> keys; // panel keys, or menu commands (above 30000)
+    Commands reads; // the memory reads they send
+    const char* cells; // the channel then shown
+    const char* written; // the one memory write's start: channel, VFO A's frequency, LSB
+};
+
+class MemoryScrollStepTest : public MemoryKeypadTest {
+protected:
+    void Check(const std::vector<ScrollStepCase>& cases, const std::string& startChannelQuery)
+    {
+        const std::string before = sim->Query(startChannelQuery);
+        for (const ScrollStepCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            StartMemoryScroll();
+            EXPECT_TRUE(MemoryLedLit());
+            sim->ClearTranscript();
+            for (int key : c.keys) {
+                if (key > 30000)
+                    panel->OnMenuCommand(key);
+                else
+                    panel->Control<QAbstractButton>(key)->click();
+                HandleAnswersSoFar();
+            }
+            EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), c.reads);
+            EXPECT_EQ(ChannelCells(0), c.cells);
+            WriteInMemoryScroll();
+            const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+            ASSERT_EQ(writes.size(), 1u);
+            EXPECT_EQ(writes[0].rfind(c.written, 0), 0u) << writes[0];
+            EXPECT_EQ(sim->Query(startChannelQuery), before);
+        }
+    }
+};
+
+TEST_F(MemoryScrollStepTest, FullModelStepsThroughThreeBanks)
+{
+    ConnectOnVfoA(19, "MC000;");
+    Check({{"MULTI up twice", {IDC_MULTI_UP, IDC_MULTI_UP}, {"MR0001;", "MR1001;", "MR0002;", "MR1002;"},
+               "002 M.CH", "MW0002000070500001"},
+              {"MULTI down from channel 000", {IDC_MULTI_DOWN}, {"MR0299;", "MR1299;"}, "299 M.CH",
+                  "MW0299000070500001"},
+              {"M. CH > Up", {ID_MEMORY_M_CH_UP}, {"MR0001;", "MR1001;"}, "001 M.CH", "MW0001000070500001"},
+              {"M. CH > Down", {ID_MEMORY_M_CH_DOWN}, {"MR0299;", "MR1299;"}, "299 M.CH",
+                  "MW0299000070500001"}},
+        "MR0000;");
+}
+
+// The basic model has one bank; right after connecting it knows the VFO's
+// mode, so the write carries LSB.
+TEST_F(MemoryScrollStepTest, BasicModelStepsThroughItsOneBank)
+{
+    ConnectOnVfoA(18, "MC 00;");
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_MODE).trimmed(), "LSB");
+    Check({{"MULTI up twice", {IDC_MULTI_UP, IDC_MULTI_UP}, {"MR0 01;", "MR1 01;", "MR0 02;", "MR1 02;"},
+               "002 M.CH", "MW0 02000070500001"},
+              {"MULTI down from channel 00", {IDC_MULTI_DOWN}, {"MR0 99;", "MR1 99;"}, "099 M.CH",
+                  "MW0 99000070500001"}},
+        "MR0 00;");
+}
+
+// While a channel number is half typed M. IN writes nothing: memory scroll
+// and the digits stay, and the finished number is the channel written.
+TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
+{
+    ConnectOnVfoA(19, "MC020;");
+    const std::string before = Memory(0, 0, 20);
+    StartMemoryScroll();
+    EXPECT_EQ(ChannelCells(0), "020 M.CH");
+    TypeKeypad("04");
+    sim->ClearTranscript();
+    Click(kMemoryIn);
+    HandleAnswersSoFar();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+    EXPECT_TRUE(panel->m_bMemScroll);
+    EXPECT_EQ(ChannelCells(0), "04- M.CH");
+
+    TypeKeypad("5");
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("MW004500007050000", 0), 0u) << writes[0];
+    EXPECT_EQ(Memory(0, 0, 20), before);
+}
+
+// With the sub band made the control band, memory scroll starts on the
+// channel the radio reports and M. IN writes the sub VFO there; the panel's
+// own "not known" bank never goes out (the radio would refuse it).
+TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
+{
+    ConnectOnVfoA(19, "MC000;");
+    sim->SetFrequency('C', 145'500'000);
+    OperateAndSettle("SB1;");
+    OperateOnSubBand({"MC107;"});
+    Click(IDC_CTRL);
+    ASSERT_EQ(panel->GetControlBand(), 1u);
+    sim->ClearTranscript();
+    StartMemoryScroll();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0107;", "MR1107;"}));
+    EXPECT_EQ(ChannelCells(0), "107 M.CH");
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("MW010700145500000", 0), 0u) << writes[0];
+}
+
+// A write the radio refuses leaves memory scroll on, as nothing was written:
+// here the radio named a channel of the call channel's bank, which holds
+// no other.
+TEST_F(MemoryKeypadTest, MemoryInTheRadioRefusesLeavesMemoryScrollOn)
+{
+    ConnectOnVfoA(19, "MC000;");
+    for (const char* refused : {"MR0312;", "MR1312;", "MW031200007050000100080800000000600000000;"})
+        radiosim::ExpectRefusal(refused);
+    sim->Inject("MC312;");
+    HandleAnswersSoFar();
+    StartMemoryScroll();
+    sim->ClearTranscript();
+    Click(kMemoryIn);
+    ASSERT_EQ(Only(sim->ReceivedCommands(), {"MW"}).size(), 1u);
+    EXPECT_TRUE(panel->m_bMemScroll);
+}
 
 TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
 {
@@ -85,7 +249,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         sim->ClearTranscript();
-        Type(c.keys);
+        TypeKeypad(c.keys);
         HandleAnswersSoFar();
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}), c.sent);
         EXPECT_FALSE(panel->m_keypad.on);
@@ -130,7 +294,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
         SCOPED_TRACE(c.keys);
         sim->ClearTranscript();
         c.start(*panel);
-        Type(c.keys);
+        TypeKeypad(c.keys);
         HandleAnswersSoFar();
         EXPECT_EQ(Only(sim->ReceivedCommands(), {"VR", "PM", "PI", "TD"}), c.sent);
         EXPECT_EQ(static_cast<bool>(panel->m_keypad.on), c.entryOpen);
@@ -141,7 +305,7 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForChannelsAndCodes)
     OperateAndSettle("FR2;");
     ASSERT_EQ(panel->GetRxVfo(), 2u);
     sim->ClearTranscript();
-    Type("E3295");
+    TypeKeypad("E3295");
     HandleAnswersSoFar();
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "FA"}), Commands({"MC295;"}));
     EXPECT_FALSE(panel->m_keypad.on);
@@ -160,13 +324,13 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheVfoIntoTheChosenChannel)
     EXPECT_TRUE(menuEnabled(32901)); // M. CH Up while scrolling
     EXPECT_TRUE(menuEnabled(32814)); // M. Name
     sim->ClearTranscript();
-    Type("012");
+    TypeKeypad("012");
     HandleAnswersSoFar();
     Commands reads = Only(sim->ReceivedCommands(), {"MR"});
     EXPECT_EQ(reads, Commands({"MR0012;", "MR1012;"}));
     // A first digit of 3 is ignored and the shown channel is read again.
     sim->ClearTranscript();
-    Type("3");
+    TypeKeypad("3");
     HandleAnswersSoFar();
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0012;", "MR1012;"}));
 
@@ -233,7 +397,7 @@ TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
             OperateAndSettle(setting);
         Click(1235); // M. IN: memory scroll
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
-        Type(c.channel);
+        TypeKeypad(c.channel);
         sim->ClearTranscript();
         Click(1235); // M. IN again: the write
         ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
@@ -330,3 +494,63 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
 }
 
 } // namespace
+
+// A refresh forgets both bands' channels until the radio names them again:
+// the sub band on memory shows the channel the radio reports, never the
+// panel's "not known" bank, and no read of that bank goes out.
+TEST_F(MemoryKeypadTest, RefreshNeverShowsOrAsksTheUnknownChannel)
+{
+    ConnectOnVfoA(19, "MC000;");
+    OperateAndSettle("SB1;");
+    OperateOnSubBand({"FR2;", "FT2;", "MC107;"});
+    sim->ClearTranscript();
+    QTest::keyClick(panel.get(), Qt::Key_F5);
+    WaitForReadEnd();
+    EXPECT_EQ(ChannelCells(1), "107 M.CH");
+    // RIT off puts the sub band's channel on show again.
+    OperateAndSettle("RT1;");
+    OperateAndSettle("RT0;");
+    EXPECT_EQ(ChannelCells(1), "107 M.CH");
+}
+
+// The basic model's memory takes tone numbers 1 to 39 and only the plain
+// tone: a clear writes the lowest tone number with no tone, a VFO with CTCSS
+// on is stored without a tone; a write the link refuses leaves memory scroll
+// on, as nothing was written.
+TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
+{
+    ConnectOnVfoA(18, "MC 05;");
+    // Channel 05: 145.5 MHz FM, tone 8 on.
+    ASSERT_TRUE(sim->Operate("MW0 050014550000040108 ;"));
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    sim->ClearTranscript();
+    panel->OnMenuCommand(ID_MEMORY_CLEAR);
+    HandleAnswersSoFar();
+    // No frequency, mode or lockout, no tone, tone number 1.
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands({"MW0 050000000000000001 ;"}));
+    EXPECT_EQ(sim->Query("MR0 05;").substr(0, 17), "MR0 0500000000000");
+    EXPECT_FALSE(panel->m_memory.cleared);
+
+    OperateAndSettle("FR0;");
+    OperateAndSettle("FT0;");
+    OperateAndSettle("CT1;");
+    ASSERT_EQ(panel->ControlText(IDC_MAIN_TONE), "CTCSS");
+    StartMemoryScroll();
+    sim->ClearTranscript();
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    // VFO A's frequency, LSB, lockout 0, no tone.
+    EXPECT_EQ(writes[0].substr(0, 20), "MW0 0500007050000100") << writes[0];
+
+    // A tone number out of the form's range: the link sends nothing.
+    sim->Inject("TN45;");
+    HandleAnswersSoFar();
+    StartMemoryScroll();
+    sim->ClearTranscript();
+    Click(kMemoryIn);
+    HandleAnswersSoFar();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+    EXPECT_TRUE(panel->m_bMemScroll);
+}

@@ -1518,17 +1518,13 @@ TEST_F(PanelKeysTest, PmInEntersPmWriteOutsideSatelliteModeOnly)
         ASSERT_TRUE(RunUntil([&] { return bool(panel->m_satellite.on) == on && !panel->IsBusy(); }));
         HandleAnswersSoFar();
     };
-    const auto typeThree = [&] {
-        QTest::keyClick(panel.get(), Qt::Key_3);
-        HandleAnswersSoFar();
-    };
 
     satellite("SA1300000ISS     ;", true);
     sim->ClearTranscript();
     Click(IDC_PM_IN);
     EXPECT_FALSE(panel->m_keypad.pmWrite);
     EXPECT_NE(panel->ControlText(IDC_SUB_NAME).toStdString(), "Enter Write CH");
-    typeThree();
+    TypeKeypad("3");
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"PI"}), Commands());
 
     satellite("SA0300000ISS     ;", false);
@@ -1537,7 +1533,7 @@ TEST_F(PanelKeysTest, PmInEntersPmWriteOutsideSatelliteModeOnly)
     sim->ClearTranscript();
     Click(IDC_PM_IN);
     EXPECT_EQ(panel->ControlText(IDC_SUB_NAME).toStdString(), "Enter Write CH");
-    typeThree();
+    TypeKeypad("3");
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"PI"}), Commands({"PI3;"}));
     EXPECT_FALSE(panel->m_keypad.pmWrite);
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -151,6 +152,21 @@ protected:
             }
         }
         ASSERT_TRUE(RunUntil([] { return platform::PendingMessageCount() == 0; }));
+    }
+
+    // Types a keypad sequence, each key's answers handled before the next:
+    // E is ENT, . the decimal point, digits on the keyboard.
+    void TypeKeypad(const std::string& keys)
+    {
+        for (char key : keys) {
+            if (key == 'E')
+                panel->OnEnt();
+            else if (key == '.')
+                QTest::keyClick(panel.get(), Qt::Key_Period);
+            else
+                QTest::keyClick(panel.get(), static_cast<Qt::Key>(Qt::Key_0 + (key - '0')));
+            HandleAnswersSoFar();
+        }
     }
 
     // Puts the radio in the satellite state an SA answer reports, as set at

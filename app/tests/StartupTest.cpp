@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -18,10 +19,14 @@
 
 namespace {
 
-pid_t StartProgram()
+// Starts the program with the given signals ignored, as nohup or a shell
+// starting a background job hands them on.
+pid_t StartProgram(std::initializer_list<int> ignored = {})
 {
     const pid_t child = fork();
     if (child == 0) {
+        for (const int signal : ignored)
+            ::signal(signal, SIG_IGN);
         execl(ORVANE5_BINARY, ORVANE5_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -58,25 +63,55 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds guard)
     return true;
 }
 
-// True once the process has its handlers for the termination signals in
-// place (the mask of caught signals in /proc).
-bool CatchesTerminationSignals(pid_t pid)
+unsigned long long MaskOf(std::initializer_list<int> numbers)
+{
+    unsigned long long mask = 0;
+    for (const int signal : numbers)
+        mask |= 1ULL << (signal - 1);
+    return mask;
+}
+
+// A mask of signals from the process's status in /proc: "SigCgt" (caught),
+// "SigIgn" (ignored); 0 when it cannot be read.
+unsigned long long SignalMask(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("SigCgt:", 0) != 0)
-            continue;
-        const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
-        const auto bit = [](int signal) { return 1ULL << (signal - 1); };
-        const unsigned long long wanted = bit(SIGTERM) | bit(SIGINT) | bit(SIGHUP);
-        return (caught & wanted) == wanted;
-    }
-    return false;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stoull(line.substr(field.size() + 1), nullptr, 16);
+    return 0;
+}
+
+// True once the process has its handlers for the signals in place.
+bool Catches(pid_t pid, std::initializer_list<int> numbers)
+{
+    return (SignalMask(pid, "SigCgt") & MaskOf(numbers)) == MaskOf(numbers);
+}
+
+bool CatchesTerminationSignals(pid_t pid)
+{
+    return Catches(pid, {SIGTERM, SIGINT, SIGHUP});
 }
 
 QString ProfilePath()
 {
     return platform::ConfigFolder() + "/VORNATH/ORVANE-5.ini";
+}
+
+// Sends the signal and expects the program to end as File > Exit ends it:
+// a normal exit that saves the main window's position ("xxxxxyyyyy"). A
+// program still running after the guard time is killed and fails the test.
+void ExpectSignalEndsAsFileExit(pid_t program, int signal)
+{
+    constexpr int kSavedPositionChars = 10;
+    kill(program, signal);
+    int status = 0;
+    const bool ended = EndsWithin(program, std::chrono::seconds(60), status);
+    if (!ended)
+        Kill(program);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), kSavedPositionChars);
 }
 
 } // namespace
@@ -115,16 +150,21 @@ TEST(StartupTest, TerminationSignalsEndTheProgramAsFileExitDoes)
 
         const pid_t program = StartProgram();
         ASSERT_TRUE(WaitFor([&] { return CatchesTerminationSignals(program); }, std::chrono::seconds(60)));
-        kill(program, signal);
-        int status = 0;
-        const bool ended = EndsWithin(program, std::chrono::seconds(60), status);
-        if (!ended)
-            Kill(program);
-        ASSERT_TRUE(ended);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectSignalEndsAsFileExit(program, signal));
 
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(profile));
-        EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
     }
+}
+
+// Started as nohup starts it, or as a background job of a script: SIGHUP and
+// SIGINT stay ignored once the program has its handlers in place, and
+// SIGTERM still ends it through File > Exit.
+TEST(StartupTest, HangupAndInterruptIgnoredAtStartStayIgnored)
+{
+    const pid_t program = StartProgram({SIGHUP, SIGINT});
+    ASSERT_TRUE(WaitFor([&] { return Catches(program, {SIGTERM}); }, std::chrono::seconds(60)));
+    EXPECT_EQ(SignalMask(program, "SigIgn") & MaskOf({SIGHUP, SIGINT}), MaskOf({SIGHUP, SIGINT}));
+    EXPECT_EQ(SignalMask(program, "SigCgt") & MaskOf({SIGHUP, SIGINT}), 0u);
+    ExpectSignalEndsAsFileExit(program, SIGTERM);
 }

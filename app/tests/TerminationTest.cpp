@@ -4,6 +4,9 @@
 #include "app/tests/PanelLinkFixture.h"
 #include "features/audio_editor/AudioDesignIds.h"
 #include "features/keying/KeyingIds.h"
+#include "multiwin/SetupIds.h"
+#include "platform/MainWindow.h"
+#include "platform/testing/PortLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,10 +15,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 
 TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelAsFileExitDoes)
 {
@@ -51,12 +58,15 @@ TEST_F(PanelLinkTest, ATerminationSignalClosesABoxOpenAboveThePanel)
 
 namespace {
 
+// How often the tests' watchers look, from whichever loop runs.
+constexpr int kWatchMs = 5;
+
 // Raises SIGTERM from the event loop once `ready` holds, asking at each of
 // the loop's turns (a nested dialog's loop included).
 void RaiseTermWhen(std::function<bool()> ready)
 {
     auto* poll = new QTimer;
-    poll->setInterval(5);
+    poll->setInterval(kWatchMs);
     QObject::connect(poll, &QTimer::timeout, [poll, ready = std::move(ready)] {
         if (!ready())
             return;
@@ -65,6 +75,23 @@ void RaiseTermWhen(std::function<bool()> ready)
         ::raise(SIGTERM);
     });
     poll->start();
+}
+
+// What the panel's loop returns when the guard ends it: the program would
+// still be running.
+constexpr int kStillRunning = -1;
+
+// Runs the panel's own loop, as the program does, until it ends; ends it
+// with kStillRunning when it has not ended after a guard time far above any
+// busy section's length.
+int RunPanelLoop(TestPanel& panel)
+{
+    constexpr int kGuardMs = 60000;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&panel] { panel.EndDialog(kStillRunning); });
+    guard.start(kGuardMs);
+    return static_cast<int>(panel.DoModal());
 }
 
 QWidget* TopLevelCaptioned(const QString& caption)
@@ -152,21 +179,190 @@ TEST_P(NestedDialogTerminationTest, ATerminationSignalEndsThePanelAsFileExitDoes
 INSTANTIATE_TEST_SUITE_P(SideWindowDialogs, NestedDialogTerminationTest, ::testing::ValuesIn(kNestedDialogs),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The radio's failed-tuning answers keep opening boxes, one inside the other;
-// the signal ends the panel whatever is open, and no box opens after it.
+namespace {
+
+// Closes every message box shown once the panel has gone (its ending has
+// begun), counting them: such a box would hold the program's end up until
+// someone clicks it.
+class LateBoxCloser {
+public:
+    explicit LateBoxCloser(const QWidget& panel) : panel_(panel)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (panel_.isVisible())
+                return;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) {
+                    ++closed_;
+                    widget->close();
+                }
+        });
+        poll_.start(kWatchMs);
+    }
+    int Closed() const { return closed_; }
+
+private:
+    const QWidget& panel_;
+    QTimer poll_;
+    int closed_ = 0;
+};
+
+// The radio sending an answer again and again, whatever the program's
+// thread is doing (sleeping inside the link's close included).
+class RepeatedAnswer {
+public:
+    RepeatedAnswer(radiosim::Simulator& sim, std::string answer, std::chrono::milliseconds every)
+        : thread_([this, &sim, answer = std::move(answer), every] {
+              std::unique_lock lock(mutex_);
+              while (!stopped_) {
+                  sim.Inject(answer);
+                  stop_.wait_for(lock, every);
+              }
+          })
+    {
+    }
+    ~RepeatedAnswer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        stop_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable stop_;
+    bool stopped_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+// The radio's failed-tuning answers keep coming ten times a second and
+// opening boxes, one inside the other; the signal ends the panel whatever
+// is open; no box opens after it, and the keep-alive asks nothing more once
+// automatic reporting is switched off.
 TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelWhileBoxesKeepOpening)
 {
     Start();
     ConnectAndWaitForRead();
     platform::SetMessageBoxAnswerer({});
-    constexpr int kAnswers = 20;
-    QTimer::singleShot(0, [&] {
-        for (int i = 0; i < kAnswers; ++i)
-            sim->Inject("AC002;");
-        RaiseTermWhen([] { return OpenMessageBoxes() >= 3; });
-    });
-    EXPECT_EQ(panel->DoModal(), IDCANCEL);
-    panel->DestroyWindow();
-    EXPECT_TRUE(sim->WaitForCommand("AI0;"));
+    const LateBoxCloser lateBoxes(*panel);
+    RaiseTermWhen([] { return OpenMessageBoxes() >= 3; });
+    {
+        const RepeatedAnswer failedTuning(*sim, "AC002;", std::chrono::milliseconds(100));
+        EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
+        panel->DestroyWindow();
+    }
+
+    EXPECT_EQ(lateBoxes.Closed(), 0);
     EXPECT_EQ(OpenMessageBoxes(), 0);
+    const Commands afterReportingOff = CommandsFrom("AI0;");
+    ASSERT_FALSE(afterReportingOff.empty());
+    EXPECT_EQ(Count(afterReportingOff, "PS;"), 0);
+    EXPECT_EQ(Count(afterReportingOff, "AI;"), 0);
+}
+
+namespace {
+
+// A section in which the panel is busy with the link and refuses File >
+// Exit, started from the panel's loop, and when the signal comes in it.
+struct BusySection {
+    const char* what;
+    bool connected; // the radio is connected and read first
+    void (*start)(TestPanel& panel);
+    bool (*running)(TestPanel& panel, const radiosim::Simulator& sim);
+};
+
+void PrintTo(const BusySection& section, std::ostream* out)
+{
+    *out << section.what;
+}
+
+// The radio's port names a device that does not exist.
+constexpr int kMissingDevicePort = 2;
+
+const BusySection kBusySections[] = {
+    {"PortOpenFailureBox", false,
+        [](TestPanel& panel) {
+            platform::WriteProfileInt("Setting", "PortNo", kMissingDevicePort);
+            panel.OnMenuCommand(ID_LINK_ON);
+        },
+        [](TestPanel&, const radiosim::Simulator&) {
+            return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        }},
+    {"FullReadOfF5", true, [](TestPanel& panel) { panel.OnMenuCommand(ID_REFRESH); },
+        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy(); }},
+    {"IdentityWaitOfControlOn", false, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+        [](TestPanel& panel, const radiosim::Simulator& sim) {
+            return panel.IsBusy() && Count(sim.ReceivedCommands(), "ID;") > 0;
+        }},
+    {"FullReadOfControlOn", false, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy() && panel.m_bRefreshDone; }},
+    {"VfoReset", true, [](TestPanel&) { platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0); },
+        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy(); }},
+};
+
+class BusySectionTerminationTest : public PanelLinkTest, public ::testing::WithParamInterface<BusySection> { };
+
+} // namespace
+
+// The signal comes while the panel is busy with the link: the section runs
+// to its end, and the panel then ends as File > Exit ends it.
+TEST_P(BusySectionTerminationTest, ATerminationSignalEndsThePanelWhenTheSectionEnds)
+{
+    const BusySection& section = GetParam();
+    // The port link of a device that does not exist, for the port failure.
+    const testing_env::PortLink missingDevice(kMissingDevicePort, "/nonexistent/ORVANE5-test-device");
+    Start();
+    if (section.connected)
+        ConnectAndWaitForRead();
+    platform::SetMessageBoxAnswerer({});
+
+    QTimer::singleShot(0, [&] {
+        RaiseTermWhen([&] { return section.running(*panel, *sim); });
+        section.start(*panel);
+    });
+    EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
+    EXPECT_FALSE(panel->IsBusy());
+    const bool linkWasOpen = panel->IsLinkOpen();
+    panel->DestroyWindow();
+
+    EXPECT_EQ(OpenMessageBoxes(), 0);
+    if (linkWasOpen) {
+        EXPECT_TRUE(sim->WaitForCommand("AI0;"));
+    }
+    EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkSections, BusySectionTerminationTest, ::testing::ValuesIn(kBusySections),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Once a signal has come, the panel's timers poll nothing, though the busy
+// section it came in (the reset's two seconds of waiting and its full read)
+// runs on.
+TEST_F(PanelLinkTest, AfterATerminationSignalTheKeepAliveAsksNothing)
+{
+    Start();
+    ConnectAndWaitForRead();
+    sim->ClearTranscript();
+    QTimer::singleShot(0, [&] {
+        RaiseTermWhen([&] {
+            if (!panel->IsBusy())
+                return false;
+            // Whatever the panel sends from here on follows the marker.
+            panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
+            return true;
+        });
+        platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0);
+    });
+    EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
+    panel->DestroyWindow();
+
+    ASSERT_TRUE(sim->WaitForCommand("AI0;"));
+    const Commands afterSignal = CommandsFrom(kMarkerQuery);
+    ASSERT_FALSE(afterSignal.empty());
+    EXPECT_EQ(Count(afterSignal, "PS;"), 0);
 }

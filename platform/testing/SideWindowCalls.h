@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <span>
@@ -48,15 +49,29 @@ inline void ExpectEachLeavesNoWindow(std::span<const NamedCall> calls)
     }
 }
 
+// The top-level windows on screen (a window's menus are top-level widgets
+// too, but hidden until they pop up).
+inline QWidgetList ShownTopLevels()
+{
+    QWidgetList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown.append(widget);
+    return shown;
+}
+
 // For a View function that returns 1 only when the call created its window:
-// the first call on a closed window returns 1 exactly when a window appeared,
-// a second call returns 0, and Destroy leaves no window.
+// on a closed window the first call shows one window and returns 1, a second
+// call returns 0 and shows that same window and no other, and Destroy leaves
+// no window.
 inline void ExpectViewReportsCreation(const std::function<int()>& view, const std::function<void()>& destroy)
 {
     ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
-    const int first = view();
-    EXPECT_EQ(first, QApplication::topLevelWidgets().isEmpty() ? 0 : 1);
+    EXPECT_EQ(view(), 1);
+    const QWidgetList created = ShownTopLevels();
+    EXPECT_EQ(created.size(), 1);
     EXPECT_EQ(view(), 0);
+    EXPECT_EQ(ShownTopLevels(), created);
     destroy();
     ExpectNoWindowLeft();
 }

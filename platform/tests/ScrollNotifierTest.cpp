@@ -6,13 +6,13 @@
 #include "platform/testing/SliderParts.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -21,6 +21,16 @@ using namespace platform;
 namespace {
 
 using Codes = std::vector<UINT>;
+
+// The two kinds of control the notifier serves, each made horizontal.
+struct SliderKind {
+    const char* name;
+    QAbstractSlider* (*make)();
+};
+const SliderKind kBothKinds[] = {
+    {"scroll bar", []() -> QAbstractSlider* { return new QScrollBar(Qt::Horizontal); }},
+    {"slider", []() -> QAbstractSlider* { return new QSlider(Qt::Horizontal); }},
+};
 
 class ScrollNotifierTest : public ::testing::Test {
 protected:
@@ -101,17 +111,9 @@ TEST_F(ScrollNotifierTest, ScrollBarActionsEndWithTheEndCode)
 // moving the same way as the code says.
 TEST_F(ScrollNotifierTest, ArrowKeysStepTowardsTheirSide)
 {
-    struct Case {
-        const char* kind;
-        std::function<QAbstractSlider*()> make;
-    };
-    const Case cases[] = {
-        {"scroll bar", [] { return new QScrollBar(Qt::Horizontal); }},
-        {"slider", [] { return new QSlider(Qt::Horizontal); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        Make(c.make());
+    for (const SliderKind& kind : kBothKinds) {
+        SCOPED_TRACE(kind.name);
+        Make(kind.make());
         slider_->setValue(50);
         QTest::keyClick(slider_, Qt::Key_Right);
         EXPECT_EQ(Take(), (Codes{SB_LINERIGHT, SB_ENDSCROLL}));
@@ -225,19 +227,12 @@ TEST_F(ScrollNotifierTest, AWindowDestroyedWhileTheMenuIsOpenGoesAfterIt)
 // value makes, and the end code follows on the key's release.
 TEST_F(ScrollNotifierTest, PageAndEdgeKeysGiveTheirMoveThenTheEndCode)
 {
-    struct Kind {
-        const char* name;
-        std::function<QAbstractSlider*()> make;
-    };
-    const Kind kinds[] = {
-        {"scroll bar", [] { return new QScrollBar(Qt::Horizontal); }},
-        {"slider", [] { return new QSlider(Qt::Horizontal); }},
-    };
     const Qt::Key keys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-    for (const Kind& kind : kinds) {
+    for (const SliderKind& kind : kBothKinds) {
         Make(kind.make());
         for (const Qt::Key key : keys) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", key " << QTest::toString(key));
+            SCOPED_TRACE(testing::Message()
+                         << kind.name << ", key " << QKeySequence(key).toString().toStdString());
             slider_->setValue(50);
             QTest::keyClick(window_.windowHandle(), key);
             const Codes codes = Take();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <csignal>
+#include <cstring>
 
 using platform::TerminationSignals;
 
@@ -30,22 +31,47 @@ TEST(TerminationSignalsTest, EachSignalReachesTheEventLoopAsOneCall)
     }
 }
 
-TEST(TerminationSignalsTest, LaterSignalsAreDroppedAndTheOldHandlersComeBack)
+// A signal that came while the program could not end yet is not the last
+// one it heeds.
+TEST(TerminationSignalsTest, LaterSignalsReachTheEventLoopTooAndTheOldHandlersComeBack)
 {
-    ::signal(SIGHUP, SIG_IGN);
     {
         int calls = 0;
         TerminationSignals watcher([&] { ++calls; });
-        EXPECT_NE(HandlerOf(SIGHUP), SIG_IGN);
-        ::raise(SIGTERM);
-        ::raise(SIGINT);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
-        ::raise(SIGHUP);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(calls, 1);
+        int expected = 0;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGTERM}) {
+            SCOPED_TRACE(strsignal(signal));
+            ASSERT_EQ(::raise(signal), 0);
+            ++expected;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return calls == expected; }));
+        }
     }
-    EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
-    EXPECT_EQ(HandlerOf(SIGTERM), SIG_DFL);
-    ::signal(SIGHUP, SIG_DFL);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        EXPECT_EQ(HandlerOf(signal), SIG_DFL) << strsignal(signal);
+}
+
+// Started with nohup, or as a background job of a shell without job
+// control, the program finds SIGHUP or SIGINT ignored: they stay ignored
+// while it runs and after. SIGTERM ends it all the same.
+TEST(TerminationSignalsTest, HangupAndInterruptIgnoredAtStartStayIgnored)
+{
+    struct Case {
+        int signal;
+        bool staysIgnored;
+    };
+    for (const Case c : {Case{SIGHUP, true}, Case{SIGINT, true}, Case{SIGTERM, false}}) {
+        SCOPED_TRACE(strsignal(c.signal));
+        ::signal(c.signal, SIG_IGN);
+        {
+            int calls = 0;
+            TerminationSignals watcher([&] { ++calls; });
+            EXPECT_EQ(HandlerOf(c.signal) == SIG_IGN, c.staysIgnored);
+            if (!c.staysIgnored) {
+                ASSERT_EQ(::raise(c.signal), 0);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
+            }
+        }
+        EXPECT_EQ(HandlerOf(c.signal), SIG_IGN);
+        ::signal(c.signal, SIG_DFL);
+    }
 }

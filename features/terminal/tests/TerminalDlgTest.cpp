@@ -133,12 +133,15 @@ protected:
         file.write(bytes);
         return path;
     }
-    void AnswerFileDialog(const QString& path)
+    // Picks the menu item, its file dialog answered with the path (the
+    // dialog's request is kept).
+    void MenuWithFile(int item, const QString& path)
     {
         platform::SetFileDialogAnswerer([path, this](const platform::FileDialogRequest& request) {
             fileRequests_.push_back(request);
             return path;
         });
+        Menu(item);
     }
 
     radiosim::Simulator sim_;
@@ -420,8 +423,7 @@ TEST_F(TerminalTest, ClearForgetsAHeldCharacter)
 TEST_F(TerminalTest, LoadingTheReceiveLogForgetsAHeldCharacter)
 {
     QuindleRXData("\xc3");
-    AnswerFileDialog(WriteFile("rx.txt", "loaded\r\n"));
-    Menu(ID_TRM_RX_OPEN);
+    MenuWithFile(ID_TRM_RX_OPEN, WriteFile("rx.txt", "loaded\r\n"));
     QuindleRXData("\xa9\x42");
     EXPECT_EQ(RxLog(), u"loaded\n\ufffdB"_qs);
 }
@@ -470,10 +472,8 @@ TEST_F(TerminalTest, LogsSaveAndLoadBack)
         SendLine(line);
     const QString rxPath = folder_.filePath("rx.txt");
     const QString txPath = folder_.filePath("tx.txt");
-    AnswerFileDialog(rxPath);
-    Menu(ID_TRM_RX_SAVE);
-    AnswerFileDialog(txPath);
-    Menu(ID_TRM_TX_SAVE);
+    MenuWithFile(ID_TRM_RX_SAVE, rxPath);
+    MenuWithFile(ID_TRM_TX_SAVE, txPath);
     ASSERT_TRUE(boxes_.empty());
     ASSERT_EQ(fileRequests_.size(), 2u);
     EXPECT_TRUE(fileRequests_[0].save);
@@ -495,10 +495,8 @@ TEST_F(TerminalTest, LogsSaveAndLoadBack)
     Menu(ID_TRM_RX_CLEAR);
     Menu(ID_TRM_TX_CLEAR);
     fileRequests_.clear();
-    AnswerFileDialog(rxPath);
-    Menu(ID_TRM_RX_OPEN);
-    AnswerFileDialog(txPath);
-    Menu(ID_TRM_TX_OPEN);
+    MenuWithFile(ID_TRM_RX_OPEN, rxPath);
+    MenuWithFile(ID_TRM_TX_OPEN, txPath);
     ASSERT_EQ(fileRequests_.size(), 2u);
     EXPECT_FALSE(fileRequests_[0].save);
     EXPECT_EQ(fileRequests_[0].folder, folder_.path());
@@ -542,8 +540,7 @@ TEST_F(TerminalTest, BadFilesLeaveTheLogsAsTheyWere)
     SendLine(u"kept"_qs);
     for (const Case& c : cases) {
         boxes_.clear();
-        AnswerFileDialog(c.path);
-        Menu(c.item);
+        MenuWithFile(c.item, c.path);
         ASSERT_EQ(boxes_.size(), 1u) << c.name;
         EXPECT_EQ(boxes_[0].text, c.text) << c.name;
         EXPECT_EQ(boxes_[0].caption, c.caption) << c.name;
@@ -552,8 +549,7 @@ TEST_F(TerminalTest, BadFilesLeaveTheLogsAsTheyWere)
         EXPECT_EQ(TxLines(), QStringList{u"kept"_qs}) << c.name;
     }
     boxes_.clear();
-    AnswerFileDialog(atLimit);
-    Menu(ID_TRM_TX_OPEN);
+    MenuWithFile(ID_TRM_TX_OPEN, atLimit);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(TxLines(), QStringList{QString(32766, u'y')});
 }
@@ -580,15 +576,12 @@ TEST_F(TerminalTest, AFullLogSavedLoadsBack)
     const QString saved = folder_.filePath("saved.txt");
     const auto shown = [](Log log) { return log == Log::Rx ? QStringList{RxLog()} : TxLines(); };
     for (const Case& c : cases) {
-        AnswerFileDialog(loaded);
-        Menu(c.open);
+        MenuWithFile(c.open, loaded);
         const QStringList before = shown(c.log);
         EXPECT_FALSE(before.join(QString()).isEmpty()) << c.name;
-        AnswerFileDialog(saved);
-        Menu(c.save);
+        MenuWithFile(c.save, saved);
         EXPECT_LE(QFileInfo(saved).size(), 32768) << c.name;
-        AnswerFileDialog(saved);
-        Menu(c.open);
+        MenuWithFile(c.open, saved);
         EXPECT_TRUE(boxes_.empty()) << c.name;
         EXPECT_EQ(shown(c.log), before) << c.name;
     }
@@ -601,10 +594,8 @@ TEST_F(TerminalTest, AFullReceiveLogFromTheRadioSavedLoadsBack)
     ASSERT_TRUE(RxLog().endsWith(u"\u00e9-line 2999\n"_qs));
     const QString before = RxLog();
     const QString path = folder_.filePath("rx.txt");
-    AnswerFileDialog(path);
-    Menu(ID_TRM_RX_SAVE);
-    AnswerFileDialog(path);
-    Menu(ID_TRM_RX_OPEN);
+    MenuWithFile(ID_TRM_RX_SAVE, path);
+    MenuWithFile(ID_TRM_RX_OPEN, path);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(RxLog(), before);
 }
@@ -614,8 +605,7 @@ TEST_F(TerminalTest, ALineSentToAFullTransmitLogDropsTheOldest)
     QByteArray lines;
     for (int i = 1; lines.size() + 6 <= 32768; ++i)
         lines += QByteArray::number(i).rightJustified(4, '0') + "\r\n";
-    AnswerFileDialog(WriteFile("tx.txt", lines));
-    Menu(ID_TRM_TX_OPEN);
+    MenuWithFile(ID_TRM_TX_OPEN, WriteFile("tx.txt", lines));
     const int count = TxList()->count();
     ASSERT_EQ(TxLines().front(), u"0001"_qs);
     SendLine(u"ab"_qs);
@@ -633,8 +623,7 @@ TEST_F(TerminalTest, ALongLoadedLineIsSentWhole)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(line + "\r\n"));
     file.close();
-    AnswerFileDialog(path);
-    Menu(ID_TRM_TX_OPEN);
+    MenuWithFile(ID_TRM_TX_OPEN, path);
     TxList()->setFocus();
     TxList()->setCurrentRow(0);
     QTest::keyClick(TxList(), Qt::Key_Return);

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,6 +120,38 @@ protected:
         Received();
         Click(IDC_VS_START);
         ASSERT_EQ(Window()->State(), SweepState::Scanning);
+    }
+
+    // Sweeps with menu 15 at `held` at the radio, cuts the radio off under
+    // the sweep, stops the sweep as the main program does and closes the
+    // window, then brings the radio back: the centre and menu 15 are written
+    // with the first answer the main program relays after that, and only
+    // with that one.
+    void ExpectWrittenOnceTheRadioIsBack(
+        char held, const std::function<void()>& cutOff, const std::function<void()>& bringBack)
+    {
+        const std::string heldSet = std::string("EX0150000") + held + ";";
+        ASSERT_TRUE(sim_.Operate(heldSet));
+        StoreMenuAnswer(55);
+        StartSweep(kLongIntervalIndex, true);
+        ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
+        ASSERT_EQ(sim_.MenuValue(15, 0), "0");
+        ASSERT_NO_FATAL_FAILURE(cutOff());
+        YalticScanStop();
+        ASSERT_EQ(Window()->State(), SweepState::Stopped);
+        Click(IDCANCEL);
+        YalticDestroy();
+        ASSERT_EQ(Window(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(bringBack());
+        EXPECT_EQ(sim_.MenuValue(15, 0), "0");
+        EXPECT_NE(sim_.Frequency('A'), 14'196'500);
+        sim_.ClearTranscript();
+        YalticMsgDC(0, 0);
+        EXPECT_EQ(Received(), (Commands{"FA00014196500;", heldSet, "EX0150000;"}));
+        EXPECT_EQ(sim_.MenuValue(15, 0), std::string(1, held));
+        EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
+        YalticMsgDC(0, 0);
+        EXPECT_EQ(Received(), Commands{});
     }
 
     radiosim::Simulator sim_{radiosim::SimulatorOptions{.still = true, .baud = 0, .logPath = {}}};
@@ -240,7 +273,7 @@ TEST_F(VisualScanTest, SliderKeysTuneWhilePaused)
     auto* slider = static_cast<QSlider*>(Item(IDC_VS_SLIDER));
     slider->setFocus();
     for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         const int before = slider->value();
         QTest::keyClick(slider, key);
         EXPECT_NE(slider->value(), before);
@@ -371,30 +404,9 @@ TEST_F(VisualScanTest, ShownAgainHoldsMenu15AtZeroAndGivesBackTheFirstRead)
 // radio answers on the next connection, and only once.
 TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
 {
-    ASSERT_TRUE(sim_.Operate("EX01500007;"));
-    StoreMenuAnswer(55);
-    StartSweep(kLongIntervalIndex, true);
-    ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
-    ASSERT_EQ(sim_.MenuValue(15, 0), "0");
-    link_.Close();
-    // As the main program does when the link has closed, then the user
-    // closes the window.
-    YalticScanStop();
-    ASSERT_EQ(Window()->State(), SweepState::Stopped);
-    Click(IDCANCEL);
-    YalticDestroy();
-    ASSERT_EQ(Window(), nullptr);
-    ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
-    EXPECT_EQ(sim_.MenuValue(15, 0), "0");
-    EXPECT_NE(sim_.Frequency('A'), 14'196'500);
-    sim_.ClearTranscript();
-    // The first answer the main program relays.
-    YalticMsgDC(0, 0);
-    EXPECT_EQ(Received(), (Commands{"FA00014196500;", "EX01500007;", "EX0150000;"}));
-    EXPECT_EQ(sim_.MenuValue(15, 0), "7");
-    EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
-    YalticMsgDC(0, 0);
-    EXPECT_EQ(Received(), Commands{});
+    ExpectWrittenOnceTheRadioIsBack(
+        '7', [&] { link_.Close(); },
+        [&] { ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1); });
 }
 
 // The radio is switched off under a sweep: it takes nothing but PS1, so the
@@ -403,31 +415,11 @@ TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
 // library (the full read that follows), and only once.
 TEST_F(VisualScanTest, WhatARadioSwitchedOffCouldNotTakeIsWrittenOnceItIsOn)
 {
-    ASSERT_TRUE(sim_.Operate("EX01500005;"));
-    StoreMenuAnswer(55);
-    StartSweep(kLongIntervalIndex, true);
-    ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
-    ASSERT_EQ(sim_.MenuValue(15, 0), "0");
-    ASSERT_TRUE(sim_.Operate("PS0;"));
-    Store("PS", [&] { return link_.ConnPS("R", 0); });
-    // As the main program does when the radio reports itself off, then the
-    // user closes the window.
-    YalticScanStop();
-    ASSERT_EQ(Window()->State(), SweepState::Stopped);
-    Click(IDCANCEL);
-    YalticDestroy();
-    ASSERT_EQ(Window(), nullptr);
-    ASSERT_TRUE(sim_.Operate("PS1;"));
-    Store("PS", [&] { return link_.ConnPS("R", 0); });
-    EXPECT_EQ(sim_.MenuValue(15, 0), "0");
-    EXPECT_NE(sim_.Frequency('A'), 14'196'500);
-    sim_.ClearTranscript();
-    YalticMsgDC(0, 0);
-    EXPECT_EQ(Received(), (Commands{"FA00014196500;", "EX01500005;", "EX0150000;"}));
-    EXPECT_EQ(sim_.MenuValue(15, 0), "5");
-    EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
-    YalticMsgDC(0, 0);
-    EXPECT_EQ(Received(), Commands{});
+    const auto power = [&](const char* command) {
+        ASSERT_TRUE(sim_.Operate(command));
+        Store("PS", [&] { return link_.ConnPS("R", 0); });
+    };
+    ExpectWrittenOnceTheRadioIsBack('5', [&] { power("PS0;"); }, [&] { power("PS1;"); });
 }
 
 TEST_F(VisualScanTest, StepListKeepsTheStepAcrossBandsAndSetsTheSubStep)
