@@ -85,8 +85,8 @@ struct MemoryAnswer {
     UINT group = 0;
     char name[20] = {};
 
-    // The channel number: bank times 100 plus the channel.
-    int Number() const { return static_cast<int>(bank * 100 + channel); }
+    // The channel number: bank times kChannelsPerBank plus the channel.
+    int Number() const { return static_cast<int>(bank * kChannelsPerBank + channel); }
 };
 
 // Reads the stored part of a memory channel once; false when none is stored.

@@ -204,6 +204,23 @@ inline std::int64_t ParseFrequency(const BYTE* text)
     return ParseFrequency(reinterpret_cast<const char*>(text));
 }
 
-// The first memory channel number (bank x 100 + channel) of the program-scan
-// range pairs, which run to the last channel.
-constexpr int kProgramScanChannels = 290;
+// Memory channels go by bank and channel (MR, MC); a channel's number is its
+// bank times kChannelsPerBank plus its channel.
+constexpr UINT kChannelsPerBank = 100;
+
+// The call channel.
+constexpr UINT kCallBank = 3;
+constexpr UINT kCallBankChannel = 0;
+constexpr int kCallChannel = kCallBank * kChannelsPerBank + kCallBankChannel;
+
+// The program-scan range pairs: bank 2 from channel 90 to the last one;
+// kProgramScanChannels is the first one's number.
+constexpr UINT kProgramScanBank = 2;
+constexpr UINT kFirstProgramScanPair = 90;
+constexpr int kProgramScanChannels = kProgramScanBank * kChannelsPerBank + kFirstProgramScanPair;
+
+// Whether a channel is one of the program-scan range pairs.
+constexpr bool IsProgramScanPair(UINT bank, UINT channel)
+{
+    return bank == kProgramScanBank && channel >= kFirstProgramScanPair;
+}

@@ -118,7 +118,7 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
     }
     if (!onMemory)
         return;
-    const bool rangePair = bank * 100 + channel >= kProgramScanChannels;
+    const bool rangePair = bank * kChannelsPerBank + channel >= kProgramScanChannels;
     EnableMenuItem(ID_SCAN_SLOW_SCAN_FREQ, rangePair);
     if (rangePair && changed && control == 0)
         m_pCadrel->ConnSS("R", 0);
@@ -160,7 +160,8 @@ void CRadioPanelDlg::DispQR(UINT on, UINT channel)
 
 void CRadioPanelDlg::DispSS(UINT value)
 {
-    const bool slowScanChannel = m_display.rxVfo[0] == kVfoMemory && m_nBank[0] == 2 && m_nChannel[0] >= 90;
+    const bool slowScanChannel
+        = m_display.rxVfo[0] == kVfoMemory && IsProgramScanPair(m_nBank[0], m_nChannel[0]);
     const bool shown = value == 1 && (slowScanChannel || m_display.scan[0] == 1);
     SetControlText(IDC_MAIN_ASTERISK, shown ? "*" : "");
 }

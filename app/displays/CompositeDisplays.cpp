@@ -99,7 +99,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
             if (m_display.rxVfo[0] == kVfoMemory)
                 m_pCadrel->ConnMR(1, s.bank, s.channel);
             else if (m_display.rxVfo[0] == kVfoCall)
-                m_pCadrel->ConnMR(1, 3, 0);
+                m_pCadrel->ConnMR(1, kCallBank, kCallBankChannel);
         }
         if (s.scan != 0)
             DispMD(s.mode);

@@ -60,11 +60,11 @@ void CRadioPanelDlg::DispFR(UINT code)
         } else if (code == kVfoMemory) {
             AskMemoryChannel(1, 0);
         } else if (code == kVfoCall) {
-            m_nBank[1] = 3;
-            m_nChannel[1] = 0;
+            m_nBank[1] = kCallBank;
+            m_nChannel[1] = kCallBankChannel;
             BlankChannelFields(1, true);
             SetControlText(DisplayId::kChannelCells[1][2], "C");
-            m_pCadrel->ConnMR(0, 3, 0);
+            m_pCadrel->ConnMR(0, kCallBank, kCallBankChannel);
         }
         SetMemoryLed();
         return;
@@ -106,7 +106,7 @@ void CRadioPanelDlg::DispFR(UINT code)
         break;
     case kVfoCall:
         SetControlText(DisplayId::kChannelCells[0][2], "C");
-        m_pCadrel->ConnMR(0, 3, 0);
+        m_pCadrel->ConnMR(0, kCallBank, kCallBankChannel);
         m_pCadrel->ConnIF();
         break;
     default:

@@ -153,8 +153,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
         break;
     }
     case IDC_QUICK_MIN: {
-        const UINT band = GetControlBand() == 1 ? 1 : 0;
-        if (GetRxVfo() == kVfoMemory && m_nBank[band] * 100 + m_nChannel[band] >= kProgramScanChannels) {
+        if (GetRxVfo() == kVfoMemory && ChannelNumber(GetControlBand()) >= kProgramScanChannels) {
             m_keys.minHoldUsed = FALSE;
             SetTimer(IDT_MIN_HOLD, kHoldMs);
         }
@@ -220,8 +219,7 @@ void CRadioPanelDlg::OnHoldTimer(UINT id)
         break;
     case IDT_MIN_HOLD: {
         m_keys.minHoldUsed = TRUE;
-        const UINT band = GetControlBand() == 1 ? 1 : 0;
-        if (m_nBank[band] * 100 + m_nChannel[band] >= kProgramScanChannels)
+        if (ChannelNumber(GetControlBand()) >= kProgramScanChannels)
             m_pCadrel->ConnSS("W", 2);
         break;
     }

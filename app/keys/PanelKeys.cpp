@@ -675,12 +675,6 @@ struct PanelKeyActions {
         Link(d).ConnBC("W", to);
     }
 
-    static UINT ControlChannelNumber(Self& d)
-    {
-        const UINT band = d.GetControlBand() == 1 ? 1 : 0;
-        return d.m_nBank[band] * 100 + d.m_nChannel[band];
-    }
-
     static void QuickStore(Self& d)
     {
         if (d.m_keys.minHoldUsed) {
@@ -688,7 +682,7 @@ struct PanelKeyActions {
             return;
         }
         if (d.GetRxVfo() == kVfoMemory) {
-            if (ControlChannelNumber(d) >= kProgramScanChannels)
+            if (d.ChannelNumber(d.GetControlBand()) >= kProgramScanChannels)
                 Toggle(Link(d), &CCadrel::RcvDataSS, &CCadrel::ConnSS);
             return;
         }

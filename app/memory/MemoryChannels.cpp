@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kCallChannel = 300;
 constexpr char kNoFrequency[] = "00000000000";
 
 // The record's tone kinds.
@@ -63,7 +62,7 @@ bool HasFrequency(const char* text)
 int CRadioPanelDlg::ChannelNumber(UINT band) const
 {
     const UINT b = band == 1 ? 1 : 0;
-    return static_cast<int>(m_nBank[b] * 100 + m_nChannel[b]);
+    return static_cast<int>(m_nBank[b] * kChannelsPerBank + m_nChannel[b]);
 }
 
 void CRadioPanelDlg::ResetMemoryRecord(int band)
@@ -118,7 +117,8 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
             FormatFrequency(record.rxFreqText, mr.hertz);
             if (band == 0)
                 record.rxFreqHz = mr.hertz;
-            const bool rangePair = mr.channel >= 90 && (m_nModelId == kIdentityBasic || mr.bank == 2);
+            const bool rangePair = mr.channel >= kFirstProgramScanPair
+                && (m_nModelId == kIdentityBasic || mr.bank == kProgramScanBank);
             record.kind = rangePair ? 2 : 1;
             if (rangePair && m_nModelId == kIdentityFull)
                 m_pCadrel->ConnMR(1, mr.bank, mr.channel);
@@ -246,7 +246,7 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
         SetControlText(IDC_VFO_M_RIGHT, QString());
         if (control == 0) {
             m_pCadrel->ConnIF();
-            if (rx == kVfoMemory && mr.bank == 2 && mr.channel >= 90)
+            if (rx == kVfoMemory && IsProgramScanPair(mr.bank, mr.channel))
                 m_pCadrel->ConnSS("R", 0);
         }
         return;
@@ -309,7 +309,7 @@ void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)
             if (mr.part == 1)
                 m_pCadrel->ConnIF();
             else
-                m_pCadrel->ConnMR(1, 3, 0);
+                m_pCadrel->ConnMR(1, kCallBank, kCallBankChannel);
         }
         return;
     }
