@@ -126,7 +126,7 @@ void ApplyLinkEffects(
         // Radio-menu item 055 switched to 1 turns on the TNC: its text follows.
         link.status.direct = answer.substr(0, 10) == "EX05500001";
     } else if (model == kModelQm3800 && command.Is("TC")) {
-        link.status.direct = entry.numbers[1] == 0;
+        link.status.direct = entry.numbers[1] == kTncOn;
     }
 }
 

@@ -88,7 +88,8 @@ enum BandCode : UINT {
     kBandSubUpper = 16, // the sub receiver's 430 MHz band (300 to 512 MHz when wide)
 };
 
-// The TNC's state in the TC answer's second field.
+// The TNC's state in the TC answer's second field, and the state the TC set
+// switches it to (CCadrel::ConnTC's on).
 enum TncState : UINT {
     kTncOn = 0,
     kTncOff = 1,

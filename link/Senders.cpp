@@ -285,9 +285,9 @@ int CCadrel::ConnTC(const char* rw, UINT p1, UINT on)
     // The set form carries control characters around the command, and
     // leaving terminal mode goes out in terminal mode itself.
     LinkState& link = State();
-    if (!link.connected || link.model != kModelQm3800 || on > 1)
+    if (!link.connected || link.model != kModelQm3800 || on > kTncOff)
         return 0;
-    if (on == 1) {
+    if (on == kTncOff) {
         link.status.direct = false;
         static constexpr BYTE kLeave[] = {0x03, ';', '\r', 'T', 'C', ' ', '1', ';', '\r'};
         return Write(kLeave, sizeof kLeave);

@@ -83,7 +83,7 @@ void CRadioPanelDlg::OnLinkOn()
     static const BYTE separator[] = ";";
     m_pCadrel->ConnDirect(separator);
     platform::Sleep(100);
-    m_pCadrel->ConnTC("W", 0, 1);
+    m_pCadrel->ConnTC("W", 0, kTncOff);
     platform::Sleep(300);
     m_pCadrel->ConnID();
     EnableMenuItem(ID_REFRESH, true);

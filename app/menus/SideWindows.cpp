@@ -232,7 +232,7 @@ void CRadioPanelDlg::RequestTncMode()
     YalticDestroy();
     TraskelDestroy();
     // TNC mode starts when the radio answers.
-    m_pCadrel->ConnTC("W", 0, 0);
+    m_pCadrel->ConnTC("W", 0, kTncOn);
 }
 
 void CRadioPanelDlg::DispTC(UINT tnc)
@@ -276,9 +276,9 @@ void CRadioPanelDlg::OnTerminalClosed(WPARAM)
     // ETX and a carriage return end the TNC's command line.
     static const BYTE kEndOfText[] = {0x03, '\r', 0};
     m_pCadrel->ConnDirect(kEndOfText);
-    m_pCadrel->ConnTC("W", 0, 0);
+    m_pCadrel->ConnTC("W", 0, kTncOn);
     PumpedPauses(5);
-    m_pCadrel->ConnTC("W", 0, 1);
+    m_pCadrel->ConnTC("W", 0, kTncOff);
     OnLinkOff();
     m_tnc.leaving = FALSE;
     platform::Sleep(100);

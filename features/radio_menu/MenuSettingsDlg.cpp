@@ -5,6 +5,7 @@
 #include "controls/ListBoxEx.h"
 #include "features/radio_menu/MenuSettingsIds.h"
 #include "link/AnswerNumber.h"
+#include "link/RadioCodes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -314,7 +315,7 @@ void CMenuSettingsDlg::OnValueListSelChange()
             SelectRow(m_pValues, 0);
             return;
         }
-        m_pCadrel->ConnTC("W", 0, 0);
+        m_pCadrel->ConnTC("W", 0, kTncOn);
         OnCancel();
         return;
     }
