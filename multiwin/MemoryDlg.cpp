@@ -344,7 +344,7 @@ void CMemoryDlg::OnModeChange(QComboBox* modes, QComboBox* steps)
 {
     const int kept = steps->currentIndex();
     const int index = modes->currentIndex();
-    FillSteps(steps, index >= 0 ? kListedModes[index] : 0);
+    FillSteps(steps, index >= 0 ? static_cast<int>(kListedModes[index]) : 0);
     Select(steps, std::min(kept, steps->count() - 1));
 }
 
