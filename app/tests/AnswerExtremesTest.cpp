@@ -98,8 +98,9 @@ protected:
     {
         // The radio menu and the visual scan open only while P.C.T. is off
         // (the radio of identity 18 has no P.C.T.).
-        if (GetParam() == kIdentityFull)
+        if (GetParam() == kIdentityFull) {
             ASSERT_TRUE(sim->Operate("CM0;"));
+        }
         sim->Inject("CM0;");
         HandleAnswersSoFar();
         for (int id : kSideWindowMenus)

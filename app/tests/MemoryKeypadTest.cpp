@@ -52,7 +52,9 @@ protected:
     // memory on the channel given (the radio's MC form).
     void ConnectOnVfoA(int identity, const std::string& memoryChannel)
     {
-        Start({.identity = identity});
+        radiosim::SimulatorOptions options;
+        options.identity = identity;
+        Start(options);
         sim->SetFrequency('A', 7'050'000);
         sim->SetMode(kModeLsb);
         ASSERT_TRUE(sim->Operate(memoryChannel));
