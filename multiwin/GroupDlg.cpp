@@ -71,6 +71,7 @@ BOOL CGroupDlg::OnInitDialog()
     CSideWindow::OnInitDialog();
     ApplyMainWindowFont();
     m_nBand = kNoBand;
+    m_nPairsBand = kNoAnswer;
     m_pCadrel = std::make_unique<CCadrel>();
     BindControls();
     if (LayoutBeforeFirstRead())
@@ -160,6 +161,7 @@ void CGroupDlg::SetPairs(const int (&values)[kGroups])
         const int value = values[group];
         SetPair(group, value == 0 || value == 1 ? std::optional<bool>(value == 1) : std::nullopt);
     }
+    m_nPairsBand = m_nBand;
 }
 
 std::optional<CGroupDlg::GroupStates> CGroupDlg::ReadPairs() const
@@ -186,7 +188,11 @@ void CGroupDlg::OnButtonAll()
 
 void CGroupDlg::OnButtonOk()
 {
-    // Pairs never read from the radio are never written back to it.
+    // Pairs never read from the radio are never written back to it, nor
+    // are the last band's pairs while the new band's answer is on its way:
+    // the radio would store them in the new band.
+    if (m_nPairsBand != m_nBand)
+        return;
     const std::optional<GroupStates> on = ReadPairs();
     if (!on || !WriteGroups(*on))
         return;

@@ -40,7 +40,8 @@ public:
     // it and the groups are read again. The same band again does nothing.
     void SetBand(int band);
     // One value per group: 1 ON, 0 OFF; any other value leaves the pair
-    // with neither checked (not known).
+    // with neither checked (not known). The pairs then belong to the band
+    // on show: OK writes them only while the band stays the same.
     void SetPairs(const int (&values)[kGroups]);
 
 protected:
@@ -72,4 +73,7 @@ private:
     std::unique_ptr<CCadrel> m_pCadrel;
     std::map<int, QWidget*> m_controls;
     int m_nBand = 0;
+    int m_nPairsBand = kNoAnswer; // the band on show when the last answer set the pairs
+
+    static constexpr int kNoAnswer = -1; // no answer has set the pairs yet
 };

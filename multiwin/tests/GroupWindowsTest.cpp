@@ -19,26 +19,32 @@ namespace {
 using kavrel_test::AnswerFeed;
 using kavrel_test::Commands;
 
-// The main program's part: hands the radio's SU answers to the window.
-class ScanAnswerForwarder : public platform::MessageReceiver {
+// The main program's part: hands the radio's MU and SU answers to the
+// windows and counts them.
+class GroupAnswerForwarder : public platform::MessageReceiver {
 public:
-    explicit ScanAnswerForwarder(CCadrel& link) : link_(link), handle_(platform::RegisterWindow(this))
+    explicit GroupAnswerForwarder(CCadrel& link) : link_(link), handle_(platform::RegisterWindow(this))
     {
         link_.WinMsgSendReg(handle_);
     }
-    ~ScanAnswerForwarder() override { platform::UnregisterWindow(handle_); }
-    int answers = 0; // SU answers handed on
+    ~GroupAnswerForwarder() override { platform::UnregisterWindow(handle_); }
+    int memoryAnswers = 0; // MU answers handed on
+    int scanAnswers = 0; // SU answers handed on
 
     void OnWindowMessage(UINT message, WPARAM, LPARAM) override
     {
         UINT v[11] = {};
-        if (message != WM_LINK_ANSWER + cadrel::AnswerNotice("SU")
-            || link_.RcvDataSU(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10])
-                != 1)
-            return;
         const auto g = [&v](int i) { return static_cast<int>(v[i]); };
-        KavrelMsgSU(g(0), g(1), g(2), g(3), g(4), g(5), g(6), g(7), g(8), g(9), g(10));
-        ++answers;
+        if (message == WM_LINK_ANSWER + cadrel::AnswerNotice("MU")
+            && link_.RcvDataMU(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]) == 1) {
+            KavrelMsgMU(g(0), g(1), g(2), g(3), g(4), g(5), g(6), g(7), g(8), g(9));
+            ++memoryAnswers;
+        } else if (message == WM_LINK_ANSWER + cadrel::AnswerNotice("SU")
+            && link_.RcvDataSU(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10])
+                == 1) {
+            KavrelMsgSU(g(0), g(1), g(2), g(3), g(4), g(5), g(6), g(7), g(8), g(9), g(10));
+            ++scanAnswers;
+        }
     }
 
 private:
@@ -83,6 +89,13 @@ protected:
     static QComboBox* ScanType(QDialog* window)
     {
         return window->findChild<QComboBox*>(QString::number(IDC_SCAN_TYPE));
+    }
+    // From now on the radio answers well after the window could act.
+    void AnswerLate()
+    {
+        radiosim::Faults late;
+        late.delayMs = 1500;
+        line_.Radio().SetFaults(late);
     }
 
     kavrel_test::MainWindow main_;
@@ -139,6 +152,35 @@ TEST_F(GroupWindowsTest, MemoryOkNeverWritesUnknownOrAllOffGroups)
     EXPECT_EQ(line_.Written(), Commands{"MU;"});
 }
 
+TEST_F(GroupWindowsTest, MemoryOkWritesNothingUntilTheNewBandsGroupsArrive)
+{
+    ASSERT_TRUE(line_.Radio().Operate("MU1000000001;"));
+    GroupAnswerForwarder forwarder(line_.Link());
+    RadioMgrView(nullptr);
+    QDialog* window = WindowTitled("Memory Group Use");
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.memoryAnswers == 1; }));
+    EXPECT_EQ(Pairs(window), "1000000001");
+    line_.Written();
+
+    // The control band goes to the sub band, whose groups differ, and the
+    // radio answers late: the pairs still show the main band's groups, which
+    // an OK now would write to the sub band.
+    ASSERT_TRUE(line_.Radio().Operate("DC01;"));
+    ASSERT_TRUE(line_.Radio().Operate("MU0100000000;"));
+    AnswerLate();
+    KavrelMsgDC(0, 1);
+    Click(window, IDC_GROUP_OK);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(line_.Written(), Commands{"MU;"});
+
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.memoryAnswers == 2; }));
+    EXPECT_EQ(Pairs(window), "0100000000");
+    Click(window, IDC_GROUP_ON[9]);
+    Click(window, IDC_GROUP_OK);
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(line_.Written(), (Commands{"MU0100000001;", "MU;"}));
+}
+
 TEST_F(GroupWindowsTest, EnterActsOnlyOnAFocusedButton)
 {
     RadioMgrView(nullptr);
@@ -191,30 +233,59 @@ TEST_F(GroupWindowsTest, ScanGroupsOfTheSelectedType)
 TEST_F(GroupWindowsTest, ScanOkWritesOnlyTheTypeWhoseAnswerIsShown)
 {
     ASSERT_TRUE(line_.Radio().Operate("SU11010000000;")); // MEMORY Scan: groups 0 and 2 on
-    ScanAnswerForwarder forwarder(line_.Link());
+    GroupAnswerForwarder forwarder(line_.Link());
     RadioSgrView(nullptr);
     QDialog* window = WindowTitled("Scan Group Set");
-    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.answers == 1; }));
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.scanAnswers == 1; }));
     EXPECT_EQ(Pairs(window), "0000000000");
     line_.Written();
 
     // The radio answers late: the user picks MEMORY Scan and clicks OK at
     // once, while the pairs still show PROGRAM/VFO Scan.
-    radiosim::Faults late;
-    late.delayMs = 1500;
-    line_.Radio().SetFaults(late);
+    AnswerLate();
     ScanType(window)->setFocus();
     QTest::keyClick(ScanType(window), Qt::Key_Down);
     Click(window, IDC_GROUP_OK);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(line_.Written(), Commands{"SU1;"});
 
-    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.answers == 2; }));
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.scanAnswers == 2; }));
     EXPECT_EQ(Pairs(window), "1010000000");
     Click(window, IDC_GROUP_ON[9]);
     Click(window, IDC_GROUP_OK);
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(line_.Written(), (Commands{"SU11010000001;", "SU1;"}));
+}
+
+TEST_F(GroupWindowsTest, ScanOkWritesNothingUntilTheNewBandsGroupsArrive)
+{
+    ASSERT_TRUE(line_.Radio().Operate("SU11010000000;")); // MEMORY Scan: groups 0 and 2 on
+    GroupAnswerForwarder forwarder(line_.Link());
+    RadioSgrView(nullptr);
+    QDialog* window = WindowTitled("Scan Group Set");
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.scanAnswers == 1; }));
+    ScanType(window)->setFocus();
+    QTest::keyClick(ScanType(window), Qt::Key_Down); // MEMORY Scan
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.scanAnswers == 2; }));
+    EXPECT_EQ(Pairs(window), "1010000000");
+    line_.Written();
+
+    // The sub band's MEMORY Scan groups differ; with the answer late the
+    // pairs still show the main band's.
+    ASSERT_TRUE(line_.Radio().Operate("DC01;"));
+    ASSERT_TRUE(line_.Radio().Operate("SU10100000000;"));
+    AnswerLate();
+    KavrelMsgDC(0, 1);
+    Click(window, IDC_GROUP_OK);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(line_.Written(), Commands{"SU1;"});
+
+    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return forwarder.scanAnswers == 3; }));
+    EXPECT_EQ(Pairs(window), "0100000000");
+    Click(window, IDC_GROUP_ON[9]);
+    Click(window, IDC_GROUP_OK);
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(line_.Written(), (Commands{"SU10100000001;", "SU1;"}));
 }
 
 TEST_F(GroupWindowsTest, ScanCancelAsksForTheFirstType)
