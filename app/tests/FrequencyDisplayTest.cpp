@@ -362,8 +362,13 @@ TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
 TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughAnFcReport)
 {
     Connect();
-    sim->Operate("SB1;");
-    sim->Operate("DC01;");
+    // The panel reads the sub band's settings when the sub receiver comes on
+    // and gives the radio its control band back afterwards: the operator
+    // turns to the sub band once that is done.
+    ASSERT_TRUE(sim->Operate("SB1;"));
+    ASSERT_TRUE(Shows([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(sim->Operate("DC01;"));
     ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
     HandleAnswersSoFar();
     TypeKeypad("E433");
