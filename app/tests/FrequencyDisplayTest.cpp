@@ -357,28 +357,46 @@ TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
 }
 
 // A frequency typed for the sub band keeps its digits on the sub display
-// while the radio reports the sub receiver's frequency; ENT then sends what
-// was typed, and the display follows the radio again.
-TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughAnFcReport)
+// while the radio reports the sub band's frequency (FC for the sub receiver,
+// IF for the control band); ENT then sends what was typed, and the display
+// follows the radio again. An entry cleared after such a report shows the
+// reported frequency.
+TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubFrequencyReport)
 {
+    Status status;
+    status.hertz = 145'500'000;
+    status.mode = 4;
+    const std::string reports[] = {"FC00145500000;", StatusAnswer("IF", status)};
     Connect();
     sim->Operate("SB1;");
     sim->Operate("DC01;");
     ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
     HandleAnswersSoFar();
-    TypeKeypad("E433");
-    const std::string typed = SubDigits();
-    ASSERT_TRUE(panel->m_keypad.on);
-    Send("FC00145500000;");
-    EXPECT_EQ(SubDigits(), typed);
-    sim->ClearTranscript();
-    TypeKeypad(".2E");
-    Commands sets;
-    for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
-        if (command.size() > 3)
-            sets.push_back(command);
-    EXPECT_EQ(sets, Commands({"FC00433200000;"}));
-    EXPECT_TRUE(Shows([&] { return SubDigits() == "  433200000"; })) << SubDigits();
+    for (const std::string& report : reports) {
+        SCOPED_TRACE(report);
+        // The radio is on the frequency its report carries.
+        sim->SetFrequency('C', status.hertz);
+        HandleAnswersSoFar();
+        TypeKeypad("E433");
+        const std::string typed = SubDigits();
+        ASSERT_TRUE(panel->m_keypad.on);
+        Send(report);
+        EXPECT_EQ(SubDigits(), typed);
+        sim->ClearTranscript();
+        TypeKeypad(".2E");
+        Commands sets;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+            if (command.size() > 3)
+                sets.push_back(command);
+        EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+        EXPECT_TRUE(Shows([&] { return SubDigits() == "  433200000"; })) << SubDigits();
+
+        TypeKeypad("E43");
+        Send(report);
+        panel->Control<QAbstractButton>(IDC_CLR)->click();
+        ASSERT_FALSE(panel->m_keypad.on);
+        EXPECT_EQ(SubDigits(), "  145500000");
+    }
 }
 
 // The sub receiver's frequency reported while the RIT offset covers the sub
