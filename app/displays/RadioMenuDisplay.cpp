@@ -143,7 +143,9 @@ void CRadioPanelDlg::RedrawForTransverter()
     const UINT control = GetControlBand();
     const bool subShown = control == 1 || m_satellite.on
         || (control == 0 && !rit && !IsXitOn() && (m_bSplit || m_bSubReceiver));
-    if (subShown)
+    // A frequency being typed for the sub band keeps its digits; the entry's
+    // end shows the sub frequency with the new offset.
+    if (subShown && !KeypadOnSubBand())
         DispSubFreq(m_nSubFreq);
 }
 

@@ -399,6 +399,47 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubFrequenc
     }
 }
 
+// Answers that redraw the sub display from the stored sub frequency leave a
+// frequency being typed for the sub band alone as well: the transverter
+// switched on at the radio, and the reverse state of an FM repeater shift.
+TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubDisplayRedraw)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> radioSettings;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"transverter on", {}, "EX02500001;"},
+        {"reverse on", {"MD4;", "OS1;"}, "TS1;"},
+    };
+    Connect();
+    sim->Operate("SB1;");
+    sim->Operate("DC01;");
+    ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
+    HandleAnswersSoFar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& setting : c.radioSettings)
+            ASSERT_TRUE(sim->Operate(setting)) << setting;
+        HandleAnswersSoFar();
+        TypeKeypad("E433");
+        const std::string typed = SubDigits();
+        ASSERT_TRUE(panel->m_keypad.on);
+        Send(c.report);
+        EXPECT_EQ(SubDigits(), typed);
+        sim->ClearTranscript();
+        TypeKeypad(".2E");
+        Commands sets;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+            if (command.size() > 3)
+                sets.push_back(command);
+        EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+        sim->SetFrequency('C', 145'000'000);
+        HandleAnswersSoFar();
+    }
+}
+
 // The sub receiver's frequency reported while the RIT offset covers the sub
 // display is the one shown when RIT goes off.
 TEST_F(FrequencyDisplayTest, SubReceiverFrequencyReportedUnderRitShowsWhenRitEnds)
