@@ -400,8 +400,9 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubFrequenc
 }
 
 // Answers that redraw the sub display from the stored sub frequency leave a
-// frequency being typed for the sub band alone as well: the transverter
-// switched on at the radio, and the reverse state of an FM repeater shift.
+// frequency being typed for the sub band alone as well, as the main band's
+// entry is left alone: the transverter switched on at the radio, the reverse
+// state of an FM repeater shift, and the PLL's lock lost and regained.
 TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubDisplayRedraw)
 {
     struct Case {
@@ -412,6 +413,8 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubDisplayR
     const Case cases[] = {
         {"transverter on", {}, "EX02500001;"},
         {"reverse on", {"MD4;", "OS1;"}, "TS1;"},
+        {"lock lost", {}, "UL1;"},
+        {"lock regained with P.C.T. on", {"CM1;"}, "UL0;"},
     };
     Connect();
     sim->Operate("SB1;");
