@@ -77,6 +77,15 @@ protected:
         sim->Inject(answer);
         HandleAnswersSoFar();
     }
+    // Connected, with the sub receiver on and the sub band as the control band.
+    void ConnectWithTheSubBandInControl()
+    {
+        Connect();
+        sim->Operate("SB1;");
+        sim->Operate("DC01;");
+        ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
+        HandleAnswersSoFar();
+    }
     bool Checked(int id) const { return static_cast<QAbstractButton*>(panel->GetDlgItem(id))->isChecked(); }
 };
 
@@ -367,11 +376,7 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubFrequenc
     status.hertz = 145'500'000;
     status.mode = 4;
     const std::string reports[] = {"FC00145500000;", StatusAnswer("IF", status)};
-    Connect();
-    sim->Operate("SB1;");
-    sim->Operate("DC01;");
-    ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
-    HandleAnswersSoFar();
+    ASSERT_NO_FATAL_FAILURE(ConnectWithTheSubBandInControl());
     for (const std::string& report : reports) {
         SCOPED_TRACE(report);
         // The radio is on the frequency its report carries.
@@ -389,7 +394,7 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubFrequenc
             if (command.size() > 3)
                 sets.push_back(command);
         EXPECT_EQ(sets, Commands({"FC00433200000;"}));
-        EXPECT_TRUE(Shows([&] { return SubDigits() == "  433200000"; })) << SubDigits();
+        EXPECT_TRUE(RunUntil([&] { return SubDigits() == "  433200000"; })) << SubDigits();
 
         TypeKeypad("E43");
         Send(report);
@@ -416,11 +421,7 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubDisplayR
         {"lock lost", {}, "UL1;"},
         {"lock regained with P.C.T. on", {"CM1;"}, "UL0;"},
     };
-    Connect();
-    sim->Operate("SB1;");
-    sim->Operate("DC01;");
-    ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
-    HandleAnswersSoFar();
+    ASSERT_NO_FATAL_FAILURE(ConnectWithTheSubBandInControl());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const std::string& setting : c.radioSettings)
