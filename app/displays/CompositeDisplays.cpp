@@ -60,7 +60,10 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
     } else if (control == 1) {
         if (!m_memory.cleared) {
             m_nSubFreq = hertz;
-            DispSubFreq(hertz);
+            // A frequency being typed for the sub band owns its digits; the
+            // reported one shows when the entry ends.
+            if (!KeypadOnSubBand())
+                DispSubFreq(hertz);
         }
         DispMC(s.bank, s.channel);
         if (s.scan != 0)

@@ -143,7 +143,9 @@ void CRadioPanelDlg::RedrawForTransverter()
     const UINT control = GetControlBand();
     const bool subShown = control == 1 || m_satellite.on
         || (control == 0 && !rit && !IsXitOn() && (m_bSplit || m_bSubReceiver));
-    if (subShown)
+    // A frequency being typed for the sub band keeps its digits; the entry's
+    // end shows the sub frequency with the new offset.
+    if (subShown && !KeypadOnSubBand())
         DispSubFreq(m_nSubFreq);
 }
 
@@ -201,10 +203,14 @@ void CRadioPanelDlg::SetNimbaMode(UINT mode)
 
 void CRadioPanelDlg::DispUL(UINT value)
 {
+    // A frequency being typed keeps its digits on either display (the main
+    // display's renderer sees to its own); the entry's end redraws it.
+    const bool subDigitsFree = !KeypadOnSubBand();
     if (value == 1) {
         DispMainFreq(0);
         SetControlText(IDC_MAIN_DOT_HZ, ".");
-        DispSubFreq(0);
+        if (subDigitsFree)
+            DispSubFreq(0);
         for (int id : kSubSeparators)
             SetControlText(id, ".");
         SetStatusLine(" PLL UNLOCKED.");
@@ -214,7 +220,8 @@ void CRadioPanelDlg::DispUL(UINT value)
     m_pCadrel->RcvDataCM(&pct);
     if (m_display.nimbaMode != 0 || m_display.remoteMode != 0 || m_display.repeaterMode != 0 || pct != 0) {
         DispMainFreq(m_nMainFreq);
-        DispSubFreq(m_nSubFreq);
+        if (subDigitsFree)
+            DispSubFreq(m_nSubFreq);
         // The status line goes back to the special state still active.
         const auto showState = [this](UINT menu, UINT subItem, UINT value) {
             DispEX(menu, subItem, 0, 0, QByteArray::number(value).constData());

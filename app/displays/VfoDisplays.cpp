@@ -400,9 +400,11 @@ void CRadioPanelDlg::DispTS(UINT value)
             [&] { return m_pCadrel->RcvDataAR(control, &on, &checking) == 1; }, Poll::kStored);
         if (stored && control <= 1 && (value == 1 || (value == 0 && on == 0)))
             SetControlText(DisplayId::kReverseMark[control], text);
+        // A frequency being typed for the sub band keeps its digits; the
+        // entry's end shows the sub frequency with the new reverse state.
         if (control == 0)
             DispMainFreq(PlusOffset(m_nMainFreq, IsRitOn()));
-        else
+        else if (!KeypadOnSubBand())
             DispSubFreq(m_nSubFreq);
         return;
     }

@@ -77,6 +77,20 @@ protected:
         sim->Inject(answer);
         HandleAnswersSoFar();
     }
+    // Connected, with the sub receiver on and the sub band as the control band.
+    void ConnectWithTheSubBandInControl()
+    {
+        Connect();
+        // The panel reads the sub band's settings when the sub receiver comes
+        // on and gives the radio its control band back afterwards: the
+        // operator turns to the sub band once that is done.
+        ASSERT_TRUE(sim->Operate("SB1;"));
+        ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+        ASSERT_TRUE(sim->Operate("DC01;"));
+        ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
+        HandleAnswersSoFar();
+    }
     bool Checked(int id) const { return static_cast<QAbstractButton*>(panel->GetDlgItem(id))->isChecked(); }
 };
 
@@ -181,6 +195,9 @@ TEST_F(FrequencyDisplayTest, TheSubReceiverKeepsItsOwnMode)
     Connect();
     for (const char* command : {"SB1;", "DC01;", "MD4;", "DC00;", "MD3;"})
         ASSERT_TRUE(sim->Operate(command));
+    // The panel reads the sub band in a busy bracket once the sub receiver
+    // is on.
+    ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
     HandleAnswersSoFar();
     EXPECT_TRUE(Shows([&] { return Text(IDC_SUB_MODE).startsWith(" FM"); }))
         << Text(IDC_SUB_MODE).toStdString();
@@ -357,33 +374,82 @@ TEST_F(FrequencyDisplayTest, StatusAnswersUpdateTheControlAndTheOtherBand)
 }
 
 // A frequency typed for the sub band keeps its digits on the sub display
-// while the radio reports the sub receiver's frequency; ENT then sends what
-// was typed, and the display follows the radio again.
-TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughAnFcReport)
+// while the radio reports the sub band's frequency (FC for the sub receiver,
+// IF for the control band); ENT then sends what was typed, and the display
+// follows the radio again. An entry cleared after such a report shows the
+// reported frequency.
+TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubFrequencyReport)
 {
-    Connect();
-    // The panel reads the sub band's settings when the sub receiver comes on
-    // and gives the radio its control band back afterwards: the operator
-    // turns to the sub band once that is done.
-    ASSERT_TRUE(sim->Operate("SB1;"));
-    ASSERT_TRUE(Shows([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
-    HandleAnswersSoFar();
-    ASSERT_TRUE(sim->Operate("DC01;"));
-    ASSERT_TRUE(Shows([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
-    HandleAnswersSoFar();
-    TypeKeypad("E433");
-    const std::string typed = SubDigits();
-    ASSERT_TRUE(panel->m_keypad.on);
-    Send("FC00145500000;");
-    EXPECT_EQ(SubDigits(), typed);
-    sim->ClearTranscript();
-    TypeKeypad(".2E");
-    Commands sets;
-    for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
-        if (command.size() > 3)
-            sets.push_back(command);
-    EXPECT_EQ(sets, Commands({"FC00433200000;"}));
-    EXPECT_TRUE(Shows([&] { return SubDigits() == "  433200000"; })) << SubDigits();
+    Status status;
+    status.hertz = 145'500'000;
+    status.mode = 4;
+    const std::string reports[] = {"FC00145500000;", StatusAnswer("IF", status)};
+    ASSERT_NO_FATAL_FAILURE(ConnectWithTheSubBandInControl());
+    for (const std::string& report : reports) {
+        SCOPED_TRACE(report);
+        // The radio is on the frequency its report carries.
+        sim->SetFrequency('C', status.hertz);
+        HandleAnswersSoFar();
+        TypeKeypad("E433");
+        const std::string typed = SubDigits();
+        ASSERT_TRUE(panel->m_keypad.on);
+        Send(report);
+        EXPECT_EQ(SubDigits(), typed);
+        sim->ClearTranscript();
+        TypeKeypad(".2E");
+        Commands sets;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+            if (command.size() > 3)
+                sets.push_back(command);
+        EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+        EXPECT_TRUE(RunUntil([&] { return SubDigits() == "  433200000"; })) << SubDigits();
+
+        TypeKeypad("E43");
+        Send(report);
+        panel->Control<QAbstractButton>(IDC_CLR)->click();
+        ASSERT_FALSE(panel->m_keypad.on);
+        EXPECT_EQ(SubDigits(), "  145500000");
+    }
+}
+
+// Answers that redraw the sub display from the stored sub frequency leave a
+// frequency being typed for the sub band alone as well, as the main band's
+// entry is left alone: the transverter switched on at the radio, the reverse
+// state of an FM repeater shift, and the PLL's lock lost and regained.
+TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubDisplayRedraw)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> radioSettings;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"transverter on", {}, "EX02500001;"},
+        {"reverse on", {"MD4;", "OS1;"}, "TS1;"},
+        {"lock lost", {}, "UL1;"},
+        {"lock regained with P.C.T. on", {"CM1;"}, "UL0;"},
+    };
+    ASSERT_NO_FATAL_FAILURE(ConnectWithTheSubBandInControl());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& setting : c.radioSettings)
+            ASSERT_TRUE(sim->Operate(setting)) << setting;
+        HandleAnswersSoFar();
+        TypeKeypad("E433");
+        const std::string typed = SubDigits();
+        ASSERT_TRUE(panel->m_keypad.on);
+        Send(c.report);
+        EXPECT_EQ(SubDigits(), typed);
+        sim->ClearTranscript();
+        TypeKeypad(".2E");
+        Commands sets;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+            if (command.size() > 3)
+                sets.push_back(command);
+        EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+        sim->SetFrequency('C', 145'000'000);
+        HandleAnswersSoFar();
+    }
 }
 
 // The sub receiver's frequency reported while the RIT offset covers the sub
