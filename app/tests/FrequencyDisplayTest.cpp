@@ -193,12 +193,13 @@ TEST_F(FrequencyDisplayTest, ASlashBShowsVfoBWithItsOwnModeAndNoSplit)
 TEST_F(FrequencyDisplayTest, TheSubReceiverKeepsItsOwnMode)
 {
     Connect();
-    for (const char* command : {"SB1;", "DC01;", "MD4;", "DC00;", "MD3;"})
+    // The operator waits for the panel to take each step (it reads the sub
+    // band in a busy bracket when the sub receiver comes on).
+    for (const char* command : {"SB1;", "DC01;", "MD4;", "DC00;", "MD3;"}) {
         ASSERT_TRUE(sim->Operate(command));
-    // The panel reads the sub band in a busy bracket once the sub receiver
-    // is on.
-    ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
-    HandleAnswersSoFar();
+        ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); })) << command;
+        HandleAnswersSoFar();
+    }
     EXPECT_TRUE(Shows([&] { return Text(IDC_SUB_MODE).startsWith(" FM"); }))
         << Text(IDC_SUB_MODE).toStdString();
     EXPECT_TRUE(Text(IDC_MAIN_MODE).startsWith(" CW")) << Text(IDC_MAIN_MODE).toStdString();
