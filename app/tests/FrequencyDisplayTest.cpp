@@ -91,6 +91,24 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1 && panel->m_bSubReceiver; }));
         HandleAnswersSoFar();
     }
+    // Types 433 for the sub band, lets the radio report, and finishes the
+    // entry: the typed digits stay through the report, and ENT sends the
+    // frequency typed.
+    void ExpectSubEntryKeptThrough(const std::string& report)
+    {
+        TypeKeypad("E433");
+        const std::string typed = SubDigits();
+        ASSERT_TRUE(panel->m_keypad.on);
+        Send(report);
+        EXPECT_EQ(SubDigits(), typed);
+        sim->ClearTranscript();
+        TypeKeypad(".2E");
+        Commands sets;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+            if (command.size() > 3)
+                sets.push_back(command);
+        EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+    }
     bool Checked(int id) const { return static_cast<QAbstractButton*>(panel->GetDlgItem(id))->isChecked(); }
 };
 
@@ -391,18 +409,7 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubFrequenc
         // The radio is on the frequency its report carries.
         sim->SetFrequency('C', status.hertz);
         HandleAnswersSoFar();
-        TypeKeypad("E433");
-        const std::string typed = SubDigits();
-        ASSERT_TRUE(panel->m_keypad.on);
-        Send(report);
-        EXPECT_EQ(SubDigits(), typed);
-        sim->ClearTranscript();
-        TypeKeypad(".2E");
-        Commands sets;
-        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
-            if (command.size() > 3)
-                sets.push_back(command);
-        EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+        ASSERT_NO_FATAL_FAILURE(ExpectSubEntryKeptThrough(report));
         EXPECT_TRUE(RunUntil([&] { return SubDigits() == "  433200000"; })) << SubDigits();
 
         TypeKeypad("E43");
@@ -436,18 +443,7 @@ TEST_F(FrequencyDisplayTest, SubBandKeypadEntryKeepsItsDigitsThroughASubDisplayR
         for (const std::string& setting : c.radioSettings)
             ASSERT_TRUE(sim->Operate(setting)) << setting;
         HandleAnswersSoFar();
-        TypeKeypad("E433");
-        const std::string typed = SubDigits();
-        ASSERT_TRUE(panel->m_keypad.on);
-        Send(c.report);
-        EXPECT_EQ(SubDigits(), typed);
-        sim->ClearTranscript();
-        TypeKeypad(".2E");
-        Commands sets;
-        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
-            if (command.size() > 3)
-                sets.push_back(command);
-        EXPECT_EQ(sets, Commands({"FC00433200000;"}));
+        ASSERT_NO_FATAL_FAILURE(ExpectSubEntryKeptThrough(c.report));
         sim->SetFrequency('C', 145'000'000);
         HandleAnswersSoFar();
     }
