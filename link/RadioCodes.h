@@ -68,6 +68,14 @@ enum VfoCode : UINT {
     kVfoCall = 3,
 };
 
+// Tone kinds of the tone-type field (TO/CT/DQ state, memory records).
+enum ToneType : UINT {
+    kNoTone = 0,
+    kPlainTone = 1,
+    kCtcssTone = 2,
+    kDcsTone = 3,
+};
+
 // The receiver CCadrel::GetRcvBand places a frequency for (and whose
 // frequency, FA, FB or FC, it reads): VFO A and VFO B of the main receiver
 // by their VFO codes, or the sub receiver. Not a VFO code: there 2 is the

@@ -24,13 +24,6 @@ namespace {
 
 constexpr char kNoFrequency[] = "00000000000";
 
-// The record's tone kinds.
-enum MemoryToneType : UINT {
-    kNoTone = 0,
-    kPlainTone = 1,
-    kCtcssTone = 2,
-    kDcsTone = 3,
-};
 constexpr UINT kLowestToneNumber = 1;
 
 // The tone fields of a memory write as the model's memory holds them. The
