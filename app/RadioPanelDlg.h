@@ -29,6 +29,7 @@
 #include <vector>
 
 class CSplashDlg;
+struct BandNotice;
 struct BandStatus;
 struct DisplayCells;
 struct MemoryAnswer;
@@ -141,8 +142,9 @@ public:
     void DispVfoMarks();
 
     // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
-    void DispFR(UINT code); // sends
-    void DispFT(UINT code); // sends
+    // The band (0 main, 1 sub) is the one the answer belongs to (BandNotice).
+    void DispFR(UINT code, UINT band); // sends
+    void DispFT(UINT code, UINT band); // sends
     // RIT and XIT: one routine with what differs between them as data.
     void DispRT(UINT on); // sends
     void DispXT(UINT on); // sends
@@ -219,7 +221,7 @@ public:
     static int GetSwrMeterScale(int kind, QString& text);
     static int GetSwrMeterCaption(int kind, QString& text);
     void SetMeterCaptions(int meter, UINT value);
-    void DispMD(UINT mode);
+    void DispMD(UINT mode, UINT band);
     void DispFW(UINT width);
     void DispST(UINT index);
     void DispSM(UINT index, UINT reading);
@@ -259,7 +261,7 @@ public:
     void DispBY(UINT main, UINT sub);
     void DispCM(UINT value); // sends
     void DispDC(UINT ptt, UINT control); // sends
-    void DispMC(UINT bank, UINT channel); // sends
+    void DispMC(UINT bank, UINT channel, UINT band); // sends
     void DispQR(UINT on, UINT channel); // sends
     void DispSS(UINT value);
     void DispRD(UINT value);
@@ -424,7 +426,7 @@ protected:
     using FrequencyDisplay = void (CRadioPanelDlg::*)(std::int64_t);
     void OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display);
     void OnAnswerIS();
-    void OnAnswerMD();
+    void OnAnswerMD(const BandNotice& notice);
     void OnAnswerRM();
     void OnAnswerRxTx(bool transmit);
     void OnAnswerSA();

@@ -31,6 +31,7 @@ struct AnswerEntry {
     bool received = false;
     bool announced = false; // once-flag: a notice was posted and the getter has not run since
     bool awaited = false; // a query went out and its answer has not been stored since
+    UINT band = 0; // the line's band when the answer came (StatusBlock::LineBand)
     std::array<std::int32_t, kNumberSlots> numbers{};
     std::array<std::array<char, kTextFieldBytes + 1>, kTextSlots> texts{};
 };
@@ -45,6 +46,14 @@ struct StatusBlock {
     std::string terminal; // at most kTerminalChars
     bool terminalAnnounced = false;
     std::vector<std::vector<AnswerEntry>> slots; // one per command row, `entries` long
+    // The radio answers band-bound queries for its control band: the last
+    // DC answer's, or in satellite mode (the last SA answer says on) the
+    // last SA answer's. Answers on the line belong to that band until the
+    // next such answer.
+    UINT dcBand = 0;
+    UINT saBand = 0;
+    bool satellite = false;
+    UINT LineBand() const { return satellite ? saBand : dcBand; }
 };
 
 struct LinkState {

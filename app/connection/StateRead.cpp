@@ -470,14 +470,24 @@ UINT SatelliteVfo(CCadrel& link, bool transmit)
     return (sameBands != transmit) ? 1 : 0;
 }
 
-// The stored FR or FT answer; up to ten tries 100 ms apart while its query
-// is still unanswered (without one asked for, no answer is coming).
-UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*))
+// The stored answer of a band-bound command (FR, FT, MD) that came for the
+// band, asked for when none is stored or on its way; up to ten tries 100 ms
+// apart while the query is still unanswered. 0 when none came for the band.
+UINT StoredForBand(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*), UINT band,
+    int (CCadrel::*query)(const char*, UINT))
 {
-    UINT vfo = 0;
-    platform::PollUntil(
-        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, Poll::kStoredPaced);
-    return vfo;
+    UINT value = 0;
+    const auto forBand
+        = [&] { return (link.*getter)(&value) == 1 && link.AnswerBand(letters) == static_cast<int>(band); };
+    if (forBand())
+        return value;
+    if (link.AwaitsAnswer(letters, 0) == 0)
+        (link.*query)("R", 0);
+    if (!platform::PollUntil(
+            [&] { return forBand() || link.AwaitsAnswer(letters, 0) == 0; }, Poll::kStoredPaced)
+        || !forBand())
+        return 0;
+    return value;
 }
 
 } // namespace
@@ -492,25 +502,51 @@ UINT CRadioPanelDlg::GetPttBand()
     return StoredBands(*m_pCadrel, m_satellite.on).first;
 }
 
+// The VFO codes and the mode are the control band's as the panel keeps them
+// from the answers that came for that band; the store's one FR, FT or MD
+// answer may be the other band's. A band whose value is not known yet is
+// asked for it.
 UINT CRadioPanelDlg::GetRxVfo()
 {
     if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, false);
-    return StoredVfo(*m_pCadrel, "FR", &CCadrel::RcvDataFR);
+    const UINT control = GetControlBand();
+    if (control > 1)
+        return 0;
+    if (m_display.rxVfo[control] <= kVfoCall)
+        return m_display.rxVfo[control];
+    return StoredForBand(*m_pCadrel, "FR", &CCadrel::RcvDataFR, control, &CCadrel::ConnFR);
 }
 
 UINT CRadioPanelDlg::GetTxVfo()
 {
     if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, true);
-    return StoredVfo(*m_pCadrel, "FT", &CCadrel::RcvDataFT);
+    const UINT control = GetControlBand();
+    if (control == 0 && m_display.txVfo <= kVfoCall)
+        return m_display.txVfo;
+    // The sub band's transmit VFO is not kept: its own FT answer, or the VFO
+    // it receives on.
+    if (control == 1 && m_pCadrel->AnswerBand("FT") != 1)
+        return GetRxVfo();
+    return control > 1 ? 0 : StoredForBand(*m_pCadrel, "FT", &CCadrel::RcvDataFT, control, &CCadrel::ConnFT);
 }
 
 UINT CRadioPanelDlg::GetMode()
 {
+    const UINT control = GetControlBand();
+    if (control > 1)
+        return 0;
+    if (m_display.bandMode[control] != 0)
+        return m_display.bandMode[control];
     UINT mode = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored);
-    return mode;
+    platform::PollUntil(
+        [&] {
+            return m_pCadrel->RcvDataMD(&mode) == 1
+                && m_pCadrel->AnswerBand("MD") == static_cast<int>(control);
+        },
+        Poll::kStored);
+    return m_pCadrel->AnswerBand("MD") == static_cast<int>(control) ? mode : 0;
 }
 
 UINT CRadioPanelDlg::GetRecState()

@@ -57,7 +57,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
         ShowCtrlMark(control);
     if (control == 0) {
         if (m_display.rxVfo[0] == m_display.rxVfo[1] && m_display.nimbaMode == 0)
-            DispFR(m_display.rxVfo[0]);
+            DispFR(m_display.rxVfo[0], 0);
     } else if (control == 1) {
         // The sub band cannot transmit from the main band's VFO marks.
         if (!ControlText(IDC_VFO_A_RIGHT).isEmpty()) {
@@ -100,14 +100,14 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     m_pCadrel->ConnSC("R", 0);
 }
 
-void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
+void CRadioPanelDlg::DispMC(UINT bank, UINT channel, UINT band)
 {
     if (m_nModelId == kIdentityBasic)
         bank = 0;
-    const UINT control = GetControlBand();
+    const UINT control = band;
     if (control > 1)
         return;
-    const bool onMemory = GetRxVfo() == kVfoMemory;
+    const bool onMemory = m_display.rxVfo[control] == kVfoMemory;
     const bool changed = bank != m_nBank[control] || channel != m_nChannel[control];
     if (changed) {
         m_nBank[control] = bank;

@@ -119,9 +119,9 @@ void CRadioPanelDlg::SetMeterCaptions(int meter, UINT value)
     Control<CStaticMeterEx>(texts.upperBar)->SetForeColor(value != 0 ? 0x00000000 : 0x000000FF);
 }
 
-void CRadioPanelDlg::DispMD(UINT mode)
+void CRadioPanelDlg::DispMD(UINT mode, UINT band)
 {
-    const UINT control = GetControlBand();
+    const UINT control = band;
     const bool main = control == 0;
     QString suffix;
     UINT width = 0;
@@ -173,12 +173,12 @@ void CRadioPanelDlg::DispFW(UINT)
 {
     if (m_bMemScroll)
         return;
-    UINT mode = 0;
-    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored))
+    const UINT mode = GetMode();
+    if (mode == 0)
         return;
     const UINT control = GetControlBand();
     if ((control == 0 && (mode == kModeFm || mode == kModeAm)) || (control == 1 && mode == kModeFm))
-        DispMD(mode);
+        DispMD(mode, control);
 }
 
 void CRadioPanelDlg::DispST(UINT index)

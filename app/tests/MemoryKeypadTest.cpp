@@ -556,3 +556,108 @@ TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
     EXPECT_TRUE(panel->m_bMemScroll);
 }
+
+namespace {
+
+// Channel 005: 7.100 MHz LSB, named "CH5".
+const std::string kChannel5 = "MW000500007100000100080800000000600000000CH5;";
+
+// The radio on memory channel 005 with VFO A on 14.195 MHz USB and the sub
+// receiver on 145.550 MHz FM; the panel connected and VFO / M pressed.
+class BandsApartTest : public MemoryKeypadTest {
+protected:
+    void ConnectOnChannel5()
+    {
+        Start();
+        sim->SetFrequency('A', 14'195'000);
+        sim->SetMode(kModeUsb);
+        sim->SetFrequency('C', 145'550'000);
+        ASSERT_TRUE(sim->Operate(kChannel5));
+        ASSERT_TRUE(sim->Operate("MC005;"));
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(panel->IsPowerOn());
+        Click(IDC_VFO_M);
+        ExpectMainOnChannel5();
+    }
+    void ExpectMainOnChannel5()
+    {
+        ASSERT_TRUE(RunUntil([&] { return MainDigits() == "7100000" && ChannelCells(0) == "005 M.CH"; }))
+            << MainDigits() << " " << ChannelCells(0);
+        EXPECT_EQ(panel->ControlText(IDC_MAIN_NAME).toStdString(), " CH5");
+    }
+    // The main display's digits without the blanks.
+    std::string MainDigits()
+    {
+        std::int64_t hertz = 0;
+        panel->GetDisplayedMainFreq(hertz);
+        return std::to_string(hertz);
+    }
+    void TickSub()
+    {
+        Click(IDC_SUB);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bSubReceiver); }));
+        HandleAnswersSoFar();
+    }
+    void Refresh()
+    {
+        sim->ClearTranscript();
+        panel->MenuBar()->findChild<QAction*>(QString::number(ID_REFRESH))->trigger();
+        WaitForReadEnd();
+    }
+    // What the key writes: the settings (not the queries) with the letters
+    // given that go out while the operator presses it.
+    Commands Press(int id, std::initializer_list<const char*> letters)
+    {
+        sim->ClearTranscript();
+        Click(id);
+        Commands settings = Only(sim->ReceivedCommands(), letters);
+        std::erase_if(settings, [](const std::string& command) { return command.size() == 3; });
+        return settings;
+    }
+};
+
+} // namespace
+
+// VFO / M takes the main band from its channel back to its VFO and onto the
+// channel again whatever the sub receiver did in between: the sub band's
+// answers (its own VFO code) never stand for the main band's.
+struct SubReceiverCase {
+    const char* name;
+    bool refresh; // Control > Refresh with the sub receiver on
+};
+
+class VfoMemoryWithSubTest : public BandsApartTest, public ::testing::WithParamInterface<SubReceiverCase> { };
+
+TEST_P(VfoMemoryWithSubTest, TogglesTheMainBand)
+{
+    ConnectOnChannel5();
+    TickSub();
+    if (GetParam().refresh)
+        Refresh();
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Press(IDC_VFO_M, {"FR", "FT"}), Commands({"FR0;"}));
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    EXPECT_EQ(Press(IDC_VFO_M, {"FR", "FT"}), Commands({"FR2;"}));
+    ExpectMainOnChannel5();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, VfoMemoryWithSubTest,
+    ::testing::Values(SubReceiverCase{"SubTicked", false}, SubReceiverCase{"SubTickedThenRefresh", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On the main band's channel with the sub receiver on VFO A: the SATELLITE
+// key is refused as on any memory channel, and M. IN writes the channel the
+// main band shows, not a VFO.
+TEST_F(BandsApartTest, SatelliteAndMemoryInDecideFromTheMainBand)
+{
+    ConnectOnChannel5();
+    TickSub();
+    EXPECT_EQ(Press(IDC_SATELLITE, {"SA"}), Commands());
+    StartMemoryScroll();
+    TypeKeypad("015");
+    sim->ClearTranscript();
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("MW0015000071000001", 0), 0u) << writes[0];
+}
