@@ -114,6 +114,8 @@ public:
     // Satellite mode off and the radio asked for its SA answer, which enters
     // the mode again while the radio is in it (sends).
     void ReadSatelliteAfresh();
+    // In satellite mode with the arrangement in which the sub band transmits.
+    bool SatelliteSubTransmits();
     // Satellite mode off and no name kept, as a state reset leaves it.
     void ResetSatelliteState();
     // No channel or arrangement known: the next SA answer enters the mode
@@ -191,6 +193,10 @@ public:
     int ReadFullState();
     void ReadRadioMenuItems();
     void ReadOtherBandAntenna();
+    // Waits (up to about a second) until the answers asked for the radio's
+    // control band of the moment have come and been handled, before the
+    // control band moves.
+    void SettleBandAnswers();
     UINT GetControlBand();
     UINT GetPttBand();
     UINT GetRxVfo();
@@ -267,6 +273,11 @@ public:
     void DispRD(UINT value);
     void DispSC(UINT value); // sends
     void DispSB(UINT value); // sends
+    // The sub receiver switched on (sends; with readAntenna the other band's
+    // antenna is read, which moves the control band there and back).
+    void SetSubReceiverUp(bool readAntenna);
+    // The sub band on the sub display while the main band is in control (sends).
+    void ShowSubReceiverBand();
     void ClearSubDisplay();
     void DispNR(UINT value);
 

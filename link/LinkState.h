@@ -31,9 +31,9 @@ struct AnswerEntry {
     bool received = false;
     bool announced = false; // once-flag: a notice was posted and the getter has not run since
     bool awaited = false; // a query went out and its answer has not been stored since
-    UINT band = 0; // the line's band when the answer came (StatusBlock::LineBand)
     std::array<std::int32_t, kNumberSlots> numbers{};
     std::array<std::array<char, kTextFieldBytes + 1>, kTextSlots> texts{};
+    UINT band = 0; // the line's band when the answer came (StatusBlock::LineBand)
 };
 
 constexpr std::size_t kTerminalChars = 1023;

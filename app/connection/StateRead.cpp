@@ -9,6 +9,7 @@
 #include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
+#include "platform/MessageQueue.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 
@@ -350,6 +351,8 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     UINT ptt = 0, control = 0;
     platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
     SetBusy(1);
+    // What was asked for the band the radio is on comes for that band.
+    SettleBandAnswers();
     const UINT other = control == 0 ? 1 : 0;
     link.ConnDC("W", ptt, other);
     platform::PollUntil(
@@ -358,13 +361,47 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
             return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
         },
         Poll::kOtherBand);
+    // The DC answer's display asks the other band what it shows.
     DispatchPendingMessages();
     link.ConnAN("R", 0);
     UINT antenna = 0;
     platform::PollUntil([&] { return link.RcvDataAN(&antenna) == 1; }, Poll::kOtherBand);
-    DispatchPendingMessages();
+    SettleBandAnswers();
     link.ConnDC("W", ptt, control);
     SetBusy(0);
+}
+
+namespace {
+
+// The answers the radio gives for its control band of the moment that the
+// displays ask for, each with the entries (receiver, memory part) it has.
+struct BandAnswer {
+    const char* letters;
+    UINT entries = 1;
+};
+constexpr BandAnswer kBandAnswers[] = {{"FR"}, {"FT"}, {"MC"}, {"MD"}, {"FC"}, {"FA"}, {"FB"}, {"FW"}, {"ST"},
+    {"OS"}, {"OF"}, {"TS"}, {"CT"}, {"DQ"}, {"TO"}, {"NR"}, {"SC"}, {"IF"}, {"AN"}, {"AR", 2}, {"MR", 2}};
+
+bool AwaitsBandAnswer(CCadrel& link)
+{
+    return std::any_of(std::begin(kBandAnswers), std::end(kBandAnswers), [&](const BandAnswer& answer) {
+        for (UINT index = 0; index < answer.entries; ++index)
+            if (link.AwaitsAnswer(answer.letters, index) == 1)
+                return true;
+        return false;
+    });
+}
+
+} // namespace
+
+void CRadioPanelDlg::SettleBandAnswers()
+{
+    platform::PollUntil(
+        [&] {
+            DispatchPendingMessages();
+            return !AwaitsBandAnswer(*m_pCadrel) && platform::PendingMessageCount() == 0;
+        },
+        Poll::kStoredPaced);
 }
 
 void CRadioPanelDlg::LeaveMemoryScroll(UINT control)

@@ -237,18 +237,29 @@ void CRadioPanelDlg::DispSB(UINT value)
     }
     if (value != 1)
         return;
-    if (!m_bSubReceiver) {
-        m_bSubReceiver = TRUE;
-        if (GetControlBand() == 0 && m_display.nimbaMode == 0 && !m_display.pct)
-            ReadOtherBandAN();
-        if (ControlText(IDC_MAIN_TNC).isEmpty())
-            SetControlText(IDC_SUB_TNC, "TNC");
-        SetMeterCaptions(2, m_display.onAir[0]);
-        m_pCadrel->ConnSM(1);
-        m_pCadrel->ConnPA("R", 0);
-        m_pCadrel->ConnRA("R", 0);
-    }
+    if (!m_bSubReceiver)
+        SetSubReceiverUp(true);
     Control<CButtonEx>(IDC_SUB)->setChecked(true);
+}
+
+// The sub receiver on: its TNC mark, meter and gains. Its antenna as seen
+// from the other band is read only when asked for (the read moves the
+// control band there and back) and never in satellite mode, whose control
+// band the SA answer sets.
+void CRadioPanelDlg::SetSubReceiverUp(bool readAntenna)
+{
+    m_bSubReceiver = TRUE;
+    if (readAntenna && !m_satellite.on && GetControlBand() == 0 && m_display.nimbaMode == 0 && !m_display.pct)
+        ReadOtherBandAN();
+    if (ControlText(IDC_MAIN_TNC).isEmpty())
+        SetControlText(IDC_SUB_TNC, "TNC");
+    // The sub meter shows the transmit scale while its band transmits: in
+    // satellite mode the arrangement says which one does.
+    SetMeterCaptions(2, m_satellite.on ? SatelliteSubTransmits() : m_display.onAir[0]);
+    m_pCadrel->ConnSM(1);
+    m_pCadrel->ConnPA("R", 0);
+    m_pCadrel->ConnRA("R", 0);
+    ShowSubReceiverBand();
 }
 
 void CRadioPanelDlg::ClearSubDisplay()

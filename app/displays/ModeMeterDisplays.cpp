@@ -134,7 +134,8 @@ void CRadioPanelDlg::DispMD(UINT mode, UINT band)
     GetModeName(mode, text);
     text += suffix;
     const UINT code = !main ? m_display.rxVfo[1] : m_display.onAir[0] ? m_display.txVfo : m_display.rxVfo[0];
-    if (code == kVfoMemory) {
+    // Satellite mode runs on the VFOs or its own channels, which have no group.
+    if (code == kVfoMemory && !m_satellite.on) {
         if (m_display.nimbaMode != 2)
             text += QString(" Group %1").arg(m_MemRecord[main ? 0 : 1].group);
         if (main)

@@ -237,11 +237,33 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
 
 // The sub display shows the sub receiver again after showing something else
 // (the transmit VFO, a satellite VFO): its band is set up as when it was
-// switched on.
+// switched on, without reading its antenna.
 void CRadioPanelDlg::SetSubReceiverUpAgain()
 {
-    m_bSubReceiver = FALSE;
-    DispSB(1);
+    SetSubReceiverUp(false);
+    Control<CButtonEx>(IDC_SUB)->setChecked(true);
+}
+
+// With the main band in control, the sub display shows the sub band as the
+// panel keeps it, asked of the radio without moving the control band: the
+// channel the sub band is on, or the sub receiver's frequency.
+void CRadioPanelDlg::ShowSubReceiverBand()
+{
+    if (GetControlBand() != 0)
+        return;
+    switch (m_display.rxVfo[1]) {
+    case kVfoMemory:
+        AskMemoryChannel(1, 0);
+        break;
+    case kVfoCall:
+        m_pCadrel->ConnMR(0, kCallBank, kCallBankChannel);
+        break;
+    default:
+        if (m_display.bandMode[1] != 0)
+            SetModeName(1, m_display.bandMode[1]);
+        m_pCadrel->ConnFC("R", nullptr);
+        break;
+    }
 }
 
 // What the RIT/XIT offset covered on the sub display, once neither is on.

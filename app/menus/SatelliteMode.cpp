@@ -72,6 +72,11 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
         Control<QWidget>(id)->setEnabled(m_satellite.on);
 }
 
+bool CRadioPanelDlg::SatelliteSubTransmits()
+{
+    return m_satellite.on && GetPttBand() == kSatelliteSwapped;
+}
+
 void CRadioPanelDlg::ReadSatelliteAfresh()
 {
     m_satellite.on = FALSE;
