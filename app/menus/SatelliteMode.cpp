@@ -163,9 +163,10 @@ void CRadioPanelDlg::LeaveSatellite()
         SetSubReceiverUpAgain();
 }
 
-bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)
+bool CRadioPanelDlg::ConfirmSatelliteControl(const RadioTie& tie, UINT control)
 {
-    return platform::PollUntil(
+    return PollTied(
+        tie,
         [&] {
             SatelliteAnswer stored;
             return m_satellite.on && ReadSatellite(*m_pCadrel, stored) && stored.controlBand == control;
@@ -175,6 +176,7 @@ bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)
 
 void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
 {
+    const RadioTie tie = TieToRadio();
     SetBusy(1);
     if (m_keypad.on)
         CancelModes();
@@ -190,18 +192,26 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
     other.controlBand = sa.controlBand == 0 ? 1 : 0;
     if (m_satellite.on) {
         WriteSatellite(*m_pCadrel, other);
-        if (ConfirmSatelliteControl(other.controlBand)) {
+        if (ConfirmSatelliteControl(tie, other.controlBand)) {
             UINT value = 0;
             m_pCadrel->ConnOS("R", 0);
-            platform::PollUntil([&] { return m_pCadrel->RcvDataOS(&value) == 1; }, Poll::kPumpedPaced);
+            PollTied(
+                tie, [&] { return m_pCadrel->RcvDataOS(&value) == 1; }, Poll::kPumpedPaced);
+            if (LeaveIfCut(tie))
+                return;
             m_pCadrel->ConnMD("R", 0);
-            platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&value) == 1; }, Poll::kPumpedPaced);
+            PollTied(
+                tie, [&] { return m_pCadrel->RcvDataMD(&value) == 1; }, Poll::kPumpedPaced);
         }
     }
+    if (LeaveIfCut(tie))
+        return;
     if (m_satellite.on) {
         WriteSatellite(*m_pCadrel, sa);
-        ConfirmSatelliteControl(sa.controlBand);
+        ConfirmSatelliteControl(tie, sa.controlBand);
     }
+    if (LeaveIfCut(tie))
+        return;
     m_pCadrel->ConnFA("R", nullptr);
     m_pCadrel->ConnFB("R", nullptr);
     m_pCadrel->ConnMD("R", 0);
