@@ -30,7 +30,7 @@ const char* const kRows[] = {
     "AG|Q S13|1:n3:0-255=100|3:kb n3:0-255=100",
     "AI|Q S123|123:d:0-2",
     "AL|Q S3|3:n3:0-4",
-    "AM|Q S3|3:b",
+    "AM|Q S3|123:b",
     "AN|Q S123|123:d:1-2",
     "AR|Q S3|3:kb b d:0-9",
     "AS|Q S3|3:kd:0-3 kn2:0-99 f d:0-9",

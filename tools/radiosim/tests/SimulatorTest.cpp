@@ -183,6 +183,13 @@ TEST(SimulatorAnswers, RefusesWhatTheModelLacks)
         });
 }
 
+// Every model reads its auto mode; only the dual-band model sets it.
+TEST(SimulatorAnswers, EveryModelAnswersTheAutoModeQuery)
+{
+    for (const int identity : {15, 17, 18})
+        ExpectAnswers(identity, {{"AM;", "AM0;"}, {"AM1;", "?;"}, {"AM;", "AM0;"}});
+}
+
 TEST(SimulatorAnswers, NoIdentityLeavesTheIdentityQueryUnanswered)
 {
     SimulatorOptions options;
