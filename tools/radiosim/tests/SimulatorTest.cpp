@@ -302,6 +302,22 @@ TEST(SimulatorSets, SetsAreReportedWhileReportingIsOn)
     }
 }
 
+// Each band has its own memory groups in use and scan groups: a set goes to
+// the control band, and a query answers the control band's.
+TEST(SimulatorSets, GroupsAreKeptPerBand)
+{
+    Simulator sim(Model(19));
+    TestLine line(sim.SlavePath());
+    for (const char* set : {"MU1000000000;", "SU11000000000;", "DC11;", "MU0100000000;", "SU10100000000;"})
+        line.Send(set);
+    EXPECT_EQ(line.Ask("MU;"), "MU0100000000;");
+    EXPECT_EQ(line.Ask("SU1;"), "SU10100000000;");
+    line.Send("DC00;");
+    EXPECT_EQ(line.Ask("MU;"), "MU1000000000;");
+    EXPECT_EQ(line.Ask("SU1;"), "SU11000000000;");
+    EXPECT_EQ(line.Ask("SU0;"), "SU00000000000;");
+}
+
 TEST(SimulatorSets, OutOfRangeSetsAreRefusedAndChangeNothing)
 {
     Simulator sim(Model(19));
