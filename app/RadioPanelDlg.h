@@ -446,6 +446,7 @@ protected:
     void FeedMD(UINT mode, UINT control, UINT ptt);
     void FeedPttBandMode(UINT mode);
     void FeedBand(UINT band);
+    void FeedBandsWritten();
     void FeedRxTx(bool transmit, UINT receiver);
     void FeedSatelliteName(const char* name);
     void FeedTC(UINT tnc);

@@ -136,6 +136,12 @@ void CRadioPanelDlg::FeedBand(UINT band)
     KavrelFreqChg(AsInt(band));
 }
 
+// The panel's own DC write: the memory group use and scan group set windows.
+void CRadioPanelDlg::FeedBandsWritten()
+{
+    KavrelBandWritten();
+}
+
 // RX and TX: the radio menu window and the visual scan.
 void CRadioPanelDlg::FeedRxTx(bool transmit, UINT receiver)
 {

@@ -13,6 +13,7 @@
 #include "features/visual_scan/VisualScanIds.h"
 #include "multiwin/AgcTimeDlg.h"
 #include "multiwin/AgcTimeIds.h"
+#include "multiwin/GroupDlg.h"
 #include "multiwin/GroupIds.h"
 #include "multiwin/Kavrel.h"
 #include "multiwin/MemoryGroupDlg.h"
@@ -68,6 +69,18 @@ template <class Window> std::function<QWidget*()> ControlOf(int id)
 
 class SideWindowFeedTest : public PanelLinkTest { };
 
+// "1" ON, "0" OFF, "-" neither, per group of a group window.
+std::string Pairs(CGroupDlg& window)
+{
+    std::string shown;
+    for (int group = 0; group < kGroups; ++group) {
+        const bool on = window.Item<QAbstractButton>(IDC_GROUP_ON[group])->isChecked();
+        const bool off = window.Item<QAbstractButton>(IDC_GROUP_OFF[group])->isChecked();
+        shown += on && !off ? '1' : off && !on ? '0' : '-';
+    }
+    return shown;
+}
+
 TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
 {
     struct FeedCase {
@@ -120,6 +133,68 @@ TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
         ASSERT_NE(control, nullptr) << c.window;
         EXPECT_EQ(Shown(control), c.expected) << c.window;
         panel->DestroySideWindows();
+    }
+}
+
+// M / S moves the control band to the sub band while a group window shows
+// the main band's groups. With the radio slow to report it, OK at once
+// writes nothing (the radio would store the main band's groups in the sub
+// band); once the sub band's groups show, OK writes them there.
+TEST_F(SideWindowFeedTest, GroupWindowOkAfterMainSubWaitsForTheNewBandsGroups)
+{
+    struct GroupCase {
+        const char* window;
+        int menu;
+        std::string setting; // the group setting's letters (and scan type)
+    };
+    const GroupCase cases[] = {
+        {"memory group use", ID_MEMORY_M_GROUP, "MU"},
+        {"scan group set", ID_SCAN_SCAN_GROUP, "SU0"},
+    };
+    const std::string mainGroups = "1110000000";
+    const std::string subGroups = "0000100000";
+    const std::string subGroupsWithNine = "0000100001";
+    // The group settings written: a query carries no groups.
+    const auto groupWrites = [&](const std::string& setting) {
+        Commands writes;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {setting.substr(0, 2).c_str()}))
+            if (command.size() > setting.size() + kGroups)
+                writes.push_back(command);
+        return writes;
+    };
+    Start();
+    ConnectAndWaitForRead();
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        for (const std::string& command :
+            {std::string("DC01;"), c.setting + subGroups + ";", std::string("DC00;"), c.setting + mainGroups + ";"})
+            ASSERT_TRUE(sim->Operate(command)) << command;
+        HandleAnswersSoFar();
+        panel->OnMenuCommand(c.menu);
+        HandleAnswersSoFar();
+        CGroupDlg* window = testing_env::FindTopLevel<CGroupDlg>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(Pairs(*window), mainGroups);
+        sim->ClearTranscript();
+
+        radiosim::Faults late;
+        late.delayMs = 1500;
+        sim->SetFaults(late);
+        panel->Control<QAbstractButton>(IDC_MS)->click();
+        window->Item<QAbstractButton>(IDC_GROUP_OK)->click();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(groupWrites(c.setting), Commands{});
+
+        ASSERT_TRUE(RunUntil([&] { return Pairs(*window) == subGroups; }, 15000)) << Pairs(*window);
+        sim->SetFaults({});
+        HandleAnswersSoFar();
+        window->Item<QAbstractButton>(IDC_GROUP_ON[9])->click();
+        window->Item<QAbstractButton>(IDC_GROUP_OK)->click();
+        HandleAnswersSoFar();
+        EXPECT_TRUE(window->isHidden());
+        EXPECT_EQ(groupWrites(c.setting), Commands{c.setting + subGroupsWithNine + ";"});
+        panel->DestroySideWindows();
+        ASSERT_TRUE(sim->Operate("DC00;"));
     }
 }
 
