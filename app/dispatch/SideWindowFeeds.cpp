@@ -154,8 +154,9 @@ void CRadioPanelDlg::FeedRxTx(bool transmit, UINT receiver)
     }
 }
 
-// The satellite memory's name (the SA answer's, or the one the memory window
-// opens with): the satellite memory name window.
+// The satellite memory's name the memory window opens with: the satellite
+// memory name window. The radio's SA reports do not reach it: while it is
+// open the name is the operator's to edit.
 void CRadioPanelDlg::FeedSatelliteName(const char* name)
 {
     KavrelSetSmn(name);

@@ -1,6 +1,7 @@
 // Answers of the simulated transceiver, through the panel's dispatch, into
 // the side windows: for each window an answer the radio reports and what the
-// window's control shows of it.
+// window's control shows of it; and what the operator set in a side window
+// against what the radio reports meanwhile.
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "features/keying/KeyingDlg.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace {
 
@@ -108,8 +110,6 @@ TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
             ControlOf<CScanGroupDlg>(IDC_GROUP_ON[3]), "checked"},
         {"receive filter: CW width", menu(ID_DSP_RX_FILTER), {"MD3;", "FW0500;"}, "",
             ControlOf<CFilterDlg>(IDC_FIL_LEFT_VALUE), "500"},
-        {"satellite memory name", [](TestPanel&) { RadioSmnView(nullptr); }, {}, "SA0000000ORBIT;",
-            ControlOf<CSatMemNameDlg>(IDC_SMN_NAME), "ORBIT"},
         {"radio menu: the item set at the radio", menu(ID_RADIO_MENU), {"EX00000003;"}, "",
             ControlOf<CMenuSettingsDlg>(IDC_MNU_VALUES), "3"},
         {"visual scan: the control band", menu(ID_SCAN_VISUAL_SCAN), {"DC01;"}, "",
@@ -196,6 +196,73 @@ TEST_F(SideWindowFeedTest, GroupWindowOkAfterMainSubWaitsForTheNewBandsGroups)
         panel->DestroySideWindows();
         ASSERT_TRUE(sim->Operate("DC00;"));
     }
+}
+
+// In satellite memory scroll (satellite channel 0, the sub receiver on) the
+// operator has typed channel 2 and, in the satellite memory name window, the
+// name "ABC".
+class SatelliteNameEntryTest : public SideWindowFeedTest {
+protected:
+    void SetUp() override
+    {
+        Start();
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(sim->Operate("SB1;"));
+        ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+        OperateSatellite("SA1000000;");
+        ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+        panel->Control<QAbstractButton>(IDC_MEMORY_IN)->click();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+        QTest::keyClick(panel.get(), Qt::Key_2);
+        panel->OnMenuCommand(ID_MEMORY_M_NAME);
+        HandleAnswersSoFar();
+        window = testing_env::FindTopLevel<CSatMemNameDlg>();
+        ASSERT_FALSE(window.isNull());
+        QTest::keyClicks(Name(), "ABC");
+        sim->ClearTranscript();
+    }
+    // The radio reports a satellite setting made at its panel; the panel
+    // has done with it.
+    void Report(const std::string& answer)
+    {
+        OperateSatellite(answer);
+        HandleAnswersSoFar();
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+    }
+    QLineEdit* Name() { return window->Item<QLineEdit>(IDC_SMN_NAME); }
+
+    QPointer<CSatMemNameDlg> window;
+};
+
+// A report that leaves the radio on its satellite channel (here TRACE set
+// at the radio) leaves the typed channel and name alone; OK then M. IN
+// write the name into the typed channel.
+TEST_F(SatelliteNameEntryTest, AReportOfTheSameChannelLeavesTheEntryAlone)
+{
+    Report("SA1000100;");
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "2");
+    EXPECT_EQ(Name()->text(), "ABC");
+    window->Item<QAbstractButton>(IDOK)->click();
+    HandleAnswersSoFar();
+    panel->Control<QAbstractButton>(IDC_MEMORY_IN)->click();
+    HandleAnswersSoFar();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"SI", "DC"}), Commands{"SI2ABC;"});
+}
+
+// The radio moved to another satellite channel: memory scroll ends and the
+// window closes (its OK could write nothing), with no band change written.
+TEST_F(SatelliteNameEntryTest, AReportOfAnotherChannelClosesTheWindow)
+{
+    Report("SA1100000;");
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_FALSE(panel->m_bMemScroll);
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "1");
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"DC"}), Commands{});
 }
 
 } // namespace
