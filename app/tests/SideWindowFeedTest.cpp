@@ -136,20 +136,22 @@ TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
     }
 }
 
-// M / S moves the control band to the sub band while a group window shows
-// the main band's groups. With the radio slow to report it, OK at once
-// writes nothing (the radio would store the main band's groups in the sub
-// band); once the sub band's groups show, OK writes them there.
-TEST_F(SideWindowFeedTest, GroupWindowOkAfterMainSubWaitsForTheNewBandsGroups)
+// M / S (or CTRL) moves the control band to the sub band while a group
+// window shows the main band's groups. With the radio slow to report it, OK
+// at once writes nothing (the radio would store the main band's groups in
+// the sub band); once the sub band's groups show, OK writes them there.
+TEST_F(SideWindowFeedTest, GroupWindowOkAfterABandKeyWaitsForTheNewBandsGroups)
 {
     struct GroupCase {
         const char* window;
         int menu;
         std::string setting; // the group setting's letters (and scan type)
+        int key;
     };
     const GroupCase cases[] = {
-        {"memory group use", ID_MEMORY_M_GROUP, "MU"},
-        {"scan group set", ID_SCAN_SCAN_GROUP, "SU0"},
+        {"memory group use, M / S", ID_MEMORY_M_GROUP, "MU", IDC_MS},
+        {"scan group set, M / S", ID_SCAN_SCAN_GROUP, "SU0", IDC_MS},
+        {"memory group use, CTRL", ID_MEMORY_M_GROUP, "MU", IDC_CTRL},
     };
     const std::string mainGroups = "1110000000";
     const std::string subGroups = "0000100000";
@@ -180,7 +182,7 @@ TEST_F(SideWindowFeedTest, GroupWindowOkAfterMainSubWaitsForTheNewBandsGroups)
         radiosim::Faults late;
         late.delayMs = 1500;
         sim->SetFaults(late);
-        panel->Control<QAbstractButton>(IDC_MS)->click();
+        panel->Control<QAbstractButton>(c.key)->click();
         window->Item<QAbstractButton>(IDC_GROUP_OK)->click();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(groupWrites(c.setting), Commands{});
