@@ -168,8 +168,9 @@ TEST_F(SideWindowFeedTest, GroupWindowOkAfterABandKeyWaitsForTheNewBandsGroups)
     ConnectAndWaitForRead();
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.window);
-        for (const std::string& command :
-            {std::string("DC01;"), c.setting + subGroups + ";", std::string("DC00;"), c.setting + mainGroups + ";"})
+        const Commands groupsOfEachBand
+            = {"DC01;", c.setting + subGroups + ";", "DC00;", c.setting + mainGroups + ";"};
+        for (const std::string& command : groupsOfEachBand)
             ASSERT_TRUE(sim->Operate(command)) << command;
         HandleAnswersSoFar();
         panel->OnMenuCommand(c.menu);
