@@ -463,6 +463,7 @@ protected:
     void FeedMD(UINT mode, UINT control, UINT ptt);
     void FeedPttBandMode(UINT mode);
     void FeedBand(UINT band);
+    void FeedBandsWritten();
     void FeedRxTx(bool transmit, UINT receiver);
     void FeedSatelliteName(const char* name);
     void FeedTC(UINT tnc);
@@ -480,6 +481,8 @@ protected:
     void LeaveSatellite();
     // The satellite picture and the SATELLITE key's picture, lit in satellite mode.
     void ShowSatellitePictures(bool on);
+    // The satellite memory channel in the main channel cells.
+    void ShowSatelliteChannel(UINT channel);
     // The PTT, CTRL, VFO, TRACE and REV marks of an SA answer with the mode on.
     void ShowSatelliteMarks(const SatelliteAnswer& sa);
     // A new arrangement exchanges what the main and sub displays show.
