@@ -495,6 +495,99 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
     EXPECT_FALSE(panel->m_memory.cleared);
 }
 
+// The radio's record of channel 12 stored at another channel of bank 0.
+std::string StoredAt(const char* channel)
+{
+    return kStoredChannel.substr(0, 4) + channel + kStoredChannel.substr(6);
+}
+
+// Memory > Clear Memory clears the channel on show when the question was
+// asked, and only while it is still on show: the radio reports other
+// channels while the question is open.
+TEST_F(MemoryKeypadTest, ClearMemoryClearsOnlyTheChannelAskedAbout)
+{
+    ConnectAndRead();
+    const std::string emptied = std::string("MW0021") + "00000000000" + "0" + "0" + "0" + "00" + "00" + "000"
+        + "0" + "0" + "000000000" + "00" + "0" + ";";
+    struct Case {
+        const char* name;
+        Commands reports; // operated at the radio while the question is open
+        const char* shown; // the main channel cells behind the question then
+        Commands written;
+    };
+    const Case cases[] = {
+        {"no report", {}, "021 M.CH", {emptied}},
+        {"the radio moves to another channel", {"MC005;"}, "005 M.CH", {}},
+        {"the radio moves away and back", {"MC005;", "MC021;"}, "021 M.CH", {emptied}},
+        {"the radio leaves memory", {"FR0;"}, " ", {}},
+    };
+    QAction* clearMemory = panel->MenuBar()->findChild<QAction*>(QString::number(ID_MEMORY_CLEAR));
+    ASSERT_NE(clearMemory, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* channel : {"05", "21"})
+            ASSERT_TRUE(sim->Operate(StoredAt(channel)));
+        OperateAndSettle("FR2;");
+        OperateAndSettle("FT2;");
+        OperateAndSettle("MC021;");
+        ASSERT_EQ(ChannelCells(0), "021 M.CH");
+        const std::string channel5 = Memory(0, 0, 5);
+        sim->ClearTranscript();
+        platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& box) {
+            boxes.push_back(box.text.toStdString());
+            for (const std::string& report : c.reports)
+                EXPECT_TRUE(sim->Operate(report)) << report;
+            EXPECT_TRUE(RunUntil([&] { return ChannelCells(0) == c.shown; })) << ChannelCells(0);
+            return IDOK;
+        });
+        boxes.clear();
+        clearMemory->trigger();
+        HandleAnswersSoFar();
+        EXPECT_EQ(boxes, std::vector<std::string>({"Clear this Memory?"}));
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), c.written);
+        EXPECT_EQ(Memory(0, 0, 5), channel5);
+        EXPECT_FALSE(panel->m_memory.cleared);
+    }
+}
+
+// In memory scroll the channel the operator chose is the one M. IN writes,
+// whatever channel the radio reports meanwhile; the band is on the reported
+// channel once the scroll has ended.
+TEST_F(MemoryKeypadTest, MemoryInWritesTheChosenChannelWhateverTheRadioReports)
+{
+    ConnectAndRead();
+    struct Case {
+        const char* name;
+        const char* typed; // channel digits typed in memory scroll
+        const char* written; // channel 005's record written at this channel
+    };
+    const Case cases[] = {
+        {"a channel typed", "040", "40"},
+        {"the channel the scroll began on", "", "05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* channel : {"05", "07"})
+            ASSERT_TRUE(sim->Operate(StoredAt(channel)));
+        OperateAndSettle("FR2;");
+        OperateAndSettle("FT2;");
+        OperateAndSettle("MC005;");
+        ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+        const std::string channel7 = Memory(0, 0, 7);
+        StartMemoryScroll();
+        TypeKeypad(c.typed);
+        const std::string chosen = std::string("0") + c.written + " M.CH";
+        ASSERT_EQ(ChannelCells(0), chosen);
+        OperateAndSettle("MC007;");
+        EXPECT_EQ(ChannelCells(0), chosen);
+        sim->ClearTranscript();
+        WriteInMemoryScroll();
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands({StoredAt(c.written)}));
+        EXPECT_EQ(Memory(0, 0, 7), channel7);
+        EXPECT_EQ(ChannelCells(0), "007 M.CH");
+    }
+}
+
 } // namespace
 
 // A refresh forgets both bands' channels until the radio names them again:
