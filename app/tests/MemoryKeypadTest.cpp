@@ -191,8 +191,9 @@ TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
 }
 
 // With the sub band made the control band, memory scroll starts on the
-// channel the radio reports and M. IN writes the sub VFO there; the panel's
-// own "not known" bank never goes out (the radio would refuse it).
+// channel the radio reports and M. IN writes the sub VFO there, or on the
+// channel MULTI steps to; the panel's own "not known" bank never goes out
+// (the radio would refuse it).
 TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
 {
     ConnectOnVfoA(19, "MC000;");
@@ -201,14 +202,52 @@ TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
     OperateOnSubBand({"MC107;"});
     Click(IDC_CTRL);
     ASSERT_EQ(panel->GetControlBand(), 1u);
+    struct Case {
+        const char* name;
+        std::vector<int> keys; // pressed in memory scroll
+        Commands reads; // the memory reads from the scroll's start on
+        const char* cells; // the channel then shown
+        const char* written; // the memory write's start: channel and the sub VFO's frequency
+    };
+    const Case cases[] = {
+        {"no step", {}, {"MR0107;", "MR1107;"}, "107 M.CH", "MW010700145500000"},
+        {"MULTI up", {IDC_MULTI_UP}, {"MR0107;", "MR1107;", "MR0108;", "MR1108;"}, "108 M.CH",
+            "MW010800145500000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->ClearTranscript();
+        StartMemoryScroll();
+        for (int key : c.keys)
+            Click(key);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), c.reads);
+        EXPECT_EQ(ChannelCells(0), c.cells);
+        WriteInMemoryScroll();
+        const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].rfind(c.written, 0), 0u) << writes[0];
+    }
+}
+
+// After a refresh the radio has named no channel yet: M. IN asks for it and
+// memory scroll starts there, and steps from there.
+TEST_F(MemoryKeypadTest, MemoryScrollAsksForTheChannelTheRadioHasNotNamed)
+{
+    ConnectOnVfoA(19, "MC020;");
+    radiosim::Faults unnamed;
+    unnamed.withheld = {"MC", "IF"};
+    sim->SetFaults(unnamed);
+    QTest::keyClick(panel.get(), Qt::Key_F5);
+    WaitForReadEnd();
+    sim->SetFaults({});
     sim->ClearTranscript();
     StartMemoryScroll();
-    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0107;", "MR1107;"}));
-    EXPECT_EQ(ChannelCells(0), "107 M.CH");
-    WriteInMemoryScroll();
-    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
-    ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0].rfind("MW010700145500000", 0), 0u) << writes[0];
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "MR"}), Commands({"MC;", "MR0020;", "MR1020;"}));
+    EXPECT_EQ(ChannelCells(0), "020 M.CH");
+    sim->ClearTranscript();
+    Click(IDC_MULTI_UP);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "MR"}), Commands({"MR0021;", "MR1021;"}));
+    EXPECT_EQ(ChannelCells(0), "021 M.CH");
 }
 
 // A write the radio refuses leaves memory scroll on, as nothing was written:
@@ -598,19 +637,36 @@ TEST_F(MemoryKeypadTest, RefreshNeverShowsOrAsksTheUnknownChannel)
     ConnectOnVfoA(19, "MC000;");
     OperateAndSettle("SB1;");
     OperateOnSubBand({"FR2;", "FT2;", "MC107;"});
-    sim->ClearTranscript();
-    QTest::keyClick(panel.get(), Qt::Key_F5);
-    WaitForReadEnd();
-    EXPECT_EQ(ChannelCells(1), "107 M.CH");
-    // RIT off puts the sub band's channel on show again.
-    OperateAndSettle("RT1;");
-    OperateAndSettle("RT0;");
-    EXPECT_EQ(ChannelCells(1), "107 M.CH");
+    struct Case {
+        const char* name;
+        std::vector<std::string> withheld; // answers the radio does not send
+        const char* cells; // the sub band's channel cells then
+    };
+    const Case cases[] = {
+        {"the radio names the channel", {}, "107 M.CH"},
+        {"the radio names no channel", {"MC"}, " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        radiosim::Faults faults;
+        faults.withheld = c.withheld;
+        sim->SetFaults(faults);
+        sim->ClearTranscript();
+        QTest::keyClick(panel.get(), Qt::Key_F5);
+        WaitForReadEnd();
+        EXPECT_EQ(ChannelCells(1), c.cells);
+        // RIT off puts the sub band's channel on show again.
+        OperateAndSettle("RT1;");
+        OperateAndSettle("RT0;");
+        EXPECT_EQ(ChannelCells(1), c.cells);
+        for (const std::string& read : Only(sim->ReceivedCommands(), {"MR"}))
+            EXPECT_NE(read.substr(3, 1), "9") << read;
+    }
 }
 
 // The basic model's memory takes tone numbers 1 to 39 and only the plain
 // tone: a clear writes the lowest tone number with no tone, a VFO with CTCSS
-// on is stored without a tone; a write the link refuses leaves memory scroll
+// on is stored without a tone, one with TONE on with it; a write the link refuses leaves memory scroll
 // on, as nothing was written.
 TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
 {
@@ -629,15 +685,25 @@ TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
 
     OperateAndSettle("FR0;");
     OperateAndSettle("FT0;");
-    OperateAndSettle("CT1;");
-    ASSERT_EQ(panel->ControlText(IDC_MAIN_TONE), "CTCSS");
-    StartMemoryScroll();
-    sim->ClearTranscript();
-    WriteInMemoryScroll();
-    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
-    ASSERT_EQ(writes.size(), 1u);
-    // VFO A's frequency, LSB, lockout 0, no tone.
-    EXPECT_EQ(writes[0].substr(0, 20), "MW0 0500007050000100") << writes[0];
+    // VFO A's frequency, LSB, lockout 0 and the tone type the memory holds.
+    struct ToneCase {
+        Commands settings;
+        const char* shown; // the tone field
+        const char* written; // the write's start
+    };
+    for (const ToneCase& c : {ToneCase{{"TO0;", "CT1;"}, "CTCSS", "MW0 0500007050000100"},
+             ToneCase{{"CT0;", "TO1;"}, "TONE", "MW0 0500007050000101"}}) {
+        SCOPED_TRACE(c.shown);
+        for (const std::string& setting : c.settings)
+            OperateAndSettle(setting);
+        ASSERT_EQ(panel->ControlText(IDC_MAIN_TONE).toStdString(), c.shown);
+        StartMemoryScroll();
+        sim->ClearTranscript();
+        WriteInMemoryScroll();
+        const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].substr(0, 20), c.written) << writes[0];
+    }
 
     // A tone number out of the form's range: the link sends nothing.
     sim->Inject("TN45;");
