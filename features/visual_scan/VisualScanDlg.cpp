@@ -5,6 +5,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "controls/PaintedView.h"
+#include "controls/RadioValue.h"
 #include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
@@ -439,8 +440,7 @@ void CVisualScanDlg::InitCombos()
     record.interval = kFirstInterval;
     for (const char* text : kBandTexts)
         Combo(IDC_VS_BAND)->addItem(text);
-    if (m_controlBand == kMainBand || m_controlBand == kSubBand)
-        Combo(IDC_VS_BAND)->setCurrentIndex(m_controlBand);
+    ShowControlBand();
     FillStepList(m_controlBand);
 }
 
@@ -664,15 +664,22 @@ std::optional<std::int64_t> CVisualScanDlg::ReadVfoFrequency()
     return stored();
 }
 
+// The Band list shows the radio's control band, once it is known.
+void CVisualScanDlg::ShowControlBand()
+{
+    if (m_controlBand != kMainBand && m_controlBand != kSubBand)
+        return;
+    Combo(IDC_VS_BAND)->setCurrentIndex(m_controlBand);
+    radio_value::Shown(Combo(IDC_VS_BAND));
+}
+
 // Centres the graph on the scanned VFO's frequency (only while stopped).
 void CVisualScanDlg::ResetScan()
 {
     if (State() != SweepState::Stopped)
         return;
     ChooseScannedVfo();
-    if ((m_controlBand == kMainBand || m_controlBand == kSubBand)
-        && Combo(IDC_VS_BAND)->currentIndex() != m_controlBand)
-        Combo(IDC_VS_BAND)->setCurrentIndex(m_controlBand);
+    ShowControlBand();
     // A frequency the radio reports for a command just sent arrives meanwhile.
     platform::Sleep(kBeforeResetMs);
     const auto frequency = ReadVfoFrequency();
@@ -822,7 +829,8 @@ void CVisualScanDlg::OnSelchangeBand()
 {
     const int selection = Combo(IDC_VS_BAND)->currentIndex();
     if (selection != m_controlBand)
-        m_pCadrel->ConnDC("W", static_cast<UINT>(m_pttBand), static_cast<UINT>(selection));
+        radio_value::Written(Combo(IDC_VS_BAND),
+            m_pCadrel->ConnDC("W", static_cast<UINT>(m_pttBand), static_cast<UINT>(selection)));
 }
 
 void CVisualScanDlg::OnSelchangeStep()
