@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -212,6 +213,32 @@ TEST_F(SideWindowFeedTest, APickTheLinkRefusesLeavesTheRadiosValueShown)
         EXPECT_EQ(Shown(c.shown()), radioValues[i]) << c.control;
     }
     EXPECT_EQ(sim->ReceivedCommands(), Commands{});
+}
+
+// The radio takes the keyer's text but its keyer answers are lost: the
+// keying window asks the keyer again after each second without an answer,
+// and gives the send up after three such seconds, its text back in the
+// Keying Words box. The panel's keep-alive asks for the power state once a
+// second meanwhile: the send ends before its fifth query.
+TEST_F(SideWindowFeedTest, AKeyingSendWithoutKeyerAnswersIsGivenUpAfterThreeSeconds)
+{
+    Start();
+    ConnectAndWaitForRead();
+    platform::WriteProfileString("KeyMem", "Mem1", "CQ CQ");
+    panel->OnMenuCommand(ID_TX_RX_KEYING);
+    HandleAnswersSoFar();
+    const auto window = [] { return testing_env::FindTopLevel<CKeyingDlg>(); };
+    ASSERT_NE(window(), nullptr);
+    radiosim::Faults lostKeyer;
+    lostKeyer.withheld = {"KY"};
+    sim->SetFaults(lostKeyer);
+    sim->ClearTranscript();
+    QTest::mouseClick(window()->GetDlgItem(IDC_KEY_MEM1), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil(
+        [&] { return window()->Item<QPlainTextEdit>(IDC_KEY_WORDS)->toPlainText() == "CQ CQ"; }, 30000));
+    const Commands received = sim->ReceivedCommands();
+    EXPECT_EQ(Count(received, "KY;"), 3) << "the query and two asked again";
+    EXPECT_LE(Count(received, "PS;"), 4);
 }
 
 } // namespace
