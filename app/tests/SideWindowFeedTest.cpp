@@ -167,6 +167,13 @@ TEST_F(SideWindowFeedTest, APickTheLinkRefusesLeavesTheRadiosValueShown)
     const auto click = [](std::function<QWidget*()> control) {
         return [control] { QTest::mouseClick(control(), Qt::LeftButton); };
     };
+    // Group 0 set off, then OK.
+    const auto groupOffThenOk = [](std::function<QWidget*()> off, std::function<QWidget*()> ok) {
+        return [off, ok] {
+            QTest::mouseClick(off(), Qt::LeftButton);
+            QTest::mouseClick(ok(), Qt::LeftButton);
+        };
+    };
     const PickCase cases[] = {
         {"radio menu: a value of item 00", menu(ID_RADIO_MENU), {"EX00000003;"},
             ControlOf<CMenuSettingsDlg>(IDC_MNU_VALUES), next(ControlOf<CMenuSettingsDlg>(IDC_MNU_VALUES))},
@@ -178,6 +185,14 @@ TEST_F(SideWindowFeedTest, APickTheLinkRefusesLeavesTheRadiosValueShown)
             ControlOf<CMultiDlg>(IDC_MLT_PL_IN), next(ControlOf<CMultiDlg>(IDC_MLT_PL_IN))},
         {"AGC: time constant", menu(ID_RADIO_AGC), {"GT012;"}, ControlOf<CAgcTimeDlg>(IDC_AGC_SLIDER),
             key(ControlOf<CAgcTimeDlg>(IDC_AGC_SLIDER), Qt::Key_Right)},
+        {"memory group: group 0 in use", menu(ID_MEMORY_M_GROUP), {"MU1100000000;"},
+            ControlOf<CMemoryGroupDlg>(IDC_GROUP_ON[0]),
+            groupOffThenOk(
+                ControlOf<CMemoryGroupDlg>(IDC_GROUP_OFF[0]), ControlOf<CMemoryGroupDlg>(IDC_GROUP_OK))},
+        {"scan group: group 0 of scan type 0", menu(ID_SCAN_SCAN_GROUP), {"SU01000000000;"},
+            ControlOf<CScanGroupDlg>(IDC_GROUP_ON[0]),
+            groupOffThenOk(
+                ControlOf<CScanGroupDlg>(IDC_GROUP_OFF[0]), ControlOf<CScanGroupDlg>(IDC_GROUP_OK))},
         {"visual scan: band", menu(ID_SCAN_VISUAL_SCAN), {}, ControlOf<CVisualScanDlg>(IDC_VS_BAND),
             next(ControlOf<CVisualScanDlg>(IDC_VS_BAND))},
         {"visual scan: tuning slider", menu(ID_SCAN_VISUAL_SCAN), {},
