@@ -256,7 +256,6 @@ private:
     CVisualScanDlg* window_;
 };
 
-// A value text's number; none for a text that is no number.
 } // namespace
 
 CVisualScanDlg::CVisualScanDlg(QWidget* parent) : CSideWindow(kSpec, parent)
