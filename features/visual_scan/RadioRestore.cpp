@@ -18,13 +18,15 @@ namespace {
 constexpr platform::PollOptions kAnswerPoll = {.tries = 10, .pauseMs = 100};
 
 // Asks for the VFO's frequency and waits for the answer.
-std::optional<std::int64_t> AskFrequency(CCadrel& link, int vfo)
+Asked<std::int64_t> AskFrequency(CCadrel& link, int vfo)
 {
+    Asked<std::int64_t> asked;
+    asked.sent = (link.*FrequencyCommandOf(vfo))("R", TextBytes("")) == 1;
     BYTE text[12] = {};
-    if ((link.*FrequencyCommandOf(vfo))("R", TextBytes("")) != 1
-        || !platform::PollUntil([&] { return (link.*FrequencyAnswerOf(vfo))(text) == 1; }, kAnswerPoll))
-        return std::nullopt;
-    return ParseFrequency(text);
+    if (asked.sent
+        && platform::PollUntil([&] { return (link.*FrequencyAnswerOf(vfo))(text) == 1; }, kAnswerPoll))
+        asked.answer = ParseFrequency(text);
+    return asked;
 }
 
 } // namespace
@@ -42,12 +44,13 @@ int WriteVoiceMenu(CCadrel& link, int value)
     return link.ConnEX("W", kMenuVoice, 0, 0, 0, TextBytes(std::to_string(value)));
 }
 
-std::optional<int> AskVoiceMenu(CCadrel& link)
+Asked<int> AskVoiceMenu(CCadrel& link)
 {
+    Asked<int> asked;
     // Without the query on the line the stored answer is no read of now.
-    if (link.ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes("")) != 1)
-        return std::nullopt;
-    std::optional<int> value;
+    asked.sent = link.ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes("")) == 1;
+    if (!asked.sent)
+        return asked;
     platform::PollUntil(
         [&] {
             UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
@@ -55,11 +58,11 @@ std::optional<int> AskVoiceMenu(CCadrel& link)
             if (link.RcvDataEX(&menu, &sub, &p3, &p4, text) != 1 || menu != kMenuVoice || sub != 0 || p3 != 0
                 || p4 != 0)
                 return false;
-            value = MenuValue(reinterpret_cast<const char*>(text));
-            return value.has_value();
+            asked.answer = MenuValue(reinterpret_cast<const char*>(text));
+            return asked.answer.has_value();
         },
         kAnswerPoll);
-    return value;
+    return asked;
 }
 
 void RadioRestore::GiveBackVoiceMenu(int value)
@@ -77,15 +80,16 @@ void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, std::int64_t 
 }
 
 // Whether the radio is as the window left it, as far as what is kept goes;
-// empty when it did not answer. The stored EX answer is asked for again
-// afterwards, so that it is the same item's for the other windows.
+// a radio that does not answer may have changed. Empty when the link
+// refused a query. The stored EX answer is asked for again afterwards, so
+// that it is the same item's for the other windows.
 std::optional<bool> RadioRestore::RadioAsLeft(CCadrel& link) const
 {
     if (frequency_) {
-        const std::optional<std::int64_t> hertz = AskFrequency(link, frequency_->vfo);
-        if (!hertz)
+        const Asked<std::int64_t> hertz = AskFrequency(link, frequency_->vfo);
+        if (!hertz.sent)
             return std::nullopt;
-        if (*hertz != frequency_->left)
+        if (hertz.answer != frequency_->left)
             return false;
     }
     if (!voiceMenu_)
@@ -93,12 +97,12 @@ std::optional<bool> RadioRestore::RadioAsLeft(CCadrel& link) const
     UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
     BYTE shown[20] = {};
     const bool showing = link.RcvDataEX(&menu, &sub, &p3, &p4, shown) == 1;
-    const std::optional<int> voice = AskVoiceMenu(link);
+    const Asked<int> voice = AskVoiceMenu(link);
     if (showing)
         link.ConnEX("R", menu, sub, p3, p4, TextBytes(""));
-    if (!voice)
+    if (!voice.sent)
         return std::nullopt;
-    return *voice == kVoiceOff;
+    return voice.answer == kVoiceOff;
 }
 
 void RadioRestore::WriteKept()

@@ -23,14 +23,19 @@ namespace visual_scan {
 // What the window holds menu 15 at while it is open.
 constexpr int kVoiceOff = 0;
 
+// A query's outcome: whether the link sent it, and the answer if one came.
+template <class Value> struct Asked {
+    bool sent = false;
+    std::optional<Value> answer;
+};
+
 // The value text of an EX answer as a number; empty when it is none.
 std::optional<int> MenuValue(const char* text);
 // Sets menu item 15 (sub-item 0, fields 0 and 0) to the value; 1 when sent.
 int WriteVoiceMenu(CCadrel& link, int value);
 // Asks for menu item 15 and waits for its answer without delivering any
-// message: its value, or empty when the query did not go out or no answer
-// came. The stored EX answer is then item 15's.
-std::optional<int> AskVoiceMenu(CCadrel& link);
+// message. The stored EX answer is then item 15's.
+Asked<int> AskVoiceMenu(CCadrel& link);
 
 class RadioRestore {
 public:
@@ -40,9 +45,9 @@ public:
     // the sweep left the VFO on (0: none).
     void GiveBackFrequency(int vfo, std::int64_t centre, std::int64_t left);
     // Asks the radio for what the kept values depend on, then writes them
-    // when it is still as the window left it, or drops them when it is not.
-    // Kept as they are while the radio cannot be asked or does not answer,
-    // or a write is refused.
+    // when it is still as the window left it, or drops them when it is not
+    // or does not answer. Kept as they are while the link refuses the
+    // queries or a write.
     void WriteKept();
 
 private:

@@ -483,7 +483,7 @@ void CVisualScanDlg::HoldMenu15()
     // The stored answer belongs to another window's item: asked again at the end.
     if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
-    m_menu15Saved = AskVoiceMenu(*m_pCadrel);
+    m_menu15Saved = AskVoiceMenu(*m_pCadrel).answer;
     if (m_menu15Saved)
         SetMenu15Off();
     m_pCadrel->ConnEX("R", menu, sub, p3, p4, TextBytes(""));

@@ -427,8 +427,9 @@ TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
         '7', [&] { link_.Close(); }, [&] { Reconnect(); }, {"FA;", "EX0150000;"});
 }
 
-// The operator uses the radio while the link is closed: what the window
-// kept is dropped, nothing is written over the radio, and nothing later.
+// The operator has used the radio by the time it is asked again: what the
+// window kept is dropped, nothing is written over the radio, and nothing
+// later.
 TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsDroppedWhenTheRadioHasChanged)
 {
     const struct {
@@ -438,14 +439,22 @@ TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsDroppedWhenTheRadioHasChanged)
     } cases[] = {
         {"retuned", [&] { sim_.SetFrequency('A', 7'050'000); }, {"FA;"}},
         {"voice turned up", [&] { ASSERT_TRUE(sim_.Operate("EX01500004;")); }, {"FA;", "EX0150000;"}},
+        // A radio that does not say where it is may have moved.
+        {"frequency not answered",
+            [&] {
+                radiosim::Faults unanswered;
+                unanswered.withheld = {"FA"};
+                sim_.SetFaults(unanswered);
+            },
+            {"FA;"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(CutOffAndBringBack(
             '7', [&] { link_.Close(); },
             [&] {
-                c.change();
                 Reconnect();
+                c.change();
             }));
         const long long tuned = sim_.Frequency('A');
         const std::string voice = sim_.MenuValue(15, 0);
@@ -455,6 +464,7 @@ TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsDroppedWhenTheRadioHasChanged)
         EXPECT_EQ(Received(), Commands{});
         EXPECT_EQ(sim_.Frequency('A'), tuned);
         EXPECT_EQ(sim_.MenuValue(15, 0), voice);
+        sim_.SetFaults({});
     }
 }
 
