@@ -76,6 +76,9 @@ protected:
         YalticDestroy();
         platform::SetMessageBoxAnswerer({});
         link_.Close();
+        // What the worker posted to a window now gone is dropped here, not
+        // left in the queue of the next test.
+        platform::DispatchPendingMessages();
     }
 
     void Store(const char* letters, const std::function<int()>& query)
