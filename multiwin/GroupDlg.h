@@ -44,6 +44,11 @@ public:
     // with neither checked (not known). The pairs then belong to the band
     // on show: OK writes them only while the band stays the same.
     void SetPairs(const int (&values)[kGroups]);
+    // The main program has written a control band itself: the pairs on show
+    // are the band's before, whatever the caption says until the radio
+    // reports the change, so OK writes nothing until the groups read again
+    // now (the radio answers once it has taken the band) set them.
+    void BandWritten();
 
 protected:
     // Adds the window's own controls to the table and binds them.
@@ -78,5 +83,5 @@ private:
     int m_nPairsBand = kNoAnswer; // the band on show when the last answer set the pairs
     int m_radioPairs[kGroups] = {}; // the groups as the last answer set them
 
-    static constexpr int kNoAnswer = -1; // no answer has set the pairs yet
+    static constexpr int kNoAnswer = -1; // no answer has set the pairs since the band was last written
 };
