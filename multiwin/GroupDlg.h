@@ -8,6 +8,7 @@
 #include "multiwin/GroupIds.h"
 #include "platform/SideWindow.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,11 @@ public:
     // with neither checked (not known). The pairs then belong to the band
     // on show: OK writes them only while the band stays the same.
     void SetPairs(const int (&values)[kGroups]);
+    // The main program has written a control band itself: the pairs on show
+    // are the band's before, whatever the caption says until the radio
+    // reports the change, so OK writes nothing until the groups read again
+    // now (the radio answers once it has taken the band) set them.
+    void BandWritten();
 
 protected:
     // Adds the window's own controls to the table and binds them.
@@ -52,8 +58,9 @@ protected:
     virtual bool LayoutBeforeFirstRead() const { return false; }
     // Asks the radio for the groups; cancelling is the read after Cancel.
     virtual void QueryGroups(bool cancelling) = 0;
-    // Writes the groups; false when the window keeps them and stays open.
-    virtual bool WriteGroups(const GroupStates& on) = 0;
+    // Writes the groups: what the sender returned (1 sent, 0 refused by the
+    // link), or nothing when the window keeps them and stays open.
+    virtual std::optional<int> WriteGroups(const GroupStates& on) = 0;
 
     CCadrel& Link() { return *m_pCadrel; }
 
@@ -74,6 +81,7 @@ private:
     std::map<int, QWidget*> m_controls;
     int m_nBand = 0;
     int m_nPairsBand = kNoAnswer; // the band on show when the last answer set the pairs
+    int m_radioPairs[kGroups] = {}; // the groups as the last answer set them
 
-    static constexpr int kNoAnswer = -1; // no answer has set the pairs yet
+    static constexpr int kNoAnswer = -1; // no answer has set the pairs since the band was last written
 };

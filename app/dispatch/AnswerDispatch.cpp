@@ -337,7 +337,6 @@ void CRadioPanelDlg::OnAnswerSA()
     SatelliteAnswer sa;
     if (!ReadSatellite(*m_pCadrel, sa))
         return;
-    FeedSatelliteName(AsText(sa.name));
     DispSA(sa);
 }
 

@@ -107,6 +107,11 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel, UINT band)
     const UINT control = band;
     if (control > 1)
         return;
+    // Memory scroll shows and writes the channel the operator chose.
+    if (m_bMemScroll) {
+        KeepChannelForScrollEnd(control, bank, channel);
+        return;
+    }
     const bool onMemory = m_display.rxVfo[control] == kVfoMemory;
     const bool changed = bank != m_nBank[control] || channel != m_nChannel[control];
     if (changed) {

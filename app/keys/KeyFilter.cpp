@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kDialFrames = 8;
 constexpr int kWheelNotch = 120;
+// How long CLR is held on a memory channel before the channel is cleared.
+constexpr UINT kClearHoldMs = 2000;
 
 // The mouse moves per dial step, from the profile.
 UINT DialWaitSetting()
@@ -303,8 +305,10 @@ BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)
             DspMonitor(1);
         return FALSE;
     case Qt::Key_F5:
+        // Taken here: the read dispatches messages, and a key let go on
+        // after it would reach the window's parents as a key of its own.
         RefreshAll();
-        return FALSE;
+        return TRUE;
     case Qt::Key_Period:
         if (!m_keypad.on)
             return FALSE;
@@ -362,7 +366,7 @@ BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
         return TRUE;
     if (Hits(IDC_CLR, point)) {
         if (GetRxVfo() == kVfoMemory)
-            SetTimer(IDT_CLEAR_MEMORY, 2000);
+            StartChannelClear(ControlChannelOnShow(), kClearHoldMs);
     } else if (!Hits(IDC_QUICK_MIN, point)) {
         DigitClick(point, false);
     }
