@@ -29,6 +29,7 @@
 #include <vector>
 
 class CSplashDlg;
+struct BandNotice;
 struct BandStatus;
 struct DisplayCells;
 struct MemoryAnswer;
@@ -122,6 +123,8 @@ public:
     // Satellite mode off and the radio asked for its SA answer, which enters
     // the mode again while the radio is in it (sends).
     void ReadSatelliteAfresh();
+    // In satellite mode with the arrangement in which the sub band transmits.
+    bool SatelliteSubTransmits();
     // Satellite mode off and no name kept, as a state reset leaves it.
     void ResetSatelliteState();
     // No channel or arrangement known: the next SA answer enters the mode
@@ -150,8 +153,9 @@ public:
     void DispVfoMarks();
 
     // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
-    void DispFR(UINT code); // sends
-    void DispFT(UINT code); // sends
+    // The band (0 main, 1 sub) is the one the answer belongs to (BandNotice).
+    void DispFR(UINT code, UINT band); // sends
+    void DispFT(UINT code, UINT band); // sends
     // RIT and XIT: one routine with what differs between them as data.
     void DispRT(UINT on); // sends
     void DispXT(UINT on); // sends
@@ -215,6 +219,10 @@ public:
     int ReadFullState();
     void ReadRadioMenuItems();
     void ReadOtherBandAntenna();
+    // Waits (up to about a second) until the answers asked for the radio's
+    // control band of the moment have come and been handled, before the
+    // control band moves.
+    void SettleBandAnswers();
     UINT GetControlBand();
     UINT GetPttBand();
     UINT GetRxVfo();
@@ -245,7 +253,7 @@ public:
     static int GetSwrMeterScale(int kind, QString& text);
     static int GetSwrMeterCaption(int kind, QString& text);
     void SetMeterCaptions(int meter, UINT value);
-    void DispMD(UINT mode);
+    void DispMD(UINT mode, UINT band);
     void DispFW(UINT width);
     void DispST(UINT index);
     void DispSM(UINT index, UINT reading);
@@ -285,12 +293,17 @@ public:
     void DispBY(UINT main, UINT sub);
     void DispCM(UINT value); // sends
     void DispDC(UINT ptt, UINT control); // sends
-    void DispMC(UINT bank, UINT channel); // sends
+    void DispMC(UINT bank, UINT channel, UINT band); // sends
     void DispQR(UINT on, UINT channel); // sends
     void DispSS(UINT value);
     void DispRD(UINT value);
     void DispSC(UINT value); // sends
     void DispSB(UINT value); // sends
+    // The sub receiver switched on (sends; with readAntenna the other band's
+    // antenna is read, which moves the control band there and back).
+    void SetSubReceiverUp(bool readAntenna);
+    // The sub band on the sub display while the main band is in control (sends).
+    void ShowSubReceiverBand();
     void ClearSubDisplay();
     void DispNR(UINT value);
 
@@ -459,7 +472,7 @@ protected:
     using FrequencyDisplay = void (CRadioPanelDlg::*)(std::int64_t);
     void OnAnswerFrequency(FrequencyGetter getter, FrequencyDisplay display);
     void OnAnswerIS();
-    void OnAnswerMD();
+    void OnAnswerMD(const BandNotice& notice);
     void OnAnswerRM();
     void OnAnswerRxTx(bool transmit);
     void OnAnswerSA();

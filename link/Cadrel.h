@@ -64,6 +64,10 @@ public:
     // of the receiver, meter or part `index`) has gone out and its answer
     // has not been stored since; a polled getter waits only for such one.
     int AwaitsAnswer(const char* letters, UINT index);
+    // The band (0 main, 1 sub) the stored answer of a command belongs to:
+    // the radio's control band on the line when it came (BandNotice,
+    // link/RadioAnswers.h); -1 when none is stored.
+    int AnswerBand(const char* letters);
 
     // Takes the waiting terminal text (text must hold 1024 bytes) and empties it.
     int RcvDataDirect(BYTE* text);

@@ -234,7 +234,12 @@ std::vector<Command> BuildCommands()
             .Set("13", "CN{0:2:1-38};")
             .Flags(kReadBack),
         Row("CT", 15).Get("13").Answer("123", "D0").Query("123", "CT;").Set("123", "CT{0:1:0-1};"),
-        Row("DC", 16).Get("3").Answer("3", "D0 D1").Query("3", "DC;").Set("3", "DC{0:1:0-1}{1:1:0-1};"),
+        Row("DC", 16)
+            .Get("3")
+            .Rule(Notice::Band)
+            .Answer("3", "D0 D1")
+            .Query("3", "DC;")
+            .Set("3", "DC{0:1:0-1}{1:1:0-1};"),
         Row("DN", 17).Set("1", "DN;").Set("3", "DN{0:2:1-99};", kZeroIsBare),
         Row("DQ", 18).Get("3").Answer("3", "D0").Query("3", "DQ;").Set("3", "DQ{0:1:0-1};"),
         Row("EX", 19)
@@ -267,6 +272,7 @@ std::vector<Command> BuildCommands()
         Row("FD", 23).Get("3").Answer("23", "T0+:10").Query("23", "FD;").Flags(kClearBeforeModelCheck),
         Row("FR", 24)
             .Get("13")
+            .Rule(Notice::Band)
             .Answer("13", "D0")
             .Query("13", "FR;")
             .Set("1", "FR{0:1:0-2};")
@@ -274,6 +280,7 @@ std::vector<Command> BuildCommands()
         Row("FS", 25).Get("13").Answer("123", "D0").Query("123", "FS;").Set("123", "FS{0:1:0-1};"),
         Row("FT", 26)
             .Get("13")
+            .Rule(Notice::Band)
             .Answer("13", "D0")
             .Query("13", "FT;")
             .Set("1", "FT{0:1:0-2};")
@@ -325,12 +332,18 @@ std::vector<Command> BuildCommands()
         Row("LT", 36).Get("3").Answer("3", "D0").Query("3", "LT;").Set("3", "LT{0:1:0-1};"),
         Row("MC", 37)
             .Get("13")
+            .Rule(Notice::Band)
             .Answer("1", "- N1+")
             .Answer("3", "D0 N1+")
             .Query("13", "MC;")
             .Set("1", "MC {1:2:0-99};")
             .Set("3", "MC{0:1:0-9}{1:2:0-99};"),
-        Row("MD", 38).Get("13").Answer("123", "D0").Query("123", "MD;").Set("123", "MD{0:1:0-9};"),
+        Row("MD", 38)
+            .Get("13")
+            .Rule(Notice::Band)
+            .Answer("123", "D0")
+            .Query("123", "MD;")
+            .Set("123", "MD{0:1:0-9};"),
         Row("MF", 92).Get("3").Answer("3", "D0").Query("3", "MF;").Set("3", "MF{0:1:0-1};"),
         Row("MG", 39)
             .Get("13")

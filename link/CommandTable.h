@@ -69,6 +69,9 @@ enum class Notice : std::uint8_t {
     Meter, // SM: model 1 always; model 3 digit 0 to 3 once per index, wParam the digit
     Part, // AR, MR: digit 0 or 1 on any model, wParam the digit
     Busy, // BY: digit 0 or 1, wParam the digit, lParam the next character minus '0'
+    // DC, FR, FT, MC, MD: always; the notice carries the answer's fields and
+    // the band it belongs to (BandNotice, link/RadioAnswers.h)
+    Band,
 };
 
 // One way of sending a command on some models. The template is the command

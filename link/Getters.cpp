@@ -64,6 +64,14 @@ int CCadrel::AwaitsAnswer(const char* letters, UINT index)
     return entry != nullptr && entry->awaited ? 1 : 0;
 }
 
+int CCadrel::AnswerBand(const char* letters)
+{
+    LinkState& link = State();
+    std::lock_guard lock(link.storeMutex);
+    const AnswerEntry* entry = link.Entry(CommandIndex(letters), 0);
+    return entry != nullptr && entry->received ? static_cast<int>(entry->band) : -1;
+}
+
 int CCadrel::RcvDataDirect(BYTE* text)
 {
     LinkState& link = State();

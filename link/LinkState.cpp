@@ -26,6 +26,8 @@ void LinkState::ClearStatus()
     status.direct = false;
     status.terminal.clear();
     status.terminalAnnounced = false;
+    status.dcBand = status.saBand = 0;
+    status.satellite = false;
     const auto& commands = Commands();
     status.slots.assign(commands.size(), {});
     for (std::size_t i = 0; i < commands.size(); ++i)

@@ -33,6 +33,7 @@ struct AnswerEntry {
     bool awaited = false; // a query went out and its answer has not been stored since
     std::array<std::int32_t, kNumberSlots> numbers{};
     std::array<std::array<char, kTextFieldBytes + 1>, kTextSlots> texts{};
+    UINT band = 0; // the line's band when the answer came (StatusBlock::LineBand)
 };
 
 constexpr std::size_t kTerminalChars = 1023;
@@ -45,6 +46,14 @@ struct StatusBlock {
     std::string terminal; // at most kTerminalChars
     bool terminalAnnounced = false;
     std::vector<std::vector<AnswerEntry>> slots; // one per command row, `entries` long
+    // The radio answers band-bound queries for its control band: the last
+    // DC answer's, or in satellite mode (the last SA answer says on) the
+    // last SA answer's. Answers on the line belong to that band until the
+    // next such answer.
+    UINT dcBand = 0;
+    UINT saBand = 0;
+    bool satellite = false;
+    UINT LineBand() const { return satellite ? saBand : dcBand; }
 };
 
 struct LinkState {

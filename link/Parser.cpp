@@ -3,6 +3,7 @@
 #include "link/AnswerNumber.h"
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 
 #include "platform/Arrival.h"
@@ -130,6 +131,22 @@ void ApplyLinkEffects(
     }
 }
 
+// A DC or SA answer moves the band the following answers belong to; a
+// band outside main and sub names none and moves nothing.
+void FollowLineBand(StatusBlock& status, const Command& command, const AnswerEntry& entry)
+{
+    const auto band = [](std::int32_t value, UINT& kept) {
+        if (value == 0 || value == 1)
+            kept = static_cast<UINT>(value);
+    };
+    if (command.Is("DC")) {
+        band(entry.numbers[1], status.dcBand);
+    } else if (command.Is("SA")) {
+        status.satellite = entry.numbers[0] == 1;
+        band(entry.numbers[3], status.saBand);
+    }
+}
+
 void StoreAnswer(LinkState& link, std::string_view answer)
 {
     const Command* command = FindCommand(answer.data());
@@ -159,6 +176,8 @@ void StoreAnswer(LinkState& link, std::string_view answer)
         StoreField(*entry, field, fields);
     entry->received = true;
     entry->awaited = false;
+    FollowLineBand(link.status, *command, *entry);
+    entry->band = link.status.LineBand();
     ApplyLinkEffects(link, *command, *entry, answer, model);
 }
 
@@ -216,6 +235,22 @@ Notification Announce(LinkState& link, const Command& command, std::string_view 
         notice.wParam = static_cast<WPARAM>(digit - '0');
         notice.lParam = static_cast<unsigned char>(At(answer, 3)) - '0';
         break;
+    case Notice::Band: {
+        // The fields as this answer carries them (a handler may run when the
+        // store holds a newer one), and the band the line is on after it.
+        AnswerEntry own;
+        if (const Layout* layout = command.AnswerFor(model))
+            for (const Field& field : layout->fields)
+                StoreField(own, field, answer.substr(2));
+        BandNotice band{static_cast<UINT>(own.numbers[0]), static_cast<UINT>(own.numbers[1]), 0};
+        {
+            std::lock_guard lock(link.storeMutex);
+            band.band = link.status.LineBand();
+        }
+        notice.wParam = band.Fields();
+        notice.lParam = static_cast<LPARAM>(band.band);
+        break;
+    }
     }
     return notice;
 }

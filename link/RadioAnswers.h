@@ -27,6 +27,28 @@ inline bool ReadSatellite(CCadrel& link, SatelliteAnswer& sa)
         == 1;
 }
 
+// A band-bound answer (DC, FR, FT, MC, MD) as its notification carries it.
+// The radio answers these for its control band of the moment, and the store
+// keeps one answer per command: by the time a handler runs, the store may
+// hold a newer answer of the other band. The notice carries the answer's own
+// first two fields (wParam: the first in the low half, the second in the
+// high half) and the band it belongs to (lParam: the control band of the
+// last DC answer before it on the line, in satellite mode of the last SA
+// answer; 0 main, 1 sub).
+struct BandNotice {
+    UINT first = 0;
+    UINT second = 0;
+    UINT band = 0;
+
+    static_assert(sizeof(WPARAM) >= 2 * sizeof(std::uint32_t), "a notice carries two fields");
+    WPARAM Fields() const { return static_cast<WPARAM>(second) << 32 | first; }
+    static BandNotice Of(WPARAM fields, LPARAM band)
+    {
+        return {static_cast<UINT>(fields & 0xFFFFFFFFu), static_cast<UINT>(fields >> 32),
+            static_cast<UINT>(band)};
+    }
+};
+
 // A status answer (IF for the control band, OI for the other band): the
 // frequency and its fourteen fields in order.
 struct BandStatus {

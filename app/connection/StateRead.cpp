@@ -9,6 +9,7 @@
 #include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
 #include "multiwin/Kavrel.h"
+#include "platform/MessageQueue.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 
@@ -448,6 +449,10 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     PollTied(
         tie, [&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
     SetBusy(1);
+    // What was asked for the band the radio is on comes for that band.
+    SettleBandAnswers();
+    if (LeaveIfCut(tie))
+        return;
     const UINT other = control == 0 ? 1 : 0;
     link.ConnDC("W", ptt, other);
     PollTied(
@@ -457,6 +462,7 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
             return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
         },
         Poll::kOtherBand);
+    // The DC answer's display asks the other band what it shows.
     DispatchPendingMessages();
     if (LeaveIfCut(tie))
         return;
@@ -464,11 +470,45 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     UINT antenna = 0;
     PollTied(
         tie, [&] { return link.RcvDataAN(&antenna) == 1; }, Poll::kOtherBand);
-    DispatchPendingMessages();
+    SettleBandAnswers();
     if (LeaveIfCut(tie))
         return;
     link.ConnDC("W", ptt, control);
     SetBusy(0);
+}
+
+namespace {
+
+// The answers the radio gives for its control band of the moment that the
+// displays ask for, each with the entries (receiver, memory part) it has.
+struct BandAnswer {
+    const char* letters;
+    UINT entries = 1;
+};
+constexpr BandAnswer kBandAnswers[] = {{"FR"}, {"FT"}, {"MC"}, {"MD"}, {"FC"}, {"FA"}, {"FB"}, {"FW"}, {"ST"},
+    {"OS"}, {"OF"}, {"TS"}, {"CT"}, {"DQ"}, {"TO"}, {"NR"}, {"SC"}, {"IF"}, {"AN"}, {"AR", 2}, {"MR", 2}};
+
+bool AwaitsBandAnswer(CCadrel& link)
+{
+    return std::any_of(std::begin(kBandAnswers), std::end(kBandAnswers), [&](const BandAnswer& answer) {
+        for (UINT index = 0; index < answer.entries; ++index)
+            if (link.AwaitsAnswer(answer.letters, index) == 1)
+                return true;
+        return false;
+    });
+}
+
+} // namespace
+
+void CRadioPanelDlg::SettleBandAnswers()
+{
+    PollTied(
+        TieToRadio(),
+        [&] {
+            DispatchPendingMessages();
+            return !AwaitsBandAnswer(*m_pCadrel) && platform::PendingMessageCount() == 0;
+        },
+        Poll::kStoredPaced);
 }
 
 void CRadioPanelDlg::LeaveMemoryScroll(UINT control)
@@ -574,14 +614,24 @@ UINT SatelliteVfo(CCadrel& link, bool transmit)
     return (sameBands != transmit) ? 1 : 0;
 }
 
-// The stored FR or FT answer; up to ten tries 100 ms apart while its query
-// is still unanswered (without one asked for, no answer is coming).
-UINT StoredVfo(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*))
+// The stored answer of a band-bound command (FR, FT, MD) that came for the
+// band, asked for when none is stored or on its way; up to ten tries 100 ms
+// apart while the query is still unanswered. 0 when none came for the band.
+UINT StoredForBand(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*), UINT band,
+    int (CCadrel::*query)(const char*, UINT))
 {
-    UINT vfo = 0;
-    platform::PollUntil(
-        [&] { return (link.*getter)(&vfo) == 1 || link.AwaitsAnswer(letters, 0) == 0; }, Poll::kStoredPaced);
-    return vfo;
+    UINT value = 0;
+    const auto forBand
+        = [&] { return (link.*getter)(&value) == 1 && link.AnswerBand(letters) == static_cast<int>(band); };
+    if (forBand())
+        return value;
+    if (link.AwaitsAnswer(letters, 0) == 0)
+        (link.*query)("R", 0);
+    if (!platform::PollUntil(
+            [&] { return forBand() || link.AwaitsAnswer(letters, 0) == 0; }, Poll::kStoredPaced)
+        || !forBand())
+        return 0;
+    return value;
 }
 
 } // namespace
@@ -596,25 +646,51 @@ UINT CRadioPanelDlg::GetPttBand()
     return StoredBands(*m_pCadrel, m_satellite.on).first;
 }
 
+// The VFO codes and the mode are the control band's as the panel keeps them
+// from the answers that came for that band; the store's one FR, FT or MD
+// answer may be the other band's. A band whose value is not known yet is
+// asked for it.
 UINT CRadioPanelDlg::GetRxVfo()
 {
     if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, false);
-    return StoredVfo(*m_pCadrel, "FR", &CCadrel::RcvDataFR);
+    const UINT control = GetControlBand();
+    if (control > 1)
+        return 0;
+    if (m_display.rxVfo[control] <= kVfoCall)
+        return m_display.rxVfo[control];
+    return StoredForBand(*m_pCadrel, "FR", &CCadrel::RcvDataFR, control, &CCadrel::ConnFR);
 }
 
 UINT CRadioPanelDlg::GetTxVfo()
 {
     if (m_satellite.on)
         return SatelliteVfo(*m_pCadrel, true);
-    return StoredVfo(*m_pCadrel, "FT", &CCadrel::RcvDataFT);
+    const UINT control = GetControlBand();
+    if (control == 0 && m_display.txVfo <= kVfoCall)
+        return m_display.txVfo;
+    // The sub band's transmit VFO is not kept: its own FT answer, or the VFO
+    // it receives on.
+    if (control == 1 && m_pCadrel->AnswerBand("FT") != 1)
+        return GetRxVfo();
+    return control > 1 ? 0 : StoredForBand(*m_pCadrel, "FT", &CCadrel::RcvDataFT, control, &CCadrel::ConnFT);
 }
 
 UINT CRadioPanelDlg::GetMode()
 {
+    const UINT control = GetControlBand();
+    if (control > 1)
+        return 0;
+    if (m_display.bandMode[control] != 0)
+        return m_display.bandMode[control];
     UINT mode = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored);
-    return mode;
+    platform::PollUntil(
+        [&] {
+            return m_pCadrel->RcvDataMD(&mode) == 1
+                && m_pCadrel->AnswerBand("MD") == static_cast<int>(control);
+        },
+        Poll::kStored);
+    return m_pCadrel->AnswerBand("MD") == static_cast<int>(control) ? mode : 0;
 }
 
 UINT CRadioPanelDlg::GetRecState()

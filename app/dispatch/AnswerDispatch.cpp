@@ -26,7 +26,7 @@ namespace {
 // (none when feed is nullptr). An indexed getter's index comes first to the
 // display too; the side windows get the fields only.
 template <auto Getter, auto Display>
-void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam, AnswerFeed feed)
+void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam, LPARAM, AnswerFeed feed)
 {
     using Shape = GetterShape<decltype(Getter)>;
     const auto index = static_cast<UINT>(wParam);
@@ -54,9 +54,36 @@ void Relay(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam, AnswerFeed feed)
         feed(fields);
 }
 
+// A band-bound answer (BandNotice): the getter only tells whether the link
+// serves the answer on this model; the fields shown and handed on are those
+// the notice carries, the ones of the answer it was posted for. With
+// WithBand the display routine also takes the band the answer belongs to.
+template <auto Getter, auto Display, bool WithBand>
+void RelayBand(CRadioPanelDlg& panel, CCadrel& link, WPARAM wParam, LPARAM lParam, AnswerFeed feed)
+{
+    using Shape = GetterShape<decltype(Getter)>;
+    static_assert(!Shape::indexed && Shape::fields <= 2, "a band notice carries two fields");
+    std::array<UINT, Shape::fields> fields{};
+    if (std::apply([&](auto&... field) { return (link.*Getter)(&field...); }, fields) != 1)
+        return;
+    const BandNotice notice = BandNotice::Of(wParam, lParam);
+    const UINT carried[2] = {notice.first, notice.second};
+    std::copy_n(std::begin(carried), Shape::fields, fields.begin());
+    std::apply(
+        [&](auto... field) {
+            if constexpr (WithBand)
+                (panel.*Display)(field..., notice.band);
+            else
+                (panel.*Display)(field...);
+        },
+        fields);
+    if (feed != nullptr)
+        feed(fields);
+}
+
 // Fetches a status answer (IF or OI) and hands it to its display routine.
 template <StatusGetter Getter, void (CRadioPanelDlg::*Display)(const BandStatus&)>
-void RelayStatus(CRadioPanelDlg& panel, CCadrel& link, WPARAM, AnswerFeed)
+void RelayStatus(CRadioPanelDlg& panel, CCadrel& link, WPARAM, LPARAM, AnswerFeed)
 {
     BandStatus status;
     if (ReadStatus(link, Getter, status))
@@ -65,7 +92,7 @@ void RelayStatus(CRadioPanelDlg& panel, CCadrel& link, WPARAM, AnswerFeed)
 
 // Fetches the part of a memory channel the notification names (only the
 // receive and the transmit part are shown) and hands it to its display.
-void RelayMemory(CRadioPanelDlg& panel, CCadrel& link, WPARAM part, AnswerFeed)
+void RelayMemory(CRadioPanelDlg& panel, CCadrel& link, WPARAM part, LPARAM, AnswerFeed)
 {
     if (part > 1)
         return;
@@ -74,7 +101,7 @@ void RelayMemory(CRadioPanelDlg& panel, CCadrel& link, WPARAM part, AnswerFeed)
         panel.DispMR(memory);
 }
 
-using Relayer = void (*)(CRadioPanelDlg&, CCadrel&, WPARAM, AnswerFeed);
+using Relayer = void (*)(CRadioPanelDlg&, CCadrel&, WPARAM, LPARAM, AnswerFeed);
 
 // An answer the panel only fetches, shows and hands on.
 struct RelayedAnswer {
@@ -101,11 +128,11 @@ const RelayedAnswer kRelayedAnswers[] = {
     {"CG", Relay<&Link::RcvDataCG, nullptr>},
     {"CN", Relay<&Link::RcvDataCN, nullptr>},
     {"CT", Relay<&Link::RcvDataCT, &Self::DispCT>},
-    {"DC", Relay<&Link::RcvDataDC, &Self::DispDC>},
+    {"DC", RelayBand<&Link::RcvDataDC, &Self::DispDC, false>},
     {"DQ", Relay<&Link::RcvDataDQ, &Self::DispDQ>},
-    {"FR", Relay<&Link::RcvDataFR, &Self::DispFR>},
+    {"FR", RelayBand<&Link::RcvDataFR, &Self::DispFR, true>},
     {"FS", Relay<&Link::RcvDataFS, &Self::DispFS>},
-    {"FT", Relay<&Link::RcvDataFT, &Self::DispFT>},
+    {"FT", RelayBand<&Link::RcvDataFT, &Self::DispFT, true>},
     {"FW", Relay<&Link::RcvDataFW, &Self::DispFW>},
     {"GT", Relay<&Link::RcvDataGT, &Self::DispGT>},
     {"ID", Relay<&Link::RcvDataID, &Self::DispID>},
@@ -115,7 +142,7 @@ const RelayedAnswer kRelayedAnswers[] = {
     {"LK", Relay<&Link::RcvDataLK, &Self::DispLK>},
     {"LM", Relay<&Link::RcvDataLM, &Self::DispLM>},
     {"LT", Relay<&Link::RcvDataLT, &Self::DispLT>},
-    {"MC", Relay<&Link::RcvDataMC, &Self::DispMC>},
+    {"MC", RelayBand<&Link::RcvDataMC, &Self::DispMC, true>},
     {"MG", Relay<&Link::RcvDataMG, nullptr>},
     {"ML", Relay<&Link::RcvDataML, nullptr>},
     {"MR", RelayMemory},
@@ -179,7 +206,7 @@ void CRadioPanelDlg::RelayAnswer(const char* letters)
     for (const RelayedAnswer& answer : kRelayedAnswers) {
         if (std::strcmp(answer.letters, letters) == 0) {
             ResetWatchdog();
-            answer.relay(*this, *m_pCadrel, 0, SideWindowFeedOf(letters));
+            answer.relay(*this, *m_pCadrel, 0, 0, SideWindowFeedOf(letters));
             return;
         }
     }
@@ -190,16 +217,20 @@ void CRadioPanelDlg::MapAnswerHandlers()
     // Any answer shows the radio is alive: the watchdog restarts before the
     // answer is handled.
     const auto map = [this](const char* letters, auto handler) {
-        MapMessage(AnswerMessage(letters), [this, handler](WPARAM wParam, LPARAM) {
+        MapMessage(AnswerMessage(letters), [this, handler](WPARAM wParam, LPARAM lParam) {
             ResetWatchdog();
-            handler(this, wParam);
+            if constexpr (std::is_invocable_v<decltype(handler), Self*, WPARAM, LPARAM>)
+                handler(this, wParam, lParam);
+            else
+                handler(this, wParam);
             return 0;
         });
     };
     for (const RelayedAnswer& answer : kRelayedAnswers) {
         const AnswerFeed feed = SideWindowFeedOf(answer.letters);
-        map(answer.letters,
-            [relay = answer.relay, feed](Self* s, WPARAM w) { relay(*s, *s->m_pCadrel, w, feed); });
+        map(answer.letters, [relay = answer.relay, feed](Self* s, WPARAM w, LPARAM l) {
+            relay(*s, *s->m_pCadrel, w, l, feed);
+        });
     }
     map("CM", [](Self* s, WPARAM) { s->OnAnswerCM(); });
     map("EX", [](Self* s, WPARAM) { s->OnAnswerEX(); });
@@ -212,7 +243,7 @@ void CRadioPanelDlg::MapAnswerHandlers()
     map("MO", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("MO"); });
     map("AS", [](Self* s, WPARAM) { s->OnAnswerShownNowhere("AS"); });
     map("IS", [](Self* s, WPARAM) { s->OnAnswerIS(); });
-    map("MD", [](Self* s, WPARAM) { s->OnAnswerMD(); });
+    map("MD", [](Self* s, WPARAM w, LPARAM l) { s->OnAnswerMD(BandNotice::Of(w, l)); });
     map("RM", [](Self* s, WPARAM) { s->OnAnswerRM(); });
     map("SA", [](Self* s, WPARAM) { s->OnAnswerSA(); });
     map("SM", [](Self* s, WPARAM w) { s->OnAnswerSM(w); });
@@ -262,15 +293,14 @@ void CRadioPanelDlg::OnAnswerIS()
         FeedIS(AsText(sign), shift);
 }
 
-void CRadioPanelDlg::OnAnswerMD()
+void CRadioPanelDlg::OnAnswerMD(const BandNotice& notice)
 {
-    const UINT control = GetControlBand();
     const UINT ptt = GetPttBand();
-    UINT mode = 0;
-    if (m_pCadrel->RcvDataMD(&mode) != 1)
+    UINT stored = 0;
+    if (m_pCadrel->RcvDataMD(&stored) != 1)
         return;
-    DispMD(mode);
-    FeedMD(mode, control, ptt);
+    DispMD(notice.first, notice.band);
+    FeedMD(notice.first, notice.band, ptt);
 }
 
 void CRadioPanelDlg::OnAnswerRM()

@@ -57,7 +57,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
         ShowCtrlMark(control);
     if (control == 0) {
         if (m_display.rxVfo[0] == m_display.rxVfo[1] && m_display.nimbaMode == 0)
-            DispFR(m_display.rxVfo[0]);
+            DispFR(m_display.rxVfo[0], 0);
     } else if (control == 1) {
         // The sub band cannot transmit from the main band's VFO marks.
         if (!ControlText(IDC_VFO_A_RIGHT).isEmpty()) {
@@ -100,11 +100,11 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     m_pCadrel->ConnSC("R", 0);
 }
 
-void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
+void CRadioPanelDlg::DispMC(UINT bank, UINT channel, UINT band)
 {
     if (m_nModelId == kIdentityBasic)
         bank = 0;
-    const UINT control = GetControlBand();
+    const UINT control = band;
     if (control > 1)
         return;
     // Memory scroll shows and writes the channel the operator chose.
@@ -112,7 +112,7 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
         KeepChannelForScrollEnd(control, bank, channel);
         return;
     }
-    const bool onMemory = GetRxVfo() == kVfoMemory;
+    const bool onMemory = m_display.rxVfo[control] == kVfoMemory;
     const bool changed = bank != m_nBank[control] || channel != m_nChannel[control];
     if (changed) {
         m_nBank[control] = bank;
@@ -242,18 +242,29 @@ void CRadioPanelDlg::DispSB(UINT value)
     }
     if (value != 1)
         return;
-    if (!m_bSubReceiver) {
-        m_bSubReceiver = TRUE;
-        if (GetControlBand() == 0 && m_display.nimbaMode == 0 && !m_display.pct)
-            ReadOtherBandAN();
-        if (ControlText(IDC_MAIN_TNC).isEmpty())
-            SetControlText(IDC_SUB_TNC, "TNC");
-        SetMeterCaptions(2, m_display.onAir[0]);
-        m_pCadrel->ConnSM(1);
-        m_pCadrel->ConnPA("R", 0);
-        m_pCadrel->ConnRA("R", 0);
-    }
+    if (!m_bSubReceiver)
+        SetSubReceiverUp(true);
     Control<CButtonEx>(IDC_SUB)->setChecked(true);
+}
+
+// The sub receiver on: its TNC mark, meter and gains. Its antenna as seen
+// from the other band is read only when asked for (the read moves the
+// control band there and back) and never in satellite mode, whose control
+// band the SA answer sets.
+void CRadioPanelDlg::SetSubReceiverUp(bool readAntenna)
+{
+    m_bSubReceiver = TRUE;
+    if (readAntenna && !m_satellite.on && GetControlBand() == 0 && m_display.nimbaMode == 0 && !m_display.pct)
+        ReadOtherBandAN();
+    if (ControlText(IDC_MAIN_TNC).isEmpty())
+        SetControlText(IDC_SUB_TNC, "TNC");
+    // The sub meter shows the transmit scale while its band transmits: in
+    // satellite mode the arrangement says which one does.
+    SetMeterCaptions(2, m_satellite.on ? SatelliteSubTransmits() : m_display.onAir[0]);
+    m_pCadrel->ConnSM(1);
+    m_pCadrel->ConnPA("R", 0);
+    m_pCadrel->ConnRA("R", 0);
+    ShowSubReceiverBand();
 }
 
 void CRadioPanelDlg::ClearSubDisplay()

@@ -65,9 +65,9 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
             if (!KeypadOnSubBand())
                 DispSubFreq(hertz);
         }
-        DispMC(s.bank, s.channel);
+        DispMC(s.bank, s.channel, control);
         if (s.scan != 0)
-            DispMD(s.mode);
+            DispMD(s.mode, control);
     } else {
         StoreMainStatus(hertz, s.split == 1, ptt);
         const bool add = ((s.rit == 1 && s.transmitting == 0 && !m_display.tfSet)
@@ -80,7 +80,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         if (IsRitXitOn())
             DispRitOffset(m_nRitOffset);
         syncChecks();
-        DispMC(s.bank, s.channel);
+        DispMC(s.bank, s.channel, control);
         if (s.split == 0) {
             if (m_bSubReceiver) {
                 // The sub display showed the transmit VFO: the sub band is
@@ -105,7 +105,7 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
                 m_pCadrel->ConnMR(1, kCallBank, kCallBankChannel);
         }
         if (s.scan != 0)
-            DispMD(s.mode);
+            DispMD(s.mode, control);
         else if (m_display.nimbaMode == 2 && s.mode != GetMode())
             m_pCadrel->ConnMD("R", 0);
     }

@@ -119,9 +119,9 @@ void CRadioPanelDlg::SetMeterCaptions(int meter, UINT value)
     Control<CStaticMeterEx>(texts.upperBar)->SetForeColor(value != 0 ? 0x00000000 : 0x000000FF);
 }
 
-void CRadioPanelDlg::DispMD(UINT mode)
+void CRadioPanelDlg::DispMD(UINT mode, UINT band)
 {
-    const UINT control = GetControlBand();
+    const UINT control = band;
     const bool main = control == 0;
     QString suffix;
     UINT width = 0;
@@ -134,7 +134,8 @@ void CRadioPanelDlg::DispMD(UINT mode)
     GetModeName(mode, text);
     text += suffix;
     const UINT code = !main ? m_display.rxVfo[1] : m_display.onAir[0] ? m_display.txVfo : m_display.rxVfo[0];
-    if (code == kVfoMemory) {
+    // Satellite mode runs on the VFOs or its own channels, which have no group.
+    if (code == kVfoMemory && !m_satellite.on) {
         if (m_display.nimbaMode != 2)
             text += QString(" Group %1").arg(m_MemRecord[main ? 0 : 1].group);
         if (main)
@@ -173,12 +174,12 @@ void CRadioPanelDlg::DispFW(UINT)
 {
     if (m_bMemScroll)
         return;
-    UINT mode = 0;
-    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, Poll::kStored))
+    const UINT mode = GetMode();
+    if (mode == 0)
         return;
     const UINT control = GetControlBand();
     if ((control == 0 && (mode == kModeFm || mode == kModeAm)) || (control == 1 && mode == kModeFm))
-        DispMD(mode);
+        DispMD(mode, control);
 }
 
 void CRadioPanelDlg::DispST(UINT index)

@@ -170,7 +170,7 @@ void CRadioPanelDlg::DispRX(UINT receiver)
     const bool ritXit = IsRitXitOn();
     if (control == 1 || !ritXit) {
         if (m_bSplit && control == 0)
-            DispFR(m_display.rxVfo[0]);
+            DispFR(m_display.rxVfo[0], 0);
         if (m_display.nimbaMode == 0)
             DispSubFreq(m_nSubFreq);
     } else {

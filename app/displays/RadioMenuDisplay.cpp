@@ -155,7 +155,7 @@ void CRadioPanelDlg::SetNimbaMode(UINT mode)
         if (m_display.nimbaMode == 0) {
             Control<QWidget>(IDC_STEP_LIST)->setEnabled(false);
             if (m_bSplit) {
-                DispFT(GetTxVfo());
+                DispFT(GetTxVfo(), GetControlBand());
                 m_pCadrel->ConnFC("R", TextBytes(""));
                 SetControlTexts({kTransmitMarks[0], kTransmitMarks[1], kTransmitMarks[2]}, QString());
             }

@@ -28,9 +28,9 @@ void CRadioPanelDlg::AskMemoryChannel(UINT band, UINT part)
         m_pCadrel->ConnMR(part, m_nBank[band], m_nChannel[band]);
 }
 
-void CRadioPanelDlg::DispFR(UINT code)
+void CRadioPanelDlg::DispFR(UINT code, UINT band)
 {
-    const UINT control = GetControlBand();
+    const UINT control = band;
     if (m_keypad.on && m_keypad.band == control && code != m_keypad.vfo)
         CancelModes();
     // Memory scroll keeps its own items until it ends.
@@ -73,6 +73,7 @@ void CRadioPanelDlg::DispFR(UINT code)
         m_pCadrel->ConnMD("R", 0);
     if (m_memory.cleared)
         return;
+    const UINT transmit = m_display.txVfo;
     m_display.rxVfo[0] = m_display.txVfo = code;
     if (code < kVfoMemory)
         m_display.lastVfoAB[0] = m_display.lastVfoAB[2] = code;
@@ -82,7 +83,7 @@ void CRadioPanelDlg::DispFR(UINT code)
         BlankNameUnlessScanning(0);
     for (UINT row = 0; row < 3; ++row)
         BlankVfoMarks(row);
-    if (code == GetTxVfo())
+    if (code == transmit)
         SetControlText(IDC_MARK_SPLIT, QString());
     if (!m_display.quickMemory && code != kVfoMemory)
         BlankChannelFields(0, false);
@@ -118,9 +119,9 @@ void CRadioPanelDlg::DispFR(UINT code)
     SetMemoryLed();
 }
 
-void CRadioPanelDlg::DispFT(UINT code)
+void CRadioPanelDlg::DispFT(UINT code, UINT band)
 {
-    const UINT control = GetControlBand();
+    const UINT control = band;
     if (control == 1 || m_bMemScroll || m_memory.cleared || m_satellite.on)
         return;
     const bool changed = code != m_display.txVfo;
@@ -152,7 +153,7 @@ void CRadioPanelDlg::DispFT(UINT code)
     };
     if (code <= kVfoB) {
         const UINT other = 1 - code;
-        if (GetRxVfo() == code) {
+        if (m_display.rxVfo[0] == code) {
             if (m_bSplit) {
                 m_bSplit = FALSE;
                 SetVfoPart(other, VfoPart::Letter, false);
@@ -168,7 +169,7 @@ void CRadioPanelDlg::DispFT(UINT code)
                     DispRitOffset(m_nRitOffset);
             }
         } else {
-            const bool receivesOnOther = code == kVfoA ? GetRxVfo() == kVfoB : m_display.rxVfo[0] == kVfoA;
+            const bool receivesOnOther = m_display.rxVfo[0] == (code == kVfoA ? kVfoB : kVfoA);
             startSplit(receivesOnOther ? 2 : other);
             if (m_display.pct) {
                 SetVfoPart(code, VfoPart::Letter, true);
@@ -236,11 +237,33 @@ void CRadioPanelDlg::DispFT(UINT code)
 
 // The sub display shows the sub receiver again after showing something else
 // (the transmit VFO, a satellite VFO): its band is set up as when it was
-// switched on.
+// switched on, without reading its antenna.
 void CRadioPanelDlg::SetSubReceiverUpAgain()
 {
-    m_bSubReceiver = FALSE;
-    DispSB(1);
+    SetSubReceiverUp(false);
+    Control<CButtonEx>(IDC_SUB)->setChecked(true);
+}
+
+// With the main band in control, the sub display shows the sub band as the
+// panel keeps it, asked of the radio without moving the control band: the
+// channel the sub band is on, or the sub receiver's frequency.
+void CRadioPanelDlg::ShowSubReceiverBand()
+{
+    if (GetControlBand() != 0)
+        return;
+    switch (m_display.rxVfo[1]) {
+    case kVfoMemory:
+        AskMemoryChannel(1, 0);
+        break;
+    case kVfoCall:
+        m_pCadrel->ConnMR(0, kCallBank, kCallBankChannel);
+        break;
+    default:
+        if (m_display.bandMode[1] != 0)
+            SetModeName(1, m_display.bandMode[1]);
+        m_pCadrel->ConnFC("R", nullptr);
+        break;
+    }
 }
 
 // What the RIT/XIT offset covered on the sub display, once neither is on.

@@ -581,9 +581,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     if (!m_satellite.on && m_pCadrel->RcvDataPS(&power) == 1) {
         if (m_bPowerOn) {
             if (control == 0) {
-                UINT vfo = 0;
-                m_pCadrel->RcvDataFR(&vfo);
-                DispFR(vfo);
+                DispFR(m_display.rxVfo[0], 0);
                 if (m_bSubReceiver)
                     ReadOtherBandAN();
             } else {

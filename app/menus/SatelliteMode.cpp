@@ -78,6 +78,11 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
         Control<QWidget>(id)->setEnabled(m_satellite.on);
 }
 
+bool CRadioPanelDlg::SatelliteSubTransmits()
+{
+    return m_satellite.on && GetPttBand() == kSatelliteSwapped;
+}
+
 void CRadioPanelDlg::ShowSatelliteChannel(UINT channel)
 {
     SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
@@ -197,7 +202,9 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
     BlankChannelFields(1, true);
     m_satellite.on = TRUE;
     m_satellite.vfoMode = FALSE;
-    platform::DispatchPendingMessages();
+    // What was asked for the band in control comes for it before the
+    // control moves.
+    SettleBandAnswers();
     // The other band's shift and mode, read with the control moved to it.
     // Once the user has left satellite mode nothing more is written.
     SatelliteAnswer other = sa;
@@ -214,6 +221,7 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
             m_pCadrel->ConnMD("R", 0);
             PollTied(
                 tie, [&] { return m_pCadrel->RcvDataMD(&value) == 1; }, Poll::kPumpedPaced);
+            SettleBandAnswers();
         }
     }
     if (LeaveIfCut(tie))

@@ -715,3 +715,245 @@ TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
     EXPECT_TRUE(panel->m_bMemScroll);
 }
+
+namespace {
+
+// Channel 005: 7.100 MHz LSB, named "CH5"; the call channel on 7.150 MHz LSB.
+const std::string kChannel5 = "MW000500007100000100080800000000600000000CH5;";
+const std::string kCallChannel = "MW030000007150000100080800000000600000000;";
+
+// The radio on memory channel 005 with VFO A on 14.195 MHz USB and the sub
+// receiver on 145.550 MHz FM; the panel connected and VFO / M pressed.
+class BandsApartTest : public MemoryKeypadTest {
+protected:
+    void ConnectOnChannel5()
+    {
+        Start();
+        sim->SetFrequency('A', 14'195'000);
+        sim->SetMode(kModeUsb);
+        sim->SetFrequency('C', 145'550'000);
+        ASSERT_TRUE(sim->Operate(kChannel5));
+        ASSERT_TRUE(sim->Operate(kCallChannel));
+        ASSERT_TRUE(sim->Operate("MC005;"));
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(panel->IsPowerOn());
+        Click(IDC_VFO_M);
+        ExpectMainOnChannel5();
+    }
+    void ExpectMainOnChannel5()
+    {
+        ASSERT_TRUE(RunUntil([&] { return MainDigits() == "7100000" && ChannelCells(0) == "005 M.CH"; }))
+            << MainDigits() << " " << ChannelCells(0);
+        EXPECT_EQ(panel->ControlText(IDC_MAIN_NAME).toStdString(), " CH5");
+    }
+    // The main display's digits without the blanks.
+    std::string MainDigits()
+    {
+        std::int64_t hertz = 0;
+        panel->GetDisplayedMainFreq(hertz);
+        return std::to_string(hertz);
+    }
+    void TickSub()
+    {
+        Click(IDC_SUB);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bSubReceiver); }));
+        HandleAnswersSoFar();
+    }
+    void Refresh()
+    {
+        sim->ClearTranscript();
+        panel->MenuBar()->findChild<QAction*>(QString::number(ID_REFRESH))->trigger();
+        WaitForReadEnd();
+    }
+    // The sub display's digits without the blanks.
+    std::string SubDigits()
+    {
+        std::int64_t hertz = 0;
+        panel->ReadSubDigits(hertz);
+        return std::to_string(hertz);
+    }
+    // The radio enters satellite mode from its panel with the SA setting
+    // given; the panel follows it.
+    void RadioEntersSatellite(const std::string& setting)
+    {
+        ASSERT_TRUE(sim->Operate(setting));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_satellite.on); }));
+        HandleAnswersSoFar();
+    }
+    // The operator leaves satellite mode with the SATELLITE key; what the
+    // panel then writes and reads.
+    Commands LeaveSatellite()
+    {
+        sim->ClearTranscript();
+        Click(IDC_SATELLITE);
+        EXPECT_TRUE(RunUntil([&] { return !panel->m_satellite.on; }));
+        HandleAnswersSoFar();
+        return sim->ReceivedCommands();
+    }
+    // The settings among the commands (not the queries) with the letters.
+    static Commands Settings(const Commands& commands, std::initializer_list<const char*> letters)
+    {
+        Commands settings = Only(commands, letters);
+        std::erase_if(settings, [](const std::string& command) { return command.size() == 3; });
+        return settings;
+    }
+    // What the key writes: the settings (not the queries) with the letters
+    // given that go out while the operator presses it.
+    Commands Press(int id, std::initializer_list<const char*> letters)
+    {
+        sim->ClearTranscript();
+        Click(id);
+        return Settings(sim->ReceivedCommands(), letters);
+    }
+};
+
+} // namespace
+
+// VFO / M takes the main band from its channel back to its VFO and onto the
+// channel again whatever the sub receiver did in between: the sub band's
+// answers (its own VFO code) never stand for the main band's.
+struct SubReceiverCase {
+    const char* name;
+    bool refresh; // Control > Refresh with the sub receiver on
+};
+
+class VfoMemoryWithSubTest : public BandsApartTest, public ::testing::WithParamInterface<SubReceiverCase> { };
+
+TEST_P(VfoMemoryWithSubTest, TogglesTheMainBand)
+{
+    ConnectOnChannel5();
+    TickSub();
+    if (GetParam().refresh)
+        Refresh();
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Press(IDC_VFO_M, {"FR", "FT"}), Commands({"FR0;"}));
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    EXPECT_EQ(Press(IDC_VFO_M, {"FR", "FT"}), Commands({"FR2;"}));
+    ExpectMainOnChannel5();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, VfoMemoryWithSubTest,
+    ::testing::Values(SubReceiverCase{"SubTicked", false}, SubReceiverCase{"SubTickedThenRefresh", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On the main band's channel with the sub receiver on VFO A: the SATELLITE
+// key is refused as on any memory channel, and M. IN writes the channel the
+// main band shows, not a VFO.
+TEST_F(BandsApartTest, SatelliteAndMemoryInDecideFromTheMainBand)
+{
+    ConnectOnChannel5();
+    TickSub();
+    EXPECT_EQ(Press(IDC_SATELLITE, {"SA"}), Commands());
+    StartMemoryScroll();
+    TypeKeypad("015");
+    sim->ClearTranscript();
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("MW0015000071000001", 0), 0u) << writes[0];
+}
+
+// The sub receiver switched on (again) while the main band is on a memory
+// channel: the sub display shows the sub receiver and follows its reports,
+// and M. IN on the sub band writes the sub VFO, while the main band stays on
+// its channel.
+TEST_F(BandsApartTest, SubReceiverShowsBesideTheMainBandsChannel)
+{
+    ConnectOnChannel5();
+    TickSub();
+    Click(IDC_SUB);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSubReceiver && SubDigits() == "0"; })) << SubDigits();
+    TickSub();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    ExpectMainOnChannel5();
+    OperateAndSettle("FC00145560000;");
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145560000"; })) << SubDigits();
+
+    Click(IDC_CTRL);
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+    HandleAnswersSoFar();
+    OperateAndSettle("MD4;");
+    StartMemoryScroll();
+    TypeKeypad("015");
+    sim->ClearTranscript();
+    WriteInMemoryScroll();
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("MW0015001455600004", 0), 0u) << writes[0];
+}
+
+// Leaving satellite mode with the sub receiver on and the main band on a
+// memory channel or the call channel: the main display shows the channel the
+// radio is on, and the panel writes no control band of its own.
+struct LeaveCase {
+    const char* name;
+    int key; // the key that put the main band on its channel after VFO / M
+    std::string cells;
+    std::string call; // the memory read of the channel the main display shows
+};
+
+class LeaveSatelliteTest : public BandsApartTest, public ::testing::WithParamInterface<LeaveCase> { };
+
+TEST_P(LeaveSatelliteTest, ShowsTheMainBandsChannel)
+{
+    ConnectOnChannel5();
+    if (GetParam().key != 0)
+        Click(GetParam().key);
+    const std::string channel = sim->Query(GetParam().call);
+    const std::string hertz = std::to_string(std::stoll(channel.substr(6, 11)));
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == hertz; })) << MainDigits();
+    TickSub();
+    RadioEntersSatellite("SA1000000;");
+    const Commands sent = LeaveSatellite();
+    EXPECT_EQ(Settings(sent, {"DC"}), Commands());
+    EXPECT_EQ(Count(sent, "MR0000;"), 0);
+    EXPECT_TRUE(RunUntil([&] { return MainDigits() == hertz && ChannelCells(0) == GetParam().cells; }))
+        << MainDigits() << " " << ChannelCells(0);
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, LeaveSatelliteTest,
+    ::testing::Values(LeaveCase{"MemoryChannel", 0, "005 M.CH", "MR0005;"},
+        LeaveCase{"CallChannel", IDC_CALL, "C ", "MR0300;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Satellite mode entered from a memory channel shows the mode without the
+// channel's group; the sub receiver ticked in satellite mode keeps the sub
+// meter on the transmit scale while the sub band transmits and moves no
+// control band.
+TEST_F(BandsApartTest, SatelliteModeKeepsItsOwnPicture)
+{
+    ConnectOnChannel5();
+    ASSERT_EQ(panel->ControlText(IDC_MAIN_MODE).toStdString(), " LSB Group 0");
+    RadioEntersSatellite("SA1010000;");
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_MODE).toStdString().find("Group"), std::string::npos)
+        << panel->ControlText(IDC_MAIN_MODE).toStdString();
+    const QString caption = panel->ControlText(IDC_SUB_S_LABEL);
+    const QString scale = panel->ControlText(IDC_SUB_METER_SCALE);
+    EXPECT_EQ(Press(IDC_SUB, {"DC", "SA"}), Commands());
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bSubReceiver); }));
+    HandleAnswersSoFar();
+    EXPECT_EQ(panel->ControlText(IDC_SUB_S_LABEL), caption);
+    EXPECT_EQ(panel->ControlText(IDC_SUB_METER_SCALE), scale);
+}
+
+// Leaving satellite mode with the control band on the sub band, which is on
+// memory channel 050: no control band pairs written, and no channel read
+// that neither band is on.
+TEST_F(BandsApartTest, LeavingSatelliteOnTheSubBandReadsOnlyItsChannels)
+{
+    ConnectOnChannel5();
+    ASSERT_TRUE(sim->Operate("MW005000145500000400080800000000600000000SUB;"));
+    TickSub();
+    Click(IDC_CTRL);
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+    HandleAnswersSoFar();
+    OperateAndSettle("MC050;");
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "050 M.CH"; })) << ChannelCells(1);
+    RadioEntersSatellite("SA1001000;");
+    const Commands sent = LeaveSatellite();
+    EXPECT_EQ(Settings(sent, {"DC"}), Commands());
+    for (const std::string& read : Only(sent, {"MR"}))
+        EXPECT_TRUE(read.substr(3) == "005;" || read.substr(3) == "050;") << read;
+}

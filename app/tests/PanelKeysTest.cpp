@@ -55,8 +55,9 @@ protected:
     // Puts the radio in the state of the answers (a test declares with
     // radiosim::ExpectRefusal an answer the radio takes as no setting),
     // stores them in the panel's link as if the radio had reported them, and
-    // waits until the link has taken them in. The radio's own state must
-    // agree: display routines query it again.
+    // waits until the panel has taken them in (the VFO keys decide from the
+    // VFO codes the panel keeps per band). The radio's own state must agree:
+    // display routines query it again.
     void Store(const Commands& answers)
     {
         std::string bytes;
@@ -71,6 +72,7 @@ protected:
             UINT level = 0;
             return panel->m_pCadrel->RcvDataRL(&level) == 1 && level == sentinel;
         }));
+        HandleAnswersSoFar();
     }
 
     // The commands received since the last clear whose letters are among

@@ -501,8 +501,33 @@ INSTANTIATE_TEST_SUITE_P(Answers, NoticeTest,
         NoticeCase{"AnnouncedWithoutSlot", 3, "UP;", {{0x1052, 0, 0}}},
         NoticeCase{"OtherBandStatusOfWrongLength", 3, "OI1;", {{0x1068, 0, 0}}},
         NoticeCase{"TfSet", 3, "TS1;", {{0x1064, 0, 0}}},
-        NoticeCase{"InOrder", 3, "MD1;PS1;AI2;", {{0x1026, 0, 0}, {0x1038, 0, 0}, {0x1002, 0, 0}}}),
+        NoticeCase{"InOrder", 3, "MD1;PS1;AI2;", {{0x1026, 1, 0}, {0x1038, 0, 0}, {0x1002, 0, 0}}},
+        // Band-bound answers carry their own fields (the second in the high
+        // half) and the control band of the last DC answer before them.
+        NoticeCase{"BandAnswersFollowTheLastControlBand", 3, "DC01;FR0;MC105;DC00;FR2;",
+            {{0x1010, WPARAM{1} << 32, 1}, {0x1018, 0, 1}, {0x1025, 1 | WPARAM{5} << 32, 1}, {0x1010, 0, 0},
+                {0x1018, 2, 0}}},
+        // In satellite mode the SA answer's control band counts; once it is
+        // left, the DC answer's again.
+        NoticeCase{"SatelliteControlBand", 3, "DC00;SA1001000;MD4;SA0001000;MD1;",
+            {{0x1010, 0, 0}, {0x1044, 0, 0}, {0x1026, 4, 1}, {0x1044, 0, 0}, {0x1026, 1, 0}}},
+        // A control band the radio does not have moves nothing.
+        NoticeCase{"ControlBandOutOfRange", 3, "DC01;DC07;FT1;",
+            {{0x1010, WPARAM{1} << 32, 1}, {0x1010, WPARAM{7} << 32, 1}, {0x101A, 1, 1}}},
+        NoticeCase{"ChannelModelOne", 1, "MC 05;", {{0x1025, WPARAM{5} << 32, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The store tells for each answer the band it came for: the band the
+// answers on the line belonged to then.
+TEST(AnswerBandTest, TheStoredAnswerKeepsTheBandItCameFor)
+{
+    Probe::Reset(3);
+    Probe::Feed("DC01;FR0;MD3;DC00;MD1;");
+    EXPECT_EQ(link.AnswerBand("FR"), 1);
+    EXPECT_EQ(link.AnswerBand("MD"), 0);
+    EXPECT_EQ(link.AnswerBand("DC"), 0);
+    EXPECT_EQ(link.AnswerBand("FT"), -1) << "none stored";
+}
 
 TEST(NoticeTest, NoWindowNoNoticeButTheAnswerIsStored)
 {
