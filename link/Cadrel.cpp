@@ -79,6 +79,9 @@ int CCadrel::Conn(const char* modelName, const char* port, UINT baud, const char
         platform::MessageBox(nullptr, "Error opening COM port");
         return 0;
     }
+    // Another radio may be at the other end now: until it names itself, no
+    // model is known, and an identity naming none is not taken for noise.
+    link.model = kModelUnknown;
     link.port.SaveState(m_savedSettings);
     link.port.Apply(settings);
     link.port.Purge(true, true);

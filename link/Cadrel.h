@@ -43,8 +43,9 @@ public:
 
     // Opens the port (or, when it is open, only applies the new settings),
     // starts the reader, sends ";" and the identity query and works out the
-    // model code. clear non-zero empties the answer store and forgets the
-    // registered window. 1 when connected, 0 when the port could not be opened.
+    // model code afresh (the last connection's is forgotten). clear non-zero
+    // empties the answer store and forgets the registered window. 1 when
+    // connected, 0 when the port could not be opened.
     int Conn(const char* modelName, const char* port, UINT baud, const char* parity, UINT dataBits,
         UINT stopBits, int clear);
     // Stops the reader, restores the port settings this object found and
