@@ -159,6 +159,7 @@ void StoreAnswer(LinkState& link, std::string_view answer)
         StoreField(*entry, field, fields);
     entry->received = true;
     entry->awaited = false;
+    entry->lastKnown = static_cast<const AnswerFields&>(*entry);
     ApplyLinkEffects(link, *command, *entry, answer, model);
 }
 

@@ -378,7 +378,7 @@ void CMultiDlg::ReadFinePowerStep()
 void CMultiDlg::ReadMode()
 {
     UINT mode = 0;
-    m_nMode = platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, kStoredAnswer)
+    m_nMode = platform::PollUntil([&] { return LastKnownAnswers().RcvDataMD(&mode) == 1; }, kStoredAnswer)
         ? static_cast<int>(mode)
         : 0;
 }

@@ -198,8 +198,9 @@ void CRadioPanelDlg::SetBusy(int on)
         };
         UINT lock[2] = {0, 0};
         // A lock answer stored while the link is closed is the previous
-        // connection's: this radio has said nothing yet.
-        if (m_link.linkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
+        // connection's: this radio has said nothing yet. The lock as last
+        // reported counts: a lock query may be on the line.
+        if (m_link.linkOpen && LastKnownAnswers().RcvDataLK(&lock[0], &lock[1])) {
             m_link.savedLock[0] = lock[0];
             m_link.savedLock[1] = lock[1];
             if (!isBusyLock(lock[0], lock[1]) && lock[0] <= kLockAll) {

@@ -13,11 +13,12 @@ namespace {
 constexpr UINT kPowerOff = 0;
 
 // Switched off, the radio takes nothing but the command that switches it on:
-// a write now would be lost.
-bool RadioReportsOff(CCadrel& link)
+// a write now would be lost. The state last reported counts: the keep-alive's
+// power query may be on the line.
+bool RadioReportsOff()
 {
     UINT power = 0;
-    return link.RcvDataPS(&power) == 1 && power == kPowerOff;
+    return LastKnownAnswers().RcvDataPS(&power) == 1 && power == kPowerOff;
 }
 
 } // namespace
@@ -42,7 +43,7 @@ void RadioRestore::GiveBackFrequency(int vfo, std::int64_t hertz)
 void RadioRestore::WriteKept()
 {
     CCadrel link;
-    if (RadioReportsOff(link))
+    if (RadioReportsOff())
         return;
     if (frequency_ && SendFrequency(link, frequency_->vfo, frequency_->hertz) == 1)
         frequency_.reset();
