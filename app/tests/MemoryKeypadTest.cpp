@@ -430,10 +430,11 @@ TEST_F(MemoryKeypadTest, MemoryInWithSplitWhileThePowerQueryIsOnTheLine)
         TypeKeypad(channel);
         sim->ClearTranscript();
         WriteInMemoryScroll();
-        // Each write's part, channel and frequency.
+        // Each write's letters, part, channel and frequency.
+        constexpr std::size_t kUpToFrequency = 2 + 1 + 3 + 11;
         Commands written;
         for (const std::string& command : Only(sim->ReceivedCommands(), {"MW"}))
-            written.push_back(command.substr(0, std::string("MW0").size() + channel.size() + 11));
+            written.push_back(command.substr(0, kUpToFrequency));
         EXPECT_EQ(written, (Commands{"MW0" + channel + "00014195000", "MW1" + channel + "00014200000"}));
         EXPECT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "SPLIT");
     }
