@@ -72,6 +72,9 @@ protected:
         YalticDestroy();
         platform::SetMessageBoxAnswerer({});
         link_.Close();
+        // What the test left queued is delivered: the next test in this
+        // process starts with an empty queue.
+        platform::DispatchPendingMessages();
     }
 
     void Store(const char* letters, const std::function<int()>& query)
