@@ -174,6 +174,23 @@ public:
     void OnControlButton();
     bool IsLinkOpen() const { return m_link.linkOpen; }
     bool IsBusy() const { return m_link.busy; }
+    // A busy operation's hold on the radio it began with: cut once the link
+    // has closed or the radio has reported itself off since it was taken.
+    // The operation's polled waits end at once then, and the operation
+    // leaves with LeaveIfCut instead of going on with the radio gone.
+    struct RadioTie {
+        UINT closes = 0;
+        UINT powerOffs = 0;
+    };
+    RadioTie TieToRadio() const;
+    bool IsCut(const RadioTie& tie);
+    // A polled wait of a busy operation: ends when the answer has arrived or
+    // as soon as the tie is cut; true only when the answer arrived.
+    bool PollTied(
+        const RadioTie& tie, const std::function<bool()>& arrived, const platform::PollOptions& options);
+    // True when the tie is cut. The operation's busy bracket is ended then
+    // without giving the lock back to a radio that has gone.
+    bool LeaveIfCut(const RadioTie& tie);
     bool IsPowerOn() const { return m_bPowerOn; }
     UINT ModelId() const { return m_nModelId; }
 
@@ -446,6 +463,7 @@ protected:
     void FeedMD(UINT mode, UINT control, UINT ptt);
     void FeedPttBandMode(UINT mode);
     void FeedBand(UINT band);
+    void FeedBandsWritten();
     void FeedRxTx(bool transmit, UINT receiver);
     void FeedSatelliteName(const char* name);
     void FeedTC(UINT tnc);
@@ -463,13 +481,15 @@ protected:
     void LeaveSatellite();
     // The satellite picture and the SATELLITE key's picture, lit in satellite mode.
     void ShowSatellitePictures(bool on);
+    // The satellite memory channel in the main channel cells.
+    void ShowSatelliteChannel(UINT channel);
     // The PTT, CTRL, VFO, TRACE and REV marks of an SA answer with the mode on.
     void ShowSatelliteMarks(const SatelliteAnswer& sa);
     // A new arrangement exchanges what the main and sub displays show.
     void SwapSatelliteDisplays(UINT arrangement);
     // The stored SA answer's control band reaches the value while satellite
-    // mode lasts (pumped polls).
-    bool ConfirmSatelliteControl(UINT control);
+    // mode lasts (pumped polls, ended when the tie is cut).
+    bool ConfirmSatelliteControl(const RadioTie& tie, UINT control);
     // The stored CM answer; none stored: CM is asked for.
     std::optional<UINT> StoredPct();
 
@@ -506,6 +526,7 @@ protected:
         // The lock answer saved by SetBusy(1); a first field of 10: none.
         UINT savedLock[2] = {10, 0};
         BOOL closing = FALSE; // while CloseLink runs
+        UINT closes = 0; // links closed since the window started
         // Reads that dispatch messages while they run: asked for again by a
         // handler they dispatched, they run once more afterwards, not nested.
         platform::CoalescedRun fullRead;
@@ -519,6 +540,7 @@ protected:
     // power and memory topics).
     UINT m_nModelId = 0;
     BOOL m_bPowerOn = FALSE;
+    UINT m_nPowerOffs = 0; // times the radio reported itself off
     BOOL m_bRefreshDone = FALSE;
 
     // TNC mode (menus/SideWindows.cpp: the TC answer and the terminal window

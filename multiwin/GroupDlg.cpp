@@ -164,6 +164,14 @@ void CGroupDlg::SetPairs(const int (&values)[kGroups])
     m_nPairsBand = m_nBand;
 }
 
+void CGroupDlg::BandWritten()
+{
+    if (!m_pCadrel)
+        return;
+    m_nPairsBand = kNoAnswer;
+    QueryGroups(false);
+}
+
 std::optional<CGroupDlg::GroupStates> CGroupDlg::ReadPairs() const
 {
     GroupStates on{};

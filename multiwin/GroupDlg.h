@@ -43,6 +43,11 @@ public:
     // with neither checked (not known). The pairs then belong to the band
     // on show: OK writes them only while the band stays the same.
     void SetPairs(const int (&values)[kGroups]);
+    // The main program has written a control band itself: the pairs on show
+    // are the band's before, whatever the caption says until the radio
+    // reports the change, so OK writes nothing until the groups read again
+    // now (the radio answers once it has taken the band) set them.
+    void BandWritten();
 
 protected:
     // Adds the window's own controls to the table and binds them.
@@ -75,5 +80,5 @@ private:
     int m_nBand = 0;
     int m_nPairsBand = kNoAnswer; // the band on show when the last answer set the pairs
 
-    static constexpr int kNoAnswer = -1; // no answer has set the pairs yet
+    static constexpr int kNoAnswer = -1; // no answer has set the pairs since the band was last written
 };

@@ -253,6 +253,14 @@ void KavrelMsgDC(int /*pttBand*/, int controlBand)
         window->SetBand(controlBand);
 }
 
+void KavrelBandWritten()
+{
+    if (CMemoryGroupDlg* window = g_memoryGroup.Get())
+        window->BandWritten();
+    if (CScanGroupDlg* window = g_scanGroup.Get())
+        window->BandWritten();
+}
+
 void KavrelMsgMU(int g0, int g1, int g2, int g3, int g4, int g5, int g6, int g7, int g8, int g9)
 {
     if (CMemoryGroupDlg* window = g_memoryGroup.Get())

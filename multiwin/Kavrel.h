@@ -58,6 +58,9 @@ void KavrelFreqChg(int bandCode);
 
 // Answers and values for the other windows.
 void KavrelMsgDC(int pttBand, int controlBand); // memory group use, then scan group set
+// The main program wrote a control band (DC) itself: the groups the memory
+// group use and scan group set windows show belong to the band before.
+void KavrelBandWritten();
 void KavrelMsgMU(int g0, int g1, int g2, int g3, int g4, int g5, int g6, int g7, int g8, int g9);
 void KavrelMsgSU(
     int scanType, int g0, int g1, int g2, int g3, int g4, int g5, int g6, int g7, int g8, int g9);

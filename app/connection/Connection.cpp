@@ -151,6 +151,7 @@ int CRadioPanelDlg::CloseLink()
     DispatchPendingMessages();
     m_pCadrel->Close();
     m_link.linkOpen = FALSE;
+    ++m_link.closes;
     m_bRefreshDone = FALSE;
     Control<CStaticLEDEx>(IDC_LINK_LAMP)->SetLEDON(0);
     ShowControlPicture(false);
@@ -242,4 +243,44 @@ void CRadioPanelDlg::EndBusyLook()
     // its event loop; a busy section that goes on finds it busy again.
     if (m_frame.ending)
         QMetaObject::invokeMethod(this, [this] { ExitIfEnding(); }, Qt::QueuedConnection);
+}
+
+CRadioPanelDlg::RadioTie CRadioPanelDlg::TieToRadio() const
+{
+    return {m_link.closes, m_nPowerOffs};
+}
+
+bool CRadioPanelDlg::IsCut(const RadioTie& tie)
+{
+    if (!m_link.linkOpen || tie.closes != m_link.closes || tie.powerOffs != m_nPowerOffs)
+        return true;
+    // A power answer of off already stored counts before the panel has
+    // handled it: a wait that delivers nothing would not see it otherwise.
+    UINT power = 0;
+    return m_bPowerOn && m_pCadrel->RcvDataPS(&power) == 1 && power == 0;
+}
+
+bool CRadioPanelDlg::PollTied(
+    const RadioTie& tie, const std::function<bool()>& arrived, const platform::PollOptions& options)
+{
+    bool answered = false;
+    platform::PollUntil(
+        [&] {
+            if (IsCut(tie))
+                return true;
+            answered = arrived();
+            return answered;
+        },
+        options);
+    return answered;
+}
+
+bool CRadioPanelDlg::LeaveIfCut(const RadioTie& tie)
+{
+    if (!IsCut(tie))
+        return false;
+    // The lock saved at the start belongs to the radio that has gone.
+    m_link.savedLock[0] = kNothingSaved;
+    SetBusy(0);
+    return true;
 }

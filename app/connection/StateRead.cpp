@@ -16,6 +16,7 @@
 #include <QString>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -40,8 +41,119 @@ constexpr BYTE kEmpty[] = "";
 
 // After a read that switched a special mode off, the panel delivers the
 // pending messages twenty times 100 ms apart before it switches it back on.
-constexpr int kSettlePauses = 20;
-constexpr unsigned kSettlePauseMs = 100;
+constexpr platform::PollOptions kSettle{.tries = 20, .pauseMs = 100, .pump = true, .pauseFirst = true};
+
+// One group of the full read's queries and the answer that ends its wait.
+struct QueryGroup {
+    void (*ask)(CCadrel& link);
+    bool (*answered)(CCadrel& link);
+};
+
+template <int (CCadrel::*getter)(UINT*)> bool Answered(CCadrel& link)
+{
+    UINT value = 0;
+    return (link.*getter)(&value) == 1;
+}
+
+template <int (CCadrel::*getter)(UINT*, UINT*)> bool AnsweredPair(CCadrel& link)
+{
+    UINT first = 0, second = 0;
+    return (link.*getter)(&first, &second) == 1;
+}
+
+// The query groups every model's full read sends, in order; the senders
+// send nothing for a command the connected model does not have.
+const QueryGroup kStateGroups[] = {
+    {[](CCadrel& l) {
+         l.ConnFW("R", 0);
+         l.ConnSC("R", 0);
+     },
+        Answered<&CCadrel::RcvDataSC>},
+    {[](CCadrel& l) {
+         l.ConnAC("R", 0, 0, 0);
+         l.ConnAN("R", 0);
+         l.ConnRG("R", 0);
+         l.ConnBC("R", 0);
+         l.ConnTO("R", 0);
+     },
+        Answered<&CCadrel::RcvDataTO>},
+    {[](CCadrel& l) {
+         l.ConnDQ("R", 0);
+         l.ConnCT("R", 0);
+         l.ConnCA("R", 0);
+         l.ConnFS("R", 0);
+         l.ConnGT("R", 0);
+     },
+        Answered<&CCadrel::RcvDataGT>},
+    {[](CCadrel& l) {
+         l.ConnLK("R", 0, 0);
+         l.ConnNB("R", 0);
+         l.ConnNR("R", 0);
+         l.ConnNT("R", 0);
+         l.ConnPA("R", 0);
+         l.ConnPR("R", 0);
+         l.ConnRA("R", 0);
+         l.ConnVX("R", 0);
+     },
+        Answered<&CCadrel::RcvDataVX>},
+    {[](CCadrel& l) {
+         l.ConnAG("R", 0, 0);
+         l.ConnSQ("R", 0, 0);
+         l.ConnBP("R", 0);
+         l.ConnBY();
+         l.ConnCN("R", 0);
+         l.ConnGT("R", 0);
+     },
+        Answered<&CCadrel::RcvDataGT>},
+    {[](CCadrel& l) {
+         l.ConnKS("R", 0);
+         l.ConnMG("R", 0);
+         l.ConnPC("R", 0);
+         l.ConnSD("R", 0);
+         l.ConnTN("R", 0);
+         l.ConnVD("R", 0);
+         l.ConnVG("R", 0);
+     },
+        Answered<&CCadrel::RcvDataVG>},
+    {[](CCadrel& l) {
+         l.ConnAR("R", 0, 0, 0);
+         l.ConnAM("R", 0);
+         l.ConnCM("R", 0);
+         l.ConnAG("R", 1, 0);
+         l.ConnSQ("R", 1, 0);
+         l.ConnST("R", 0);
+         l.ConnRA("R", 0);
+     },
+        AnsweredPair<&CCadrel::RcvDataRA>},
+    {[](CCadrel& l) {
+         l.ConnAL("R", 0);
+         l.ConnCG("R", 0);
+         l.ConnDQ("R", 0);
+         l.ConnML("R", 0);
+         l.ConnNL("R", 0);
+         l.ConnOF("R", 0);
+         l.ConnOS("R", 0);
+         l.ConnPA("R", 0);
+     },
+        AnsweredPair<&CCadrel::RcvDataPA>},
+    {[](CCadrel& l) {
+         l.ConnPL("R", 0, 0);
+         l.ConnRL("R", 0);
+         l.ConnQC("R", 0);
+         l.ConnLT("R", 0);
+         l.ConnLM("R", 0);
+         l.ConnPM("R", 0);
+         l.ConnPB("R", 0);
+     },
+        Answered<&CCadrel::RcvDataPB>},
+    {[](CCadrel& l) {
+         l.ConnQR("R", 0, 0);
+         l.ConnTI();
+         l.ConnSH("R", 0);
+         l.ConnSL("R", 0);
+     },
+        Answered<&CCadrel::RcvDataSL>},
+};
 
 } // namespace
 
@@ -105,8 +217,9 @@ int CRadioPanelDlg::ReadFullState()
         return 0;
     }
     CCadrel& link = *m_pCadrel;
+    const RadioTie tie = TieToRadio();
     const auto poll
-        = [](const std::function<bool()>& arrived) { return platform::PollUntil(arrived, Poll::kFullRead); };
+        = [&](const std::function<bool()>& arrived) { return PollTied(tie, arrived, Poll::kFullRead); };
     UINT a = 0, b = 0;
 
     link.ConnLK("R", 0, 0);
@@ -126,146 +239,123 @@ int CRadioPanelDlg::ReadFullState()
     UINT repeater = 0, remote = 0, nimba = 0, pct = 0;
     UINT ptt = 0, control = 0;
     bool dcRead = false;
-    if (m_nModelId == kIdentityFull) {
-        link.ConnTY();
-        platform::Sleep(100);
-        // The radio-menu read decides on the flag the TY handler keeps: the
-        // handler runs on the stored answer before it.
-        poll([&] {
-            UINT bits[9] = {};
-            return link.RcvDataTY(
-                       &bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6], &bits[7], &bits[8])
-                == 1;
+    const bool full = m_nModelId == kIdentityFull;
+    const auto specialModes = [&] { return repeater || remote || nimba || pct; };
+    // The read in steps, each ending with its wait: once the link has closed
+    // or the radio has gone off, no step after it goes out.
+    std::vector<std::function<void()>> steps;
+    if (full) {
+        steps = {
+            [&] {
+                link.ConnTY();
+                platform::Sleep(100);
+                // The radio-menu read decides on the flag the TY handler
+                // keeps: the handler runs on the stored answer before it.
+                poll([&] {
+                    UINT bits[9] = {};
+                    return link.RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5],
+                               &bits[6], &bits[7], &bits[8])
+                        == 1;
+                });
+            },
+            [&] {
+                OnAnswerTY();
+                ReadRadioMenu();
+            },
+            [&] {
+                SetBusy(1);
+                repeater = m_display.repeaterMode;
+                remote = m_display.remoteMode;
+                nimba = m_display.nimbaMode;
+                if (repeater == 0 && remote == 0 && nimba == 0) {
+                    link.ConnCM("R", 0);
+                    if (poll([&] { return link.RcvDataCM(&a) == 1; }))
+                        pct = a;
+                }
+            },
+            [&] {
+                if (specialModes())
+                    ClearSpecialModes();
+                link.ConnMF("R", 0);
+                PollTied(
+                    tie, [&] { return link.RcvDataMF(&a) == 1; }, Poll::kMenuBank);
+            },
+            [&] {
+                link.ConnDC("R", 0, 0);
+                dcRead = poll([&] { return link.RcvDataDC(&ptt, &control) == 1; });
+            },
+            [&] {
+                SetBusy(1);
+                if (dcRead && control != 0) {
+                    link.ConnDC("W", ptt, 0);
+                    platform::Sleep(200);
+                    link.ConnDC("R", 0, 0);
+                    poll([&] { return link.RcvDataDC(&a, &b) == 1 && b == 0; });
+                }
+            },
+        };
+    }
+    for (const QueryGroup& group : kStateGroups)
+        steps.push_back([&, group] {
+            group.ask(link);
+            poll([&] { return group.answered(link); });
         });
-        OnAnswerTY();
-        ReadRadioMenu();
-        SetBusy(1);
-        repeater = m_display.repeaterMode;
-        remote = m_display.remoteMode;
-        nimba = m_display.nimbaMode;
-        if (repeater == 0 && remote == 0 && nimba == 0) {
-            link.ConnCM("R", 0);
-            if (poll([&] { return link.RcvDataCM(&a) == 1; }))
-                pct = a;
-        }
-        if (repeater || remote || nimba || pct)
-            ClearSpecialModes();
-        link.ConnMF("R", 0);
-        platform::PollUntil([&] { return link.RcvDataMF(&a) == 1; }, Poll::kMenuBank);
-        link.ConnDC("R", 0, 0);
-        dcRead = poll([&] { return link.RcvDataDC(&ptt, &control) == 1; });
-        SetBusy(1);
-        if (dcRead && control != 0) {
-            link.ConnDC("W", ptt, 0);
-            platform::Sleep(200);
-            link.ConnDC("R", 0, 0);
-            poll([&] { return link.RcvDataDC(&a, &b) == 1 && b == 0; });
-        }
-    }
-    link.ConnFW("R", 0);
-    link.ConnSC("R", 0);
-    poll([&] { return link.RcvDataSC(&a) == 1; });
-    link.ConnAC("R", 0, 0, 0);
-    link.ConnAN("R", 0);
-    link.ConnRG("R", 0);
-    link.ConnBC("R", 0);
-    link.ConnTO("R", 0);
-    poll([&] { return link.RcvDataTO(&a) == 1; });
-    link.ConnDQ("R", 0);
-    link.ConnCT("R", 0);
-    link.ConnCA("R", 0);
-    link.ConnFS("R", 0);
-    link.ConnGT("R", 0);
-    poll([&] { return link.RcvDataGT(&a) == 1; });
-    link.ConnLK("R", 0, 0);
-    link.ConnNB("R", 0);
-    link.ConnNR("R", 0);
-    link.ConnNT("R", 0);
-    link.ConnPA("R", 0);
-    link.ConnPR("R", 0);
-    link.ConnRA("R", 0);
-    link.ConnVX("R", 0);
-    poll([&] { return link.RcvDataVX(&a) == 1; });
-    link.ConnAG("R", 0, 0);
-    link.ConnSQ("R", 0, 0);
-    link.ConnBP("R", 0);
-    link.ConnBY();
-    link.ConnCN("R", 0);
-    link.ConnGT("R", 0);
-    poll([&] { return link.RcvDataGT(&a) == 1; });
-    link.ConnKS("R", 0);
-    link.ConnMG("R", 0);
-    link.ConnPC("R", 0);
-    link.ConnSD("R", 0);
-    link.ConnTN("R", 0);
-    link.ConnVD("R", 0);
-    link.ConnVG("R", 0);
-    poll([&] { return link.RcvDataVG(&a) == 1; });
-    link.ConnAR("R", 0, 0, 0);
-    link.ConnAM("R", 0);
-    link.ConnCM("R", 0);
-    link.ConnAG("R", 1, 0);
-    link.ConnSQ("R", 1, 0);
-    link.ConnST("R", 0);
-    link.ConnRA("R", 0);
-    poll([&] { return link.RcvDataRA(&a, &b) == 1; });
-    link.ConnAL("R", 0);
-    link.ConnCG("R", 0);
-    link.ConnDQ("R", 0);
-    link.ConnML("R", 0);
-    link.ConnNL("R", 0);
-    link.ConnOF("R", 0);
-    link.ConnOS("R", 0);
-    link.ConnPA("R", 0);
-    poll([&] { return link.RcvDataPA(&a, &b) == 1; });
-    link.ConnPL("R", 0, 0);
-    link.ConnRL("R", 0);
-    link.ConnQC("R", 0);
-    link.ConnLT("R", 0);
-    link.ConnLM("R", 0);
-    link.ConnPM("R", 0);
-    link.ConnPB("R", 0);
-    poll([&] { return link.RcvDataPB(&a) == 1; });
-    link.ConnQR("R", 0, 0);
-    link.ConnTI();
-    link.ConnSH("R", 0);
-    link.ConnSL("R", 0);
-    poll([&] { return link.RcvDataSL(&a) == 1; });
-    link.ConnIS("R", kEmpty, 0);
-    link.ConnTS("R", 0);
-    if (!dcRead)
-        ptt = control = 0;
-    link.ConnDC("W", ptt, control);
-    if (m_nModelId == kIdentityFull)
-        poll([&] { return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == control; });
-    DispatchPendingMessages();
-    link.ConnMC("R", 0, 0);
-    link.ConnFR("R", 0);
-    link.ConnFT("R", 0);
-    // The receive VFO's mode; without a band answer (DC) nothing else asks it.
-    link.ConnMD("R", 0);
-    link.ConnRT("R", 0);
-    link.ConnXT("R", 0);
-    link.ConnAI("W", 2);
-    platform::Sleep(100);
-    link.ConnAI("R", 0);
-    poll([&] { return link.RcvDataAI(&a) == 1; });
-    link.ConnRM("R", 0);
-    ReadSatelliteAfresh();
-    link.ConnSM(0);
-    link.ConnSM(1);
-    poll([&] { return link.RcvDataSM(1, &a) == 1; });
-    m_bSubReceiver = FALSE;
-    link.ConnSB("R", 0);
-    const bool specialModes = repeater || remote || nimba || pct;
-    if (specialModes) {
-        poll([&] { return link.RcvDataSB(&a) == 1; });
-        for (int pause = 0; pause < kSettlePauses; ++pause) {
+    const std::function<void()> closingSteps[] = {
+        [&] {
+            link.ConnIS("R", kEmpty, 0);
+            link.ConnTS("R", 0);
+            if (!dcRead)
+                ptt = control = 0;
+            link.ConnDC("W", ptt, control);
+            if (full)
+                poll([&] { return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == control; });
             DispatchPendingMessages();
-            platform::Sleep(kSettlePauseMs);
-            SetBusy(1);
-        }
+        },
+        [&] {
+            link.ConnMC("R", 0, 0);
+            link.ConnFR("R", 0);
+            link.ConnFT("R", 0);
+            // The receive VFO's mode; without a band answer (DC) nothing else asks it.
+            link.ConnMD("R", 0);
+            link.ConnRT("R", 0);
+            link.ConnXT("R", 0);
+            link.ConnAI("W", 2);
+            platform::Sleep(100);
+            link.ConnAI("R", 0);
+            poll([&] { return link.RcvDataAI(&a) == 1; });
+        },
+        [&] {
+            link.ConnRM("R", 0);
+            ReadSatelliteAfresh();
+            link.ConnSM(0);
+            link.ConnSM(1);
+            poll([&] { return link.RcvDataSM(1, &a) == 1; });
+        },
+        [&] {
+            m_bSubReceiver = FALSE;
+            link.ConnSB("R", 0);
+            if (specialModes())
+                poll([&] { return link.RcvDataSB(&a) == 1; });
+        },
+        [&] {
+            if (specialModes())
+                PollTied(
+                    tie,
+                    [this] {
+                        SetBusy(1);
+                        return false;
+                    },
+                    kSettle);
+        },
+    };
+    steps.insert(steps.end(), std::begin(closingSteps), std::end(closingSteps));
+    for (const std::function<void()>& step : steps) {
+        if (LeaveIfCut(tie))
+            return 0;
+        step();
     }
+    if (LeaveIfCut(tie))
+        return 0;
     SetBusy(0);
 
     // Switch back on the special mode the read switched off.
@@ -306,6 +396,7 @@ void CRadioPanelDlg::ReadRadioMenuItems()
     UINT shown[4] = {};
     BYTE value[20] = {};
     const bool showing = link.RcvDataEX(&shown[0], &shown[1], &shown[2], &shown[3], value) == 1;
+    const RadioTie tie = TieToRadio();
     SetBusy(1);
     TraskelSetScrollLock(1);
 
@@ -317,10 +408,13 @@ void CRadioPanelDlg::ReadRadioMenuItems()
         items.push_back(kNimbaItem);
     }
     for (const MenuItem& item : items) {
+        if (IsCut(tie))
+            break;
         link.ConnEX("R", item.menu, item.sub, 0, 0, kEmpty);
         // The wait delivers nothing itself: each read delivers the pending
         // messages after it looks.
-        platform::PollUntil(
+        PollTied(
+            tie,
             [&] {
                 UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
                 BYTE text[20] = {};
@@ -332,6 +426,8 @@ void CRadioPanelDlg::ReadRadioMenuItems()
             Poll::kStoredPaced);
     }
     TraskelSetScrollLock(0);
+    if (LeaveIfCut(tie))
+        return;
     SetBusy(0);
     if (showing) {
         const UINT fourth = shown[0] == 45 && shown[1] == 1 ? 0 : shown[3];
@@ -348,21 +444,29 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
 {
     CCadrel& link = *m_pCadrel;
     UINT ptt = 0, control = 0;
-    platform::PollUntil([&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
+    const RadioTie tie = TieToRadio();
+    PollTied(
+        tie, [&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
     SetBusy(1);
     const UINT other = control == 0 ? 1 : 0;
     link.ConnDC("W", ptt, other);
-    platform::PollUntil(
+    PollTied(
+        tie,
         [&] {
             UINT a = 0, b = 0;
             return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
         },
         Poll::kOtherBand);
     DispatchPendingMessages();
+    if (LeaveIfCut(tie))
+        return;
     link.ConnAN("R", 0);
     UINT antenna = 0;
-    platform::PollUntil([&] { return link.RcvDataAN(&antenna) == 1; }, Poll::kOtherBand);
+    PollTied(
+        tie, [&] { return link.RcvDataAN(&antenna) == 1; }, Poll::kOtherBand);
     DispatchPendingMessages();
+    if (LeaveIfCut(tie))
+        return;
     link.ConnDC("W", ptt, control);
     SetBusy(0);
 }

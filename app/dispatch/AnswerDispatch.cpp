@@ -307,7 +307,6 @@ void CRadioPanelDlg::OnAnswerSA()
     SatelliteAnswer sa;
     if (!ReadSatellite(*m_pCadrel, sa))
         return;
-    FeedSatelliteName(AsText(sa.name));
     DispSA(sa);
 }
 

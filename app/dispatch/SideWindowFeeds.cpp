@@ -136,6 +136,12 @@ void CRadioPanelDlg::FeedBand(UINT band)
     KavrelFreqChg(AsInt(band));
 }
 
+// The panel's own DC write: the memory group use and scan group set windows.
+void CRadioPanelDlg::FeedBandsWritten()
+{
+    KavrelBandWritten();
+}
+
 // RX and TX: the radio menu window and the visual scan.
 void CRadioPanelDlg::FeedRxTx(bool transmit, UINT receiver)
 {
@@ -148,8 +154,9 @@ void CRadioPanelDlg::FeedRxTx(bool transmit, UINT receiver)
     }
 }
 
-// The satellite memory's name (the SA answer's, or the one the memory window
-// opens with): the satellite memory name window.
+// The satellite memory's name the memory window opens with: the satellite
+// memory name window. The radio's SA reports do not reach it: while it is
+// open the name is the operator's to edit.
 void CRadioPanelDlg::FeedSatelliteName(const char* name)
 {
     KavrelSetSmn(name);

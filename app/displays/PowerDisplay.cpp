@@ -34,6 +34,7 @@ void CRadioPanelDlg::DispPS(UINT state)
         CancelModes();
         YalticScanStop();
         m_bPowerOn = FALSE;
+        ++m_nPowerOffs;
         m_bRefreshDone = FALSE;
         showPowerPicture(false);
         KillTimer(IDT_ASC_BLINK_MAIN);

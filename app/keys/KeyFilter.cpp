@@ -303,8 +303,10 @@ BOOL CRadioPanelDlg::OnKeyDown(QKeyEvent* key)
             DspMonitor(1);
         return FALSE;
     case Qt::Key_F5:
+        // Taken here: the read dispatches messages, and a key let go on
+        // after it would reach the window's parents as a key of its own.
         RefreshAll();
-        return FALSE;
+        return TRUE;
     case Qt::Key_Period:
         if (!m_keypad.on)
             return FALSE;

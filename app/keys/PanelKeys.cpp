@@ -161,17 +161,26 @@ struct PanelKeyActions {
         ShowStored(d, id, get);
     }
 
+    // The bands moved by a key: the group windows learn at once that the
+    // groups they show are the control band's before, not when the radio's
+    // report comes.
+    static void WriteBands(Self& d, UINT ptt, UINT control)
+    {
+        if (Link(d).ConnDC("W", ptt, control) == 1)
+            d.FeedBandsWritten();
+    }
+
     static void MainSub(Self& d)
     {
         if (d.m_bMemScroll || d.m_keypad.on)
             return;
         if (d.m_display.nimbaMode == 2) {
-            Link(d).ConnDC("W", 0, 0);
+            WriteBands(d, 0, 0);
         } else if (d.m_satellite.on) {
             SatelliteToggle(Link(d), &SatelliteAnswer::pttBand);
         } else {
             const UINT other = d.GetPttBand() == 0 ? 1 : 0;
-            Link(d).ConnDC("W", other, other);
+            WriteBands(d, other, other);
         }
     }
 
@@ -182,10 +191,9 @@ struct PanelKeyActions {
         } else if (d.m_keypad.on) {
             return;
         } else if (d.m_display.nimbaMode == 2) {
-            Link(d).ConnDC("W", 1, 1);
+            WriteBands(d, 1, 1);
         } else {
-            const UINT ptt = d.GetPttBand();
-            Link(d).ConnDC("W", ptt, d.GetControlBand() == 0 ? 1 : 0);
+            WriteBands(d, d.GetPttBand(), d.GetControlBand() == 0 ? 1 : 0);
         }
     }
 

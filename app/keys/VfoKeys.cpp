@@ -54,6 +54,7 @@ void CRadioPanelDlg::AEqualsB()
     const UINT receive = GetRxVfo();
     const UINT transmit = GetTxVfo();
     const UINT mode = GetMode();
+    const RadioTie tie = TieToRadio();
     SetBusy(1);
     if (IsVfo(receive) && IsVfo(transmit)) {
         const auto pollValue = [&](int (CCadrel::*get)(UINT*), UINT wanted) {
@@ -78,6 +79,8 @@ void CRadioPanelDlg::AEqualsB()
         }
         platform::Sleep(100);
         DispatchPendingMessages();
+        if (LeaveIfCut(tie))
+            return;
 
         // Without the source frequency there is nothing to copy: an empty
         // text would go out as the query.

@@ -385,18 +385,21 @@ bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
 bool CRadioPanelDlg::ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step)
 {
     CCadrel& link = *m_pCadrel;
+    const RadioTie tie = TieToRadio();
     DispatchPendingMessages();
     link.ConnFR("W", transmitVfo);
     link.ConnFT("W", receiveVfo);
     UINT value = 0;
-    const bool swapped = platform::PollUntil(
-        [&] { return link.RcvDataFR(&value) == 1 && value == transmitVfo; }, Poll::kPumpedPaced);
+    const bool swapped = PollTied(
+        tie, [&] { return link.RcvDataFR(&value) == 1 && value == transmitVfo; }, Poll::kPumpedPaced);
     if (swapped) {
         link.ConnST("R", 0);
-        if (platform::PollUntil([&] { return link.RcvDataST(&value) == 1; }, Poll::kPumpedPaced))
+        if (PollTied(
+                tie, [&] { return link.RcvDataST(&value) == 1; }, Poll::kPumpedPaced))
             step = static_cast<int>(value);
         link.ConnMD("R", 0);
-        if (platform::PollUntil([&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))
+        if (PollTied(
+                tie, [&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))
             mode = static_cast<int>(value);
     }
     link.ConnFR("W", receiveVfo);

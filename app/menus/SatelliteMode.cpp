@@ -47,20 +47,26 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
             LeaveSatellite();
         SetSatelliteMenus(false);
     } else {
-        SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
-        SetControlText(IDC_MAIN_CH_UNITS, QString::number(sa.channel));
-        if (sa.channel != m_satellite.channel) {
-            // A new satellite channel runs the entering sequence again.
+        // A new satellite channel runs the entering sequence again. The mode
+        // stays on meanwhile: what the sequence ends on its way (memory
+        // scroll, the name window) ends as satellite mode ends it.
+        const bool newChannel = sa.channel != m_satellite.channel;
+        const bool entering = !m_satellite.on || newChannel;
+        // In memory scroll the channel cell and the kept name are the
+        // operator's entry, which any other report leaves alone.
+        const bool operatorEntry = m_bMemScroll && !entering;
+        if (!operatorEntry)
+            ShowSatelliteChannel(sa.channel);
+        if (newChannel)
             m_satellite.channel = sa.channel;
-            m_satellite.on = FALSE;
-        } else if (sa.pttBand != m_satellite.arrangement) {
+        else if (sa.pttBand != m_satellite.arrangement)
             SwapSatelliteDisplays(sa.pttBand);
-        }
         ShowSatelliteMarks(sa);
         if (sa.channelMode <= 1)
             m_satellite.vfoMode = sa.channelMode == 0 ? TRUE : FALSE;
-        KeepSatelliteName(reinterpret_cast<const char*>(sa.name));
-        if (!m_satellite.on)
+        if (!operatorEntry)
+            KeepSatelliteName(reinterpret_cast<const char*>(sa.name));
+        if (entering)
             EnterSatellite(sa);
         SetNameField(0, QString::fromLatin1(m_satellite.memName));
         SetSatelliteMenus(true);
@@ -70,6 +76,12 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
     SetMemoryLed();
     for (int id : kSatelliteKeys)
         Control<QWidget>(id)->setEnabled(m_satellite.on);
+}
+
+void CRadioPanelDlg::ShowSatelliteChannel(UINT channel)
+{
+    SetControlTexts({IDC_MAIN_CH_BANK, IDC_MAIN_CH_TENS}, QString());
+    SetControlText(IDC_MAIN_CH_UNITS, QString::number(channel));
 }
 
 void CRadioPanelDlg::ReadSatelliteAfresh()
@@ -163,9 +175,10 @@ void CRadioPanelDlg::LeaveSatellite()
         SetSubReceiverUpAgain();
 }
 
-bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)
+bool CRadioPanelDlg::ConfirmSatelliteControl(const RadioTie& tie, UINT control)
 {
-    return platform::PollUntil(
+    return PollTied(
+        tie,
         [&] {
             SatelliteAnswer stored;
             return m_satellite.on && ReadSatellite(*m_pCadrel, stored) && stored.controlBand == control;
@@ -175,6 +188,7 @@ bool CRadioPanelDlg::ConfirmSatelliteControl(UINT control)
 
 void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
 {
+    const RadioTie tie = TieToRadio();
     SetBusy(1);
     if (m_keypad.on)
         CancelModes();
@@ -190,18 +204,26 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
     other.controlBand = sa.controlBand == 0 ? 1 : 0;
     if (m_satellite.on) {
         WriteSatellite(*m_pCadrel, other);
-        if (ConfirmSatelliteControl(other.controlBand)) {
+        if (ConfirmSatelliteControl(tie, other.controlBand)) {
             UINT value = 0;
             m_pCadrel->ConnOS("R", 0);
-            platform::PollUntil([&] { return m_pCadrel->RcvDataOS(&value) == 1; }, Poll::kPumpedPaced);
+            PollTied(
+                tie, [&] { return m_pCadrel->RcvDataOS(&value) == 1; }, Poll::kPumpedPaced);
+            if (LeaveIfCut(tie))
+                return;
             m_pCadrel->ConnMD("R", 0);
-            platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&value) == 1; }, Poll::kPumpedPaced);
+            PollTied(
+                tie, [&] { return m_pCadrel->RcvDataMD(&value) == 1; }, Poll::kPumpedPaced);
         }
     }
+    if (LeaveIfCut(tie))
+        return;
     if (m_satellite.on) {
         WriteSatellite(*m_pCadrel, sa);
-        ConfirmSatelliteControl(sa.controlBand);
+        ConfirmSatelliteControl(tie, sa.controlBand);
     }
+    if (LeaveIfCut(tie))
+        return;
     m_pCadrel->ConnFA("R", nullptr);
     m_pCadrel->ConnFB("R", nullptr);
     m_pCadrel->ConnMD("R", 0);

@@ -35,11 +35,13 @@ constexpr const char* kKeyMemoryEntries[] = {"Mem1", "Mem2", "Mem3", "Mem4", "Me
 // The rate a full reset leaves the radio at.
 constexpr int kResetBaud = 9600;
 
+constexpr unsigned kResetPauseMs = 100;
+
 // Pauses of 100 ms with the messages delivered after each.
 void PumpedPauses(int count)
 {
     for (int i = 0; i < count; ++i) {
-        platform::Sleep(100);
+        platform::Sleep(kResetPauseMs);
         platform::DispatchPendingMessages();
     }
 }
@@ -114,13 +116,21 @@ void CRadioPanelDlg::OnSetupReset(WPARAM kind)
     // profile would be wiped and the link reopened for nothing.
     if (!m_link.linkOpen || m_tnc.on || (kind != kVfoReset && kind != kFullReset))
         return;
+    const RadioTie tie = TieToRadio();
+    // Pauses that end the reset when the link closes or the radio goes off
+    // meanwhile; false then.
+    const auto tiedPauses = [&](int count) {
+        PollTied(tie, [] { return false; }, {.tries = count, .pauseMs = kResetPauseMs, .pump = true});
+        return !LeaveIfCut(tie);
+    };
     SetBusy(1);
     m_bMemWindowOpen = FALSE;
     CancelModes();
     DestroySideWindows();
     platform::ActivateMainWindow();
     if (kind == kVfoReset) {
-        PumpedPauses(20);
+        if (!tiedPauses(20))
+            return;
         RefreshAll();
     } else {
         for (const char* entry : kTransverterEntries)
@@ -128,11 +138,15 @@ void CRadioPanelDlg::OnSetupReset(WPARAM kind)
                 platform::WriteProfileString("Setting", entry, kNoTransverterFrequency);
         for (const char* entry : kKeyMemoryEntries)
             platform::WriteProfileString("KeyMem", entry, QString());
-        PumpedPauses(30);
         if (m_link.baud == kResetBaud) {
-            PumpedPauses(30);
+            if (!tiedPauses(30) || !tiedPauses(30))
+                return;
             RefreshAll();
         } else {
+            // The radio answers at the reset's rate only: the link to it at
+            // the old rate may fall silent meanwhile, and the reconnect
+            // follows all the same.
+            PumpedPauses(30);
             OnLinkOff();
             // The link's OFF ends its own busy state: the reset's lasts
             // until the reconnect.

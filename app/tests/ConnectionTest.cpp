@@ -640,3 +640,79 @@ TEST_F(ConnectionTest, AVisualScanCutOffByPowerIsGivenBackWhenTheRadioIsOnAgain)
             WaitForReadEnd();
         });
 }
+
+// A full read cut off under it: by a radio that falls silent (the keep-alive
+// closes the link) or one switched off. The read ends there: once the panel
+// has learnt it, no query of the read reaches the radio, the panel takes
+// input as after a lost link or a power-off, and the read runs again when
+// the radio is back.
+TEST_F(ConnectionTest, AFullReadEndsWhenTheLinkClosesOrTheRadioGoesOff)
+{
+    struct Case {
+        const char* name;
+        bool connectedBefore; // the read is the Refresh item's; else ON's
+        const char* cutAt; // the query after which the radio goes away
+        bool powerOff; // switched off; else silent
+    };
+    const Case cases[] = {
+        {"ON, silent as the read starts", false, "EX0040000;", false},
+        {"Refresh, switched off in the radio menu", true, "EX0050000;", true},
+        {"Refresh, switched off in the query groups", true, "VX;", true},
+        {"Refresh, silent from the start", true, "LK;", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        if (c.connectedBefore)
+            ConnectAndWaitForRead();
+        sim->ClearTranscript();
+        // Watches the read from inside its waits: takes the radio away after
+        // the query, clears the transcript once the panel knows it is gone,
+        // and notes an input refused after the link has closed.
+        bool away = false, learnt = false, refusedAfterClose = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!away && Count(sim->ReceivedCommands(), c.cutAt) > 0) {
+                away = true;
+                if (c.powerOff)
+                    sim->SetPower(false);
+                else
+                    sim->SetFaults({.silent = true});
+            }
+            const bool gone = c.powerOff ? !panel->IsPowerOn() : !panel->IsLinkOpen();
+            if (away && gone && !learnt) {
+                learnt = true;
+                sim->ClearTranscript();
+            }
+            if (away && !panel->IsLinkOpen() && !panel->m_link.closing && panel->IsInputRefused())
+                refusedAfterClose = true;
+        });
+        watch.start(5);
+        const int item = c.connectedBefore ? ID_REFRESH : ID_LINK_ON;
+        panel->MenuBar()->findChild<QAction*>(QString::number(item))->trigger();
+        ASSERT_TRUE(RunUntil([&] { return learnt && !panel->IsBusy(); }, 30000));
+        // The panel's own messages, the keep-alive's at most, until the
+        // link is closed or the keep-alive has asked twice.
+        ASSERT_TRUE(RunUntil(
+            [&] { return !panel->IsLinkOpen() || Count(sim->ReceivedCommands(), "PS;") >= 2; }, 10000));
+        watch.stop();
+        for (const std::string& command : sim->ReceivedCommands())
+            EXPECT_TRUE(command == "PS;" || command == "AI0;") << command;
+        EXPECT_FALSE(refusedAfterClose);
+        EXPECT_FALSE(panel->IsInputRefused());
+        EXPECT_FALSE(panel->IsPowerOn());
+        EXPECT_FALSE(MetersShown());
+        EXPECT_TRUE(MenuEnabled(c.powerOff ? ID_LINK_OFF : ID_LINK_ON));
+
+        sim->ClearTranscript();
+        if (c.powerOff) {
+            sim->SetPower(true);
+        } else {
+            sim->SetFaults({});
+            panel->OnControlButton();
+        }
+        WaitForReadEnd();
+        EXPECT_EQ(Count(sim->ReceivedCommands(), "SB;"), 1);
+        TearDown();
+    }
+}

@@ -4,9 +4,11 @@
 #include "app/tests/PanelLinkFixture.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -256,5 +258,43 @@ TEST_F(PanelInputTest, UpAndPageUpMoveAFocusedBarRight)
                                      : 0,
             c.change)
             << c.key << " " << bar->value();
+    }
+}
+
+// A key the panel acts on, struck once on the shown window as the window
+// system delivers it, acts once: F5 is one full read (its first and its
+// last query once), Enter one click of the key that has the focus. The
+// operator moves the mouse over the window meanwhile, as the read takes a
+// while.
+TEST_F(PanelInputTest, EachKeyThePanelTakesActsOnce)
+{
+    ConnectAndShow();
+    QTimer moving;
+    int moves = 0;
+    QObject::connect(&moving, &QTimer::timeout,
+        [&] { QTest::mouseMove(panel->windowHandle(), QPoint(300 + ++moves % 2, 300)); });
+    moving.start(20);
+    struct Case {
+        Qt::Key key;
+        int focus; // the control that has the focus, 0 for the window's own
+        Commands once; // commands the key's action sends once
+    };
+    const Case cases[] = {
+        {Qt::Key_F5, 0, {"TY;", "SB;"}},
+        {Qt::Key_F5, IDC_NB, {"TY;", "SB;"}},
+        {Qt::Key_Return, IDC_NB, {"NB1;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString() + " focus " + std::to_string(c.focus));
+        if (c.focus != 0)
+            panel->GetDlgItem(c.focus)->setFocus();
+        sim->ClearTranscript();
+        QTest::keyClick(panel->windowHandle(), c.key);
+        if (c.key == Qt::Key_F5)
+            WaitForReadEnd();
+        HandleAnswersSoFar();
+        for (const std::string& command : c.once)
+            EXPECT_EQ(Count(sim->ReceivedCommands(), command), 1) << command;
+        EXPECT_FALSE(panel->IsBusy());
     }
 }

@@ -98,10 +98,6 @@ protected:
     void Start(radiosim::SimulatorOptions options = {}, int baud = 9600)
     {
         identity = options.identity;
-        // The full read asks every model for its auto mode; model 1 (identity
-        // 18) has none and refuses the query.
-        if (identity == 18)
-            radiosim::ExpectRefusal("AM;");
         sim = std::make_unique<radiosim::Simulator>(options);
         port = std::make_unique<testing_env::ProgramPort>(sim->SlavePath(), baud);
         platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {

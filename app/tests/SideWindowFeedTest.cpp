@@ -1,6 +1,7 @@
 // Answers of the simulated transceiver, through the panel's dispatch, into
 // the side windows: for each window an answer the radio reports and what the
-// window's control shows of it.
+// window's control shows of it; and what the operator set in a side window
+// against what the radio reports meanwhile.
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "features/keying/KeyingDlg.h"
@@ -13,6 +14,7 @@
 #include "features/visual_scan/VisualScanIds.h"
 #include "multiwin/AgcTimeDlg.h"
 #include "multiwin/AgcTimeIds.h"
+#include "multiwin/GroupDlg.h"
 #include "multiwin/GroupIds.h"
 #include "multiwin/Kavrel.h"
 #include "multiwin/MemoryGroupDlg.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace {
 
@@ -68,6 +71,18 @@ template <class Window> std::function<QWidget*()> ControlOf(int id)
 
 class SideWindowFeedTest : public PanelLinkTest { };
 
+// "1" ON, "0" OFF, "-" neither, per group of a group window.
+std::string Pairs(CGroupDlg& window)
+{
+    std::string shown;
+    for (int group = 0; group < kGroups; ++group) {
+        const bool on = window.Item<QAbstractButton>(IDC_GROUP_ON[group])->isChecked();
+        const bool off = window.Item<QAbstractButton>(IDC_GROUP_OFF[group])->isChecked();
+        shown += on && !off ? '1' : off && !on ? '0' : '-';
+    }
+    return shown;
+}
+
 TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
 {
     struct FeedCase {
@@ -95,8 +110,6 @@ TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
             ControlOf<CScanGroupDlg>(IDC_GROUP_ON[3]), "checked"},
         {"receive filter: CW width", menu(ID_DSP_RX_FILTER), {"MD3;", "FW0500;"}, "",
             ControlOf<CFilterDlg>(IDC_FIL_LEFT_VALUE), "500"},
-        {"satellite memory name", [](TestPanel&) { RadioSmnView(nullptr); }, {}, "SA0000000ORBIT;",
-            ControlOf<CSatMemNameDlg>(IDC_SMN_NAME), "ORBIT"},
         {"radio menu: the item set at the radio", menu(ID_RADIO_MENU), {"EX00000003;"}, "",
             ControlOf<CMenuSettingsDlg>(IDC_MNU_VALUES), "3"},
         {"visual scan: the control band", menu(ID_SCAN_VISUAL_SCAN), {"DC01;"}, "",
@@ -121,6 +134,138 @@ TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
         EXPECT_EQ(Shown(control), c.expected) << c.window;
         panel->DestroySideWindows();
     }
+}
+
+// M / S (or CTRL) moves the control band to the sub band while a group
+// window shows the main band's groups. With the radio slow to report it, OK
+// at once writes nothing (the radio would store the main band's groups in
+// the sub band); once the sub band's groups show, OK writes them there.
+TEST_F(SideWindowFeedTest, GroupWindowOkAfterABandKeyWaitsForTheNewBandsGroups)
+{
+    struct GroupCase {
+        const char* window;
+        int menu;
+        std::string setting; // the group setting's letters (and scan type)
+        int key;
+    };
+    const GroupCase cases[] = {
+        {"memory group use, M / S", ID_MEMORY_M_GROUP, "MU", IDC_MS},
+        {"scan group set, M / S", ID_SCAN_SCAN_GROUP, "SU0", IDC_MS},
+        {"memory group use, CTRL", ID_MEMORY_M_GROUP, "MU", IDC_CTRL},
+    };
+    const std::string mainGroups = "1110000000";
+    const std::string subGroups = "0000100000";
+    const std::string subGroupsWithNine = "0000100001";
+    // The group settings written: a query carries no groups.
+    const auto groupWrites = [&](const std::string& setting) {
+        Commands writes;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {setting.substr(0, 2).c_str()}))
+            if (command.size() > setting.size() + kGroups)
+                writes.push_back(command);
+        return writes;
+    };
+    Start();
+    ConnectAndWaitForRead();
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        const Commands groupsOfEachBand
+            = {"DC01;", c.setting + subGroups + ";", "DC00;", c.setting + mainGroups + ";"};
+        for (const std::string& command : groupsOfEachBand)
+            ASSERT_TRUE(sim->Operate(command)) << command;
+        HandleAnswersSoFar();
+        panel->OnMenuCommand(c.menu);
+        HandleAnswersSoFar();
+        CGroupDlg* window = testing_env::FindTopLevel<CGroupDlg>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(Pairs(*window), mainGroups);
+        sim->ClearTranscript();
+
+        radiosim::Faults late;
+        late.delayMs = 1500;
+        sim->SetFaults(late);
+        panel->Control<QAbstractButton>(c.key)->click();
+        window->Item<QAbstractButton>(IDC_GROUP_OK)->click();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(groupWrites(c.setting), Commands{});
+
+        ASSERT_TRUE(RunUntil([&] { return Pairs(*window) == subGroups; }, 15000)) << Pairs(*window);
+        sim->SetFaults({});
+        HandleAnswersSoFar();
+        window->Item<QAbstractButton>(IDC_GROUP_ON[9])->click();
+        window->Item<QAbstractButton>(IDC_GROUP_OK)->click();
+        HandleAnswersSoFar();
+        EXPECT_TRUE(window->isHidden());
+        EXPECT_EQ(groupWrites(c.setting), Commands{c.setting + subGroupsWithNine + ";"});
+        panel->DestroySideWindows();
+        ASSERT_TRUE(sim->Operate("DC00;"));
+    }
+}
+
+// In satellite memory scroll (satellite channel 0, the sub receiver on) the
+// operator has typed channel 2 and, in the satellite memory name window, the
+// name "ABC".
+class SatelliteNameEntryTest : public SideWindowFeedTest {
+protected:
+    void SetUp() override
+    {
+        Start();
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(sim->Operate("SB1;"));
+        ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+        OperateSatellite("SA1000000;");
+        ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+        panel->Control<QAbstractButton>(IDC_MEMORY_IN)->click();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+        QTest::keyClick(panel.get(), Qt::Key_2);
+        panel->OnMenuCommand(ID_MEMORY_M_NAME);
+        HandleAnswersSoFar();
+        window = testing_env::FindTopLevel<CSatMemNameDlg>();
+        ASSERT_FALSE(window.isNull());
+        QTest::keyClicks(Name(), "ABC");
+        sim->ClearTranscript();
+    }
+    // The radio reports a satellite setting made at its panel; the panel
+    // has done with it.
+    void Report(const std::string& answer)
+    {
+        OperateSatellite(answer);
+        HandleAnswersSoFar();
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+    }
+    QLineEdit* Name() { return window->Item<QLineEdit>(IDC_SMN_NAME); }
+
+    QPointer<CSatMemNameDlg> window;
+};
+
+// A report that leaves the radio on its satellite channel (here TRACE set
+// at the radio) leaves the typed channel and name alone; OK then M. IN
+// write the name into the typed channel.
+TEST_F(SatelliteNameEntryTest, AReportOfTheSameChannelLeavesTheEntryAlone)
+{
+    Report("SA1000100;");
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "2");
+    EXPECT_EQ(Name()->text(), "ABC");
+    window->Item<QAbstractButton>(IDOK)->click();
+    HandleAnswersSoFar();
+    panel->Control<QAbstractButton>(IDC_MEMORY_IN)->click();
+    HandleAnswersSoFar();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"SI", "DC"}), Commands{"SI2ABC;"});
+}
+
+// The radio moved to another satellite channel: memory scroll ends and the
+// window closes (its OK could write nothing), with no band change written.
+TEST_F(SatelliteNameEntryTest, AReportOfAnotherChannelClosesTheWindow)
+{
+    Report("SA1100000;");
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_FALSE(panel->m_bMemScroll);
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_CH_UNITS), "1");
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"DC"}), Commands{});
 }
 
 } // namespace

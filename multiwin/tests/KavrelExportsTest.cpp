@@ -38,6 +38,7 @@ const NamedCall kValueCalls[] = {
     {"KavrelMsgVG", [] { KavrelMsgVG(5); }},
     {"KavrelFreqChg", [] { KavrelFreqChg(12); }},
     {"KavrelMsgDC", [] { KavrelMsgDC(0, 1); }},
+    {"KavrelBandWritten", KavrelBandWritten},
     {"KavrelMsgMU", [] { KavrelMsgMU(1, 0, 0, 0, 0, 0, 0, 0, 0, 1); }},
     {"KavrelMsgSU", [] { KavrelMsgSU(1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0); }},
     {"KavrelMsgGT", [] { KavrelMsgGT(7); }},

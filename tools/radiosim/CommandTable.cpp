@@ -30,7 +30,7 @@ const char* const kRows[] = {
     "AG|Q S13|1:n3:0-255=100|3:kb n3:0-255=100",
     "AI|Q S123|123:d:0-2",
     "AL|Q S3|3:n3:0-4",
-    "AM|Q S3|3:b",
+    "AM|Q S3|123:b",
     "AN|Q S123|123:d:1-2",
     "AR|Q S3|3:kb b d:0-9",
     "AS|Q S3|3:kd:0-3 kn2:0-99 f d:0-9",
@@ -75,7 +75,7 @@ const char* const kRows[] = {
     "ML|Q S3|3:n3:0-9",
     "MO|Q S3|3:b",
     "MR|Q X|1:kb _ kn2:0-99|3:kb kd:0-3 kn2:0-99",
-    "MU|Q S3|3:b b b b b b b b b b",
+    "MU|Q S3 X|3:b b b b b b b b b b",
     "MW|S13 X|1:kb _ kn2:0-99 f d:0-9 b b n2:1-39=01 _"
     "|3:kb kd:0-3 kn2:0-99 f d:0-9 b d:0-3 n2:0-39 n2:0-38 n3:0-103 d:0-9 d:0-9 n9:0-999999999 n2:0-99 "
     "d:0-9 t8",
@@ -118,7 +118,7 @@ const char* const kRows[] = {
     "SR|S123 X|123:d:1-2",
     "SS|Q S3|3:d:0-2",
     "ST|Q S3 X|3:n2:0-9",
-    "SU|Q S3|3:kb b b b b b b b b b b",
+    "SU|Q S3 X|3:kb b b b b b b b b b b",
     "SV|S3 X|3:",
     "TC|Q S3 X|3:_ b=1",
     "TD|S3|3:n2:0-9",

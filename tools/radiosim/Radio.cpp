@@ -278,6 +278,7 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"MC", &Radio::DoBandState},
         {"MD", &Radio::DoVfoSetting},
         {"MR", &Radio::DoMemoryRead},
+        {"MU", &Radio::DoGroups},
         {"MW", &Radio::DoMemoryWrite},
         {"OI", &Radio::DoStatus},
         {"PA", &Radio::DoPerBand},
@@ -296,6 +297,7 @@ const std::map<std::string, Radio::Handler>& Radio::Handlers()
         {"SM", &Radio::DoSMeter},
         {"SR", &Radio::DoReset},
         {"ST", &Radio::DoVfoSetting},
+        {"SU", &Radio::DoGroups},
         {"SV", &Radio::DoMemoryToVfo},
         {"TC", &Radio::DoTnc},
         {"TX", &Radio::DoTransmit},
@@ -779,6 +781,24 @@ void Radio::DoBandState(const std::string& letters, const std::string& body)
         SelectChannel(band, *record);
     else
         Store(letters, key, *record);
+}
+
+// MU and SU: each band has its own memory groups in use and scan groups (per
+// scan type), read and set on the control band.
+void Radio::DoGroups(const std::string& letters, const std::string& body)
+{
+    const Layout& layout = LayoutOf(letters);
+    const std::string band = BandKey(ControlBand());
+    if (const auto address = layout.Parse(body, layout.QueryFieldCount())) {
+        Answer(AnswerText(letters, layout.Key(*address) + band));
+        return;
+    }
+    const auto record = layout.Parse(body);
+    if (!record) {
+        Refuse();
+        return;
+    }
+    Store(letters, layout.Key(*record) + band, *record);
 }
 
 // MD and ST: the mode and step of the control band's VFO, or of the channel

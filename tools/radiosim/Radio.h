@@ -142,6 +142,7 @@ private:
     void DoMemoryWrite(const std::string& letters, const std::string& body);
     void DoPerBand(const std::string& letters, const std::string& body);
     void DoBandState(const std::string& letters, const std::string& body);
+    void DoGroups(const std::string& letters, const std::string& body);
     void DoVfoSetting(const std::string& letters, const std::string& body);
     void DoType(const std::string& letters, const std::string& body);
     void DoPower(const std::string& letters, const std::string& body);

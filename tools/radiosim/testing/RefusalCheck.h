@@ -5,7 +5,7 @@
 // have sent (or a test that drives the radio wrongly); a refused
 // Simulator::Operate is a set-up step that did not happen.
 //
-//   radiosim::ExpectRefusal("AM;"); // this model has no AM command
+//   radiosim::ExpectRefusal("FC;"); // this model has no sub receiver
 #include <string>
 
 namespace radiosim {

@@ -183,6 +183,13 @@ TEST(SimulatorAnswers, RefusesWhatTheModelLacks)
         });
 }
 
+// Every model reads its auto mode; only the dual-band model sets it.
+TEST(SimulatorAnswers, EveryModelAnswersTheAutoModeQuery)
+{
+    for (const int identity : {15, 17, 18})
+        ExpectAnswers(identity, {{"AM;", "AM0;"}, {"AM1;", "?;"}, {"AM;", "AM0;"}});
+}
+
 TEST(SimulatorAnswers, NoIdentityLeavesTheIdentityQueryUnanswered)
 {
     SimulatorOptions options;
@@ -212,6 +219,7 @@ const SetCase kSets[] = {
     {19, "EX0620100W1AW;", "EX0620100;", "EX0620100W1AW;"},
     {19, "SU11010101010;", "SU1;", "SU11010101010;"},
     {19, "DC11;", "DC;", "DC11;"},
+    {19, "AM1;", "AM;", "AM1;"},
     {19, "AS112000140740002;", "AS112;", "AS112000140740002;"},
     {19,
         "MW1015"
@@ -293,6 +301,22 @@ TEST(SimulatorSets, SetsAreReportedWhileReportingIsOn)
         const std::string expected = unanswered ? "" : c.answer;
         EXPECT_EQ(line.ReadAtLeast(expected.size()), expected) << c.set;
     }
+}
+
+// Each band has its own memory groups in use and scan groups: a set goes to
+// the control band, and a query answers the control band's.
+TEST(SimulatorSets, GroupsAreKeptPerBand)
+{
+    Simulator sim(Model(19));
+    TestLine line(sim.SlavePath());
+    for (const char* set : {"MU1000000000;", "SU11000000000;", "DC11;", "MU0100000000;", "SU10100000000;"})
+        line.Send(set);
+    EXPECT_EQ(line.Ask("MU;"), "MU0100000000;");
+    EXPECT_EQ(line.Ask("SU1;"), "SU10100000000;");
+    line.Send("DC00;");
+    EXPECT_EQ(line.Ask("MU;"), "MU1000000000;");
+    EXPECT_EQ(line.Ask("SU1;"), "SU11000000000;");
+    EXPECT_EQ(line.Ask("SU0;"), "SU00000000000;");
 }
 
 TEST(SimulatorSets, OutOfRangeSetsAreRefusedAndChangeNothing)
