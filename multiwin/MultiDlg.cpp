@@ -353,8 +353,8 @@ void CMultiDlg::ReadTypeFlags()
     UINT bits[9] = {};
     const bool stored = platform::PollUntil(
         [&] {
-            return m_pCadrel->RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6],
-                       &bits[7], &bits[8])
+            return LastKnownAnswers().RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5],
+                       &bits[6], &bits[7], &bits[8])
                 == 1;
         },
         kStoredAnswer);

@@ -255,9 +255,10 @@ bool CRadioPanelDlg::IsCut(const RadioTie& tie)
     if (!m_link.linkOpen || tie.closes != m_link.closes || tie.powerOffs != m_nPowerOffs)
         return true;
     // A power answer of off already stored counts before the panel has
-    // handled it: a wait that delivers nothing would not see it otherwise.
+    // handled it: a wait that delivers nothing would not see it otherwise
+    // (also while the keep-alive's power query is on the line).
     UINT power = 0;
-    return m_bPowerOn && m_pCadrel->RcvDataPS(&power) == 1 && power == 0;
+    return m_bPowerOn && LastKnownAnswers().RcvDataPS(&power) == 1 && power == 0;
 }
 
 bool CRadioPanelDlg::PollTied(

@@ -499,8 +499,9 @@ void CVisualScanDlg::HoldMenu15()
 {
     UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
     BYTE value[20] = {};
-    // The stored answer belongs to another window's item: asked again at the end.
-    if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
+    // The stored answer belongs to another window's item: asked again at the
+    // end. The last one known counts, its query may be on the line.
+    if (LastKnownAnswers().RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
     m_menu15Saved.reset();
     // Without the query on the line the stored answer is no read of now.
