@@ -44,6 +44,15 @@ public:
     // The bank of a band whose memory channel the radio has not reported yet.
     static constexpr UINT kBankNotKnown = 9;
 
+    // A band's memory channel as the panel shows it; the bank is not known
+    // when the band shows none.
+    struct ShownChannel {
+        UINT band = 0;
+        UINT bank = kBankNotKnown;
+        UINT channel = 0;
+        bool operator==(const ShownChannel&) const = default;
+    };
+
     // The window itself (frame/RadioPanelFrame.cpp).
     explicit CRadioPanelDlg(QWidget* parent);
     ~CRadioPanelDlg() override;
@@ -396,6 +405,15 @@ public:
     void OnMemoryIn();
     void OnClearKey();
     void ClearMemoryChannel();
+    // The control band's memory channel on show: none (bank not known) when
+    // the band is not on a memory channel or the radio has not named it.
+    ShownChannel ControlChannelOnShow();
+    // Clears the channel after the delay if it is still the one on show then.
+    void StartChannelClear(const ShownChannel& channel, UINT delayMs);
+    // A channel the radio reports for the band during memory scroll: the
+    // band takes it when the scroll ends, the operator's choice stands till
+    // then.
+    void KeepChannelForScrollEnd(UINT band, UINT bank, UINT channel);
     void OnClearMemoryMenu();
     void OnLockoutMenu();
     void OnQuickMemoryRecall();
@@ -688,6 +706,8 @@ protected:
         UINT channelAtScroll[2] = {};
         // The channel number each record was read for, -1 when none.
         int recordChannel[2] = {-1, -1};
+        // The channel on show when its clear was asked for.
+        ShownChannel toClear;
     };
     MemoryState m_memory;
     // Written by the side windows too (memory/MemoryChannels.cpp,

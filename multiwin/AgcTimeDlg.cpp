@@ -1,6 +1,7 @@
 #include "multiwin/AgcTimeDlg.h"
 
 #include "controls/DialogBuilder.h"
+#include "controls/RadioValue.h"
 #include "link/RadioCodes.h"
 #include "multiwin/AgcTimeIds.h"
 #include "platform/ScrollNotifier.h"
@@ -132,7 +133,7 @@ void CAgcTimeDlg::OnSliderScroll(UINT code, int position)
 {
     // The last value stays until the radio answers the write.
     if (code == platform::TB_ENDTRACK && position != m_nLastValue && !m_bButtonDown)
-        m_pCadrel->ConnGT("W", static_cast<UINT>(position));
+        radio_value::Written(m_pSlider, m_pCadrel->ConnGT("W", static_cast<UINT>(position)));
 }
 
 void CAgcTimeDlg::SetTimeConstant(int value)
@@ -141,6 +142,7 @@ void CAgcTimeDlg::SetTimeConstant(int value)
         return;
     m_nLastValue = value;
     m_pSlider->setValue(value);
+    radio_value::Shown(m_pSlider);
 }
 
 void CAgcTimeDlg::SetMode(int mode)

@@ -162,6 +162,7 @@ void CGroupDlg::SetPairs(const int (&values)[kGroups])
         const int value = values[group];
         SetPair(group, value == 0 || value == 1 ? std::optional<bool>(value == 1) : std::nullopt);
     }
+    std::copy(std::begin(values), std::end(values), std::begin(m_radioPairs));
     m_nPairsBand = m_nBand;
 }
 
@@ -203,8 +204,14 @@ void CGroupDlg::OnButtonOk()
     if (m_nPairsBand != m_nBand)
         return;
     const std::optional<GroupStates> on = ReadPairs();
-    if (!on || !WriteGroups(*on))
+    const std::optional<int> sent = on ? WriteGroups(*on) : std::nullopt;
+    if (!sent)
         return;
+    // Refused by the link: the window stays open with the radio's groups.
+    if (*sent == 0) {
+        SetPairs(m_radioPairs);
+        return;
+    }
     HideToMainWindow();
 }
 

@@ -8,6 +8,7 @@
 #include "multiwin/GroupIds.h"
 #include "platform/SideWindow.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,8 +58,9 @@ protected:
     virtual bool LayoutBeforeFirstRead() const { return false; }
     // Asks the radio for the groups; cancelling is the read after Cancel.
     virtual void QueryGroups(bool cancelling) = 0;
-    // Writes the groups; false when the window keeps them and stays open.
-    virtual bool WriteGroups(const GroupStates& on) = 0;
+    // Writes the groups: what the sender returned (1 sent, 0 refused by the
+    // link), or nothing when the window keeps them and stays open.
+    virtual std::optional<int> WriteGroups(const GroupStates& on) = 0;
 
     CCadrel& Link() { return *m_pCadrel; }
 
@@ -79,6 +81,7 @@ private:
     std::map<int, QWidget*> m_controls;
     int m_nBand = 0;
     int m_nPairsBand = kNoAnswer; // the band on show when the last answer set the pairs
+    int m_radioPairs[kGroups] = {}; // the groups as the last answer set them
 
     static constexpr int kNoAnswer = -1; // no answer has set the pairs since the band was last written
 };

@@ -28,11 +28,10 @@ void CMemoryGroupDlg::QueryGroups(bool /*cancelling*/)
     Link().ConnMU("R", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-bool CMemoryGroupDlg::WriteGroups(const GroupStates& on)
+std::optional<int> CMemoryGroupDlg::WriteGroups(const GroupStates& on)
 {
     // The radio needs a group in use: with every group off nothing is written.
     if (std::none_of(on.begin(), on.end(), [](UINT state) { return state == 1; }))
-        return false;
-    Link().ConnMU("W", on[0], on[1], on[2], on[3], on[4], on[5], on[6], on[7], on[8], on[9]);
-    return true;
+        return std::nullopt;
+    return Link().ConnMU("W", on[0], on[1], on[2], on[3], on[4], on[5], on[6], on[7], on[8], on[9]);
 }

@@ -9,5 +9,5 @@ public:
 
 protected:
     void QueryGroups(bool cancelling) override;
-    bool WriteGroups(const GroupStates& on) override;
+    std::optional<int> WriteGroups(const GroupStates& on) override;
 };

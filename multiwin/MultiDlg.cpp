@@ -1,6 +1,7 @@
 #include "multiwin/MultiDlg.h"
 
 #include "controls/DialogBuilder.h"
+#include "controls/RadioValue.h"
 #include "controls/ToneTables.h"
 #include "link/AnswerNumber.h"
 #include "link/RadioCodes.h"
@@ -283,11 +284,13 @@ std::string PowerText(int c, int m, unsigned watts)
     return Number(static_cast<int>(watts));
 }
 
-// A list starts without a selection; an index outside it clears the selection.
-// The index is wide enough for any entry worked out from a radio value.
+// Shows the radio's value: a list starts without a selection; an index
+// outside it clears the selection. The index is wide enough for any entry
+// worked out from a radio value.
 void Select(QComboBox* list, std::int64_t index)
 {
     list->setCurrentIndex(index >= 0 && index < list->count() ? static_cast<int>(index) : -1);
+    radio_value::Shown(list);
 }
 
 } // namespace
@@ -402,7 +405,7 @@ void CMultiDlg::FillList(int listId)
     list->clear();
     for (int index = 0; index < row.count; ++index)
         list->addItem(QString::fromLatin1(EntryText(row, index)));
-    list->setCurrentIndex(-1);
+    Select(list, -1);
 }
 
 void CMultiDlg::FillPowerList()
@@ -411,7 +414,7 @@ void CMultiDlg::FillPowerList()
     list->clear();
     for (unsigned k = m_power.minimum / m_power.step; k <= m_power.maximum / m_power.step; ++k)
         list->addItem(QString::fromLatin1(PowerText(m_nBandClass, m_nMode, k * m_power.step)));
-    list->setCurrentIndex(-1);
+    Select(list, -1);
     m_pCadrel->ConnPC("R", 0);
 }
 
@@ -438,7 +441,8 @@ void CMultiDlg::OnPick(int listId, int index)
     const bool power = row.entries == Entries::Power;
     const int scale = power ? static_cast<int>(m_power.step) : row.scale;
     const int base = power ? static_cast<int>(m_power.minimum) : row.base;
-    (m_pCadrel.get()->*row.set)("W", static_cast<UINT>(index * scale + base));
+    radio_value::Written(
+        List(listId), (m_pCadrel.get()->*row.set)("W", static_cast<UINT>(index * scale + base)));
 }
 
 // One write carries both levels. While the other list shows no level the
@@ -448,10 +452,13 @@ void CMultiDlg::OnPickProcessor()
 {
     const int input = List(IDC_MLT_PL_IN)->currentIndex();
     const int output = List(IDC_MLT_PL_OUT)->currentIndex();
-    if (input < 0 || output < 0)
+    if (input < 0 || output < 0) {
         m_pCadrel->ConnPL("R", 0, 0);
-    else
-        m_pCadrel->ConnPL("W", static_cast<UINT>(input), static_cast<UINT>(output));
+        return;
+    }
+    const int sent = m_pCadrel->ConnPL("W", static_cast<UINT>(input), static_cast<UINT>(output));
+    radio_value::Written(List(IDC_MLT_PL_IN), sent);
+    radio_value::Written(List(IDC_MLT_PL_OUT), sent);
 }
 
 void CMultiDlg::ShowValue(int listId, int value)
@@ -528,7 +535,7 @@ void CMultiDlg::SetNoiseReduction(int mode)
     case 0:
         list->clear();
         list->addItem(" N.R. OFF");
-        list->setCurrentIndex(0);
+        Select(list, 0);
         unit->setText("");
         break;
     case 1:

@@ -61,14 +61,14 @@ void CScanGroupDlg::QueryGroups(bool cancelling)
     Query(cancelling ? 0 : SelectedType());
 }
 
-bool CScanGroupDlg::WriteGroups(const GroupStates& on)
+std::optional<int> CScanGroupDlg::WriteGroups(const GroupStates& on)
 {
     // A type picked while its answer is still on its way shows the groups of
     // another type: they are not written to it.
     if (m_nShownType != static_cast<int>(SelectedType()))
-        return false;
-    Link().ConnSU("W", SelectedType(), on[0], on[1], on[2], on[3], on[4], on[5], on[6], on[7], on[8], on[9]);
-    return true;
+        return std::nullopt;
+    return Link().ConnSU(
+        "W", SelectedType(), on[0], on[1], on[2], on[3], on[4], on[5], on[6], on[7], on[8], on[9]);
 }
 
 void CScanGroupDlg::SetScanGroups(int scanType, const int (&values)[kGroups])

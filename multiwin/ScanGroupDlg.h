@@ -19,7 +19,7 @@ protected:
     void BindOwnControls() override;
     bool LayoutBeforeFirstRead() const override { return true; }
     void QueryGroups(bool cancelling) override;
-    bool WriteGroups(const GroupStates& on) override;
+    std::optional<int> WriteGroups(const GroupStates& on) override;
 
 private:
     // The selected scan type; 0 when nothing is selected.

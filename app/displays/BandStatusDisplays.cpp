@@ -107,6 +107,11 @@ void CRadioPanelDlg::DispMC(UINT bank, UINT channel)
     const UINT control = GetControlBand();
     if (control > 1)
         return;
+    // Memory scroll shows and writes the channel the operator chose.
+    if (m_bMemScroll) {
+        KeepChannelForScrollEnd(control, bank, channel);
+        return;
+    }
     const bool onMemory = GetRxVfo() == kVfoMemory;
     const bool changed = bank != m_nBank[control] || channel != m_nChannel[control];
     if (changed) {

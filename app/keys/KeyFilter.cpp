@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kDialFrames = 8;
 constexpr int kWheelNotch = 120;
+// How long CLR is held on a memory channel before the channel is cleared.
+constexpr UINT kClearHoldMs = 2000;
 
 // The mouse moves per dial step, from the profile.
 UINT DialWaitSetting()
@@ -364,7 +366,7 @@ BOOL CRadioPanelDlg::OnLeftButtonDown(const QPoint& point)
         return TRUE;
     if (Hits(IDC_CLR, point)) {
         if (GetRxVfo() == kVfoMemory)
-            SetTimer(IDT_CLEAR_MEMORY, 2000);
+            StartChannelClear(ControlChannelOnShow(), kClearHoldMs);
     } else if (!Hits(IDC_QUICK_MIN, point)) {
         DigitClick(point, false);
     }

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -542,6 +543,12 @@ void CRadioPanelDlg::ScrollToChannel(UINT bank, UINT channel)
     m_pCadrel->ConnMR(1, bank, channel);
 }
 
+void CRadioPanelDlg::KeepChannelForScrollEnd(UINT band, UINT bank, UINT channel)
+{
+    m_memory.bankAtScroll[band] = bank;
+    m_memory.channelAtScroll[band] = channel;
+}
+
 void CRadioPanelDlg::SetMemoryScroll(int on)
 {
     const UINT control = GetControlBand() == 1 ? 1 : 0;
@@ -651,9 +658,29 @@ void CRadioPanelDlg::OnClearKey()
     }
 }
 
-void CRadioPanelDlg::ClearMemoryChannel()
+CRadioPanelDlg::ShownChannel CRadioPanelDlg::ControlChannelOnShow()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
+    if (GetRxVfo() != kVfoMemory || !MemoryChannelKnown(band))
+        return ShownChannel{band};
+    return ShownChannel{band, m_nBank[band], m_nChannel[band]};
+}
+
+void CRadioPanelDlg::StartChannelClear(const ShownChannel& channel, UINT delayMs)
+{
+    m_memory.toClear = channel;
+    SetTimer(IDT_CLEAR_MEMORY, delayMs);
+}
+
+void CRadioPanelDlg::ClearMemoryChannel()
+{
+    // The radio may have moved the band to another channel, or off memory,
+    // since the clear was asked for: then the clear writes nothing rather
+    // than empty a channel the operator did not choose.
+    const ShownChannel asked = std::exchange(m_memory.toClear, ShownChannel{});
+    if (asked.bank == kBankNotKnown || asked != ControlChannelOnShow())
+        return;
+    const UINT band = asked.band;
     MemoryChannelRecord& record = m_MemRecord[band];
     record.rxMode = record.lockout = record.toneType = record.toneNo = record.ctcssNo = 0;
     record.dcsCode = record.reverse = record.shift = record.offset = record.rxStep = record.group = 0;
@@ -677,11 +704,13 @@ void CRadioPanelDlg::OnClearMemoryMenu()
 {
     if (m_satellite.on || m_bMemScroll)
         return;
+    // Reports keep coming while the question is open.
+    const ShownChannel asked = ControlChannelOnShow();
     const int answer = platform::MessageBox(this, "Clear this Memory?", "ORVANE-5",
         platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
     if (answer != IDOK)
         return;
-    SetTimer(IDT_CLEAR_MEMORY, 100);
+    StartChannelClear(asked, 100);
     for (int pause = 0; pause < 5; ++pause) {
         DispatchPendingMessages();
         platform::Sleep(100);

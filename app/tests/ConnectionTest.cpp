@@ -247,33 +247,73 @@ protected:
                 locks.push_back(command);
         EXPECT_EQ(locks, c.sent);
     }
+    // What the operator does at the radio while the visual scan's give-back
+    // waits for it, and whether the give-back is still written: only when
+    // the radio is as the window left it.
+    struct Meanwhile {
+        const char* name;
+        std::function<void(radiosim::Simulator&)> operate;
+        bool givenBack;
+    };
+    static std::vector<Meanwhile> OperatorMeanwhile()
+    {
+        return {
+            {"radio untouched", [](radiosim::Simulator&) {}, true},
+            {"retuned, another mode",
+                [](radiosim::Simulator& radio) {
+                    radio.SetFrequency('A', 7'050'000);
+                    radio.SetMode(3);
+                },
+                false},
+            {"voice turned up", [](radiosim::Simulator& radio) { ASSERT_TRUE(radio.Operate("EX01500004;")); },
+                false},
+        };
+    }
     // Opens the visual scan with menu 15 at `held` at the radio and starts a
     // sweep, cuts the radio off under it (the sweep stops) and closes the
     // window while the radio is away, with the VFO off its centre and menu 15
-    // held at 0; then brings the radio back, which gives it back the centre
-    // and the held value.
-    void ExpectVisualScanCutOffGivenBack(
-        char held, const std::function<void()>& cutOff, const std::function<void()>& bringBack)
+    // held at 0; then, for each case of what the operator does at the radio
+    // meanwhile, brings the radio back: the centre and the held value are
+    // given back only to a radio the operator left as the window did, and
+    // nothing is written over one the operator has changed.
+    void ExpectVisualScanCutOffGivenBack(char held, const std::function<void()>& cutOff,
+        const std::function<void()>& bringBack, const std::vector<Meanwhile>& cases)
     {
-        ASSERT_TRUE(sim->Operate(std::string("EX0150000") + held + ";"));
-        const long long centre = sim->Frequency('A');
-        static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
-        const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
-        ASSERT_NE(window(), nullptr);
-        ASSERT_EQ(sim->MenuValue(15, 0), "0");
-        const auto click = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
-        click(IDC_VS_START);
-        ASSERT_TRUE(sim->WaitForCommand("SM0;"));
-        ASSERT_NO_FATAL_FAILURE(cutOff());
-        ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
-        click(IDCANCEL);
-        ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
-        ASSERT_NE(sim->Frequency('A'), centre);
-        ASSERT_EQ(sim->MenuValue(15, 0), "0");
+        for (const Meanwhile& meanwhile : cases) {
+            SCOPED_TRACE(meanwhile.name);
+            ASSERT_TRUE(sim->Operate(std::string("EX0150000") + held + ";"));
+            const long long centre = sim->Frequency('A');
+            static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
+            const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
+            ASSERT_NE(window(), nullptr);
+            ASSERT_EQ(sim->MenuValue(15, 0), "0");
+            const auto click
+                = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
+            click(IDC_VS_START);
+            ASSERT_TRUE(sim->WaitForCommand("SM0;"));
+            ASSERT_NO_FATAL_FAILURE(cutOff());
+            ASSERT_EQ(window()->State(), visual_scan::SweepState::Stopped);
+            click(IDCANCEL);
+            ASSERT_TRUE(RunUntil([&] { return window() == nullptr; }));
+            ASSERT_NE(sim->Frequency('A'), centre);
+            ASSERT_EQ(sim->MenuValue(15, 0), "0");
+            ASSERT_NO_FATAL_FAILURE(meanwhile.operate(*sim));
+            const long long tuned = sim->Frequency('A');
+            const std::string voice = sim->MenuValue(15, 0);
 
-        ASSERT_NO_FATAL_FAILURE(bringBack());
-        EXPECT_EQ(sim->MenuValue(15, 0), std::string(1, held));
-        EXPECT_EQ(sim->Frequency('A'), centre);
+            sim->ClearTranscript();
+            ASSERT_NO_FATAL_FAILURE(bringBack());
+            HandleAnswersSoFar();
+            if (meanwhile.givenBack) {
+                EXPECT_EQ(sim->MenuValue(15, 0), std::string(1, held));
+                EXPECT_EQ(sim->Frequency('A'), centre);
+                continue;
+            }
+            EXPECT_EQ(sim->Frequency('A'), tuned);
+            EXPECT_EQ(sim->MenuValue(15, 0), voice);
+            for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "EX015"}))
+                EXPECT_TRUE(command == "FA;" || command == "EX0150000;") << command;
+        }
     }
     bool MenuEnabled(int id) const
     {
@@ -603,8 +643,9 @@ TEST_F(ConnectionTest, AnswerQueuedBeforeAPumpedWaitIsHandledInsideIt)
 
 // A sweep cut off by a radio that falls silent: the link closes with the VFO
 // off its centre, and the window is closed while disconnected. The next
-// connection gives the radio back the centre and menu 15's value.
-TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
+// connection gives the radio back the centre and menu 15's value, unless the
+// operator has retuned the radio or changed menu 15 meanwhile.
+TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnectionToAnUnchangedRadio)
 {
     ConnectAndRead();
     ExpectVisualScanCutOffGivenBack(
@@ -618,7 +659,8 @@ TEST_F(ConnectionTest, AVisualScanCutOffByTheLinkIsGivenBackOnTheNextConnection)
         [&] {
             sim->SetFaults({});
             ConnectAndWaitForRead();
-        });
+        },
+        OperatorMeanwhile());
 }
 
 // The radio is switched off under a sweep, and the window is closed while it
@@ -634,11 +676,11 @@ TEST_F(ConnectionTest, AVisualScanCutOffByPowerIsGivenBackWhenTheRadioIsOnAgain)
             ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
         },
         [&] {
-            sim->ClearTranscript();
             sim->SetPower(true);
             ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
             WaitForReadEnd();
-        });
+        },
+        {OperatorMeanwhile().front()});
 }
 
 // A full read cut off under it: by a radio that falls silent (the keep-alive

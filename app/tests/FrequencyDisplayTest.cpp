@@ -512,6 +512,39 @@ TEST_F(FrequencyDisplayTest, SplitToMemoryWithTheSubReceiverOnShowsTheSubReceive
     EXPECT_FALSE(panel->m_bSplit);
 }
 
+// Receiving on VFO A and transmitting on a memory channel (split): the sub
+// display shows the channel's transmit frequency and the memory row the
+// transmit arrow.
+TEST_F(FrequencyDisplayTest, TransmittingOnMemoryShowsTheChannelsTransmitFrequency)
+{
+    Connect();
+    const std::string fields = std::string("2") + "0" + "0" + "00" + "00" + "000" + "0" + "0" + "000000000"
+        + "00" + "0" + ";";
+    ASSERT_TRUE(sim->Operate("MW0012" + std::string("00014500000") + fields));
+    ASSERT_TRUE(sim->Operate("MW1012" + std::string("00014550000") + fields));
+    ASSERT_TRUE(sim->Operate("MC012;"));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(sim->Operate("FT2;"));
+    EXPECT_TRUE(Shows([&] { return SubDigits() == "   14550000"; })) << SubDigits();
+    EXPECT_EQ(Texts({IDC_VFO_M_LETTER, IDC_VFO_M_RIGHT}), "M>");
+    EXPECT_EQ(Text(IDC_MARK_SPLIT), "SPLIT");
+}
+
+// Leaving NIMBA mode: the sub display shows the sub receiver again.
+TEST_F(FrequencyDisplayTest, LeavingNimbaModeWithTheSubReceiverOnShowsTheSubReceiver)
+{
+    Connect();
+    sim->SetFrequency('C', 145'600'000);
+    sim->Operate("SB1;");
+    ASSERT_TRUE(Shows([&] { return SubDigits() == "  145600000"; })) << SubDigits();
+    const std::string mode = Text(IDC_SUB_MODE).toStdString();
+    Send("EX06205001;");
+    Send("EX06205000;");
+    EXPECT_EQ(panel->m_display.nimbaMode, 0u);
+    EXPECT_EQ(SubDigits(), "  145600000");
+    EXPECT_EQ(Text(IDC_SUB_MODE).toStdString(), mode);
+}
+
 // NIMBA mode shows the sub band's frequency with the sub receiver off;
 // leaving the mode blanks it again.
 TEST_F(FrequencyDisplayTest, LeavingNimbaModeWithTheSubReceiverOffBlanksTheSubDisplay)

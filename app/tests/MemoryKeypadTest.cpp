@@ -191,8 +191,9 @@ TEST_F(MemoryKeypadTest, MemoryInWaitsForAWholeChannelNumber)
 }
 
 // With the sub band made the control band, memory scroll starts on the
-// channel the radio reports and M. IN writes the sub VFO there; the panel's
-// own "not known" bank never goes out (the radio would refuse it).
+// channel the radio reports and M. IN writes the sub VFO there, or on the
+// channel MULTI steps to; the panel's own "not known" bank never goes out
+// (the radio would refuse it).
 TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
 {
     ConnectOnVfoA(19, "MC000;");
@@ -201,14 +202,52 @@ TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
     OperateOnSubBand({"MC107;"});
     Click(IDC_CTRL);
     ASSERT_EQ(panel->GetControlBand(), 1u);
+    struct Case {
+        const char* name;
+        std::vector<int> keys; // pressed in memory scroll
+        Commands reads; // the memory reads from the scroll's start on
+        const char* cells; // the channel then shown
+        const char* written; // the memory write's start: channel and the sub VFO's frequency
+    };
+    const Case cases[] = {
+        {"no step", {}, {"MR0107;", "MR1107;"}, "107 M.CH", "MW010700145500000"},
+        {"MULTI up", {IDC_MULTI_UP}, {"MR0107;", "MR1107;", "MR0108;", "MR1108;"}, "108 M.CH",
+            "MW010800145500000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->ClearTranscript();
+        StartMemoryScroll();
+        for (int key : c.keys)
+            Click(key);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), c.reads);
+        EXPECT_EQ(ChannelCells(0), c.cells);
+        WriteInMemoryScroll();
+        const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].rfind(c.written, 0), 0u) << writes[0];
+    }
+}
+
+// After a refresh the radio has named no channel yet: M. IN asks for it and
+// memory scroll starts there, and steps from there.
+TEST_F(MemoryKeypadTest, MemoryScrollAsksForTheChannelTheRadioHasNotNamed)
+{
+    ConnectOnVfoA(19, "MC020;");
+    radiosim::Faults unnamed;
+    unnamed.withheld = {"MC", "IF"};
+    sim->SetFaults(unnamed);
+    QTest::keyClick(panel.get(), Qt::Key_F5);
+    WaitForReadEnd();
+    sim->SetFaults({});
     sim->ClearTranscript();
     StartMemoryScroll();
-    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MR"}), Commands({"MR0107;", "MR1107;"}));
-    EXPECT_EQ(ChannelCells(0), "107 M.CH");
-    WriteInMemoryScroll();
-    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
-    ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0].rfind("MW010700145500000", 0), 0u) << writes[0];
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "MR"}), Commands({"MC;", "MR0020;", "MR1020;"}));
+    EXPECT_EQ(ChannelCells(0), "020 M.CH");
+    sim->ClearTranscript();
+    Click(IDC_MULTI_UP);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MC", "MR"}), Commands({"MR0021;", "MR1021;"}));
+    EXPECT_EQ(ChannelCells(0), "021 M.CH");
 }
 
 // A write the radio refuses leaves memory scroll on, as nothing was written:
@@ -527,6 +566,99 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
     EXPECT_FALSE(panel->m_memory.cleared);
 }
 
+// The radio's record of channel 12 stored at another channel of bank 0.
+std::string StoredAt(const char* channel)
+{
+    return kStoredChannel.substr(0, 4) + channel + kStoredChannel.substr(6);
+}
+
+// Memory > Clear Memory clears the channel on show when the question was
+// asked, and only while it is still on show: the radio reports other
+// channels while the question is open.
+TEST_F(MemoryKeypadTest, ClearMemoryClearsOnlyTheChannelAskedAbout)
+{
+    ConnectAndRead();
+    const std::string emptied = std::string("MW0021") + "00000000000" + "0" + "0" + "0" + "00" + "00" + "000"
+        + "0" + "0" + "000000000" + "00" + "0" + ";";
+    struct Case {
+        const char* name;
+        Commands reports; // operated at the radio while the question is open
+        const char* shown; // the main channel cells behind the question then
+        Commands written;
+    };
+    const Case cases[] = {
+        {"no report", {}, "021 M.CH", {emptied}},
+        {"the radio moves to another channel", {"MC005;"}, "005 M.CH", {}},
+        {"the radio moves away and back", {"MC005;", "MC021;"}, "021 M.CH", {emptied}},
+        {"the radio leaves memory", {"FR0;"}, " ", {}},
+    };
+    QAction* clearMemory = panel->MenuBar()->findChild<QAction*>(QString::number(ID_MEMORY_CLEAR));
+    ASSERT_NE(clearMemory, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* channel : {"05", "21"})
+            ASSERT_TRUE(sim->Operate(StoredAt(channel)));
+        OperateAndSettle("FR2;");
+        OperateAndSettle("FT2;");
+        OperateAndSettle("MC021;");
+        ASSERT_EQ(ChannelCells(0), "021 M.CH");
+        const std::string channel5 = Memory(0, 0, 5);
+        sim->ClearTranscript();
+        platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& box) {
+            boxes.push_back(box.text.toStdString());
+            for (const std::string& report : c.reports)
+                EXPECT_TRUE(sim->Operate(report)) << report;
+            EXPECT_TRUE(RunUntil([&] { return ChannelCells(0) == c.shown; })) << ChannelCells(0);
+            return IDOK;
+        });
+        boxes.clear();
+        clearMemory->trigger();
+        HandleAnswersSoFar();
+        EXPECT_EQ(boxes, std::vector<std::string>({"Clear this Memory?"}));
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), c.written);
+        EXPECT_EQ(Memory(0, 0, 5), channel5);
+        EXPECT_FALSE(panel->m_memory.cleared);
+    }
+}
+
+// In memory scroll the channel the operator chose is the one M. IN writes,
+// whatever channel the radio reports meanwhile; the band is on the reported
+// channel once the scroll has ended.
+TEST_F(MemoryKeypadTest, MemoryInWritesTheChosenChannelWhateverTheRadioReports)
+{
+    ConnectAndRead();
+    struct Case {
+        const char* name;
+        const char* typed; // channel digits typed in memory scroll
+        const char* written; // channel 005's record written at this channel
+    };
+    const Case cases[] = {
+        {"a channel typed", "040", "40"},
+        {"the channel the scroll began on", "", "05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* channel : {"05", "07"})
+            ASSERT_TRUE(sim->Operate(StoredAt(channel)));
+        OperateAndSettle("FR2;");
+        OperateAndSettle("FT2;");
+        OperateAndSettle("MC005;");
+        ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+        const std::string channel7 = Memory(0, 0, 7);
+        StartMemoryScroll();
+        TypeKeypad(c.typed);
+        const std::string chosen = std::string("0") + c.written + " M.CH";
+        ASSERT_EQ(ChannelCells(0), chosen);
+        OperateAndSettle("MC007;");
+        EXPECT_EQ(ChannelCells(0), chosen);
+        sim->ClearTranscript();
+        WriteInMemoryScroll();
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands({StoredAt(c.written)}));
+        EXPECT_EQ(Memory(0, 0, 7), channel7);
+        EXPECT_EQ(ChannelCells(0), "007 M.CH");
+    }
+}
+
 } // namespace
 
 // A refresh forgets both bands' channels until the radio names them again:
@@ -537,19 +669,36 @@ TEST_F(MemoryKeypadTest, RefreshNeverShowsOrAsksTheUnknownChannel)
     ConnectOnVfoA(19, "MC000;");
     OperateAndSettle("SB1;");
     OperateOnSubBand({"FR2;", "FT2;", "MC107;"});
-    sim->ClearTranscript();
-    QTest::keyClick(panel.get(), Qt::Key_F5);
-    WaitForReadEnd();
-    EXPECT_EQ(ChannelCells(1), "107 M.CH");
-    // RIT off puts the sub band's channel on show again.
-    OperateAndSettle("RT1;");
-    OperateAndSettle("RT0;");
-    EXPECT_EQ(ChannelCells(1), "107 M.CH");
+    struct Case {
+        const char* name;
+        std::vector<std::string> withheld; // answers the radio does not send
+        const char* cells; // the sub band's channel cells then
+    };
+    const Case cases[] = {
+        {"the radio names the channel", {}, "107 M.CH"},
+        {"the radio names no channel", {"MC"}, " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        radiosim::Faults faults;
+        faults.withheld = c.withheld;
+        sim->SetFaults(faults);
+        sim->ClearTranscript();
+        QTest::keyClick(panel.get(), Qt::Key_F5);
+        WaitForReadEnd();
+        EXPECT_EQ(ChannelCells(1), c.cells);
+        // RIT off puts the sub band's channel on show again.
+        OperateAndSettle("RT1;");
+        OperateAndSettle("RT0;");
+        EXPECT_EQ(ChannelCells(1), c.cells);
+        for (const std::string& read : Only(sim->ReceivedCommands(), {"MR"}))
+            EXPECT_NE(read.substr(3, 1), "9") << read;
+    }
 }
 
 // The basic model's memory takes tone numbers 1 to 39 and only the plain
 // tone: a clear writes the lowest tone number with no tone, a VFO with CTCSS
-// on is stored without a tone; a write the link refuses leaves memory scroll
+// on is stored without a tone, one with TONE on with it; a write the link refuses leaves memory scroll
 // on, as nothing was written.
 TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
 {
@@ -568,15 +717,25 @@ TEST_F(MemoryKeypadTest, BasicModelWritesWhatItsMemoryHolds)
 
     OperateAndSettle("FR0;");
     OperateAndSettle("FT0;");
-    OperateAndSettle("CT1;");
-    ASSERT_EQ(panel->ControlText(IDC_MAIN_TONE), "CTCSS");
-    StartMemoryScroll();
-    sim->ClearTranscript();
-    WriteInMemoryScroll();
-    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
-    ASSERT_EQ(writes.size(), 1u);
-    // VFO A's frequency, LSB, lockout 0, no tone.
-    EXPECT_EQ(writes[0].substr(0, 20), "MW0 0500007050000100") << writes[0];
+    // VFO A's frequency, LSB, lockout 0 and the tone type the memory holds.
+    struct ToneCase {
+        Commands settings;
+        const char* shown; // the tone field
+        const char* written; // the write's start
+    };
+    for (const ToneCase& c : {ToneCase{{"TO0;", "CT1;"}, "CTCSS", "MW0 0500007050000100"},
+             ToneCase{{"CT0;", "TO1;"}, "TONE", "MW0 0500007050000101"}}) {
+        SCOPED_TRACE(c.shown);
+        for (const std::string& setting : c.settings)
+            OperateAndSettle(setting);
+        ASSERT_EQ(panel->ControlText(IDC_MAIN_TONE).toStdString(), c.shown);
+        StartMemoryScroll();
+        sim->ClearTranscript();
+        WriteInMemoryScroll();
+        const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].substr(0, 20), c.written) << writes[0];
+    }
 
     // A tone number out of the form's range: the link sends nothing.
     sim->Inject("TN45;");

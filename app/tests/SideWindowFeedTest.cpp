@@ -28,11 +28,13 @@
 #include "platform/testing/SideWindowCalls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace {
@@ -67,6 +69,28 @@ template <class Window> std::function<QWidget*()> ControlOf(int id)
         Window* window = testing_env::FindTopLevel<Window>();
         return window != nullptr ? window->GetDlgItem(id) : nullptr;
     };
+}
+
+// The user picks the entry after the chosen one (the first when none is), as
+// with the mouse: a combo box's entry in its popup, a list box's row.
+void PickNextEntry(QWidget* control)
+{
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        const int next = chosen.isEmpty() ? 0 : list->row(chosen.front()) + 1;
+        ASSERT_LT(next, list->count());
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(next)).center());
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(control);
+    ASSERT_NE(combo, nullptr);
+    const int next = combo->currentIndex() + 1;
+    ASSERT_LT(next, combo->count());
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(next, 0)).center());
 }
 
 class SideWindowFeedTest : public PanelLinkTest { };
@@ -134,6 +158,115 @@ TEST_F(SideWindowFeedTest, AnswersOfTheRadioReachEachSideWindowsControl)
         EXPECT_EQ(Shown(control), c.expected) << c.window;
         panel->DestroySideWindows();
     }
+}
+
+// The user's pick on a side window's control while the link is closed: the
+// write is refused, and the control goes on showing the radio's value.
+TEST_F(SideWindowFeedTest, APickTheLinkRefusesLeavesTheRadiosValueShown)
+{
+    struct PickCase {
+        const char* control;
+        std::function<void(TestPanel&)> open;
+        Commands operate; // the radio's value, set at the radio
+        std::function<QWidget*()> shown;
+        std::function<void()> pick;
+    };
+    const auto menu = [](int id) { return [id](TestPanel& p) { p.OnMenuCommand(id); }; };
+    const auto next
+        = [](std::function<QWidget*()> control) { return [control] { PickNextEntry(control()); }; };
+    const auto key = [](std::function<QWidget*()> control, Qt::Key pressed) {
+        return [control, pressed] { QTest::keyClick(control(), pressed); };
+    };
+    const auto click = [](std::function<QWidget*()> control) {
+        return [control] { QTest::mouseClick(control(), Qt::LeftButton); };
+    };
+    // Group 0 set off, then OK.
+    const auto groupOffThenOk = [](std::function<QWidget*()> off, std::function<QWidget*()> ok) {
+        return [off, ok] {
+            QTest::mouseClick(off(), Qt::LeftButton);
+            QTest::mouseClick(ok(), Qt::LeftButton);
+        };
+    };
+    const PickCase cases[] = {
+        {"radio menu: a value of item 00", menu(ID_RADIO_MENU), {"EX00000003;"},
+            ControlOf<CMenuSettingsDlg>(IDC_MNU_VALUES), next(ControlOf<CMenuSettingsDlg>(IDC_MNU_VALUES))},
+        {"radio menu: menu bank B", menu(ID_RADIO_MENU), {}, ControlOf<CMenuSettingsDlg>(IDC_MNU_BANK_A),
+            click(ControlOf<CMenuSettingsDlg>(IDC_MNU_BANK_B))},
+        {"MULTI: NB level", menu(ID_RADIO_MULTI), {"NL007;"}, ControlOf<CMultiDlg>(IDC_MLT_NL),
+            next(ControlOf<CMultiDlg>(IDC_MLT_NL))},
+        {"MULTI: processor input level", menu(ID_RADIO_MULTI), {"PL030040;"},
+            ControlOf<CMultiDlg>(IDC_MLT_PL_IN), next(ControlOf<CMultiDlg>(IDC_MLT_PL_IN))},
+        {"AGC: time constant", menu(ID_RADIO_AGC), {"GT012;"}, ControlOf<CAgcTimeDlg>(IDC_AGC_SLIDER),
+            key(ControlOf<CAgcTimeDlg>(IDC_AGC_SLIDER), Qt::Key_Right)},
+        {"memory group: group 0 in use", menu(ID_MEMORY_M_GROUP), {"MU1100000000;"},
+            ControlOf<CMemoryGroupDlg>(IDC_GROUP_ON[0]),
+            groupOffThenOk(
+                ControlOf<CMemoryGroupDlg>(IDC_GROUP_OFF[0]), ControlOf<CMemoryGroupDlg>(IDC_GROUP_OK))},
+        {"scan group: group 0 of scan type 0", menu(ID_SCAN_SCAN_GROUP), {"SU01000000000;"},
+            ControlOf<CScanGroupDlg>(IDC_GROUP_ON[0]),
+            groupOffThenOk(
+                ControlOf<CScanGroupDlg>(IDC_GROUP_OFF[0]), ControlOf<CScanGroupDlg>(IDC_GROUP_OK))},
+        {"visual scan: band", menu(ID_SCAN_VISUAL_SCAN), {}, ControlOf<CVisualScanDlg>(IDC_VS_BAND),
+            next(ControlOf<CVisualScanDlg>(IDC_VS_BAND))},
+        {"visual scan: tuning slider", menu(ID_SCAN_VISUAL_SCAN), {},
+            ControlOf<CVisualScanDlg>(IDC_VS_SLIDER),
+            key(ControlOf<CVisualScanDlg>(IDC_VS_SLIDER), Qt::Key_Right)},
+    };
+    Start();
+    ConnectAndWaitForRead();
+    std::vector<std::string> radioValues;
+    for (const PickCase& c : cases) {
+        c.open(*panel);
+        HandleAnswersSoFar();
+        for (const std::string& command : c.operate)
+            ASSERT_TRUE(sim->Operate(command)) << c.control << ": " << command;
+        HandleAnswersSoFar();
+    }
+    // What each control shows once every window is open (one window's
+    // queries may move another's).
+    for (const PickCase& c : cases) {
+        ASSERT_NE(c.shown(), nullptr) << c.control;
+        radioValues.push_back(Shown(c.shown()));
+    }
+    radiosim::Faults silent;
+    silent.silent = true;
+    sim->SetFaults(silent);
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+    sim->ClearTranscript();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const PickCase& c = cases[i];
+        ASSERT_NE(c.shown(), nullptr) << c.control;
+        c.shown()->window()->activateWindow();
+        c.pick();
+        EXPECT_EQ(Shown(c.shown()), radioValues[i]) << c.control;
+    }
+    EXPECT_EQ(sim->ReceivedCommands(), Commands{});
+}
+
+// The radio takes the keyer's text but its keyer answers are lost: the
+// keying window asks the keyer again after each second without an answer,
+// and gives the send up after three such seconds, its text back in the
+// Keying Words box. The panel's keep-alive asks for the power state once a
+// second meanwhile: the send ends before its fifth query.
+TEST_F(SideWindowFeedTest, AKeyingSendWithoutKeyerAnswersIsGivenUpAfterThreeSeconds)
+{
+    Start();
+    ConnectAndWaitForRead();
+    platform::WriteProfileString("KeyMem", "Mem1", "CQ CQ");
+    panel->OnMenuCommand(ID_TX_RX_KEYING);
+    HandleAnswersSoFar();
+    const auto window = [] { return testing_env::FindTopLevel<CKeyingDlg>(); };
+    ASSERT_NE(window(), nullptr);
+    radiosim::Faults lostKeyer;
+    lostKeyer.withheld = {"KY"};
+    sim->SetFaults(lostKeyer);
+    sim->ClearTranscript();
+    QTest::mouseClick(window()->GetDlgItem(IDC_KEY_MEM1), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil(
+        [&] { return window()->Item<QPlainTextEdit>(IDC_KEY_WORDS)->toPlainText() == "CQ CQ"; }, 30000));
+    const Commands received = sim->ReceivedCommands();
+    EXPECT_EQ(Count(received, "KY;"), 3) << "the query and two asked again";
+    EXPECT_LE(Count(received, "PS;"), 4);
 }
 
 // M / S (or CTRL) moves the control band to the sub band while a group

@@ -275,11 +275,13 @@ void CKeyingDlg::MsgKY(int bufferFull)
     UpdateSendState();
 }
 
+// Switched off (or the link gone), the radio takes no more: the rest of a
+// send is dropped, and what it has keyed goes to the log.
 void CKeyingDlg::MsgPS(int powerState)
 {
     if (powerState == 0 && m_bAllowed) {
+        LogSent();
         m_pending.clear();
-        m_sent.clear();
         m_bAllowed = false;
         UpdateSendState();
     } else if (powerState != 0 && !m_bAllowed) {
@@ -327,13 +329,11 @@ void CKeyingDlg::SendNextStep()
         return;
     const morvel::KeyerStep step = morvel::TakeKeyerStep(m_pending);
     if (!step.piece.empty()) {
-        m_sent += step.piece;
         if (m_pCadrel->ConnKY("W", TextBytes(step.piece)) == 0)
             return AbandonSend();
-        if (step.lineDone) {
-            AddLog(QString::fromLatin1(m_sent));
-            m_sent.clear();
-        }
+        m_sent += step.piece;
+        if (step.lineDone)
+            LogSent();
         platform::Sleep(kPieceGapMs);
     }
     AskKeyer();
@@ -375,25 +375,31 @@ void CKeyingDlg::EndSilentSend()
     KillTimer(kTimerKeyerAnswer);
     m_nAwaited = 0;
     m_nSilentWaits = 0;
-    if (!m_sent.empty())
-        AddLog(QString::fromLatin1(m_sent));
+    LogSent();
     const QString rest = QString::fromLatin1(morvel::UnsentKeyingText(m_pending));
     const QString typed = m_pWords->toPlainText();
     m_bLoading = true;
     m_pWords->setPlainText(typed.isEmpty() || rest.isEmpty() ? rest + typed : rest + "\n" + typed);
     m_bLoading = false;
     m_pending.clear();
-    m_sent.clear();
     UpdateSendState();
 }
 
 // A KY command the link did not send gets no answer: the send ends here
-// rather than wait for it.
+// rather than wait for it; what went out before is logged.
 void CKeyingDlg::AbandonSend()
 {
+    LogSent();
     m_pending.clear();
-    m_sent.clear();
     UpdateSendState();
+}
+
+// The part of the line already keyed becomes a log line.
+void CKeyingDlg::LogSent()
+{
+    if (!m_sent.empty())
+        AddLog(QString::fromLatin1(m_sent));
+    m_sent.clear();
 }
 
 void CKeyingDlg::OnButtonKeying()

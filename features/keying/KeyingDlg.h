@@ -39,7 +39,8 @@ public:
 
     // The keyer's KY answer: 0 its buffer has room, 1 it is full.
     void MsgKY(int bufferFull);
-    // The radio's power state: 0 off (a send in progress is dropped), else on.
+    // The radio's power state: 0 off (the rest of a send in progress is
+    // dropped; what it keyed is logged), else on.
     void MsgPS(int powerState);
     // Each memory button's tooltip shows its memory's text.
     void UpdateMemTips();
@@ -67,6 +68,7 @@ private:
     void OnTimer(UINT id) override;
     void EndSilentSend();
     void AbandonSend();
+    void LogSent();
     void OnButtonKeying();
     void OnButtonMem(int index);
     void OnLogDblClk();

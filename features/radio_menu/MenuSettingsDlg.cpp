@@ -3,6 +3,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/EditEx.h"
 #include "controls/ListBoxEx.h"
+#include "controls/RadioValue.h"
 #include "features/radio_menu/MenuSettingsIds.h"
 #include "link/AnswerNumber.h"
 #include "link/RadioCodes.h"
@@ -267,12 +268,14 @@ void CMenuSettingsDlg::FillValueList(int row)
     m_pValues->clear();
     for (const std::string& text : menu_table::ValueList(row, m_conditions))
         m_pValues->addItem(QString::fromLatin1(text));
+    // The item's value is not known until the radio answers.
+    radio_value::Shown(m_pValues);
 }
 
-void CMenuSettingsDlg::Send(const Address& address, const QString& text)
+int CMenuSettingsDlg::Send(const Address& address, const QString& text)
 {
     const QByteArray bytes = Latin1(text);
-    m_pCadrel->ConnEX("W", address.menu, address.sub, address.p3, address.p4,
+    return m_pCadrel->ConnEX("W", address.menu, address.sub, address.p3, address.p4,
         reinterpret_cast<const BYTE*>(bytes.constData()));
 }
 
@@ -315,12 +318,12 @@ void CMenuSettingsDlg::OnValueListSelChange()
             SelectRow(m_pValues, 0);
             return;
         }
-        m_pCadrel->ConnTC("W", 0, kTncOn);
-        OnCancel();
+        if (radio_value::Written(m_pValues, m_pCadrel->ConnTC("W", 0, kTncOn)) == 1)
+            OnCancel();
         return;
     }
-    if (const auto text = menu_table::EncodeValue(item, index, m_conditions))
-        Send(m_current, QString::fromStdString(*text));
+    const auto text = menu_table::EncodeValue(item, index, m_conditions);
+    radio_value::Written(m_pValues, text ? Send(m_current, QString::fromStdString(*text)) : 0);
 }
 
 void CMenuSettingsDlg::OnIdListSelChange()
@@ -328,7 +331,7 @@ void CMenuSettingsDlg::OnIdListSelChange()
     const int id = SelectedRow(m_pIds);
     if (id < 0 || !SelectedRowIsCurrent(RowKind::RemoteId))
         return;
-    Send(m_current, QString::fromStdString(menu_table::RemoteIdValue(id)));
+    radio_value::Written(m_pIds, Send(m_current, QString::fromStdString(menu_table::RemoteIdValue(id))));
 }
 
 void CMenuSettingsDlg::OnChannelSelChange()
@@ -373,7 +376,10 @@ void CMenuSettingsDlg::WriteDtmfText(
         Restore(edit, shown.text);
         return;
     }
-    Send({m_current.menu, m_current.sub, *shown.channel, part}, text.isEmpty() ? QString(" ") : text);
+    // A text the radio did not get is not left in the edit either.
+    if (Send({m_current.menu, m_current.sub, *shown.channel, part}, text.isEmpty() ? QString(" ") : text)
+        == 0)
+        Restore(edit, shown.text);
 }
 
 void CMenuSettingsDlg::OnUpdateNewCallsign()
@@ -400,9 +406,12 @@ void CMenuSettingsDlg::OnBank(int bank)
         ShowBankChecks(bank == 0, bank == 1);
         return;
     }
-    m_pCadrel->ConnMF("W", static_cast<UINT>(bank));
-    // The new bank is checked when the radio reports it.
-    ShowBankChecks(false, false);
+    // The new bank is checked when the radio reports it; a write the link
+    // refuses leaves the radio's bank checked.
+    if (m_pCadrel->ConnMF("W", static_cast<UINT>(bank)) == 0)
+        ShowBankChecks(m_nBank == 0, m_nBank == 1);
+    else
+        ShowBankChecks(false, false);
 }
 
 BOOL CMenuSettingsDlg::PreTranslateMessage(QObject* target, QEvent* event)
@@ -456,6 +465,7 @@ void CMenuSettingsDlg::ShowAnswer(bool changed, UINT part, const char* value)
         return;
     case RowKind::RemoteId:
         SelectRow(m_pIds, menu_table::RemoteIdIndex(value).value_or(-1));
+        radio_value::Shown(m_pIds);
         return;
     case RowKind::Callsign:
         m_pOldCall->setText(text);
@@ -463,6 +473,7 @@ void CMenuSettingsDlg::ShowAnswer(bool changed, UINT part, const char* value)
     case RowKind::Values: {
         const MenuItem item{m_current.menu, m_current.sub};
         SelectRow(m_pValues, menu_table::DecodeValue(item, value, m_conditions).value_or(-1));
+        radio_value::Shown(m_pValues);
         return;
     }
     }

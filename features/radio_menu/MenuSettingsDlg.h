@@ -82,7 +82,8 @@ private:
     void EnableBank(bool enable);
     void ApplyBankRule();
     void ShowBankChecks(bool a, bool b);
-    void Send(const Address& address, const QString& text);
+    // 1 when the link sent the write.
+    int Send(const Address& address, const QString& text);
     void Query(const Address& address);
     // Puts the text back into the edit with the caret at its end.
     static void Restore(CEditEx* edit, const QString& text);

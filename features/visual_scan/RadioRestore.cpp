@@ -2,53 +2,125 @@
 
 #include "features/visual_scan/ScanEngine.h"
 #include "link/Cadrel.h"
+#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
+#include "platform/Dialog.h"
 
+#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace visual_scan {
 
 namespace {
 
-constexpr UINT kPowerOff = 0;
+// The wait for the radio's answer to one query.
+constexpr platform::PollOptions kAnswerPoll = {.tries = 10, .pauseMs = 100};
 
-// Switched off, the radio takes nothing but the command that switches it on:
-// a write now would be lost. The state last reported counts: the keep-alive's
-// power query may be on the line.
-bool RadioReportsOff()
+// Asks for the VFO's frequency and waits for the answer.
+Asked<std::int64_t> AskFrequency(CCadrel& link, int vfo)
 {
-    UINT power = 0;
-    return LastKnownAnswers().RcvDataPS(&power) == 1 && power == kPowerOff;
+    Asked<std::int64_t> asked;
+    asked.sent = (link.*FrequencyCommandOf(vfo))("R", TextBytes("")) == 1;
+    BYTE text[12] = {};
+    if (asked.sent
+        && platform::PollUntil([&] { return (link.*FrequencyAnswerOf(vfo))(text) == 1; }, kAnswerPoll))
+        asked.answer = ParseFrequency(text);
+    return asked;
 }
 
 } // namespace
+
+std::optional<int> MenuValue(const char* text)
+{
+    int value = 0;
+    if (!text || std::from_chars(text, text + std::strlen(text), value).ec != std::errc())
+        return std::nullopt;
+    return value;
+}
 
 int WriteVoiceMenu(CCadrel& link, int value)
 {
     return link.ConnEX("W", kMenuVoice, 0, 0, 0, TextBytes(std::to_string(value)));
 }
 
-void RadioRestore::GiveBackVoiceMenu(int value)
+Asked<int> AskVoiceMenu(CCadrel& link)
 {
-    voiceMenu_ = value;
-    WriteKept();
+    Asked<int> asked;
+    // Without the query on the line the stored answer is no read of now.
+    asked.sent = link.ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes("")) == 1;
+    if (!asked.sent)
+        return asked;
+    platform::PollUntil(
+        [&] {
+            UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
+            BYTE text[20] = {};
+            if (link.RcvDataEX(&menu, &sub, &p3, &p4, text) != 1 || menu != kMenuVoice || sub != 0 || p3 != 0
+                || p4 != 0)
+                return false;
+            asked.answer = MenuValue(reinterpret_cast<const char*>(text));
+            return asked.answer.has_value();
+        },
+        kAnswerPoll);
+    return asked;
 }
 
-void RadioRestore::GiveBackFrequency(int vfo, std::int64_t hertz)
+void RadioRestore::GiveBackVoiceMenu(int value)
 {
-    frequency_ = Frequency{vfo, hertz};
-    WriteKept();
+    CCadrel link;
+    if (RadioReportsOff() || WriteVoiceMenu(link, value) != 1)
+        voiceMenu_ = value;
+}
+
+void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, std::int64_t left)
+{
+    CCadrel link;
+    if (RadioReportsOff() || SendFrequency(link, vfo, centre) != 1)
+        frequency_ = Frequency{vfo, centre, left};
+}
+
+// Whether the radio is as the window left it, as far as what is kept goes;
+// a radio that does not answer may have changed. Empty when the link
+// refused a query. The stored EX answer is asked for again afterwards, so
+// that it is the same item's for the other windows.
+std::optional<bool> RadioRestore::RadioAsLeft(CCadrel& link) const
+{
+    if (frequency_) {
+        const Asked<std::int64_t> hertz = AskFrequency(link, frequency_->vfo);
+        if (!hertz.sent)
+            return std::nullopt;
+        if (hertz.answer != frequency_->left)
+            return false;
+    }
+    if (!voiceMenu_)
+        return true;
+    UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
+    BYTE shown[20] = {};
+    const bool showing = LastKnownAnswers().RcvDataEX(&menu, &sub, &p3, &p4, shown) == 1;
+    const Asked<int> voice = AskVoiceMenu(link);
+    if (showing)
+        link.ConnEX("R", menu, sub, p3, p4, TextBytes(""));
+    if (!voice.sent)
+        return std::nullopt;
+    return voice.answer == kVoiceOff;
 }
 
 void RadioRestore::WriteKept()
 {
+    if (!frequency_ && !voiceMenu_)
+        return;
     CCadrel link;
     if (RadioReportsOff())
         return;
-    if (frequency_ && SendFrequency(link, frequency_->vfo, frequency_->hertz) == 1)
-        frequency_.reset();
-    if (voiceMenu_ && WriteVoiceMenu(link, *voiceMenu_) == 1)
-        voiceMenu_.reset();
+    const std::optional<bool> asLeft = RadioAsLeft(link);
+    if (!asLeft)
+        return;
+    if (*asLeft && frequency_ && SendFrequency(link, frequency_->vfo, frequency_->centre) != 1)
+        return;
+    frequency_.reset();
+    if (*asLeft && voiceMenu_ && WriteVoiceMenu(link, *voiceMenu_) != 1)
+        return;
+    voiceMenu_.reset();
 }
 
 RadioRestore& Restore()

@@ -4,11 +4,15 @@
 // the centre frequency a sweep tuned the VFO away from. A write the link
 // refuses (the link closed under a sweep, or closed when the window goes),
 // and any write while the radio's last power report says it is off (it then
-// takes nothing but the command that switches it on), is kept and written at
-// the next chance: on the next give-back, or when an answer of the radio
-// reaches the library again (the link is open and the radio talks; after
-// the radio comes on, at the latest in the full read that follows). Only values read from the radio are handed here. Used on the
-// user-interface thread only; it outlives the window.
+// takes nothing but the command that switches it on), is kept for the next
+// chance: when an answer of the radio reaches the library again (the link
+// is open and the radio talks; after the radio comes on, at the latest in
+// the full read that follows), or the window is shown again. Meanwhile the
+// operator may have used the radio: what is kept is written only when the
+// radio is still as the window left it (the scanned VFO on the frequency
+// the sweep last put it on, menu 15 at 0), and dropped otherwise. Only
+// values read from the radio are handed here. Used on the user-interface
+// thread only; it outlives the window.
 #include <cstdint>
 #include <optional>
 
@@ -16,22 +20,43 @@ class CCadrel;
 
 namespace visual_scan {
 
+// What the window holds menu 15 at while it is open.
+constexpr int kVoiceOff = 0;
+
+// A query's outcome: whether the link sent it, and the answer if one came.
+template <class Value> struct Asked {
+    bool sent = false;
+    std::optional<Value> answer;
+};
+
+// The value text of an EX answer as a number; empty when it is none.
+std::optional<int> MenuValue(const char* text);
 // Sets menu item 15 (sub-item 0, fields 0 and 0) to the value; 1 when sent.
 int WriteVoiceMenu(CCadrel& link, int value);
+// Asks for menu item 15 and waits for its answer without delivering any
+// message. The stored EX answer is then item 15's.
+Asked<int> AskVoiceMenu(CCadrel& link);
 
 class RadioRestore {
 public:
-    // Writes the value, or keeps it when the link refuses it.
+    // Writes the value, or keeps it when the radio cannot take it now.
     void GiveBackVoiceMenu(int value);
-    void GiveBackFrequency(int vfo, std::int64_t hertz);
-    // Writes what is still kept; what the link refuses, or a radio that
-    // reports itself off could not take, stays kept.
+    // Writes the centre to the scanned VFO, or keeps it with the frequency
+    // the sweep left the VFO on (0: none).
+    void GiveBackFrequency(int vfo, std::int64_t centre, std::int64_t left);
+    // Asks the radio for what the kept values depend on, then writes them
+    // when it is still as the window left it, or drops them when it is not
+    // or does not answer. Kept as they are while the link refuses the
+    // queries or a write.
     void WriteKept();
 
 private:
+    std::optional<bool> RadioAsLeft(CCadrel& link) const;
+
     struct Frequency {
         int vfo;
-        std::int64_t hertz;
+        std::int64_t centre;
+        std::int64_t left;
     };
     std::optional<Frequency> frequency_;
     std::optional<int> voiceMenu_;

@@ -11,6 +11,7 @@ namespace {
 
 // While paused the worker reads the slider's channel this often.
 constexpr std::chrono::milliseconds kPausedReadPeriod{100};
+constexpr UINT kPowerOff = 0;
 
 } // namespace
 
@@ -45,6 +46,12 @@ FrequencyAnswer FrequencyAnswerOf(int vfo)
 int SendFrequency(CCadrel& link, int vfo, std::int64_t hertz)
 {
     return (link.*FrequencyCommandOf(vfo))("W", TextBytes(std::to_string(hertz)));
+}
+
+bool RadioReportsOff()
+{
+    UINT power = 0;
+    return LastKnownAnswers().RcvDataPS(&power) == 1 && power == kPowerOff;
 }
 
 UINT MeterOf(int vfo)
@@ -187,13 +194,17 @@ void ScanEngine::Measure(std::unique_lock<std::mutex>& lock, int channel)
         return;
     }
     Post(WM_VSCAN_CHANNEL, static_cast<WPARAM>(channel), 1);
-    SendFrequency(link_, vfo, hertz);
+    const bool sent = SendFrequency(link_, vfo, hertz) == 1;
     link_.ConnSM(MeterOf(vfo));
     lock.lock();
     changed_.wait_for(lock, std::chrono::milliseconds(record_.interval),
         [this] { return quit_ || state_ != SweepState::Scanning; });
     lock.unlock();
     level = StoredLevel(link_, vfo);
+    // The radio took the frequency when it answered the meter read sent
+    // after it, or, answering nothing, has not reported itself off.
+    if (sent && (level != kNoLevel || !RadioReportsOff()))
+        record_.tuned = hertz;
     Post(WM_VSCAN_CHANNEL, static_cast<WPARAM>(channel), 1);
     lock.lock();
 }

@@ -52,6 +52,10 @@ struct ScanRecord {
     std::atomic<std::int64_t> high{0};
     std::atomic<std::int64_t> current{0}; // the channel being measured
     std::atomic<int> slider{0}; // the slider's channel, kept by the window
+    // The frequency the scanned VFO is on as far as the window knows: read
+    // from the radio when the graph is centred, then the last one the sweep
+    // or the slider put it on that the radio took (0: none yet).
+    std::atomic<std::int64_t> tuned{0};
     std::array<std::atomic<int>, kMaxChannels> levels{};
 };
 
@@ -70,6 +74,10 @@ FrequencyCommand FrequencyCommandOf(int vfo);
 FrequencyAnswer FrequencyAnswerOf(int vfo);
 // Sends the scanned VFO's frequency set command.
 int SendFrequency(CCadrel& link, int vfo, std::int64_t hertz);
+// Whether the radio's last power report says it is off: it then takes
+// nothing but the command that switches it on. The last report counts also
+// while the main program's power query is on the line.
+bool RadioReportsOff();
 // The S meter read for the scanned VFO: the main receiver's for VFO A and B,
 // the sub receiver's otherwise.
 UINT MeterOf(int vfo);

@@ -5,6 +5,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "controls/PaintedView.h"
+#include "controls/RadioValue.h"
 #include "features/visual_scan/RadioRestore.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "features/visual_scan/Yaltic.h"
@@ -22,8 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
-#include <charconv>
-#include <cstring>
 #include <string>
 
 using namespace visual_scan;
@@ -38,8 +37,6 @@ constexpr int kMainBand = 0;
 constexpr int kSubBand = 1;
 // Receive VFO codes above this are a memory or the call channel.
 constexpr int kLastVfoCode = kVfoB;
-
-constexpr int kVoiceOff = 0;
 
 constexpr UINT kPowerOn = 1;
 constexpr int kScanAllStopped = 3; // the SC answer that stops any sweep
@@ -62,7 +59,6 @@ constexpr QRect kSliderFor31(35, 324, 380, 20);
 constexpr QRect kSliderForMore(36, 324, 379, 20);
 
 // Waits.
-constexpr platform::PollOptions kVoicePoll = {.tries = 10, .pauseMs = 100};
 constexpr platform::PollOptions kFrequencyPoll = {.tries = 1, .pauseMs = 200};
 constexpr int kFrequencyTries = 10;
 constexpr platform::PollOptions kStoredPoll = {.tries = 10};
@@ -260,17 +256,6 @@ private:
     CVisualScanDlg* window_;
 };
 
-// A value text's number; none for a text that is no number.
-std::optional<int> TextToInt(const char* text)
-{
-    int value = 0;
-    if (!text)
-        return std::nullopt;
-    if (std::from_chars(text, text + std::strlen(text), value).ec != std::errc())
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 CVisualScanDlg::CVisualScanDlg(QWidget* parent) : CSideWindow(kSpec, parent)
@@ -457,8 +442,7 @@ void CVisualScanDlg::InitCombos()
     record.interval = kFirstInterval;
     for (const char* text : kBandTexts)
         Combo(IDC_VS_BAND)->addItem(text);
-    if (m_controlBand == kMainBand || m_controlBand == kSubBand)
-        Combo(IDC_VS_BAND)->setCurrentIndex(m_controlBand);
+    ShowControlBand();
     FillStepList(m_controlBand);
 }
 
@@ -503,21 +487,7 @@ void CVisualScanDlg::HoldMenu15()
     // end. The last one known counts, its query may be on the line.
     if (LastKnownAnswers().RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
-    m_menu15Saved.reset();
-    // Without the query on the line the stored answer is no read of now.
-    if (m_pCadrel->ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes("")) != 1)
-        return;
-    platform::PollUntil(
-        [&] {
-            UINT m = 0, s = 0, a = 0, b = 0;
-            BYTE text[20] = {};
-            if (m_pCadrel->RcvDataEX(&m, &s, &a, &b, text) != 1 || m != kMenuVoice || s != 0 || a != 0
-                || b != 0)
-                return false;
-            m_menu15Saved = TextToInt(reinterpret_cast<const char*>(text));
-            return m_menu15Saved.has_value();
-        },
-        kVoicePoll);
+    m_menu15Saved = AskVoiceMenu(*m_pCadrel).answer;
     if (m_menu15Saved)
         SetMenu15Off();
     m_pCadrel->ConnEX("R", menu, sub, p3, p4, TextBytes(""));
@@ -577,11 +547,11 @@ BOOL CVisualScanDlg::PreTranslateMessage(QObject* target, QEvent* event)
 
 void CVisualScanDlg::MsgEX(int menu, int subItem, int p3, int p4, const char* value)
 {
-    const int number = TextToInt(value).value_or(0);
+    const int number = MenuValue(value).value_or(0);
     if (menu == kMenuVoice && subItem == 0 && p3 == 0 && p4 == 0 && m_menu15Held) {
         // A value that arrives after the window's own read gave up is the read.
         if (!m_menu15Saved)
-            m_menu15Saved = TextToInt(value);
+            m_menu15Saved = MenuValue(value);
         if (number > 0)
             SetMenu15Off();
     }
@@ -697,15 +667,22 @@ std::optional<std::int64_t> CVisualScanDlg::ReadVfoFrequency()
     return stored();
 }
 
+// The Band list shows the radio's control band, once it is known.
+void CVisualScanDlg::ShowControlBand()
+{
+    if (m_controlBand != kMainBand && m_controlBand != kSubBand)
+        return;
+    Combo(IDC_VS_BAND)->setCurrentIndex(m_controlBand);
+    radio_value::Shown(Combo(IDC_VS_BAND));
+}
+
 // Centres the graph on the scanned VFO's frequency (only while stopped).
 void CVisualScanDlg::ResetScan()
 {
     if (State() != SweepState::Stopped)
         return;
     ChooseScannedVfo();
-    if ((m_controlBand == kMainBand || m_controlBand == kSubBand)
-        && Combo(IDC_VS_BAND)->currentIndex() != m_controlBand)
-        Combo(IDC_VS_BAND)->setCurrentIndex(m_controlBand);
+    ShowControlBand();
     // A frequency the radio reports for a command just sent arrives meanwhile.
     platform::Sleep(kBeforeResetMs);
     const auto frequency = ReadVfoFrequency();
@@ -713,6 +690,7 @@ void CVisualScanDlg::ResetScan()
         return;
     ScanRecord& record = m_pEngine->Record();
     record.centre = *frequency;
+    record.tuned = *frequency;
     m_pFreqBox->SetFrequency(*frequency);
     MoveSlider(MiddleChannel());
     m_lastSlider = MiddleChannel();
@@ -854,7 +832,8 @@ void CVisualScanDlg::OnSelchangeBand()
 {
     const int selection = Combo(IDC_VS_BAND)->currentIndex();
     if (selection != m_controlBand)
-        m_pCadrel->ConnDC("W", static_cast<UINT>(m_pttBand), static_cast<UINT>(selection));
+        radio_value::Written(Combo(IDC_VS_BAND),
+            m_pCadrel->ConnDC("W", static_cast<UINT>(m_pttBand), static_cast<UINT>(selection)));
 }
 
 void CVisualScanDlg::OnSelchangeStep()
@@ -979,7 +958,7 @@ void CVisualScanDlg::StopScan()
     // The worker finishes the channel in progress first, so the centre is
     // the last frequency on the line.
     m_pEngine->Stop(std::chrono::milliseconds(2 * record.interval + kStopMarginMs));
-    Restore().GiveBackFrequency(record.vfo, record.centre);
+    Restore().GiveBackFrequency(record.vfo, record.centre, record.tuned);
     MoveSlider(MiddleChannel());
 }
 
@@ -994,8 +973,11 @@ void CVisualScanDlg::OnHScroll(int position)
         return;
     const bool inBand = InBand(*m_pCadrel, record.vfo, hertz);
     if (State() != SweepState::Scanning && position != m_lastSlider && !m_bandChanging) {
-        if (inBand) {
-            SendFrequency(*m_pCadrel, record.vfo, hertz);
+        // Outside every band, or refused by the link: the VFO stays, and so
+        // does the slider.
+        if (inBand && SendFrequency(*m_pCadrel, record.vfo, hertz) == 1) {
+            if (!RadioReportsOff())
+                record.tuned = hertz;
             m_pCadrel->ConnSM(MeterOf(record.vfo));
             m_lastSlider = position;
         } else {

@@ -70,6 +70,7 @@ private:
     void SetMenu15Off();
 
     void ChooseScannedVfo();
+    void ShowControlBand();
     void ResetScan();
     std::optional<std::int64_t> ReadVfoFrequency();
     void SetRange();

@@ -11,7 +11,7 @@ platform::SideWindowSlot<CVisualScanDlg> g_scan;
 
 // The window for an answer of the radio. An answer means the link is open
 // and the radio talks: what an earlier window could not give back is
-// written first.
+// written first, to a radio still as that window left it (RadioRestore.h).
 CVisualScanDlg* WindowForAnswer()
 {
     visual_scan::Restore().WriteKept();

@@ -46,7 +46,7 @@ struct Faults {
     int delayMs = 0; // every answer and report goes out this much later
     bool splitAnswers = false; // every answer in two writes, splitGapMs apart
     int splitGapMs = 30;
-    std::string garbage; // bytes written before every answer (noise, NUL bytes...)
+    std::string garbage {}; // bytes written before every answer (noise, NUL bytes...)
     int dropEveryNth = 0; // drop every n-th byte of the answers (0: none)
     // Answers with these letters are not written (a radio that takes a
     // setting without ever confirming it); the rest are.

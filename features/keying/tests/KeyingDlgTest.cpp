@@ -55,7 +55,8 @@ std::string Ky(const std::string& piece)
     return "KY " + piece + std::string(24 - piece.size(), ' ') + ";";
 }
 
-// The main program's part: hands the keyer's KY answers to the window.
+// The main program's part: hands the keyer's KY answers and the power
+// answers to the window.
 class KeyerForwarder : public platform::MessageReceiver {
 public:
     explicit KeyerForwarder(CCadrel& link) : link_(link), handle_(platform::RegisterWindow(this))
@@ -68,6 +69,8 @@ public:
     void OnWindowMessage(UINT message, WPARAM, LPARAM) override
     {
         UINT state = 0;
+        if (message == WM_LINK_ANSWER + cadrel::AnswerNotice("PS") && link_.RcvDataPS(&state) == 1)
+            MorvelMsgPS(static_cast<int>(state));
         if (message != WM_LINK_ANSWER + cadrel::AnswerNotice("KY") || link_.RcvDataKY(&state) != 1)
             return;
         full += state == 1 ? 1 : 0;
@@ -84,13 +87,7 @@ protected:
     explicit KeyingDlgTest(radiosim::SimulatorOptions options = {}) : sim_(options) { }
     void SetUp() override
     {
-        ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
-        // As the main program leaves the radio: automatic reporting on, so
-        // that a full keyer reports when it has room again; the fastest
-        // keying speed, so that it soon has.
-        link_.ConnDirect(TextBytes("AI2;KS060;"));
-        ASSERT_TRUE(sim_.WaitForCommand("KS060;"));
-        forwarder_.emplace(link_); // connecting forgets the window told before
+        Connect();
         sim_.ClearTranscript();
         ASSERT_EQ(MorvelView(nullptr), 1);
         ASSERT_NE(Window(), nullptr);
@@ -104,6 +101,17 @@ protected:
         platform::SetFileDialogAnswerer({});
         platform::SetMessageBoxAnswerer({});
         link_.Close();
+    }
+
+    void Connect()
+    {
+        ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
+        // As the main program leaves the radio: automatic reporting on, so
+        // that a full keyer reports when it has room again; the fastest
+        // keying speed, so that it soon has.
+        link_.ConnDirect(TextBytes("AI2;KS060;"));
+        ASSERT_TRUE(sim_.WaitForCommand("KS060;"));
+        forwarder_.emplace(link_); // connecting forgets the window told before
     }
 
     static CKeyingDlg* Window()
@@ -251,7 +259,7 @@ TEST_F(KeyingDlgTest, BusyPowerAndSecondSendsBlockTheButtons)
     EXPECT_EQ(Received(), Commands{});
     MorvelMsgKY(0);
     EXPECT_EQ(Received(), (Commands{Ky(k60.substr(0, 24)), "KY;"}));
-    // Power off drops the rest; nothing of it is logged.
+    // Power off drops the rest; what was keyed is logged.
     MorvelMsgPS(0);
     MorvelMsgKY(0);
     EXPECT_EQ(Received(), Commands{});
@@ -259,7 +267,7 @@ TEST_F(KeyingDlgTest, BusyPowerAndSecondSendsBlockTheButtons)
     MorvelMsgPS(1);
     EXPECT_TRUE(Idle());
     EXPECT_TRUE(MenuItem(ID_KEY_SEND_MEM1)->isEnabled());
-    EXPECT_EQ(LogLines(), QStringList{});
+    EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(k60.substr(0, 24))});
 }
 
 // The radio at 1200 baud, answering half a second late.
@@ -305,6 +313,63 @@ TEST_F(SlowRadioKeyingTest, ASendStartedWhileAQueryIsOnItsWayKeysOnlyWhatTheKeye
     EXPECT_EQ(pieces, (Commands{Ky(first), Ky(second.substr(0, 24)), Ky(second.substr(24))}));
     EXPECT_EQ(sim_.SentBytes().find("?;"), std::string::npos);
     EXPECT_EQ(LogLines(), (QStringList{QString::fromStdString(first), QString::fromStdString(second)}));
+}
+
+// A send cut off while the keyer is full (Mem. 2, 80 characters, two pieces
+// keyed): the rest is dropped, the two pieces that went out on the line are
+// logged, and the window takes a new send once the radio is back and the
+// main program's state read has asked the keyer (its first query).
+class CutOffKeyingTest : public SlowRadioKeyingTest {
+protected:
+    void ExpectCutOffLogsWhatWasKeyed(
+        const std::function<void()>& cutOff, const std::function<void()>& bringBack)
+    {
+        const std::string memory
+            = std::string(24, 'A') + std::string(24, 'B') + std::string(24, 'C') + "DDDDDDDD";
+        platform::WriteProfileString("KeyMem", "Mem2", QString::fromStdString(memory));
+        Click(IDC_KEY_MEM1 + 1);
+        ASSERT_TRUE(RunUntil([&] { return forwarder_->full > 0; }));
+        cutOff();
+        ASSERT_TRUE(RunUntil([] { return Log()->count() > 0; }));
+        EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(memory.substr(0, 48))});
+        EXPECT_EQ(Words()->toPlainText(), "");
+        Commands pieces;
+        for (const std::string& command : sim_.ReceivedCommands())
+            if (command != "KY;")
+                pieces.push_back(command);
+        EXPECT_EQ(pieces, (Commands{Ky(memory.substr(0, 24)), Ky(memory.substr(24, 24))}));
+        bringBack();
+        Settle();
+        EXPECT_TRUE(RunUntil([] { return Idle(); }));
+    }
+};
+
+// The radio switched off: it reports so.
+TEST_F(CutOffKeyingTest, PowerOffLogsWhatWasKeyedAndDropsTheRest)
+{
+    ExpectCutOffLogsWhatWasKeyed([&] { sim_.SetPower(false); },
+        [&] {
+            sim_.SetPower(true);
+            link_.ConnKY("R", nullptr);
+        });
+}
+
+// The link lost: the main program closes it and tells the window the radio
+// is off.
+TEST_F(CutOffKeyingTest, ALostLinkLogsWhatWasKeyedAndDropsTheRest)
+{
+    ExpectCutOffLogsWhatWasKeyed(
+        [&] {
+            SetSilent(true);
+            link_.Close();
+            MorvelMsgPS(0);
+        },
+        [&] {
+            SetSilent(false);
+            Connect();
+            MorvelMsgPS(1);
+            link_.ConnKY("R", nullptr);
+        });
 }
 
 TEST_F(KeyingDlgTest, ALostAnswerIsAskedForAgain)

@@ -56,7 +56,12 @@ protected:
         sim_.SetMeterLevel(1, 0);
         sim_.SetFrequency('A', 14'196'500);
         ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
-        // What the main program has stored before the window opens.
+        StoreRadioState();
+        sim_.ClearTranscript();
+    }
+    // What the main program has stored before the window opens.
+    void StoreRadioState()
+    {
         Store("DC", [&] { return link_.ConnDC("R", 0, 0); });
         Store("FR", [&] { return link_.ConnFR("R", 0); });
         Store("FA", [&] { return link_.ConnFA("R", TextBytes("")); });
@@ -65,15 +70,14 @@ protected:
         Store("SC", [&] { return link_.ConnSC("R", 0); });
         Store("CM", [&] { return link_.ConnCM("R", 0); });
         Store("SA", [&] { return link_.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes("")); });
-        sim_.ClearTranscript();
     }
     void TearDown() override
     {
         YalticDestroy();
         platform::SetMessageBoxAnswerer({});
         link_.Close();
-        // What the test left queued is delivered: the next test in this
-        // process starts with an empty queue.
+        // What the worker posted to a window now gone is dropped here, not
+        // left in the queue of the next test.
         platform::DispatchPendingMessages();
     }
 
@@ -83,6 +87,11 @@ protected:
         ASSERT_TRUE(platform::PollUntil(
             [&] { return link_.AwaitsAnswer(letters, 0) == 0; }, {.tries = 50, .pauseMs = 100}))
             << letters;
+    }
+    void Reconnect()
+    {
+        ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1);
+        StoreRadioState();
     }
     // Another window's menu item as the stored EX answer.
     void StoreMenuAnswer(UINT item)
@@ -127,14 +136,11 @@ protected:
 
     // Sweeps with menu 15 at `held` at the radio, cuts the radio off under
     // the sweep, stops the sweep as the main program does and closes the
-    // window, then brings the radio back: the centre and menu 15 are written
-    // with the first answer the main program relays after that, and only
-    // with that one.
-    void ExpectWrittenOnceTheRadioIsBack(
+    // window, then brings the radio back.
+    void CutOffAndBringBack(
         char held, const std::function<void()>& cutOff, const std::function<void()>& bringBack)
     {
-        const std::string heldSet = std::string("EX0150000") + held + ";";
-        ASSERT_TRUE(sim_.Operate(heldSet));
+        ASSERT_TRUE(sim_.Operate(std::string("EX0150000") + held + ";"));
         StoreMenuAnswer(55);
         StartSweep(kLongIntervalIndex, true);
         ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
@@ -145,12 +151,24 @@ protected:
         Click(IDCANCEL);
         YalticDestroy();
         ASSERT_EQ(Window(), nullptr);
-        ASSERT_NO_FATAL_FAILURE(bringBack());
         EXPECT_EQ(sim_.MenuValue(15, 0), "0");
         EXPECT_NE(sim_.Frequency('A'), 14'196'500);
+        ASSERT_NO_FATAL_FAILURE(bringBack());
         sim_.ClearTranscript();
+    }
+    // As above; the first answer the main program relays after that asks
+    // the radio where it is (`asked`: the queries, the stored EX answer's
+    // item asked again last), then writes the centre and menu 15, and only
+    // that answer does.
+    void ExpectWrittenOnceTheRadioIsBack(char held, const std::function<void()>& cutOff,
+        const std::function<void()>& bringBack, const Commands& asked)
+    {
+        ASSERT_NO_FATAL_FAILURE(CutOffAndBringBack(held, cutOff, bringBack));
+        const std::string heldSet = std::string("EX0150000") + held + ";";
         YalticMsgDC(0, 0);
-        EXPECT_EQ(Received(), (Commands{"FA00014196500;", heldSet, "EX0150000;"}));
+        Commands expected = asked;
+        expected.insert(expected.end(), {"FA00014196500;", heldSet, "EX0150000;"});
+        EXPECT_EQ(Received(), expected);
         EXPECT_EQ(sim_.MenuValue(15, 0), std::string(1, held));
         EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
         YalticMsgDC(0, 0);
@@ -189,8 +207,8 @@ TEST_F(VisualScanTest, FrequencyDotsShowWhole)
     const QImage image = Window()->grab().toImage();
     // The dots after the megahertz and kilohertz digits of 14.196.500, each
     // with the digits left and right of it.
-    const int kDots[][3] = {{IDC_VS_DOT_MHZ, kVsDigitIds[4], kVsDigitIds[5]},
-        {IDC_VS_DOT_KHZ, kVsDigitIds[7], kVsDigitIds[8]}};
+    const int kDots[][3] = {
+        {IDC_VS_DOT_MHZ, kVsDigitIds[4], kVsDigitIds[5]}, {IDC_VS_DOT_KHZ, kVsDigitIds[7], kVsDigitIds[8]}};
     for (const auto& [dot, left, right] : kDots) {
         SCOPED_TRACE(dot);
         const QRect cell = Item(dot)->geometry();
@@ -215,7 +233,8 @@ TEST_F(VisualScanTest, SweepSendsEachChannelAndDrawsItsLevel)
     StartSweep(kReadableIntervalIndex, false);
     EXPECT_FALSE(Item(IDC_VS_STEP)->isEnabled());
     EXPECT_FALSE(Item(IDCANCEL)->isEnabled());
-    ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return Window()->State() == SweepState::Stopped; }, kSweepTimeoutMs));
+    ASSERT_TRUE(testing_env::RunMessagesUntil(
+        [&] { return Window()->State() == SweepState::Stopped; }, kSweepTimeoutMs));
     Commands expected;
     for (int channel = 0; channel < 31; ++channel) {
         expected.push_back("FA000" + std::to_string(14'195'000 + 100 * channel) + ";");
@@ -430,8 +449,48 @@ TEST_F(VisualScanTest, ShownAgainHoldsMenu15AtZeroAndGivesBackTheFirstRead)
 TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
 {
     ExpectWrittenOnceTheRadioIsBack(
-        '7', [&] { link_.Close(); },
-        [&] { ASSERT_EQ(link_.Conn("QM-3800", sim_.SlavePath().c_str(), 115200, "n", 8, 1, 1), 1); });
+        '7', [&] { link_.Close(); }, [&] { Reconnect(); }, {"FA;", "EX0150000;"});
+}
+
+// The operator has used the radio by the time it is asked again: what the
+// window kept is dropped, nothing is written over the radio, and nothing
+// later.
+TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsDroppedWhenTheRadioHasChanged)
+{
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Commands asked; // a VFO moved says enough
+    } cases[] = {
+        {"retuned", [&] { sim_.SetFrequency('A', 7'050'000); }, {"FA;"}},
+        {"voice turned up", [&] { ASSERT_TRUE(sim_.Operate("EX01500004;")); }, {"FA;", "EX0150000;"}},
+        // A radio that does not say where it is may have moved.
+        {"frequency not answered",
+            [&] {
+                radiosim::Faults unanswered;
+                unanswered.withheld = {"FA"};
+                sim_.SetFaults(unanswered);
+            },
+            {"FA;"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(CutOffAndBringBack(
+            '7', [&] { link_.Close(); },
+            [&] {
+                Reconnect();
+                c.change();
+            }));
+        const long long tuned = sim_.Frequency('A');
+        const std::string voice = sim_.MenuValue(15, 0);
+        YalticMsgDC(0, 0);
+        EXPECT_EQ(Received(), c.asked);
+        YalticMsgDC(0, 0);
+        EXPECT_EQ(Received(), Commands{});
+        EXPECT_EQ(sim_.Frequency('A'), tuned);
+        EXPECT_EQ(sim_.MenuValue(15, 0), voice);
+        sim_.SetFaults({});
+    }
 }
 
 // The radio is switched off under a sweep: it takes nothing but PS1, so the
@@ -444,7 +503,8 @@ TEST_F(VisualScanTest, WhatARadioSwitchedOffCouldNotTakeIsWrittenOnceItIsOn)
         ASSERT_TRUE(sim_.Operate(command));
         Store("PS", [&] { return link_.ConnPS("R", 0); });
     };
-    ExpectWrittenOnceTheRadioIsBack('5', [&] { power("PS0;"); }, [&] { power("PS1;"); });
+    ExpectWrittenOnceTheRadioIsBack(
+        '5', [&] { power("PS0;"); }, [&] { power("PS1;"); }, {"FA;", "EX0150000;", "EX0550000;"});
 }
 
 TEST_F(VisualScanTest, StepListKeepsTheStepAcrossBandsAndSetsTheSubStep)
