@@ -68,14 +68,14 @@ Asked<int> AskVoiceMenu(CCadrel& link)
 void RadioRestore::GiveBackVoiceMenu(int value)
 {
     CCadrel link;
-    if (RadioReportsOff() || WriteVoiceMenu(link, value) != 1)
+    if (RadioReportsOff(link) || WriteVoiceMenu(link, value) != 1)
         voiceMenu_ = value;
 }
 
 void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, std::int64_t left)
 {
     CCadrel link;
-    if (RadioReportsOff() || SendFrequency(link, vfo, centre) != 1)
+    if (RadioReportsOff(link) || SendFrequency(link, vfo, centre) != 1)
         frequency_ = Frequency{vfo, centre, left};
 }
 
@@ -96,7 +96,7 @@ std::optional<bool> RadioRestore::RadioAsLeft(CCadrel& link) const
         return true;
     UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
     BYTE shown[20] = {};
-    const bool showing = LastKnownAnswers().RcvDataEX(&menu, &sub, &p3, &p4, shown) == 1;
+    const bool showing = link.RcvDataEX(&menu, &sub, &p3, &p4, shown) == 1;
     const Asked<int> voice = AskVoiceMenu(link);
     if (showing)
         link.ConnEX("R", menu, sub, p3, p4, TextBytes(""));
@@ -110,7 +110,7 @@ void RadioRestore::WriteKept()
     if (!frequency_ && !voiceMenu_)
         return;
     CCadrel link;
-    if (RadioReportsOff())
+    if (RadioReportsOff(link))
         return;
     const std::optional<bool> asLeft = RadioAsLeft(link);
     if (!asLeft)

@@ -48,10 +48,10 @@ int SendFrequency(CCadrel& link, int vfo, std::int64_t hertz)
     return (link.*FrequencyCommandOf(vfo))("W", TextBytes(std::to_string(hertz)));
 }
 
-bool RadioReportsOff()
+bool RadioReportsOff(CCadrel& link)
 {
     UINT power = 0;
-    return LastKnownAnswers().RcvDataPS(&power) == 1 && power == kPowerOff;
+    return link.RcvDataPS(&power) == 1 && power == kPowerOff;
 }
 
 UINT MeterOf(int vfo)
@@ -203,7 +203,7 @@ void ScanEngine::Measure(std::unique_lock<std::mutex>& lock, int channel)
     level = StoredLevel(link_, vfo);
     // The radio took the frequency when it answered the meter read sent
     // after it, or, answering nothing, has not reported itself off.
-    if (sent && (level != kNoLevel || !RadioReportsOff()))
+    if (sent && (level != kNoLevel || !RadioReportsOff(link_)))
         record_.tuned = hertz;
     Post(WM_VSCAN_CHANNEL, static_cast<WPARAM>(channel), 1);
     lock.lock();

@@ -75,9 +75,8 @@ FrequencyAnswer FrequencyAnswerOf(int vfo);
 // Sends the scanned VFO's frequency set command.
 int SendFrequency(CCadrel& link, int vfo, std::int64_t hertz);
 // Whether the radio's last power report says it is off: it then takes
-// nothing but the command that switches it on. The last report counts also
-// while the main program's power query is on the line.
-bool RadioReportsOff();
+// nothing but the command that switches it on.
+bool RadioReportsOff(CCadrel& link);
 // The S meter read for the scanned VFO: the main receiver's for VFO A and B,
 // the sub receiver's otherwise.
 UINT MeterOf(int vfo);

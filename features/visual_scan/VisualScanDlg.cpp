@@ -976,7 +976,7 @@ void CVisualScanDlg::OnHScroll(int position)
         // Outside every band, or refused by the link: the VFO stays, and so
         // does the slider.
         if (inBand && SendFrequency(*m_pCadrel, record.vfo, hertz) == 1) {
-            if (!RadioReportsOff())
+            if (!RadioReportsOff(*m_pCadrel))
                 record.tuned = hertz;
             m_pCadrel->ConnSM(MeterOf(record.vfo));
             m_lastSlider = position;
