@@ -40,10 +40,20 @@ function(orvane_gtest_program name)
   orvane_quick_test_build(${name})
 endfunction()
 
-# orvane_add_gtest(<name> <orvane_gtest_program arguments...>)
+# orvane_add_gtest(<name> [SHUFFLED_IN_ONE_PROCESS] <orvane_gtest_program arguments...>)
 # Builds one GoogleTest program and registers each of its tests with CTest.
+# SHUFFLED_IN_ONE_PROCESS registers the whole program once more, as
+# <name>.InOneProcessShuffled: every test in one process, in an order
+# shuffled anew on each run (the output names the seed; --gtest_random_seed
+# repeats that order), so a test that passes only alone, or only after
+# another, shows.
 function(orvane_add_gtest name)
-  orvane_gtest_program(${name} ${ARGN})
+  cmake_parse_arguments(ARG "SHUFFLED_IN_ONE_PROCESS" "" "" ${ARGN})
+  orvane_gtest_program(${name} ${ARG_UNPARSED_ARGUMENTS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
                        PROPERTIES TIMEOUT 120)
+  if(ARG_SHUFFLED_IN_ONE_PROCESS)
+    add_test(NAME ${name}.InOneProcessShuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0)
+    set_tests_properties(${name}.InOneProcessShuffled PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()

@@ -79,6 +79,9 @@ int CCadrel::Conn(const char* modelName, const char* port, UINT baud, const char
         platform::MessageBox(nullptr, "Error opening COM port");
         return 0;
     }
+    // Another radio may be at the other end now: until it names itself, no
+    // model is known, and an identity naming none is not taken for noise.
+    link.model = kModelUnknown;
     link.port.SaveState(m_savedSettings);
     link.port.Apply(settings);
     link.port.Purge(true, true);
@@ -87,7 +90,9 @@ int CCadrel::Conn(const char* modelName, const char* port, UINT baud, const char
         link.ClearStatus();
         // No unlock reported until the radio says otherwise.
         std::lock_guard lock(link.storeMutex);
-        link.Entry(CommandIndex("UL"), 0)->received = true;
+        AnswerEntry& unlock = *link.Entry(CommandIndex("UL"), 0);
+        unlock.received = true;
+        unlock.lastKnown = AnswerFields{};
     }
     link.status.run = true;
     link.reader = std::thread([status = StatusBlock()] { ReadThread(status); });
@@ -117,7 +122,10 @@ void CCadrel::Close()
         platform::Sleep(kSettleMs);
         // The radio counts as off until it answers again; its flag stays.
         std::lock_guard lock(link.storeMutex);
-        link.Entry(CommandIndex("PS"), 0)->numbers[0] = 0;
+        AnswerEntry& power = *link.Entry(CommandIndex("PS"), 0);
+        power.numbers[0] = 0;
+        if (power.lastKnown)
+            power.lastKnown->numbers[0] = 0;
     }
     std::lock_guard write(link.writeMutex);
     link.port.RestoreState(m_savedSettings);

@@ -17,7 +17,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 constexpr UINT WM_LINK_ANSWER = 0x1000;
 constexpr UINT WM_LINK_RAWDATA = 0x1090;
@@ -38,13 +40,27 @@ class Accumulator;
 
 class CCadrel {
 public:
+    // What a handle's getters read.
+    enum class Reading {
+        // The answer stored since the command's last query: nothing while a
+        // query is on the line, so a wait for one's own query sees its answer.
+        Current,
+        // The last answer the radio gave, also while a query for a newer one
+        // (anyone's: the keep-alive, another window) is on the line; nothing
+        // only before the first answer since the store was last cleared. For
+        // decisions that ask nothing themselves.
+        LastKnown,
+    };
+
     CCadrel() = default;
+    explicit CCadrel(Reading reading) : m_reading(reading) { }
     virtual ~CCadrel() = default;
 
     // Opens the port (or, when it is open, only applies the new settings),
     // starts the reader, sends ";" and the identity query and works out the
-    // model code. clear non-zero empties the answer store and forgets the
-    // registered window. 1 when connected, 0 when the port could not be opened.
+    // model code afresh (the last connection's is forgotten). clear non-zero
+    // empties the answer store and forgets the registered window. 1 when
+    // connected, 0 when the port could not be opened.
     int Conn(const char* modelName, const char* port, UINT baud, const char* parity, UINT dataBits,
         UINT stopBits, int clear);
     // Stops the reader, restores the port settings this object found and
@@ -328,5 +344,15 @@ protected:
     static void* StatusBlock();
 
 private:
+    // Copies the entry of a command (its receiver, meter or part `index`)
+    // into the outputs as this handle reads; 1 when an answer was delivered.
+    int Fetch(std::string_view letters, UINT index, std::initializer_list<UINT*> numbers,
+        std::initializer_list<BYTE*> texts = {}) const;
+
     platform::SerialPortState m_savedSettings; // the settings the port had when this object opened it
+    Reading m_reading = Reading::Current;
 };
+
+// The process's handle whose getters read the last known answers
+// (CCadrel::Reading::LastKnown); it sends as every handle does.
+CCadrel& LastKnownAnswers();

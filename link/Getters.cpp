@@ -10,12 +10,20 @@ using namespace cadrel;
 
 namespace {
 
+void ClearText(BYTE* text)
+{
+    if (text != nullptr)
+        text[0] = 0;
+}
+
+} // namespace
+
 // Copies the entry of a command into the outputs, numbers and texts each in
 // the order of the answer's fields; 1 when an answer was delivered. Numeric
 // outputs are zeroed first; text outputs are written only with an answer.
 // Reading a once-announced answer re-arms its notification.
-int Fetch(std::string_view letters, UINT index, std::initializer_list<UINT*> numbers,
-    std::initializer_list<BYTE*> texts = {})
+int CCadrel::Fetch(std::string_view letters, UINT index, std::initializer_list<UINT*> numbers,
+    std::initializer_list<BYTE*> texts) const
 {
     for (UINT* number : numbers)
         if (number != nullptr)
@@ -31,30 +39,31 @@ int Fetch(std::string_view letters, UINT index, std::initializer_list<UINT*> num
     if (command.rule == Notice::Once || command.rule == Notice::Meter)
         entry->announced = false;
     const Layout* layout = command.AnswerFor(model);
-    if (!command.getModels.Has(model) || !entry->received || layout == nullptr)
+    const AnswerFields* answer = m_reading == Reading::LastKnown
+        ? (entry->lastKnown ? &*entry->lastKnown : nullptr)
+        : (entry->received ? entry : nullptr);
+    if (!command.getModels.Has(model) || answer == nullptr || layout == nullptr)
         return 0;
     std::size_t slot = 0;
     for (UINT* number : numbers) {
         if (number != nullptr && (layout->numberMask >> slot & 1u) != 0)
-            *number = static_cast<UINT>(entry->numbers[slot]);
+            *number = static_cast<UINT>(answer->numbers[slot]);
         ++slot;
     }
     slot = 0;
     for (BYTE* text : texts) {
         if (text != nullptr && (layout->textMask >> slot & 1u) != 0)
-            std::strcpy(reinterpret_cast<char*>(text), entry->texts[slot].data());
+            std::strcpy(reinterpret_cast<char*>(text), answer->texts[slot].data());
         ++slot;
     }
     return 1;
 }
 
-void ClearText(BYTE* text)
+CCadrel& LastKnownAnswers()
 {
-    if (text != nullptr)
-        text[0] = 0;
+    static CCadrel known(CCadrel::Reading::LastKnown);
+    return known;
 }
-
-} // namespace
 
 int CCadrel::AwaitsAnswer(const char* letters, UINT index)
 {

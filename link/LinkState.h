@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -25,15 +26,22 @@
 
 namespace cadrel {
 
-// The decoded fields of the last answer of a command (or of one receiver,
-// meter index or memory part of it).
-struct AnswerEntry {
+// The decoded fields of one answer.
+struct AnswerFields {
+    std::array<std::int32_t, kNumberSlots> numbers{};
+    std::array<std::array<char, kTextFieldBytes + 1>, kTextSlots> texts{};
+};
+
+// The last answer of a command (or of one receiver, meter index or memory
+// part of it). A query empties the fields and the received flag, so a wait
+// for its answer sees nothing until the answer comes; the last answer stored
+// stays known beside them until the store is cleared.
+struct AnswerEntry : AnswerFields {
     bool received = false;
     bool announced = false; // once-flag: a notice was posted and the getter has not run since
     bool awaited = false; // a query went out and its answer has not been stored since
-    std::array<std::int32_t, kNumberSlots> numbers{};
-    std::array<std::array<char, kTextFieldBytes + 1>, kTextSlots> texts{};
     UINT band = 0; // the line's band when the answer came (StatusBlock::LineBand)
+    std::optional<AnswerFields> lastKnown;
 };
 
 constexpr std::size_t kTerminalChars = 1023;

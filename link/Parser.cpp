@@ -178,6 +178,7 @@ void StoreAnswer(LinkState& link, std::string_view answer)
     entry->awaited = false;
     FollowLineBand(link.status, *command, *entry);
     entry->band = link.status.LineBand();
+    entry->lastKnown = static_cast<const AnswerFields&>(*entry);
     ApplyLinkEffects(link, *command, *entry, answer, model);
 }
 

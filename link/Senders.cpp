@@ -166,9 +166,6 @@ std::optional<std::string> Format(std::string_view pattern, Args args)
     return out;
 }
 
-// Empties the answer slot a query is about to refill: for commands with
-// several entries only the one the first argument names (none when it names
-// no entry). Once-flags stay: their notices are still owed to the getter.
 // The entry a query fills: for commands with several entries the one the
 // first argument names (null when it names none). storeMutex must be held.
 AnswerEntry* QueriedEntry(LinkState& link, const Command& command, Args args)
@@ -181,13 +178,15 @@ AnswerEntry* QueriedEntry(LinkState& link, const Command& command, Args args)
 }
 
 // Empties the answer slot a query is about to refill. Once-flags stay:
-// their notices are still owed to the getter.
+// their notices are still owed to the getter; so does the last known answer.
 void ClearSlot(const Command& command, Args args)
 {
     LinkState& link = State();
     std::lock_guard lock(link.storeMutex);
-    if (AnswerEntry* entry = QueriedEntry(link, command, args))
-        *entry = AnswerEntry{false, entry->announced, entry->awaited, {}, {}};
+    if (AnswerEntry* entry = QueriedEntry(link, command, args)) {
+        static_cast<AnswerFields&>(*entry) = AnswerFields{};
+        entry->received = false;
+    }
 }
 
 // Notes whether a query is on its way, so a getter knows an answer can come.

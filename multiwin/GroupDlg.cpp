@@ -119,7 +119,8 @@ void CGroupDlg::ReadStoredBand()
 {
     UINT ptt = 0;
     UINT control = 0;
-    if (platform::PollUntil([&] { return m_pCadrel->RcvDataDC(&ptt, &control) == 1; }, kStoredBandPoll))
+    if (platform::PollUntil(
+            [&] { return LastKnownAnswers().RcvDataDC(&ptt, &control) == 1; }, kStoredBandPoll))
         SetBand(static_cast<int>(control));
 }
 

@@ -356,8 +356,8 @@ void CMultiDlg::ReadTypeFlags()
     UINT bits[9] = {};
     const bool stored = platform::PollUntil(
         [&] {
-            return m_pCadrel->RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6],
-                       &bits[7], &bits[8])
+            return LastKnownAnswers().RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5],
+                       &bits[6], &bits[7], &bits[8])
                 == 1;
         },
         kStoredAnswer);
@@ -381,7 +381,7 @@ void CMultiDlg::ReadFinePowerStep()
 void CMultiDlg::ReadMode()
 {
     UINT mode = 0;
-    m_nMode = platform::PollUntil([&] { return m_pCadrel->RcvDataMD(&mode) == 1; }, kStoredAnswer)
+    m_nMode = platform::PollUntil([&] { return LastKnownAnswers().RcvDataMD(&mode) == 1; }, kStoredAnswer)
         ? static_cast<int>(mode)
         : 0;
 }

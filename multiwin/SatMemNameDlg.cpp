@@ -77,7 +77,7 @@ void CSatMemNameDlg::ResetOrgItemPos()
 void CSatMemNameDlg::ReadStoredName()
 {
     SatelliteAnswer sa;
-    if (platform::PollUntil([&] { return ReadSatellite(*m_pCadrel, sa); }, kStoredNamePoll))
+    if (platform::PollUntil([&] { return ReadSatellite(LastKnownAnswers(), sa); }, kStoredNamePoll))
         SetName(reinterpret_cast<const char*>(sa.name));
 }
 

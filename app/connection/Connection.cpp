@@ -199,8 +199,9 @@ void CRadioPanelDlg::SetBusy(int on)
         };
         UINT lock[2] = {0, 0};
         // A lock answer stored while the link is closed is the previous
-        // connection's: this radio has said nothing yet.
-        if (m_link.linkOpen && m_pCadrel->RcvDataLK(&lock[0], &lock[1])) {
+        // connection's: this radio has said nothing yet. The lock as last
+        // reported counts: a lock query may be on the line.
+        if (m_link.linkOpen && LastKnownAnswers().RcvDataLK(&lock[0], &lock[1])) {
             m_link.savedLock[0] = lock[0];
             m_link.savedLock[1] = lock[1];
             if (!isBusyLock(lock[0], lock[1]) && lock[0] <= kLockAll) {
@@ -254,9 +255,10 @@ bool CRadioPanelDlg::IsCut(const RadioTie& tie)
     if (!m_link.linkOpen || tie.closes != m_link.closes || tie.powerOffs != m_nPowerOffs)
         return true;
     // A power answer of off already stored counts before the panel has
-    // handled it: a wait that delivers nothing would not see it otherwise.
+    // handled it: a wait that delivers nothing would not see it otherwise
+    // (also while the keep-alive's power query is on the line).
     UINT power = 0;
-    return m_bPowerOn && m_pCadrel->RcvDataPS(&power) == 1 && power == 0;
+    return m_bPowerOn && LastKnownAnswers().RcvDataPS(&power) == 1 && power == 0;
 }
 
 bool CRadioPanelDlg::PollTied(

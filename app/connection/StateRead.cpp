@@ -693,31 +693,33 @@ UINT CRadioPanelDlg::GetMode()
     return m_pCadrel->AnswerBand("MD") == static_cast<int>(control) ? mode : 0;
 }
 
+// The state getters below read the radio's state as last reported: a query
+// that someone else has on the line does not make it read as off.
 UINT CRadioPanelDlg::GetRecState()
 {
     UINT state = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataLM(&state) == 1; }, Poll::kStored);
+    platform::PollUntil([&] { return LastKnownAnswers().RcvDataLM(&state) == 1; }, Poll::kStored);
     return state;
 }
 
 UINT CRadioPanelDlg::GetCaState()
 {
     UINT state = 0;
-    m_pCadrel->RcvDataCA(&state);
+    LastKnownAnswers().RcvDataCA(&state);
     return state;
 }
 
 int CRadioPanelDlg::IsRitOn()
 {
     UINT on = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataRT(&on) == 1; }, Poll::kStored);
+    platform::PollUntil([&] { return LastKnownAnswers().RcvDataRT(&on) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 
 int CRadioPanelDlg::IsXitOn()
 {
     UINT on = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataXT(&on) == 1; }, Poll::kStored);
+    platform::PollUntil([&] { return LastKnownAnswers().RcvDataXT(&on) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 
@@ -729,7 +731,7 @@ int CRadioPanelDlg::IsRitXitOn()
 int CRadioPanelDlg::IsQuickMemory()
 {
     UINT on = 0, channel = 0;
-    platform::PollUntil([&] { return m_pCadrel->RcvDataQR(&on, &channel) == 1; }, Poll::kStored);
+    platform::PollUntil([&] { return LastKnownAnswers().RcvDataQR(&on, &channel) == 1; }, Poll::kStored);
     return on == 1 ? 1 : 0;
 }
 

@@ -155,7 +155,7 @@ void CRadioPanelDlg::DispQR(UINT on, UINT channel)
             m_display.quickChannel = channel;
             platform::Sleep(200);
             UINT sub = 0;
-            if (m_pCadrel->RcvDataSB(&sub) == 1 && sub == 1)
+            if (LastKnownAnswers().RcvDataSB(&sub) == 1 && sub == 1)
                 ReadOtherBandAN();
             m_pCadrel->ConnFR("R", 0);
         }

@@ -252,7 +252,7 @@ void CRadioPanelDlg::DispAC(UINT receiveTuner, UINT transmitTuner, UINT tuning)
 void CRadioPanelDlg::OnAtBlink()
 {
     UINT receiveTuner = 0, transmitTuner = 0, tuning = 0;
-    if (m_pCadrel->RcvDataAC(&receiveTuner, &transmitTuner, &tuning) == 1) {
+    if (LastKnownAnswers().RcvDataAC(&receiveTuner, &transmitTuner, &tuning) == 1) {
         if (receiveTuner == 1)
             ShowMark(IDC_MARK_TUNER_RX, "RX", ControlText(IDC_MARK_TUNER_RX).isEmpty());
         if (transmitTuner == 1)

@@ -217,7 +217,7 @@ void CRadioPanelDlg::DispUL(UINT value)
         return;
     }
     UINT pct = 0;
-    m_pCadrel->RcvDataCM(&pct);
+    LastKnownAnswers().RcvDataCM(&pct);
     if (m_display.nimbaMode != 0 || m_display.remoteMode != 0 || m_display.repeaterMode != 0 || pct != 0) {
         DispMainFreq(m_nMainFreq);
         if (subDigitsFree)

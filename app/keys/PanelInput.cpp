@@ -145,7 +145,7 @@ BOOL CRadioPanelDlg::OnHoldKeyDown(QObject* target)
         // In FM with the 1750 Hz burst chosen, TONE sends the burst while held.
         UINT tone = 0;
         if (m_bPowerOn && GetMode() == kModeFm
-            && platform::PollUntil([&] { return m_pCadrel->RcvDataTN(&tone) == 1; }, Poll::kStored)
+            && platform::PollUntil([&] { return LastKnownAnswers().RcvDataTN(&tone) == 1; }, Poll::kStored)
             && tone == static_cast<UINT>(tones::kToneBurstNumber)) {
             m_keys.toneBurst = TRUE;
             m_pCadrel->ConnTO("W", 2);

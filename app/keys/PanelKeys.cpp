@@ -117,7 +117,10 @@ bool IsFskGroup(UINT mode)
 struct PanelKeyActions {
     using Self = CRadioPanelDlg;
 
-    static CCadrel& Link(Self& d) { return *d.m_pCadrel; }
+    // The keys act on the radio's state as last reported: a query that
+    // someone else has on the line (the keep-alive's, a band change's, a
+    // side window's) must not make a press read as "nothing known".
+    static CCadrel& Link(Self&) { return LastKnownAnswers(); }
 
     static bool Shows(Self& d, int id) { return d.ShowsText(id); }
 
@@ -1039,11 +1042,12 @@ void CRadioPanelDlg::StepKey(int step)
 void CRadioPanelDlg::ToggleAsc()
 {
     const UINT band = GetControlBand();
+    CCadrel& link = LastKnownAnswers();
     UINT first = 0, second = 0;
-    if (platform::PollUntil([&] { return m_pCadrel->RcvDataAR(band, &first, &second) == 1; }, Poll::kStored))
-        m_pCadrel->ConnAR("W", band, Toggled(first, Other::Zero), 0);
+    if (platform::PollUntil([&] { return link.RcvDataAR(band, &first, &second) == 1; }, Poll::kStored))
+        link.ConnAR("W", band, Toggled(first, Other::Zero), 0);
     else
-        m_pCadrel->ConnAR("R", band, 0, 0);
+        link.ConnAR("R", band, 0, 0);
 }
 
 void CRadioPanelDlg::DspMonitor(int on)
@@ -1053,7 +1057,7 @@ void CRadioPanelDlg::DspMonitor(int on)
     // switched off twice it sends nothing.
     if (!on && !m_keys.dspMonitor)
         return;
-    CCadrel& link = *m_pCadrel;
+    CCadrel& link = LastKnownAnswers();
     if (on && !m_keys.dspMonitor) {
         // A value not stored keeps the one saved before.
         for (auto [get, saved] :
@@ -1099,7 +1103,7 @@ void CRadioPanelDlg::RxMonitor(int on)
     Control<QWidget>(IDC_RX_MONITOR)->setFocus();
     if (!on && !m_keys.rxMonitor)
         return;
-    CCadrel& link = *m_pCadrel;
+    CCadrel& link = LastKnownAnswers();
     const bool alreadyOn = m_keys.rxMonitor;
     m_keys.rxMonitor = on ? TRUE : FALSE;
     const UINT band = GetControlBand();

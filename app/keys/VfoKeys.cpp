@@ -65,9 +65,10 @@ void CRadioPanelDlg::AEqualsB()
                 },
                 Poll::kStored);
         };
+        // The source as last reported: its query may be on the line.
         BYTE copied[12] = {};
-        const bool sourceRead
-            = platform::PollUntil([&] { return (link.*GetterOf(receive))(copied) == 1; }, Poll::kStored);
+        const bool sourceRead = platform::PollUntil(
+            [&] { return (LastKnownAnswers().*GetterOf(receive))(copied) == 1; }, Poll::kStored);
         const UINT target = receive == kVfoA ? kVfoB : kVfoA;
 
         link.ConnFR("W", target);

@@ -413,7 +413,9 @@ bool CRadioPanelDlg::ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, 
 void CRadioPanelDlg::BuildMemoryInRecord()
 {
     SetBusy(1);
-    CCadrel& link = *m_pCadrel;
+    // The VFO's settings as the radio last reported them: a query someone
+    // else has on the line must not write its emptied answer into the channel.
+    CCadrel& link = LastKnownAnswers();
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     MemoryChannelRecord& record = m_MemRecord[band];
     const UINT rx = GetRxVfo();
@@ -577,8 +579,9 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     Control<QWidget>(IDC_ENT)->setEnabled(true);
     ResetMemoryRecord(static_cast<int>(control));
     SetKeypadMode(0);
-    UINT power = 0;
-    if (!m_satellite.on && m_pCadrel->RcvDataPS(&power) == 1) {
+    // The power state is the panel's own: the keep-alive's power query may
+    // be on the line, and the answer it emptied is no news of the radio.
+    if (!m_satellite.on) {
         if (m_bPowerOn) {
             if (control == 0) {
                 DispFR(m_display.rxVfo[0], 0);

@@ -162,7 +162,7 @@ void CRadioPanelDlg::OnSetupReset(WPARAM kind)
 std::optional<UINT> CRadioPanelDlg::StoredPct()
 {
     UINT value = 0;
-    if (m_pCadrel->RcvDataCM(&value) == 1)
+    if (LastKnownAnswers().RcvDataCM(&value) == 1)
         return value;
     m_pCadrel->ConnCM("R", 0);
     return std::nullopt;

@@ -447,6 +447,38 @@ TEST_F(MemoryKeypadTest, MemoryInWritesEveryFieldFromTheVfo)
     }
 }
 
+// The keep-alive asks for the power state every second, and its query
+// empties the stored answer until the radio replies. With the radio's power
+// answers held back, every M. IN meets that query on the line: each write
+// with split still writes both halves, and the panel shows split again after
+// each.
+TEST_F(MemoryKeypadTest, MemoryInWithSplitWhileThePowerQueryIsOnTheLine)
+{
+    ConnectAndRead();
+    for (const char* setting : {"FB00014200000;", "FR0;", "FT1;"})
+        OperateAndSettle(setting);
+    ASSERT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "SPLIT");
+    radiosim::Faults faults;
+    faults.withheld = {"PS"};
+    sim->SetFaults(faults);
+    const int asked = Count(sim->ReceivedCommands(), "PS;");
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") > asked; }));
+    for (const std::string channel : {"020", "021"}) {
+        SCOPED_TRACE(channel);
+        StartMemoryScroll();
+        TypeKeypad(channel);
+        sim->ClearTranscript();
+        WriteInMemoryScroll();
+        // Each write's letters, part, channel and frequency.
+        constexpr std::size_t kUpToFrequency = 2 + 1 + 3 + 11;
+        Commands written;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"MW"}))
+            written.push_back(command.substr(0, kUpToFrequency));
+        EXPECT_EQ(written, (Commands{"MW0" + channel + "00014195000", "MW1" + channel + "00014200000"}));
+        EXPECT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "SPLIT");
+    }
+}
+
 TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
 {
     ConnectAndRead();

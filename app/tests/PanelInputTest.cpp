@@ -221,6 +221,12 @@ TEST_F(PanelInputTest, DoubleClickOnADrawnKeyLeavesDialMode)
 
 TEST_F(PanelInputTest, DialWaitOfZeroStepsOnEveryMove)
 {
+    // The tests of one process share the profile: the setting goes back
+    // however the test ends.
+    struct KeepDialWait {
+        const int kept = platform::GetProfileInt("Setting", "DialWait", 5);
+        ~KeepDialWait() { platform::WriteProfileInt("Setting", "DialWait", kept); }
+    } keep;
     ConnectAndShow();
     platform::WriteProfileInt("Setting", "DialWait", 0);
     Click(Qt::LeftButton, {414, 296});

@@ -234,20 +234,17 @@ TEST_F(PanelKeysTest, CheckBoxesShowTheStoredStateUntilTheAnswer)
     Silent(false);
 }
 
-TEST_F(PanelKeysTest, WithNothingStoredAToggleSendsTheQuery)
+// A toggle with no answer known since the link opened sends the query, so
+// that the next press can act: the radio never answers these here.
+TEST_F(PanelKeysTest, WithNothingKnownAToggleSendsTheQuery)
 {
-    ConnectAndRead();
+    Start();
+    radiosim::Faults faults;
+    faults.withheld = {"AN", "OS", "RM", "AC", "SB", "LK"};
+    sim->SetFaults(faults);
+    ConnectAndWaitForRead();
     Silent(true);
     sim->ClearTranscript();
-    // A query clears the answer slot; the silent radio leaves it empty.
-    CCadrel& link = *panel->m_pCadrel;
-    link.ConnAN("R", 0);
-    link.ConnOS("R", 0);
-    link.ConnRM("R", 0);
-    link.ConnAC("R", 0, 0, 0);
-    link.ConnSB("R", 0);
-    link.ConnLK("R", 0, 0);
-    ASSERT_TRUE(sim->WaitForCommand("LK;"));
     const std::pair<int, std::string> cases[]
         = {{IDC_ANT, "AN;"}, {IDC_SHIFT, "OS;"}, {IDC_METER, "RM;"}, {IDC_AT_TUNE, "AC;"}, {IDC_SUB, "SB;"}};
     for (const auto& [id, query] : cases)
@@ -1538,4 +1535,37 @@ TEST_F(PanelKeysTest, PmInEntersPmWriteOutsideSatelliteModeOnly)
     TypeKeypad("3");
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"PI"}), Commands({"PI3;"}));
     EXPECT_FALSE(panel->m_keypad.pmWrite);
+}
+
+// A key acts on the state the radio last reported, also while a query of
+// that state (the keep-alive's, another window's) waits for its answer: the
+// answers are held back here, so the query stays on the line.
+TEST_F(PanelKeysTest, KeysActOnTheLastReportedStateWhileItsQueryIsOnTheLine)
+{
+    ConnectAndRead();
+    struct Case {
+        const char* letters;
+        std::function<int(CCadrel&)> query;
+        int key;
+        const char* sent;
+    };
+    // Power last: switched off, the radio takes nothing more.
+    const Case cases[] = {
+        {"RT", [](CCadrel& link) { return link.ConnRT("R", 0); }, IDC_RIT, "RT1;"},
+        {"SC", [](CCadrel& link) { return link.ConnSC("R", 0); }, IDC_SCAN, "SC1;"},
+        {"PS", [](CCadrel& link) { return link.ConnPS("R", 0); }, IDC_POWER, "PS0;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letters);
+        radiosim::Faults faults;
+        faults.withheld = {c.letters};
+        sim->SetFaults(faults);
+        ASSERT_EQ(c.query(*panel->m_pCadrel), 1);
+        HandleAnswersSoFar();
+        sim->ClearTranscript();
+        panel->Control<QAbstractButton>(c.key)->click();
+        EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), c.sent) == 1; }))
+            << ::testing::PrintToString(sim->ReceivedCommands());
+        HandleAnswersSoFar();
+    }
 }

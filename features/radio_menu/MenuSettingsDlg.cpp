@@ -227,8 +227,8 @@ void CMenuSettingsDlg::ReadTypeAndBank()
     UINT lastDigit = 0;
     platform::PollUntil(
         [&] {
-            return m_pCadrel->RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5], &bits[6],
-                       &bits[7], &lastDigit)
+            return LastKnownAnswers().RcvDataTY(&bits[0], &bits[1], &bits[2], &bits[3], &bits[4], &bits[5],
+                       &bits[6], &bits[7], &lastDigit)
                 == 1;
         },
         kStoredAnswerPoll);
@@ -236,7 +236,7 @@ void CMenuSettingsDlg::ReadTypeAndBank()
     FillMenuList();
 
     UINT bank = 0;
-    if (platform::PollUntil([&] { return m_pCadrel->RcvDataMF(&bank) == 1; }, kStoredAnswerPoll))
+    if (platform::PollUntil([&] { return LastKnownAnswers().RcvDataMF(&bank) == 1; }, kStoredAnswerPoll))
         OnBankAnswer(static_cast<int>(bank));
     else
         ShowBankChecks(false, false);
@@ -246,7 +246,7 @@ void CMenuSettingsDlg::QueryFirstItem()
 {
     Address stored;
     BYTE value[20] = {};
-    if (m_pCadrel->RcvDataEX(&stored.menu, &stored.sub, &stored.p3, &stored.p4, value) != 0) {
+    if (LastKnownAnswers().RcvDataEX(&stored.menu, &stored.sub, &stored.p3, &stored.p4, value) != 0) {
         Query(stored);
         return;
     }

@@ -145,7 +145,7 @@ void CFilterDlg::ResetOrgItemPos()
 void CFilterDlg::ReadControlBand()
 {
     UINT ptt = 0, ctrl = 0;
-    if (platform::PollUntil([&] { return m_pCadrel->RcvDataDC(&ptt, &ctrl) == 1; }, kStoredDcPoll))
+    if (platform::PollUntil([&] { return LastKnownAnswers().RcvDataDC(&ptt, &ctrl) == 1; }, kStoredDcPoll))
         m_values.controlBand = static_cast<int>(ctrl);
     else
         // Its answer comes back through the main program.

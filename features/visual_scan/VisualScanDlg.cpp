@@ -397,8 +397,11 @@ void CVisualScanDlg::StartWorker()
 
 void CVisualScanDlg::InitScanState()
 {
+    // The bands and VFO as last reported: the panel may have its own queries
+    // of them on the line.
+    CCadrel& known = LastKnownAnswers();
     UINT ptt = 0, ctrl = 0;
-    if (m_pCadrel->RcvDataDC(&ptt, &ctrl) == 1) {
+    if (known.RcvDataDC(&ptt, &ctrl) == 1) {
         m_pttBand = static_cast<int>(ptt);
         m_controlBand = static_cast<int>(ctrl);
     } else {
@@ -407,7 +410,7 @@ void CVisualScanDlg::InitScanState()
     }
     m_rxVfo[kMainBand] = m_rxVfo[kSubBand] = kNotReported;
     UINT vfo = 0;
-    if (m_pCadrel->RcvDataFR(&vfo) != 1)
+    if (known.RcvDataFR(&vfo) != 1)
         m_pCadrel->ConnFR("R", 0);
     else if (m_controlBand == kMainBand || m_controlBand == kSubBand)
         // While the control band is unknown the code belongs to neither band.
@@ -480,8 +483,9 @@ void CVisualScanDlg::HoldMenu15()
 {
     UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
     BYTE value[20] = {};
-    // The stored answer belongs to another window's item: asked again at the end.
-    if (m_pCadrel->RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
+    // The stored answer belongs to another window's item: asked again at the
+    // end. The last one known counts, its query may be on the line.
+    if (LastKnownAnswers().RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
     m_menu15Saved = AskVoiceMenu(*m_pCadrel).answer;
     if (m_menu15Saved)
@@ -776,7 +780,7 @@ bool CVisualScanDlg::TakeBandSelection(int& selection)
 {
     selection = Combo(IDC_VS_BAND)->currentIndex();
     UINT subOn = 0;
-    if (m_pCadrel->RcvDataSB(&subOn) != 1) {
+    if (LastKnownAnswers().RcvDataSB(&subOn) != 1) {
         m_pCadrel->ConnSB("R", 0);
         return false;
     }
@@ -900,17 +904,20 @@ void CVisualScanDlg::Resume()
 
 // The receiver back on the scanned VFO, then the radio's state checked:
 // on, no packet-cluster tune, no satellite mode, no scan, not transmitting,
-// none of the repeater and remote modes, and a step to sweep with.
+// none of the repeater and remote modes, and a step to sweep with. The
+// state as last reported: the keep-alive's power query and the panel's own
+// queries may be on the line.
 bool CVisualScanDlg::MayStart()
 {
     PutReceiverBack();
     const auto stored = [](auto read) { return platform::PollUntil(read, kStoredPoll); };
+    CCadrel& known = LastKnownAnswers();
     UINT power = 0, scan = 0, pct = 0;
     SatelliteAnswer sa;
-    stored([&] { return m_pCadrel->RcvDataPS(&power) == 1; });
-    stored([&] { return m_pCadrel->RcvDataSC(&scan) == 1; });
-    stored([&] { return m_pCadrel->RcvDataCM(&pct) == 1; });
-    const bool satelliteKnown = stored([&] { return ReadSatellite(*m_pCadrel, sa); });
+    stored([&] { return known.RcvDataPS(&power) == 1; });
+    stored([&] { return known.RcvDataSC(&scan) == 1; });
+    stored([&] { return known.RcvDataCM(&pct) == 1; });
+    const bool satelliteKnown = stored([&] { return ReadSatellite(known, sa); });
     return satelliteKnown && power == kPowerOn && pct == 0 && sa.on == 0 && scan == 0 && !m_transmitting
         && m_menu61A == 0 && m_menu61E == 0 && m_menu62E == 0 && m_pEngine->Record().step >= 1;
 }
@@ -918,7 +925,7 @@ bool CVisualScanDlg::MayStart()
 void CVisualScanDlg::PutReceiverBack()
 {
     UINT code = 0;
-    if (!platform::PollUntil([&] { return m_pCadrel->RcvDataFR(&code) == 1; }, kStoredPoll))
+    if (!platform::PollUntil([&] { return LastKnownAnswers().RcvDataFR(&code) == 1; }, kStoredPoll))
         return;
     const int vfo = m_pEngine->Record().vfo;
     if (vfo != kSubReceiver && static_cast<int>(code) != vfo)

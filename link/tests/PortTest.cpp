@@ -273,9 +273,11 @@ TEST_F(OpenLink, CloseStopsTheReaderAndKeepsThePowerAnswerAsOff)
     const auto start = std::chrono::steady_clock::now();
     link.Close();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "the reader was woken";
-    UINT power = 9;
-    EXPECT_EQ(link.RcvDataPS(&power), 1);
-    EXPECT_EQ(power, 0u);
+    for (CCadrel* reader : {&link, &LastKnownAnswers()}) {
+        UINT power = 9;
+        EXPECT_EQ(reader->RcvDataPS(&power), 1);
+        EXPECT_EQ(power, 0u);
+    }
     EXPECT_EQ(link.ConnDirect(reinterpret_cast<const BYTE*>(";")), 0);
     EXPECT_EQ(link.ConnID(), 0);
     radio.Send("MD3;");

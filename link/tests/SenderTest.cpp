@@ -381,6 +381,46 @@ TEST(SenderTest, QueriesEmptyTheirSlot)
     }
 }
 
+// A query empties what the plain getters read until its answer comes; the
+// last known answer stays readable meanwhile (also through a read-back),
+// and the answer replaces it.
+TEST(SenderTest, TheLastKnownAnswerOutlivesAQuery)
+{
+    SenderFixture f;
+    ASSERT_TRUE(f.opened);
+    CCadrel& known = LastKnownAnswers();
+    UINT v = 0;
+    const struct {
+        const char* stored;
+        std::function<int(CCadrel&)> query;
+        std::function<int(CCadrel&)> getter;
+        const char* answer;
+        UINT before;
+        UINT after;
+    } cases[] = {
+        {"PS1;", CALL(ConnPS("R", 0)), [&](CCadrel& l) { return l.RcvDataPS(&v); }, "PS0;", 1, 0},
+        {"AI2;", CALL(ConnAI("R", 0)), [&](CCadrel& l) { return l.RcvDataAI(&v); }, "AI0;", 2, 0},
+        {"AG0100;AG1120;", CALL(ConnAG("R", 1, 0)), [&](CCadrel& l) { return l.RcvDataAG(1, &v); }, "AG1130;",
+            120, 130},
+        {"PC050;", CALL(ConnPC("W", 60)), [&](CCadrel& l) { return l.RcvDataPC(&v); }, "PC060;", 50, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Probe::Reset(3);
+        EXPECT_EQ(c.getter(known), 0) << "nothing known before the first answer";
+        Probe::Feed(c.stored);
+        f.Run(c.query);
+        EXPECT_EQ(c.getter(f.link), 0);
+        ASSERT_EQ(c.getter(known), 1);
+        EXPECT_EQ(v, c.before);
+        Probe::Feed(c.answer);
+        ASSERT_EQ(c.getter(known), 1);
+        EXPECT_EQ(v, c.after);
+        ASSERT_EQ(c.getter(f.link), 1);
+        EXPECT_EQ(v, c.after);
+    }
+}
+
 TEST(SenderTest, SomeQueriesEmptyTheSlotEvenWhenTheModelRefusesThem)
 {
     SenderFixture f;

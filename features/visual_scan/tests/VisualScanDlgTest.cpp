@@ -342,6 +342,28 @@ TEST_F(VisualScanTest, StartRefusedWhileTheRadioIsNotReady)
     }
 }
 
+// The main program asks for the power state every second, and asks again for
+// the bands, the scan and the rest as it needs: a start meets the radio's
+// state as last reported, not the emptied answers of those queries (the
+// radio holds its answers back here, so the queries stay on the line).
+TEST_F(VisualScanTest, StartsWhileTheMainProgramsQueriesAreOnTheLine)
+{
+    Open();
+    radiosim::Faults faults;
+    faults.withheld = {"PS", "SC", "CM", "SA", "FR", "SB"};
+    sim_.SetFaults(faults);
+    ASSERT_EQ(link_.ConnPS("R", 0), 1);
+    ASSERT_EQ(link_.ConnSC("R", 0), 1);
+    ASSERT_EQ(link_.ConnCM("R", 0), 1);
+    ASSERT_EQ(link_.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, TextBytes("")), 1);
+    ASSERT_EQ(link_.ConnFR("R", 0), 1);
+    ASSERT_EQ(link_.ConnSB("R", 0), 1);
+    ASSERT_TRUE(sim_.WaitForCommand("SB;"));
+    Click(IDC_VS_START);
+    EXPECT_EQ(Window()->State(), SweepState::Scanning);
+    sim_.SetFaults({});
+}
+
 TEST_F(VisualScanTest, EscDoesNothingDuringASweep)
 {
     StartSweep(kLongIntervalIndex, true);
