@@ -124,6 +124,14 @@ struct PanelKeyActions {
 
     static bool Shows(Self& d, int id) { return d.ShowsText(id); }
 
+    // The control band's mode as the panel keeps it per band: the last MD
+    // answer on the line may be the other band's. Nothing while not known.
+    static std::optional<UINT> ControlBandMode(Self& d)
+    {
+        const UINT mode = d.GetMode();
+        return mode != 0 ? std::optional<UINT>(mode) : std::nullopt;
+    }
+
     // Runs the second function while FUNC is lit and ends FUNC; false when
     // FUNC is not lit.
     static bool RunFunc(Self& d, const std::function<void()>& second)
@@ -396,7 +404,10 @@ struct PanelKeyActions {
 
     static void SetMode(Self& d, const std::function<UINT(UINT)>& next)
     {
-        SetFromStored(Link(d), &CCadrel::RcvDataMD, &CCadrel::ConnMD, next);
+        if (const auto mode = ControlBandMode(d))
+            Link(d).ConnMD("W", next(*mode));
+        else
+            Link(d).ConnMD("R", 0);
     }
 
     static void LsbUsb(Self& d)
@@ -490,7 +501,7 @@ struct PanelKeyActions {
         CCadrel& link = Link(d);
         if (RunFunc(d, [&] { Alt(d); }))
             return;
-        const auto mode = Stored(link, &CCadrel::RcvDataMD, Poll::kPumped);
+        const auto mode = ControlBandMode(d);
         if (mode == kModeFm && d.GetShift() != 0) {
             // A repeater shift: TF-SET listens on the input while pressed.
             if (!d.m_keys.tfSetHoldUsed)
@@ -748,7 +759,7 @@ struct PanelKeyActions {
     // FM or AM filter width, only while the control band is in that mode.
     static void FilterWidth(Self& d, UINT mode, UINT width)
     {
-        const auto stored = Stored(Link(d), &CCadrel::RcvDataMD);
+        const auto stored = ControlBandMode(d);
         if (!stored)
             Link(d).ConnFW("R", 0);
         else if (*stored == mode)

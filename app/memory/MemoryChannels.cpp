@@ -440,7 +440,7 @@ void CRadioPanelDlg::BuildMemoryInRecord()
         receive += m_nRitOffset;
     FormatFrequency(record.rxFreqText, receive);
 
-    record.rxMode = stored(&CCadrel::RcvDataMD);
+    record.rxMode = GetMode();
     record.lockout = 0;
     const QString tone = ControlText(band == 0 ? IDC_MAIN_TONE : IDC_SUB_TONE);
     record.toneType = tone == "TONE" ? kPlainTone

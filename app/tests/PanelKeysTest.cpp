@@ -838,6 +838,28 @@ TEST_F(PanelKeysTest, MenuCommandsSendTheirCommands)
     }
 }
 
+// The mode commands decide from the control band's own mode. Here the last MD
+// answer on the line is the sub band's FM, and the radio holds back its
+// answer to the main band's MD query: the main band stays in USB for them.
+TEST_F(PanelKeysTest, ModeCommandsActOnTheControlBandsMode)
+{
+    ConnectAndRead();
+    Store({"MD2;"});
+    Store({"DC01;", "MD4;"});
+    radiosim::Faults held;
+    held.withheld = {"MD"};
+    sim->SetFaults(held);
+    Store({"DC00;"});
+    ASSERT_EQ(panel->GetMode(), kModeUsb);
+    const ClickCase cases[] = {
+        {{}, ID_TX_RX_FM_FUNCTION_FILTER_NARROW, {}},
+        {{}, ID_TX_RX_FM_FUNCTION_FILTER_WIDE, {}},
+        {{}, ID_MODE_REVERSE, {}},
+    };
+    for (const ClickCase& c : cases)
+        ExpectSent([&] { panel->OnMenuCommand(c.id); }, c.expected, "FWMD", std::to_string(c.id));
+}
+
 // Every menu item that works a panel key sends what a click on the key
 // sends and leaves the same side windows open. Both runs start from the same
 // state: the stored answers (and what `prepare` does) set it, and `undo` puts
