@@ -14,8 +14,11 @@ namespace visual_scan {
 
 namespace {
 
-// The wait for the radio's answer to one query.
-constexpr platform::PollOptions kAnswerPoll = {.tries = 10, .pauseMs = 100};
+// The wait for the radio's answer to one query: up to three seconds, as a
+// memory channel's read-back, since a radio that does not answer in time
+// counts as changed and loses the give-back; it ends as soon as the answer is
+// stored.
+constexpr platform::PollOptions kAnswerPoll = {.tries = 30, .pauseMs = 100};
 
 // Asks for the VFO's frequency and waits for the answer.
 Asked<std::int64_t> AskFrequency(CCadrel& link, int vfo)
