@@ -6,6 +6,7 @@
 #include "link/RadioCodes.h"
 #include "platform/Dialog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -75,7 +76,7 @@ void RadioRestore::GiveBackVoiceMenu(int value)
         voiceMenu_ = value;
 }
 
-void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, std::int64_t left)
+void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left)
 {
     CCadrel link;
     if (RadioReportsOff(link) || SendFrequency(link, vfo, centre) != 1)
@@ -92,7 +93,8 @@ std::optional<bool> RadioRestore::RadioAsLeft(CCadrel& link) const
         const Asked<std::int64_t> hertz = AskFrequency(link, frequency_->vfo);
         if (!hertz.sent)
             return std::nullopt;
-        if (hertz.answer != frequency_->left)
+        const auto& left = frequency_->left;
+        if (!hertz.answer || std::find(left.begin(), left.end(), *hertz.answer) == left.end())
             return false;
     }
     if (!voiceMenu_)

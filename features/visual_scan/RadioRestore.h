@@ -13,6 +13,7 @@
 // the sweep last put it on, menu 15 at 0), and dropped otherwise. Only
 // values read from the radio are handed here. Used on the user-interface
 // thread only; it outlives the window.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -41,9 +42,10 @@ class RadioRestore {
 public:
     // Writes the value, or keeps it when the radio cannot take it now.
     void GiveBackVoiceMenu(int value);
-    // Writes the centre to the scanned VFO, or keeps it with the frequency
-    // the sweep left the VFO on (0: none).
-    void GiveBackFrequency(int vfo, std::int64_t centre, std::int64_t left);
+    // Writes the centre to the scanned VFO, or keeps it with the frequencies
+    // the sweep may have left the VFO on: the last one the radio took and the
+    // last one written (0: none).
+    void GiveBackFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left);
     // Asks the radio for what the kept values depend on, then writes them
     // when it is still as the window left it, or drops them when it is not
     // or does not answer. Kept as they are while the link refuses the
@@ -56,7 +58,7 @@ private:
     struct Frequency {
         int vfo;
         std::int64_t centre;
-        std::int64_t left;
+        std::array<std::int64_t, 2> left;
     };
     std::optional<Frequency> frequency_;
     std::optional<int> voiceMenu_;

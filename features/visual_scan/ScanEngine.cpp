@@ -195,6 +195,8 @@ void ScanEngine::Measure(std::unique_lock<std::mutex>& lock, int channel)
     }
     Post(WM_VSCAN_CHANNEL, static_cast<WPARAM>(channel), 1);
     const bool sent = SendFrequency(link_, vfo, hertz) == 1;
+    if (sent)
+        record_.written = hertz;
     link_.ConnSM(MeterOf(vfo));
     lock.lock();
     changed_.wait_for(lock, std::chrono::milliseconds(record_.interval),

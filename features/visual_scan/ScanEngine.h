@@ -56,6 +56,9 @@ struct ScanRecord {
     // from the radio when the graph is centred, then the last one the sweep
     // or the slider put it on that the radio took (0: none yet).
     std::atomic<std::int64_t> tuned{0};
+    // The last frequency the sweep wrote, taken or not: a link closed before
+    // the radio's meter answer leaves the radio there all the same.
+    std::atomic<std::int64_t> written{0};
     std::array<std::atomic<int>, kMaxChannels> levels{};
 };
 

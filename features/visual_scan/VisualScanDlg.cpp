@@ -958,7 +958,7 @@ void CVisualScanDlg::StopScan()
     // The worker finishes the channel in progress first, so the centre is
     // the last frequency on the line.
     m_pEngine->Stop(std::chrono::milliseconds(2 * record.interval + kStopMarginMs));
-    Restore().GiveBackFrequency(record.vfo, record.centre, record.tuned);
+    Restore().GiveBackFrequency(record.vfo, record.centre, {record.tuned, record.written});
     MoveSlider(MiddleChannel());
 }
 
@@ -976,6 +976,7 @@ void CVisualScanDlg::OnHScroll(int position)
         // Outside every band, or refused by the link: the VFO stays, and so
         // does the slider.
         if (inBand && SendFrequency(*m_pCadrel, record.vfo, hertz) == 1) {
+            record.written = hertz;
             if (!RadioReportsOff(*m_pCadrel))
                 record.tuned = hertz;
             m_pCadrel->ConnSM(MeterOf(record.vfo));
