@@ -637,4 +637,20 @@ TEST_F(DisplayTest, SatelliteDisplayFollowsTheAnswer)
     EXPECT_FALSE(panel->GetDlgItem(IDC_SAT_TRACE)->isEnabled());
 }
 
+// An SA answer with a state or bands no radio has (a noisy line) changes
+// nothing: the panel neither enters satellite mode nor moves the bands.
+TEST_F(DisplayTest, AnSaAnswerOfBandsTheRadioLacksEntersNothing)
+{
+    Start();
+    ConnectAndWaitForRead();
+    for (const char* answer : {"SA1009000;", "SA1090000;", "SA9000000;"}) {
+        SCOPED_TRACE(answer);
+        sim->ClearTranscript();
+        sim->Inject(answer);
+        HandleAnswersSoFar();
+        EXPECT_FALSE(panel->m_satellite.on);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"SA", "DC"}), Commands{});
+    }
+}
+
 } // namespace
