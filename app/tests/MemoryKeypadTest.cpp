@@ -20,8 +20,25 @@ namespace {
 const std::string kStoredChannel = std::string("MW0012") + "00014500000" + "2" + "0" + "2" + "07" + "21"
     + "034" + "1" + "2" + "001250000" + "05" + "3" + "NAME;";
 
+// The radio's record of channel 12 stored at another channel of bank 0.
+std::string StoredAt(const char* channel)
+{
+    return kStoredChannel.substr(0, 4) + channel + kStoredChannel.substr(6);
+}
+
 class MemoryKeypadTest : public PanelLinkTest {
 protected:
+    // Channel 12's record stored at the two channels of bank 0, and the main
+    // band on memory (receive and transmit) at the first of them.
+    void OnMemoryWithStored(const char* shown, const char* other)
+    {
+        for (const char* channel : {shown, other})
+            ASSERT_TRUE(sim->Operate(StoredAt(channel)));
+        OperateAndSettle("FR2;");
+        OperateAndSettle("FT2;");
+        OperateAndSettle(std::string("MC0") + shown + ";");
+    }
+
     void ConnectAndRead()
     {
         Start();
@@ -566,12 +583,6 @@ TEST_F(MemoryKeypadTest, ClearMemoryAsksThenWritesAnEmptyChannel)
     EXPECT_FALSE(panel->m_memory.cleared);
 }
 
-// The radio's record of channel 12 stored at another channel of bank 0.
-std::string StoredAt(const char* channel)
-{
-    return kStoredChannel.substr(0, 4) + channel + kStoredChannel.substr(6);
-}
-
 // Memory > Clear Memory clears the channel on show when the question was
 // asked, and only while it is still on show: the radio reports other
 // channels while the question is open.
@@ -596,11 +607,7 @@ TEST_F(MemoryKeypadTest, ClearMemoryClearsOnlyTheChannelAskedAbout)
     ASSERT_NE(clearMemory, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* channel : {"05", "21"})
-            ASSERT_TRUE(sim->Operate(StoredAt(channel)));
-        OperateAndSettle("FR2;");
-        OperateAndSettle("FT2;");
-        OperateAndSettle("MC021;");
+        ASSERT_NO_FATAL_FAILURE(OnMemoryWithStored("21", "05"));
         ASSERT_EQ(ChannelCells(0), "021 M.CH");
         const std::string channel5 = Memory(0, 0, 5);
         sim->ClearTranscript();
@@ -638,11 +645,7 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheChosenChannelWhateverTheRadioReports)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* channel : {"05", "07"})
-            ASSERT_TRUE(sim->Operate(StoredAt(channel)));
-        OperateAndSettle("FR2;");
-        OperateAndSettle("FT2;");
-        OperateAndSettle("MC005;");
+        ASSERT_NO_FATAL_FAILURE(OnMemoryWithStored("05", "07"));
         ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
         const std::string channel7 = Memory(0, 0, 7);
         StartMemoryScroll();
