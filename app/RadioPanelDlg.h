@@ -205,6 +205,9 @@ public:
     // without giving the lock back to a radio that has gone.
     bool LeaveIfCut(const RadioTie& tie);
     bool IsPowerOn() const { return m_bPowerOn; }
+    // The radio counts as on until the link holds its power answer of off,
+    // before the panel has handled that answer too.
+    bool RadioOnAsLastReported() const;
     UINT ModelId() const { return m_nModelId; }
 
     // Full state read and cached state (connection/StateRead.cpp).

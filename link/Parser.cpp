@@ -107,13 +107,35 @@ void StoreField(AnswerEntry& entry, const Field& field, std::string_view fields)
     }
 }
 
-// Whether an identity answer names none of the models the link knows.
-bool NamesNoKnownModel(const Layout& layout, std::string_view fields)
+bool IsBand(std::int32_t value)
 {
-    AnswerEntry identity;
-    for (const Field& field : layout.fields)
-        StoreField(identity, field, fields);
-    return ModelOfIdentity(static_cast<UINT>(identity.numbers[0])) == 0;
+    return value == 0 || value == 1;
+}
+
+// Whether an answer names what no radio has: once the model is known, an
+// identity of no model the link knows (a stray "ID000;"); a DC answer whose
+// PTT or control band is neither main nor sub; an SA answer that names no
+// state, or is on with such a band. Such an answer is a line error: stored,
+// it would take the model away (and with it every command the link may
+// send), or put the panel on a band no radio has, whose answers it would ask
+// for ever. It is neither stored nor announced.
+bool NamesWhatNoRadioHas(const LinkState& link, std::string_view answer)
+{
+    const Command* command = FindCommand(answer.data());
+    const Layout* layout = command == nullptr ? nullptr : command->AnswerFor(link.model);
+    if (layout == nullptr)
+        return false;
+    AnswerEntry named;
+    for (const Field& field : layout->fields)
+        StoreField(named, field, answer.substr(2));
+    const auto& n = named.numbers;
+    if (command->Is("ID"))
+        return link.model != kModelUnknown && ModelOfIdentity(static_cast<UINT>(n[0])) == 0;
+    if (command->Is("DC"))
+        return !IsBand(n[0]) || !IsBand(n[1]);
+    if (command->Is("SA"))
+        return !IsBand(n[0]) || (n[0] == 1 && (!IsBand(n[2]) || !IsBand(n[3])));
+    return false;
 }
 
 // What an answer does to the link beyond its slot.
@@ -131,19 +153,16 @@ void ApplyLinkEffects(
     }
 }
 
-// A DC or SA answer moves the band the following answers belong to; a
-// band outside main and sub names none and moves nothing.
+// A DC or SA answer moves the band the following answers belong to (the
+// link takes none that names a band outside main and sub).
 void FollowLineBand(StatusBlock& status, const Command& command, const AnswerEntry& entry)
 {
-    const auto band = [](std::int32_t value, UINT& kept) {
-        if (value == 0 || value == 1)
-            kept = static_cast<UINT>(value);
-    };
     if (command.Is("DC")) {
-        band(entry.numbers[1], status.dcBand);
+        status.dcBand = static_cast<UINT>(entry.numbers[1]);
     } else if (command.Is("SA")) {
         status.satellite = entry.numbers[0] == 1;
-        band(entry.numbers[3], status.saBand);
+        if (status.satellite)
+            status.saBand = static_cast<UINT>(entry.numbers[3]);
     }
 }
 
@@ -158,11 +177,6 @@ void StoreAnswer(LinkState& link, std::string_view answer)
         return;
     const std::string_view fields = answer.substr(2);
     if (layout->length != 0 && fields.size() != layout->length)
-        return;
-    // Once the model is known, an identity naming no model (a noisy line, a
-    // stray "ID000;") is dropped: it would take the model away, and with it
-    // every command the link may send.
-    if (model != kModelUnknown && command->Is("ID") && NamesNoKnownModel(*layout, fields))
         return;
     const std::int32_t index
         = layout->indexPos < 0 ? 0 : Digit(fields, static_cast<std::size_t>(layout->indexPos));
@@ -317,8 +331,11 @@ void CCadrel::ConstituteData(const BYTE* text, void* status)
         if (length <= kMaxAnswer)
             std::memcpy(answer, next, length);
         next = end + 1;
-        if (!CommandCheck(answer))
-            answer[0] = 0; // dropped: matches no command, is not announced
+        // Dropped (neither stored nor announced): characters no answer has,
+        // or fields naming what no radio has.
+        const std::string_view text(reinterpret_cast<const char*>(answer));
+        if (!CommandCheck(answer) || NamesWhatNoRadioHas(link, text))
+            answer[0] = 0;
         StoreAnswer(link, reinterpret_cast<const char*>(answer));
         WinMsgSend(answer, status);
     }

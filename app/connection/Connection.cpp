@@ -173,7 +173,8 @@ int CRadioPanelDlg::CloseLink()
 void CRadioPanelDlg::KeepAliveTick()
 {
     if (!m_tnc.on) {
-        if (m_bPowerOn)
+        // A radio that has said it is off is asked its power alone.
+        if (RadioOnAsLastReported())
             m_pCadrel->ConnAI("R", 0);
         m_pCadrel->ConnPS("R", 0);
     }
@@ -255,10 +256,16 @@ bool CRadioPanelDlg::IsCut(const RadioTie& tie)
     if (!m_link.linkOpen || tie.closes != m_link.closes || tie.powerOffs != m_nPowerOffs)
         return true;
     // A power answer of off already stored counts before the panel has
-    // handled it: a wait that delivers nothing would not see it otherwise
-    // (also while the keep-alive's power query is on the line).
+    // handled it: a wait that delivers nothing would not see it otherwise.
+    return m_bPowerOn && !RadioOnAsLastReported();
+}
+
+bool CRadioPanelDlg::RadioOnAsLastReported() const
+{
+    // As last reported: also while the keep-alive's power query is on the
+    // line.
     UINT power = 0;
-    return m_bPowerOn && LastKnownAnswers().RcvDataPS(&power) == 1 && power == 0;
+    return m_bPowerOn && !(LastKnownAnswers().RcvDataPS(&power) == 1 && power == 0);
 }
 
 bool CRadioPanelDlg::PollTied(

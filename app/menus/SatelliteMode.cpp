@@ -39,11 +39,6 @@ void WriteSatellite(CCadrel& link, const SatelliteAnswer& sa)
 
 void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
 {
-    // An answer that names no state, or bands the radio does not have (a
-    // noisy line), enters nothing: entering waits for the radio to confirm
-    // a control band it can never report.
-    if (sa.on > 1 || (sa.on == 1 && (sa.pttBand > 1 || sa.controlBand > 1)))
-        return;
     ShowSatellitePictures(sa.on != 0);
     if (sa.on == 0) {
         SetControlText(IDC_MARK_TRACE, QString());

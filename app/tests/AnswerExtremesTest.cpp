@@ -1,8 +1,9 @@
 // Every answer the link stores, with the most extreme fields its layout can
 // carry, goes through the panel's dispatch into the panel and every open side
 // window. A radio may send any of them: nothing may overflow, index outside a
-// table or end the program (the sanitizer build checks the arithmetic), and
-// the panel goes on answering.
+// table or end the program (the sanitizer build checks the arithmetic), the
+// panel goes on answering, and what the panel writes in reply stays a
+// handful of commands.
 #include "app/PanelIds.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "link/CommandTable.h"
@@ -24,6 +25,10 @@ enum class Extreme {
 };
 
 constexpr Extreme kExtremes[] = {Extreme::Nines, Extreme::Negative, Extreme::TopCharacters, Extreme::Missing};
+
+// The most commands one answer (or one batch of them) may make the panel
+// write: a menu item answer makes the MULTI window read its list anew.
+constexpr std::size_t kMostCommandsAnAnswerAsks = 32;
 
 // Wider than the int range, whatever sign.
 constexpr std::size_t kOpenNumberDigits = 12;
@@ -114,21 +119,37 @@ protected:
     void Send(const std::string& answers)
     {
         SCOPED_TRACE(answers);
+        sim->ClearTranscript();
         if (answers.rfind("ID", 0) == 0) {
             // A model the link does not know stores no gain: the wait asks
             // the radio's identity, which puts the model back.
             sim->Inject(answers);
-            HandleAnswersSoFar();
-            return;
+        } else {
+            sentinel = sentinel % 9 + 1;
+            sim->Inject(answers + "RG90" + std::to_string(sentinel) + ";");
+            ASSERT_TRUE(RunUntil([&] {
+                UINT gain = 0;
+                return panel->m_pCadrel->RcvDataRG(&gain) == 1 && gain == 900 + sentinel;
+            }));
         }
-        sentinel = sentinel % 9 + 1;
-        sim->Inject(answers + "RG90" + std::to_string(sentinel) + ";");
-        ASSERT_TRUE(RunUntil([&] {
-            UINT gain = 0;
-            return panel->m_pCadrel->RcvDataRG(&gain) == 1 && gain == 900 + sentinel;
-        }));
-        ASSERT_TRUE(RunUntil([] { return platform::PendingMessageCount() == 0; }));
+        HandleAnswersSoFar();
         ASSERT_TRUE(panel->IsLinkOpen());
+        // An answer may make the panel ask again, once, what it names; an
+        // answer whose handling asks for itself would keep the line busy
+        // for ever, which an empty queue alone does not show.
+        const Commands asked = PanelCommands();
+        EXPECT_LE(asked.size(), kMostCommandsAnAnswerAsks) << ::testing::PrintToString(asked);
+    }
+
+    // What the panel wrote since the transcript was cleared, less the
+    // fixture's marker queries and the keep-alive's.
+    Commands PanelCommands() const
+    {
+        Commands own;
+        for (const std::string& command : sim->ReceivedCommands())
+            if (command != kMarkerQuery && command != "AI;" && command != "PS;")
+                own.push_back(command);
+        return own;
     }
 
     // The radio's own answer to the query of one entry of the command, which
@@ -209,9 +230,7 @@ TEST_P(AnswerExtremesTest, EveryAnswerAtItsExtremesReachesThePanelAndEverySideWi
     Start(options);
     ConnectAndWaitForRead();
     // Answers no radio sends make the panel ask back for what they name: the
-    // antenna of control band 9 and the menu item 999 9 9 9, which the radio
-    // refuses.
-    radiosim::ExpectRefusal("AR9;");
+    // menu item 999 9 9 9, which the radio refuses.
     radiosim::ExpectRefusal("EX9999999;");
     // The receive filter draws its passband in USB.
     sim->Operate("MD2;");

@@ -709,8 +709,14 @@ TEST_F(ConnectionTest, AFullReadEndsWhenTheLinkClosesOrTheRadioGoesOff)
             ConnectAndWaitForRead();
         sim->ClearTranscript();
         // Watches the read from inside its waits: takes the radio away after
-        // the query, clears the transcript once the panel knows it is gone,
-        // and notes an input refused after the link has closed.
+        // the query, marks on the line the moment the panel can know it is
+        // gone, and notes an input refused after the link has closed. A
+        // radio switched off is gone once the link holds its power answer
+        // (a query ahead of the mark left before that); the mark is a query
+        // the off radio ignores. A silent radio is gone once the link has
+        // closed: nothing can be written after, but the keep-alive's last
+        // queries, written just before it closed the link, may still be on
+        // their way.
         bool away = false, learnt = false, refusedAfterClose = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -721,10 +727,15 @@ TEST_F(ConnectionTest, AFullReadEndsWhenTheLinkClosesOrTheRadioGoesOff)
                 else
                     sim->SetFaults({.silent = true});
             }
-            const bool gone = c.powerOff ? !panel->IsPowerOn() : !panel->IsLinkOpen();
+            UINT power = 1;
+            const bool gone
+                = c.powerOff ? LastKnownAnswers().RcvDataPS(&power) == 1 && power == 0 : !panel->IsLinkOpen();
             if (away && gone && !learnt) {
                 learnt = true;
-                sim->ClearTranscript();
+                if (c.powerOff)
+                    panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
+                else
+                    sim->ClearTranscript();
             }
             if (away && !panel->IsLinkOpen() && !panel->m_link.closing && panel->IsInputRefused())
                 refusedAfterClose = true;
@@ -732,14 +743,21 @@ TEST_F(ConnectionTest, AFullReadEndsWhenTheLinkClosesOrTheRadioGoesOff)
         watch.start(5);
         const int item = c.connectedBefore ? ID_REFRESH : ID_LINK_ON;
         panel->MenuBar()->findChild<QAction*>(QString::number(item))->trigger();
-        ASSERT_TRUE(RunUntil([&] { return learnt && !panel->IsBusy(); }, 30000));
+        ASSERT_TRUE(RunUntil([&] { return learnt && !panel->IsPowerOn() && !panel->IsBusy(); }, 30000));
         // The panel's own messages, the keep-alive's at most, until the
         // link is closed or the keep-alive has asked twice.
         ASSERT_TRUE(RunUntil(
             [&] { return !panel->IsLinkOpen() || Count(sim->ReceivedCommands(), "PS;") >= 2; }, 10000));
         watch.stop();
-        for (const std::string& command : sim->ReceivedCommands())
-            EXPECT_TRUE(command == "PS;" || command == "AI0;") << command;
+        Commands afterwards = sim->ReceivedCommands();
+        if (c.powerOff) {
+            const auto mark = std::find(afterwards.begin(), afterwards.end(), kMarkerQuery);
+            ASSERT_NE(mark, afterwards.end());
+            afterwards.erase(afterwards.begin(), mark + 1);
+        }
+        for (const std::string& command : afterwards)
+            EXPECT_TRUE(command == "PS;" || command == "AI0;" || (!c.powerOff && command == "AI;"))
+                << command;
         EXPECT_FALSE(refusedAfterClose);
         EXPECT_FALSE(panel->IsInputRefused());
         EXPECT_FALSE(panel->IsPowerOn());

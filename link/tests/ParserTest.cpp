@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DecodeTest,
             {1, {"0", "15"}}},
         DecodeCase{
             "BlankDigitIsMinusSixteen", 3, "MD ;", [] { return Plain(&CCadrel::RcvDataMD); }, {1, {"-16"}}},
-        DecodeCase{"MissingDigitIsMinusFortyEight", 3, "DC1;", [] { return Plain(&CCadrel::RcvDataDC); },
+        DecodeCase{"MissingDigitIsMinusFortyEight", 3, "BY1;", [] { return Plain(&CCadrel::RcvDataBY); },
             {1, {"1", "-48"}}},
         DecodeCase{"NumberStopsAtOtherCharacters", 3, "PL050X99;", [] { return Plain(&CCadrel::RcvDataPL); },
             {1, {"50", "0"}}},
@@ -511,9 +511,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, NoticeTest,
         // left, the DC answer's again.
         NoticeCase{"SatelliteControlBand", 3, "DC00;SA1001000;MD4;SA0001000;MD1;",
             {{0x1010, 0, 0}, {0x1044, 0, 0}, {0x1026, 4, 1}, {0x1044, 0, 0}, {0x1026, 1, 0}}},
-        // A control band the radio does not have moves nothing.
-        NoticeCase{"ControlBandOutOfRange", 3, "DC01;DC07;FT1;",
-            {{0x1010, WPARAM{1} << 32, 1}, {0x1010, WPARAM{7} << 32, 1}, {0x101A, 1, 1}}},
+        // A band the radio does not have is a line error: the answer is
+        // dropped and moves nothing.
+        NoticeCase{"ControlBandOutOfRange", 3, "DC01;DC07;DC;DC 0;FT1;",
+            {{0x1010, WPARAM{1} << 32, 1}, {0x101A, 1, 1}}},
+        NoticeCase{"SatelliteBandOutOfRange", 3, "DC01;SA1009000;SA9000000;MD4;",
+            {{0x1010, WPARAM{1} << 32, 1}, {0x1026, 4, 1}}},
         NoticeCase{"ChannelModelOne", 1, "MC 05;", {{0x1025, WPARAM{5} << 32, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -527,6 +530,25 @@ TEST(AnswerBandTest, TheStoredAnswerKeepsTheBandItCameFor)
     EXPECT_EQ(link.AnswerBand("MD"), 0);
     EXPECT_EQ(link.AnswerBand("DC"), 0);
     EXPECT_EQ(link.AnswerBand("FT"), -1) << "none stored";
+}
+
+// An answer naming a band no radio has leaves the stored band answer as the
+// radio last gave it.
+TEST(AnswerBandTest, AnAnswerNamingNoBandLeavesTheStoredOne)
+{
+    for (const char* stray : {"DC99;", "DC;", "DC~~;", "DC 1;", "SA1009000;", "SA~001000;"}) {
+        Probe::Reset(3);
+        Probe::Feed(std::string("DC01;SA0000000;") + stray + "MD3;");
+        UINT ptt = 9, control = 9;
+        EXPECT_EQ(link.RcvDataDC(&ptt, &control), 1) << stray;
+        EXPECT_EQ(control, 1u) << stray;
+        EXPECT_EQ(link.AnswerBand("MD"), 1) << stray;
+        UINT on = 9, channel = 0, pttBand = 0, controlBand = 9, trace = 0, reverse = 0, channelMode = 0;
+        BYTE name[10] = {};
+        EXPECT_EQ(
+            link.RcvDataSA(&on, &channel, &pttBand, &controlBand, &trace, &reverse, &channelMode, name), 1);
+        EXPECT_EQ(on, 0u) << stray;
+    }
 }
 
 TEST(NoticeTest, NoWindowNoNoticeButTheAnswerIsStored)
