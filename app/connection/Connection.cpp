@@ -107,8 +107,9 @@ void CRadioPanelDlg::OnLinkOn()
         SetBusy(0);
         return;
     }
-    // The radio may be another model than the last one: the windows it
-    // lacks close.
+    // The radio may be another model than the last one: the receive scale
+    // takes its form, and the windows it lacks close.
+    SetMeterCaptions(0, 0);
     DestroyWindowsTheRadioLacks();
     m_pCadrel->ConnPS("R", 0);
     UINT power = 0;

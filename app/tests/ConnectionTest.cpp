@@ -860,3 +860,25 @@ TEST_F(ConnectionTest, AConnectionToAnotherRadioShowsNothingOfTheLastOne)
     for (const auto& [id, text] : fresh)
         EXPECT_EQ(afterTheOther.at(id), text) << "control " << id;
 }
+
+// The main S meter's receive scale has the connected radio's form from the
+// connection on, before any change between receive and transmit: first an
+// identity-18 radio, then one of identity 19 on the same port.
+TEST_F(ConnectionTest, TheMainMeterScaleHasTheConnectedRadiosForm)
+{
+    const std::pair<int, const char*> cases[]
+        = {{18, "--1---3---5---7---9--20--40-60dB"}, {19, "--1--3--5--7--9---20---40---60dB"}};
+    for (const auto& [radioIdentity, scale] : cases) {
+        radiosim::SimulatorOptions options;
+        options.identity = radioIdentity;
+        if (panel) {
+            panel->OnLinkOff();
+            PutRadio(options);
+        } else {
+            Start(options);
+        }
+        ConnectAndWaitForRead();
+        EXPECT_EQ(panel->ControlText(IDC_MAIN_METER_SCALE).toStdString(), scale) << radioIdentity;
+        EXPECT_EQ(panel->ControlText(IDC_MAIN_S_LABEL), "S") << radioIdentity;
+    }
+}
