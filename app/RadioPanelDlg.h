@@ -93,6 +93,8 @@ public:
     // The side windows (menus/SideWindows.cpp): each opener refuses what its
     // window cannot serve (power off, P.C.T., special modes).
     void DestroySideWindows();
+    // The windows only the full identity's radio has close on another radio.
+    void DestroyWindowsTheRadioLacks();
     void OpenRadioMenu();
     void OpenMulti();
     void OpenRxFilter();
@@ -456,7 +458,9 @@ protected:
     void ResetOrgItemPos();
     void ResetWindowPos();
 
-    void ResetState(); // connection/StateRead.cpp
+    // The state and the display a connection starts from, as at start-up
+    // (connection/StateRead.cpp).
+    void ResetState();
     // Memory scroll left by CancelModes: a half-typed channel dropped, or
     // the mode ended (connection/StateRead.cpp).
     void LeaveMemoryScroll(UINT control);

@@ -521,9 +521,17 @@ void CMultiDlg::SetBandCode(int bandCode)
 
 void CMultiDlg::SetIdentity(int identity)
 {
-    for (const ListRow& row : kLists)
-        if (row.needsIdentity19)
-            List(row.listId)->setEnabled(identity == kIdentityFull);
+    const bool full = identity == kIdentityFull;
+    for (const ListRow& row : kLists) {
+        if (!row.needsIdentity19)
+            continue;
+        QComboBox* list = List(row.listId);
+        list->setEnabled(full);
+        // A radio without the setting has no value for it: none may stay
+        // from a radio connected before.
+        if (!full)
+            list->setCurrentIndex(-1);
+    }
 }
 
 void CMultiDlg::SetNoiseReduction(int mode)

@@ -107,6 +107,10 @@ void CRadioPanelDlg::OnLinkOn()
         SetBusy(0);
         return;
     }
+    // The radio may be another model than the last one: the receive scale
+    // takes its form, and the windows it lacks close.
+    SetMeterCaptions(0, 0);
+    DestroyWindowsTheRadioLacks();
     m_pCadrel->ConnPS("R", 0);
     UINT power = 0;
     platform::PollUntil([&] { return m_pCadrel->RcvDataPS(&power) == 1; }, Poll::kPowerState);

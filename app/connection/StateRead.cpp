@@ -202,6 +202,9 @@ void CRadioPanelDlg::ResetState()
     ResetInputState();
     ResetMemoryState();
     ResetSatelliteState();
+    // The next connection may be to another radio: nothing shown of this
+    // one may stay where that one reports nothing.
+    ClearDisplay();
 }
 
 int CRadioPanelDlg::RefreshAll()

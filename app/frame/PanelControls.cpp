@@ -10,6 +10,7 @@
 #include "platform/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -289,6 +290,11 @@ void CRadioPanelDlg::ClearDisplay()
     SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_UNITS, IDC_SUB_CH_DOT, IDC_SUB_LOCKOUT,
                         IDC_SUB_CH_LABEL},
         QString());
+    // No radio has told its levels or its steps yet.
+    for (int id : {IDC_BAR_BEAT_CANCEL, IDC_BAR_RF_GAIN, IDC_BAR_AF_MAIN, IDC_BAR_SQL_MAIN, IDC_BAR_AF_SUB,
+             IDC_BAR_SQL_SUB})
+        SetScrollPos(id, 0);
+    Control<QComboBox>(IDC_STEP_LIST)->clear();
 }
 
 void CRadioPanelDlg::ResetOrgItemPos()

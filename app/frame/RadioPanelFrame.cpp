@@ -75,7 +75,6 @@ BOOL CRadioPanelDlg::OnInitDialog()
     m_frame.splash->show();
     InitDialogFont();
     setWindowIcon(m_frame.icon);
-    ResetState();
     m_frame.wheelMsg = platform::RegisterWindowMessage("MSWHEEL_ROLLMSG");
     // The registered wheel message carries the wheel's delta in wParam.
     MapMessage(m_frame.wheelMsg, [this](WPARAM delta, LPARAM) {
@@ -93,7 +92,7 @@ BOOL CRadioPanelDlg::OnInitDialog()
     m_pCadrel = std::make_unique<CCadrel>();
     BindControls();
     InitScrollRanges();
-    ClearDisplay();
+    ResetState();
     Control<QWidget>(IDC_LINK_LAMP_LOWER)->hide();
     Control<QWidget>(IDC_LINK_LAMP)->hide();
     platform::DispatchPendingMessages();

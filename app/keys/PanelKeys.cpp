@@ -555,6 +555,9 @@ struct PanelKeyActions {
         else
             next = processor == 1u ? kComp : swrOrAlc;
         link.ConnRM("W", next);
+        // The radio takes the meter without reporting it: its answer to
+        // the query moves the caption, and the next press starts from it.
+        link.ConnRM("R", 0);
     }
 
     static void Ctcss(Self& d)

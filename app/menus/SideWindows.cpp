@@ -205,6 +205,16 @@ void CRadioPanelDlg::OpenVisualScan()
     YalticView(kDesktop);
 }
 
+void CRadioPanelDlg::DestroyWindowsTheRadioLacks()
+{
+    // Their openers refuse these windows to any other radio.
+    if (m_nModelId == kIdentityFull)
+        return;
+    GlenzaDestroy();
+    RadioAgcDestroy();
+    RadioMgrDestroy();
+}
+
 void CRadioPanelDlg::OpenScanGroup()
 {
     RadioSgrView(kDesktop);

@@ -2,19 +2,28 @@
 // check, the full state read, the keep-alive and its watchdog, closing, and
 // the busy bracket, checked on the exact bytes the radio received.
 #include "app/PanelIds.h"
+#include "app/frame/PanelLayout.h"
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/StaticMeterEx.h"
+#include "features/auto_mode/AutoModeFreqDlg.h"
 #include "features/visual_scan/VisualScanDlg.h"
 #include "features/visual_scan/VisualScanIds.h"
 #include "link/RadioCodes.h"
+#include "multiwin/AgcTimeDlg.h"
+#include "multiwin/MemoryGroupDlg.h"
+#include "multiwin/MultiDlg.h"
+#include "multiwin/MultiIds.h"
 #include "platform/testing/SideWindowCalls.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -200,6 +209,26 @@ const Commands kFullRead18 = {
     "SM;",
     "EX;",
 };
+
+// What the panel shows, by control id: each control's text and whether it
+// is hidden, the bars' positions and the step list's entries and choice.
+std::map<int, std::string> Shown(const TestPanel& panel)
+{
+    std::map<int, std::string> shown;
+    for (const ControlSpec& control : PanelControls()) {
+        const QWidget* widget = panel.GetDlgItem(control.id);
+        std::string text = panel.ControlText(control.id).toStdString();
+        if (const auto* bar = qobject_cast<const QScrollBar*>(widget))
+            text = std::to_string(bar->value());
+        if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < list->count(); ++i)
+                text += list->itemText(i).toStdString() + "|";
+            text += " chosen " + std::to_string(list->currentIndex());
+        }
+        shown[control.id] = text + (widget->isHidden() ? " hidden" : "");
+    }
+    return shown;
+}
 
 class ConnectionTest : public PanelLinkTest {
 protected:
@@ -774,5 +803,82 @@ TEST_F(ConnectionTest, AFullReadEndsWhenTheLinkClosesOrTheRadioGoesOff)
         WaitForReadEnd();
         EXPECT_EQ(Count(sim->ReceivedCommands(), "SB;"), 1);
         TearDown();
+    }
+}
+
+// Connected to a radio of identity 19 with windows only it has open, the
+// operator switches the link off, puts a radio of identity 18 on the port
+// and switches it on again. The panel then shows what a fresh start on that
+// radio shows, and nothing of the first radio (its marks, step list and sub
+// levels); the windows the second radio lacks close, and MULTI shows no
+// value in the lists it greys.
+TEST_F(ConnectionTest, AConnectionToAnotherRadioShowsNothingOfTheLastOne)
+{
+    radiosim::SimulatorOptions radio19, radio18;
+    radio19.still = radio18.still = true;
+    radio18.identity = 18;
+    Start(radio19);
+    for (const char* level : {"AG1100;", "SQ1050;"})
+        ASSERT_TRUE(sim->Operate(level));
+    ConnectAndWaitForRead();
+    ASSERT_EQ(static_cast<QScrollBar*>(panel->GetDlgItem(IDC_BAR_AF_SUB))->value(), 100);
+    ASSERT_EQ(static_cast<QScrollBar*>(panel->GetDlgItem(IDC_BAR_SQL_SUB))->value(), 50);
+    for (int menu : {ID_RADIO_MULTI, ID_RADIO_AGC, ID_MODE_AUTO_MODE_FREQ, ID_MEMORY_M_GROUP})
+        panel->OnMenuCommand(menu);
+    HandleAnswersSoFar();
+    using testing_env::FindTopLevel;
+    ASSERT_NE(FindTopLevel<CAgcTimeDlg>(), nullptr);
+    ASSERT_NE(FindTopLevel<CAutoModeFreqDlg>(), nullptr);
+    ASSERT_NE(FindTopLevel<CMemoryGroupDlg>(), nullptr);
+    auto* multi = FindTopLevel<CMultiDlg>();
+    ASSERT_NE(multi, nullptr);
+    ASSERT_GE(multi->Item<QComboBox>(IDC_MLT_NL)->currentIndex(), 0);
+
+    panel->OnLinkOff();
+    PutRadio(radio18);
+    ConnectAndWaitForRead();
+    EXPECT_EQ(FindTopLevel<CAgcTimeDlg>(), nullptr);
+    EXPECT_EQ(FindTopLevel<CAutoModeFreqDlg>(), nullptr);
+    EXPECT_EQ(FindTopLevel<CMemoryGroupDlg>(), nullptr);
+    ASSERT_EQ(FindTopLevel<CMultiDlg>(), multi);
+    int greyed = 0;
+    for (QComboBox* list : multi->findChildren<QComboBox*>()) {
+        if (list->isEnabled())
+            continue;
+        ++greyed;
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    }
+    EXPECT_GT(greyed, 0);
+    const auto afterTheOther = Shown(*panel);
+
+    panel->DestroySideWindows();
+    panel->DestroyWindow();
+    panel.reset();
+    Start(radio18);
+    ConnectAndWaitForRead();
+    const auto fresh = Shown(*panel);
+    for (const auto& [id, text] : fresh)
+        EXPECT_EQ(afterTheOther.at(id), text) << "control " << id;
+}
+
+// The main S meter's receive scale has the connected radio's form from the
+// connection on, before any change between receive and transmit: first an
+// identity-18 radio, then one of identity 19 on the same port.
+TEST_F(ConnectionTest, TheMainMeterScaleHasTheConnectedRadiosForm)
+{
+    const std::pair<int, const char*> cases[]
+        = {{18, "--1---3---5---7---9--20--40-60dB"}, {19, "--1--3--5--7--9---20---40---60dB"}};
+    for (const auto& [radioIdentity, scale] : cases) {
+        radiosim::SimulatorOptions options;
+        options.identity = radioIdentity;
+        if (panel) {
+            panel->OnLinkOff();
+            PutRadio(options);
+        } else {
+            Start(options);
+        }
+        ConnectAndWaitForRead();
+        EXPECT_EQ(panel->ControlText(IDC_MAIN_METER_SCALE).toStdString(), scale) << radioIdentity;
+        EXPECT_EQ(panel->ControlText(IDC_MAIN_S_LABEL), "S") << radioIdentity;
     }
 }

@@ -421,6 +421,42 @@ TEST_F(PanelKeysTest, MeterShiftToneAndTfSetRules)
     panel->m_display.onAir[0] = FALSE;
 }
 
+// METER on a radio that takes the meter without reporting it: after each
+// press the caption names the meter the radio is on, and the next press
+// moves on from that meter.
+TEST_F(PanelKeysTest, MeterCaptionFollowsTheMeterTheRadioIsOn)
+{
+    static const char* const kCaptions[] = {"", "SWR", "COMP", "ALC"};
+    for (int radioIdentity : {18, 19}) {
+        SCOPED_TRACE(radioIdentity);
+        radiosim::SimulatorOptions options;
+        options.identity = radioIdentity;
+        if (panel) {
+            panel->OnLinkOff();
+            PutRadio(options);
+        } else {
+            Start(options);
+        }
+        ConnectAndWaitForRead();
+        Commands sets;
+        for (int press = 0; press < 3; ++press) {
+            sim->ClearTranscript();
+            Click(IDC_METER);
+            HandleAnswersSoFar();
+            const Commands sent = Received({"RM"}, false);
+            sets.insert(sets.end(), sent.begin(), sent.end());
+            const std::string on = sim->Query("RM;");
+            ASSERT_GE(on.size(), 3u);
+            const int type = on[2] - '0';
+            ASSERT_TRUE(type >= 1 && type <= 3) << on;
+            EXPECT_EQ(panel->ControlText(IDC_THIRD_CAPTION).toStdString(), kCaptions[type]) << on;
+        }
+        ASSERT_EQ(sets.size(), 3u) << Join(sets);
+        EXPECT_NE(sets[0], sets[1]) << Join(sets);
+        EXPECT_NE(sets[1], sets[2]) << Join(sets);
+    }
+}
+
 TEST_F(PanelKeysTest, StepKeysWithAndWithoutRitXit)
 {
     ConnectAndRead();

@@ -97,15 +97,23 @@ protected:
     // Starts the simulator as port 1 at the baud rate, and the panel.
     void Start(radiosim::SimulatorOptions options = {}, int baud = 9600)
     {
-        identity = options.identity;
-        sim = std::make_unique<radiosim::Simulator>(options);
-        port = std::make_unique<testing_env::ProgramPort>(sim->SlavePath(), baud);
+        PutRadio(options, baud);
         platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& box) {
             boxes.push_back(box.text.toStdString());
             return IDOK;
         });
         panel = std::make_unique<TestPanel>();
         panel->CreateModeless();
+    }
+
+    // Puts a radio on port 1, in place of the one there (as an operator
+    // swapping transceivers on the cable while the link is closed).
+    void PutRadio(const radiosim::SimulatorOptions& options, int baud = 9600)
+    {
+        identity = options.identity;
+        port.reset();
+        sim = std::make_unique<radiosim::Simulator>(options);
+        port = std::make_unique<testing_env::ProgramPort>(sim->SlavePath(), baud);
     }
 
     // Presses CONTROL and waits until the panel has ended its full read.

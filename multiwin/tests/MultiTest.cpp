@@ -290,11 +290,17 @@ TEST_F(MultiTest, AnswersSelectEntriesAlsoWhileHidden)
 TEST_F(MultiTest, IdentityEnablesNineLists)
 {
     Open(2);
+    // Values a radio connected before showed.
+    for (QComboBox* list : Window()->findChildren<QComboBox*>())
+        list->setCurrentIndex(0);
     KavrelMsgID(18);
     std::vector<int> disabled;
-    for (QComboBox* list : Window()->findChildren<QComboBox*>())
+    for (QComboBox* list : Window()->findChildren<QComboBox*>()) {
+        // A greyed list shows no value; the others keep theirs.
+        EXPECT_EQ(list->currentIndex(), list->isEnabled() ? 0 : -1) << list->objectName().toStdString();
         if (!list->isEnabled())
             disabled.push_back(list->objectName().toInt());
+    }
     std::sort(disabled.begin(), disabled.end());
     EXPECT_EQ(disabled,
         (std::vector<int>{IDC_MLT_PL_OUT, IDC_MLT_PL_IN, IDC_MLT_RL, IDC_MLT_AL, IDC_MLT_NL, IDC_MLT_QC,
