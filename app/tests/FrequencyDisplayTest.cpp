@@ -281,6 +281,49 @@ TEST_F(FrequencyDisplayTest, TransverterOffsetFromTheProfile)
     EXPECT_EQ(MainDigits(), "   28100000");
 }
 
+// With the transverter on, the operator types the frequency the display
+// shows, on either band: the radio gets it less the band's offset, and the
+// display then shows what was typed. A frequency below the offset is no
+// frequency of the radio's and is not sent.
+TEST_F(FrequencyDisplayTest, KeypadEntryWithTheTransverterOnTypesTheShownFrequency)
+{
+    platform::WriteProfileString("Setting", "TransFreqMain", "116000000");
+    platform::WriteProfileString("Setting", "TransFreqSub", "1152000000");
+    Connect();
+    ASSERT_TRUE(sim->Operate("EX02500001;"));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_display.transverter); }));
+    HandleAnswersSoFar();
+    const auto frequencySets = [&] {
+        Commands sets;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+            if (command.size() > 3)
+                sets.push_back(command);
+        return sets;
+    };
+    sim->ClearTranscript();
+    TypeKeypad("E144.2E");
+    EXPECT_EQ(frequencySets(), Commands({"FA00028200000;"}));
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "  144200000"; })) << MainDigits();
+    sim->ClearTranscript();
+    TypeKeypad("E28.2E");
+    EXPECT_EQ(frequencySets(), Commands());
+    EXPECT_EQ(MainDigits(), "  144200000");
+
+    ASSERT_TRUE(sim->Operate("SB1;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(sim->Operate("DC01;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+    HandleAnswersSoFar();
+    sim->ClearTranscript();
+    TypeKeypad("E1296.2E");
+    EXPECT_EQ(frequencySets(), Commands({"FC00144200000;"}));
+    EXPECT_TRUE(Shows([&] { return SubDigits() == " 1296200000"; })) << SubDigits();
+
+    for (const char* entry : {"TransFreqMain", "TransFreqSub"})
+        platform::WriteProfileString("Setting", entry, "0");
+}
+
 TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)
 {
     Connect();
@@ -518,8 +561,8 @@ TEST_F(FrequencyDisplayTest, SplitToMemoryWithTheSubReceiverOnShowsTheSubReceive
 TEST_F(FrequencyDisplayTest, TransmittingOnMemoryShowsTheChannelsTransmitFrequency)
 {
     Connect();
-    const std::string fields = std::string("2") + "0" + "0" + "00" + "00" + "000" + "0" + "0" + "000000000"
-        + "00" + "0" + ";";
+    const std::string fields
+        = std::string("2") + "0" + "0" + "00" + "00" + "000" + "0" + "0" + "000000000" + "00" + "0" + ";";
     ASSERT_TRUE(sim->Operate("MW0012" + std::string("00014500000") + fields));
     ASSERT_TRUE(sim->Operate("MW1012" + std::string("00014550000") + fields));
     ASSERT_TRUE(sim->Operate("MC012;"));
