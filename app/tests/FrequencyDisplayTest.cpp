@@ -324,6 +324,55 @@ TEST_F(FrequencyDisplayTest, KeypadEntryWithTheTransverterOnTypesTheShownFrequen
         platform::WriteProfileString("Setting", entry, "0");
 }
 
+// A frequency typed outside the radio's ranges reaches the radio, which
+// refuses it: the display then shows the frequency the radio holds, not the
+// one typed, on either band.
+TEST_F(FrequencyDisplayTest, AFrequencyTheRadioRefusesIsNotShown)
+{
+    Connect();
+    sim->SetFrequency('A', 14'195'000);
+    HandleAnswersSoFar();
+    ASSERT_TRUE(Shows([&] { return MainDigits() == "   14195000"; })) << MainDigits();
+    const struct {
+        const char* keys;
+        const char* sent;
+    } mainCases[] = {
+        {"E100.E", "FA00100000000;"},
+        {"E0.01E", "FA00000010000;"},
+        {"E1234567890", "FA12345678900;"},
+    };
+    for (const auto& c : mainCases) {
+        SCOPED_TRACE(c.keys);
+        radiosim::ExpectRefusal(c.sent);
+        sim->ClearTranscript();
+        TypeKeypad(c.keys);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA"}), Commands({c.sent}));
+        EXPECT_EQ(MainDigits(), "   14195000");
+        EXPECT_EQ(sim->Frequency('A'), 14'195'000);
+    }
+
+    ASSERT_TRUE(sim->Operate("SB1;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(sim->Operate("DC01;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+    sim->SetFrequency('C', 145'500'000);
+    HandleAnswersSoFar();
+    ASSERT_TRUE(Shows([&] { return SubDigits() == "  145500000"; })) << SubDigits();
+    const struct {
+        const char* keys;
+        const char* sent;
+    } subCases[] = {{"E50.E", "FC00050000000;"}, {"E1200.E", "FC01200000000;"}};
+    for (const auto& c : subCases) {
+        SCOPED_TRACE(c.keys);
+        radiosim::ExpectRefusal(c.sent);
+        sim->ClearTranscript();
+        TypeKeypad(c.keys);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"FC"}), Commands({c.sent}));
+        EXPECT_EQ(SubDigits(), "  145500000");
+    }
+}
+
 TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)
 {
     Connect();

@@ -304,6 +304,8 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
         // ENT without digits commits nothing.
         {"EE", {}},
     };
+    // 7.1 GHz is beyond the radio's range: it refuses the frequency.
+    radiosim::ExpectRefusal("FA71000000000;");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         sim->ClearTranscript();
