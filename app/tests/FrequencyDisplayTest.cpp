@@ -373,6 +373,31 @@ TEST_F(FrequencyDisplayTest, AFrequencyTheRadioRefusesIsNotShown)
     }
 }
 
+// The RIT offset shown is the radio's after a reconnect with the sub band in
+// control: on the main display, and on the sub display once the main band
+// is in control again.
+TEST_F(FrequencyDisplayTest, TheRitOffsetSurvivesAReconnectWithTheSubBandInControl)
+{
+    ASSERT_NO_FATAL_FAILURE(ConnectWithTheSubBandInControl());
+    ASSERT_TRUE(sim->Operate("DC00;"));
+    sim->SetFrequency('A', 144'300'000);
+    ASSERT_TRUE(sim->Operate("RT1;"));
+    ASSERT_TRUE(sim->Operate("RU00120;"));
+    ASSERT_TRUE(sim->Operate("DC01;"));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(Shows([&] { return MainDigits() == "  144301200"; })) << MainDigits();
+
+    panel->OnLinkOff();
+    ASSERT_FALSE(panel->IsLinkOpen());
+    ConnectAndWaitForRead();
+    ASSERT_EQ(panel->GetControlBand(), 1u);
+    EXPECT_EQ(MainDigits(), "  144301200");
+    ASSERT_TRUE(sim->Operate("DC00;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 0; }));
+    HandleAnswersSoFar();
+    EXPECT_EQ(SubDigits(), "   01200   ");
+}
+
 TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)
 {
     Connect();
