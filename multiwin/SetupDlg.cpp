@@ -3,6 +3,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "link/RadioCodes.h"
+#include "multiwin/LinkSettings.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -22,11 +23,12 @@ const platform::SideWindowSpec kSpec = {IDD_SETUP, "Setup", QSize(341, 291), "Se
 
 constexpr const char* kSection = "Setting";
 constexpr int kDigits = CFrequencyBox::kDigits;
-constexpr int kPorts = 20;
-constexpr int kDefaultPort = 1;
-constexpr int kBaudRates[] = {4800, 9600, 19200, 38400, 57600};
+using link_settings::kBaudRates;
+using link_settings::kDefaultPort;
+using link_settings::kPorts;
 constexpr const char* kBaudTexts[] = {"    4800bps", "    9600bps", "  19200bps", "  38400bps", "  57600bps"};
-constexpr int kDefaultBaudIndex = 1; // 9600
+constexpr int kDefaultBaudIndex = 1;
+static_assert(kBaudRates[kDefaultBaudIndex] == link_settings::kDefaultBaud);
 constexpr int kDialWaits = 10;
 constexpr int kDefaultDialWait = 5;
 // The typed digits "." right-aligns as the megahertz part.
@@ -232,10 +234,8 @@ void CSetupDlg::InitCombo()
 
 void CSetupDlg::LoadSettings()
 {
-    const int port = platform::GetProfileInt(kSection, "PortNo", kDefaultPort);
-    m_pPort->setCurrentIndex(port == 0 ? 0 : port >= 1 && port <= kPorts ? port - 1 : -1);
-    m_pBaud->setCurrentIndex(
-        IndexOfBaud(platform::GetProfileInt(kSection, "Baud", kBaudRates[kDefaultBaudIndex])));
+    m_pPort->setCurrentIndex(link_settings::ReadPort() - 1);
+    m_pBaud->setCurrentIndex(IndexOfBaud(link_settings::ReadBaud()));
     if (platform::GetProfileString(kSection, "DialWait").isEmpty())
         platform::WriteProfileInt(kSection, "DialWait", kDefaultDialWait);
     const int wait = platform::GetProfileInt(kSection, "DialWait", kDefaultDialWait);
