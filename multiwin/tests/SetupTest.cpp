@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -153,6 +155,43 @@ TEST_F(SetupTest, PortListShowsThePortThePanelConnectsTo)
         EXPECT_EQ(Item<QComboBox>(IDC_SET_PORT)->currentText(), c.shown);
         FennicDestroy();
     }
+}
+
+// A folder in the profile's place for the test's time: nothing can be read
+// or written there.
+class UnwritableProfile {
+public:
+    UnwritableProfile()
+    {
+        QFile::rename(path_, aside_);
+        created_ = QDir().mkdir(path_);
+    }
+    ~UnwritableProfile()
+    {
+        QDir().rmdir(path_);
+        QFile::rename(aside_, path_);
+    }
+    bool Created() const { return created_; }
+
+private:
+    const QString path_ = platform::ConfigFolder() + "/VORNATH/ORVANE-5.ini";
+    const QString aside_ = path_ + ".aside";
+    bool created_ = false;
+};
+
+// OK with a profile that cannot be written says so, once, however many
+// settings were lost.
+TEST_F(SetupTest, OkSaysOnceThatTheSettingsCouldNotBeSaved)
+{
+    UnwritableProfile unwritable;
+    ASSERT_TRUE(unwritable.Created());
+    Open();
+    Click(IDC_SET_DIGITS[transverter::kMain][4], Qt::RightButton);
+    Click(IDC_SET_DIGITS[transverter::kSub][4], Qt::RightButton);
+    Click(IDC_SET_OK);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(questions_[0].text, "The settings could not be saved.");
+    EXPECT_EQ(line_.Written(), Commands{}) << "no offset changed";
 }
 
 TEST_F(SetupTest, DigitClicksStayWithinElevenDigits)
