@@ -4,6 +4,7 @@
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
+#include "platform/testing/UnreadableProfile.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -396,6 +397,33 @@ TEST_F(FrequencyDisplayTest, TheRitOffsetSurvivesAReconnectWithTheSubBandInContr
     ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 0; }));
     HandleAnswersSoFar();
     EXPECT_EQ(SubDigits(), "   01200   ");
+}
+
+// The TRANS mark shows only while the profile's offsets are in use: with a
+// profile that cannot be read the displays add none, and the mark says so.
+TEST_F(FrequencyDisplayTest, TheTransMarkFollowsTheOffsetsInUse)
+{
+    platform::WriteProfileString("Setting", "TransFreqMain", "116000000");
+    Connect();
+    sim->SetFrequency('A', 14'195'000);
+    HandleAnswersSoFar();
+    {
+        testing_env::UnreadableProfile unreadable;
+        ASSERT_TRUE(unreadable.Created());
+        ASSERT_TRUE(sim->Operate("EX02500001;"));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_display.transverter); }));
+        HandleAnswersSoFar();
+        EXPECT_EQ(Text(IDC_MARK_TRANS).toStdString(), "");
+        EXPECT_EQ(MainDigits(), "   14195000");
+        ASSERT_TRUE(sim->Operate("EX02500000;"));
+        ASSERT_TRUE(RunUntil([&] { return !panel->m_display.transverter; }));
+    }
+    ASSERT_TRUE(sim->Operate("EX02500001;"));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_display.transverter); }));
+    HandleAnswersSoFar();
+    EXPECT_EQ(Text(IDC_MARK_TRANS).toStdString(), "TRANS");
+    EXPECT_EQ(MainDigits(), "  130195000");
+    platform::WriteProfileString("Setting", "TransFreqMain", "0");
 }
 
 TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)

@@ -7,13 +7,12 @@
 #include "multiwin/tests/SimulatedLink.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/UnreadableProfile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -157,33 +156,11 @@ TEST_F(SetupTest, PortListShowsThePortThePanelConnectsTo)
     }
 }
 
-// A folder in the profile's place for the test's time: nothing can be read
-// or written there.
-class UnwritableProfile {
-public:
-    UnwritableProfile()
-    {
-        QFile::rename(path_, aside_);
-        created_ = QDir().mkdir(path_);
-    }
-    ~UnwritableProfile()
-    {
-        QDir().rmdir(path_);
-        QFile::rename(aside_, path_);
-    }
-    bool Created() const { return created_; }
-
-private:
-    const QString path_ = platform::ConfigFolder() + "/VORNATH/ORVANE-5.ini";
-    const QString aside_ = path_ + ".aside";
-    bool created_ = false;
-};
-
 // OK with a profile that cannot be written says so, once, however many
 // settings were lost.
 TEST_F(SetupTest, OkSaysOnceThatTheSettingsCouldNotBeSaved)
 {
-    UnwritableProfile unwritable;
+    testing_env::UnreadableProfile unwritable;
     ASSERT_TRUE(unwritable.Created());
     Open();
     Click(IDC_SET_DIGITS[transverter::kMain][4], Qt::RightButton);
