@@ -243,8 +243,7 @@ void CRadioPanelDlg::EndBusyLook()
     // A signal that came while busy ends the window once control is back in
     // its event loop; a busy section that goes on finds it busy again.
     if (m_frame.ending)
-        QMetaObject::invokeMethod(
-            this, [this] { ExitIfEnding(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { ExitIfEnding(); }, Qt::QueuedConnection);
 }
 
 CRadioPanelDlg::RadioTie CRadioPanelDlg::TieToRadio() const

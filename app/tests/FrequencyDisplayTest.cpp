@@ -663,8 +663,8 @@ TEST_F(FrequencyDisplayTest, SplitToMemoryWithTheSubReceiverOnShowsTheSubReceive
 TEST_F(FrequencyDisplayTest, TransmittingOnMemoryShowsTheChannelsTransmitFrequency)
 {
     Connect();
-    const std::string fields
-        = std::string("2") + "0" + "0" + "00" + "00" + "000" + "0" + "0" + "000000000" + "00" + "0" + ";";
+    const std::string fields = std::string("2") + "0" + "0" + "00" + "00" + "000" + "0" + "0" + "000000000"
+        + "00" + "0" + ";";
     ASSERT_TRUE(sim->Operate("MW0012" + std::string("00014500000") + fields));
     ASSERT_TRUE(sim->Operate("MW1012" + std::string("00014550000") + fields));
     ASSERT_TRUE(sim->Operate("MC012;"));

@@ -49,7 +49,7 @@ class ModeFor {
 public:
     ModeFor(const QString& path, mode_t mode) : path_(QFile::encodeName(path))
     {
-        struct stat info { };
+        struct stat info {};
         EXPECT_EQ(::stat(path_.constData(), &info), 0) << path_.constData();
         old_ = info.st_mode & 07777;
         EXPECT_EQ(::chmod(path_.constData(), mode), 0) << path_.constData();
@@ -143,9 +143,7 @@ TEST(ProfileTest, ReadsTheValuesQSettingsWrote)
         {"KeyMem", "Mem2", " leading and trailing "},
         {"KeyMem", "Mem3", "@home"},
         {"KeyMem", "Mem4", QString::fromUtf8("tab\there, line\nend, back\\slash, \xc3\xbc\xe2\x82\xac")},
-        {"KeyMem", "Mem5",
-            QString("\x01"
-                    "A")},
+        {"KeyMem", "Mem5", QString("\x01" "A")},
         {"KeyMem", "Mem6", ""},
         {"File Path", "Keying Log File Path", "/home/op/logs"},
     };
@@ -212,7 +210,7 @@ TEST(ProfileTest, AWriteReplacesTheFileAndKeepsItsModeAndLink)
 
     EXPECT_TRUE(QFileInfo(ProfilePath()).isSymLink());
     EXPECT_EQ(GetProfileString("WindowPos", "Main"), "0010000200");
-    struct stat info { };
+    struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     EXPECT_EQ(QDir(ConfigFolder() + "/elsewhere").entryList(QDir::Files | QDir::Hidden),
@@ -231,7 +229,7 @@ TEST(ProfileTest, AnUnreadableProfileIsNeverReplaced)
     const QByteArray before = ReadFile(ProfilePath());
     ASSERT_FALSE(before.isEmpty());
     const auto modeOf = [](const QString& path) {
-        struct stat info { };
+        struct stat info {};
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
         return info.st_mode & 07777;
     };
@@ -263,8 +261,8 @@ TEST(ProfileTest, AnUnreadableProfileIsNeverReplaced)
         }
         EXPECT_EQ(ReadFile(ProfilePath()), before);
         EXPECT_EQ(modeOf(ProfilePath()), modeBefore);
-        EXPECT_EQ(
-            QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"ORVANE-5.ini"});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{"ORVANE-5.ini"});
     }
     EXPECT_TRUE(ProfileReadable());
     EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 3);
@@ -295,7 +293,7 @@ TEST(ProfileTest, AProfileThatIsNoRegularFileGivesDefaultsAndIsNeverReplaced)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.make());
-        struct stat before { };
+        struct stat before {};
         ASSERT_EQ(::lstat(path.constData(), &before), 0);
 
         auto reads = std::async(std::launch::async, [name = c.name] {
@@ -313,13 +311,12 @@ TEST(ProfileTest, AProfileThatIsNoRegularFileGivesDefaultsAndIsNeverReplaced)
             ::close(writer);
         }
 
-        struct stat after { };
+        struct stat after {};
         ASSERT_EQ(::lstat(path.constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_rdev, before.st_rdev);
-        EXPECT_EQ(
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList{"ORVANE-5.ini"});
         ASSERT_EQ(std::remove(path.constData()), 0);
     }

@@ -519,8 +519,7 @@ TEST(RadioSets, NoSetFormOfTheTableIsAnswered)
             const radiosim::Record values = layout->Defaults();
             const std::string command = letters + layout->Format(values) + ";";
             // A set text that is also the query's is answered as the query.
-            if (spec.query
-                && command == letters + layout->FormatRange(values, layout->QueryFieldCount()) + ";")
+            if (spec.query && command == letters + layout->FormatRange(values, layout->QueryFieldCount()) + ";")
                 continue;
             SCOPED_TRACE(command + " on identity " + std::to_string(identity));
             Radio radio(RadioOptions{identity, true});
@@ -541,8 +540,8 @@ TEST(RadioLine, RefusedCommandsAreMarkedInWhatWasReceived)
     std::vector<std::pair<std::string, bool>> received;
     for (const auto& item : radio.TakeReceived())
         received.emplace_back(item.text, item.refused);
-    const std::vector<std::pair<std::string, bool>> expected
-        = {{"FA;", false}, {"ZZ1;", true}, {"MD3;", false}, {"ID5;", true}};
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"FA;", false}, {"ZZ1;", true}, {"MD3;", false}, {"ID5;", true}};
     EXPECT_EQ(received, expected);
 }
 
