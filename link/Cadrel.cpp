@@ -61,6 +61,17 @@ std::int64_t WholeSeconds()
     return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The open error names the port tried, without the device prefix.
+QString OpenErrorText(const char* port)
+{
+    const QString prefix = "\\\\.\\";
+    QString name = QString::fromLatin1(port ? port : "");
+    if (name.startsWith(prefix))
+        name.remove(0, prefix.size());
+    return name.isEmpty() ? QString("Error opening COM port")
+                          : QString("Error opening COM port %1").arg(name);
+}
+
 } // namespace
 
 int CCadrel::Conn(const char* modelName, const char* port, UINT baud, const char* parity, UINT dataBits,
@@ -76,7 +87,7 @@ int CCadrel::Conn(const char* modelName, const char* port, UINT baud, const char
     }
     if (port == nullptr || !link.port.Open(port)) {
         link.connected = false;
-        platform::MessageBox(nullptr, "Error opening COM port");
+        platform::MessageBox(nullptr, OpenErrorText(port));
         return 0;
     }
     // Another radio may be at the other end now: until it names itself, no

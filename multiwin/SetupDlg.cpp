@@ -3,6 +3,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "link/RadioCodes.h"
+#include "multiwin/LinkSettings.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -22,12 +23,14 @@ const platform::SideWindowSpec kSpec = {IDD_SETUP, "Setup", QSize(341, 291), "Se
 
 constexpr const char* kSection = "Setting";
 constexpr int kDigits = CFrequencyBox::kDigits;
-constexpr int kPorts = 20;
-constexpr int kDefaultPort = 1;
-constexpr int kBaudRates[] = {4800, 9600, 19200, 38400, 57600};
+using link_settings::kBaudRates;
+using link_settings::kDefaultPort;
+using link_settings::kPorts;
 constexpr const char* kBaudTexts[] = {"    4800bps", "    9600bps", "  19200bps", "  38400bps", "  57600bps"};
-constexpr int kDefaultBaudIndex = 1; // 9600
+constexpr int kDefaultBaudIndex = 1;
+static_assert(kBaudRates[kDefaultBaudIndex] == link_settings::kDefaultBaud);
 constexpr int kDialWaits = 10;
+constexpr const char* kNotSavedText = "The settings could not be saved.";
 constexpr int kDefaultDialWait = 5;
 // The typed digits "." right-aligns as the megahertz part.
 constexpr int kMegahertzDigits = 5;
@@ -232,10 +235,8 @@ void CSetupDlg::InitCombo()
 
 void CSetupDlg::LoadSettings()
 {
-    const int port = platform::GetProfileInt(kSection, "PortNo", kDefaultPort);
-    m_pPort->setCurrentIndex(port == 0 ? 0 : port >= 1 && port <= kPorts ? port - 1 : -1);
-    m_pBaud->setCurrentIndex(
-        IndexOfBaud(platform::GetProfileInt(kSection, "Baud", kBaudRates[kDefaultBaudIndex])));
+    m_pPort->setCurrentIndex(link_settings::ReadPort() - 1);
+    m_pBaud->setCurrentIndex(IndexOfBaud(link_settings::ReadBaud()));
     if (platform::GetProfileString(kSection, "DialWait").isEmpty())
         platform::WriteProfileInt(kSection, "DialWait", kDefaultDialWait);
     const int wait = platform::GetProfileInt(kSection, "DialWait", kDefaultDialWait);
@@ -248,12 +249,13 @@ void CSetupDlg::LoadSettings()
 void CSetupDlg::SaveSettings()
 {
     const int port = m_pPort->currentIndex();
-    platform::WriteProfileInt(kSection, "PortNo", port >= 0 ? port + 1 : kDefaultPort);
+    bool saved = platform::WriteProfileInt(kSection, "PortNo", port >= 0 ? port + 1 : kDefaultPort);
     const int baud = m_pBaud->currentIndex();
-    platform::WriteProfileInt(kSection, "Baud", kBaudRates[baud >= 0 ? baud : kDefaultBaudIndex]);
+    saved = platform::WriteProfileInt(kSection, "Baud", kBaudRates[baud >= 0 ? baud : kDefaultBaudIndex])
+        && saved;
     // A dial wait the list could not show stays as the profile has it.
     if (m_pDialWait->currentIndex() >= 0)
-        platform::WriteProfileInt(kSection, "DialWait", m_pDialWait->currentIndex());
+        saved = platform::WriteProfileInt(kSection, "DialWait", m_pDialWait->currentIndex()) && saved;
     bool changed = false;
     for (int row = 0; row < kRows; ++row) {
         const char* entry = transverter::kProfileEntries[row];
@@ -261,9 +263,14 @@ void CSetupDlg::SaveSettings()
         // Values are compared, so a stored "0" and 0 are the same.
         if (hertz == transverter::ReadHertz(entry))
             continue;
-        transverter::WriteHertz(entry, hertz);
-        changed = true;
+        if (transverter::WriteHertz(entry, hertz))
+            changed = true;
+        else
+            saved = false;
     }
+    // One notice for however many settings were lost.
+    if (!saved)
+        platform::MessageBox(this, kNotSavedText, "ORVANE-5", platform::MB_OK | platform::MB_ICONWARNING);
     // The radio's answer makes the main window show its frequencies with the new offsets.
     if (changed)
         m_pCadrel->ConnEX("R", kMenuTransverter, 0, 0, 0, reinterpret_cast<const BYTE*>(""));

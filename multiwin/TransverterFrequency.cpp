@@ -37,9 +37,9 @@ std::int64_t ReadHertz(const char* entry)
     return ParseHertz(platform::GetProfileString(kSection, entry, "0").toStdString());
 }
 
-void WriteHertz(const char* entry, std::int64_t hertz)
+bool WriteHertz(const char* entry, std::int64_t hertz)
 {
-    platform::WriteProfileString(kSection, entry, QString::number(hertz).rightJustified(kDigits, '0'));
+    return platform::WriteProfileString(kSection, entry, QString::number(hertz).rightJustified(kDigits, '0'));
 }
 
 } // namespace transverter

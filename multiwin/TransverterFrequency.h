@@ -22,7 +22,8 @@ constexpr std::array<const char*, kRows> kProfileEntries
 std::int64_t ParseHertz(std::string_view text);
 // The entry's value in the profile; missing: 0.
 std::int64_t ReadHertz(const char* entry);
-// Writes the value as eleven digits with leading zeros.
-void WriteHertz(const char* entry, std::int64_t hertz);
+// Writes the value as eleven digits with leading zeros; false when the
+// profile could not be written.
+bool WriteHertz(const char* entry, std::int64_t hertz);
 
 } // namespace transverter

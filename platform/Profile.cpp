@@ -75,6 +75,12 @@ bool WriteProfileString(const QString& section, const QString& entry, const QStr
     return (changed == *old && QFile::exists(ProfilePath())) || ReplaceProfile(changed);
 }
 
+bool ProfileReadable()
+{
+    std::lock_guard lock(ProfileMutex());
+    return ReadProfile().has_value();
+}
+
 QString ConfigFolder()
 {
     const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");

@@ -16,6 +16,10 @@ QString GetProfileString(
 bool WriteProfileInt(const QString& section, const QString& entry, int value);
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
 
+// False when a profile is there but cannot be read: its values are then
+// the defaults, not the ones the operator saved.
+bool ProfileReadable();
+
 // The configuration folder the profile and the port links live in.
 QString ConfigFolder();
 

@@ -6,7 +6,7 @@
 #include "controls/StaticLEDEx.h"
 #include "features/terminal/Quindle.h"
 #include "link/RadioCodes.h"
-#include "platform/Profile.h"
+#include "multiwin/LinkSettings.h"
 #include "platform/Time.h"
 
 #include <QAbstractButton>
@@ -52,8 +52,8 @@ void CRadioPanelDlg::ShowControlPicture(bool linkOpen)
 
 int CRadioPanelDlg::OpenLink(int clear)
 {
-    const int port = platform::GetProfileInt("Setting", "PortNo", 1);
-    m_link.baud = static_cast<UINT>(platform::GetProfileInt("Setting", "Baud", 9600));
+    const int port = link_settings::ReadPort();
+    m_link.baud = static_cast<UINT>(link_settings::ReadBaud());
     const QByteArray device = QString::asprintf("\\\\.\\COM%d", port).toLatin1();
     const UINT stopBits = m_link.baud == 4800 ? 2 : 1;
     m_link.watchdog = 0;

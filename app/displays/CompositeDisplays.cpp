@@ -68,6 +68,12 @@ void CRadioPanelDlg::DispIF(const BandStatus& s)
         DispMC(s.bank, s.channel, control);
         if (s.scan != 0)
             DispMD(s.mode, control);
+        // The RIT offset is the radio's whichever band is in control: after a
+        // full read the main display takes it again.
+        const bool offsetChanged = s.offset != m_nRitOffset;
+        takeOffset();
+        if (offsetChanged && IsRitOn() && !m_display.onAir[0] && !m_memory.cleared)
+            DispMainFreq(m_nMainFreq + m_nRitOffset);
     } else {
         StoreMainStatus(hertz, s.split == 1, ptt);
         const bool add = ((s.rit == 1 && s.transmitting == 0 && !m_display.tfSet)

@@ -114,7 +114,11 @@ void CRadioPanelDlg::DispMainFreq(std::int64_t hertz)
     // While the keypad types a frequency it owns the main digits.
     if (m_keypad.on && !m_bMemScroll && control == 0 && m_bPowerOn)
         return;
-    std::int64_t shown = hertz + TransverterOffset(0, hertz, control);
+    // No frequency (an empty channel, a cleared one) shows blank, without
+    // the transverter offset, as on the sub display.
+    std::int64_t shown = hertz;
+    if (hertz != 0)
+        shown += TransverterOffset(0, hertz, control);
     if (!m_bMemScroll)
         shown += ShiftOffset(0, control, ptt);
     ApplyFrequencyDigits(kMainDigits, kMainSeparators, shown, false);

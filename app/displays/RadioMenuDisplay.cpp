@@ -6,6 +6,7 @@
 #include "controls/StaticMeterEx.h"
 #include "features/rx_filter/Benvor.h"
 #include "link/RadioCodes.h"
+#include "platform/Profile.h"
 #include "platform/Time.h"
 
 #include <QAbstractButton>
@@ -83,8 +84,11 @@ void CRadioPanelDlg::DispEX(UINT menu, UINT p2, UINT p3, UINT p4, const char* te
     case kMenuTransverter:
         if (v == 1) {
             m_display.transverter = TRUE;
-            if (ControlText(IDC_MARK_TRANS).isEmpty())
-                SetControlText(IDC_MARK_TRANS, "TRANS");
+            // The mark tells that the profile's offsets are in use: a profile
+            // that cannot be read gives none.
+            const QString mark = platform::ProfileReadable() ? QString("TRANS") : QString();
+            if (ControlText(IDC_MARK_TRANS) != mark)
+                SetControlText(IDC_MARK_TRANS, mark);
             RedrawForTransverter();
         } else if (v == 0 && m_display.transverter) {
             m_display.transverter = FALSE;

@@ -294,8 +294,12 @@ void CRadioPanelDlg::OnEnt()
         vfo = 'C';
     else if (!m_satellite.on && m_keypad.vfo <= kVfoB)
         vfo = m_keypad.vfo == kVfoA ? 'A' : 'B';
-    if (hertz != 0)
-        SendFrequency(vfo, hertz);
+    // The operator types in the frame the display shows: the radio gets the
+    // typed frequency less the transverter offset the display adds to it.
+    const std::int64_t radioHertz
+        = hertz - TransverterOffset(m_keypad.band == 1 ? 1 : 0, 0, GetControlBand());
+    if (hertz != 0 && radioHertz > 0)
+        SendFrequency(vfo, radioHertz);
     SetKeypadMode(0);
 }
 

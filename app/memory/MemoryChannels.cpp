@@ -194,9 +194,14 @@ void CRadioPanelDlg::ShowScrolledChannel(const MemoryAnswer& mr, int modeBand)
         SetControlText(IDC_VFO_M_RIGHT, QString());
         return;
     }
+    // The main display shows the receive half with the transverter offset:
+    // the transmit half is compared in the same frame.
     std::int64_t shown = 0;
     GetDisplayedMainFreq(shown);
-    const bool simplex = mr.hertz == shown;
+    std::int64_t transmitShown = mr.hertz;
+    if (mr.hertz != 0)
+        transmitShown += TransverterOffset(0, mr.hertz, GetControlBand());
+    const bool simplex = transmitShown == shown;
     SetControlText(IDC_MARK_SPLIT, simplex ? "" : "SPLIT");
     SetControlText(IDC_VFO_M_RIGHT, simplex ? "" : ">");
     DispSubFreq(simplex ? 0 : mr.hertz);
@@ -257,7 +262,8 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
         return;
     if (ptt == 0 && m_display.txVfo == kVfoMemory)
         m_nSubFreq = mr.hertz;
-    const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
+    const bool vfoTransmits
+        = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
     if (vfoTransmits || m_memory.cleared) {
         if (rx != kVfoMemory && rx != kVfoCall && m_display.txVfo == kVfoMemory && m_display.onAir[0])
             ShowChannelCells(0, mr.bank, mr.channel, -1);

@@ -428,13 +428,36 @@ TEST_F(ConnectionTest, StopBitsFollowTheBaudRate)
     }
 }
 
+// A port or rate outside what the setup window offers is read as its
+// default, as the setup window shows it: the link opens on COM1 at 9600.
+TEST_F(ConnectionTest, PortAndRateOutsideTheOfferedSetConnectWithTheDefaults)
+{
+    const struct {
+        const char* entry;
+        const char* stored;
+    } cases[] = {{"PortNo", "0"}, {"PortNo", "99"}, {"Baud", "12345"}, {"Baud", "abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + "=" + c.stored);
+        radiosim::SimulatorOptions options;
+        options.identity = std::nullopt; // no full read: only the line is looked at
+        Start(options, 9600);
+        platform::WriteProfileString("Setting", c.entry, c.stored);
+        ASSERT_TRUE(panel->OpenLink(1));
+        platform::SerialSettings line;
+        ASSERT_TRUE(sim->LineSettings(line));
+        EXPECT_EQ(line.baud, 9600u);
+        EXPECT_TRUE(boxes.empty());
+        TearDown();
+    }
+}
+
 TEST_F(ConnectionTest, MissingPortShowsTheLinkErrorAndStaysClosed)
 {
     Start();
     platform::WriteProfileInt("Setting", "PortNo", 9);
     panel->OnLinkOn();
     EXPECT_FALSE(panel->IsLinkOpen());
-    EXPECT_EQ(boxes, std::vector<std::string>{"Error opening COM port"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error opening COM port COM9"});
     EXPECT_TRUE(MenuEnabled(32772));
     EXPECT_FALSE(panel->IsBusy());
 }

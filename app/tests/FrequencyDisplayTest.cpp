@@ -4,6 +4,7 @@
 #include "app/tests/PanelLinkFixture.h"
 #include "controls/ButtonEx.h"
 #include "controls/StaticEx.h"
+#include "platform/testing/UnreadableProfile.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -279,6 +280,150 @@ TEST_F(FrequencyDisplayTest, TransverterOffsetFromTheProfile)
     panel->m_display.transverter = FALSE;
     Send("FA00028100000;");
     EXPECT_EQ(MainDigits(), "   28100000");
+}
+
+// With the transverter on, the operator types the frequency the display
+// shows, on either band: the radio gets it less the band's offset, and the
+// display then shows what was typed. A frequency below the offset is no
+// frequency of the radio's and is not sent.
+TEST_F(FrequencyDisplayTest, KeypadEntryWithTheTransverterOnTypesTheShownFrequency)
+{
+    platform::WriteProfileString("Setting", "TransFreqMain", "116000000");
+    platform::WriteProfileString("Setting", "TransFreqSub", "1152000000");
+    Connect();
+    ASSERT_TRUE(sim->Operate("EX02500001;"));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_display.transverter); }));
+    HandleAnswersSoFar();
+    const auto frequencySets = [&] {
+        Commands sets;
+        for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "FB", "FC"}))
+            if (command.size() > 3)
+                sets.push_back(command);
+        return sets;
+    };
+    sim->ClearTranscript();
+    TypeKeypad("E144.2E");
+    EXPECT_EQ(frequencySets(), Commands({"FA00028200000;"}));
+    EXPECT_TRUE(Shows([&] { return MainDigits() == "  144200000"; })) << MainDigits();
+    sim->ClearTranscript();
+    TypeKeypad("E28.2E");
+    EXPECT_EQ(frequencySets(), Commands());
+    EXPECT_EQ(MainDigits(), "  144200000");
+
+    ASSERT_TRUE(sim->Operate("SB1;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(sim->Operate("DC01;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+    HandleAnswersSoFar();
+    sim->ClearTranscript();
+    TypeKeypad("E1296.2E");
+    EXPECT_EQ(frequencySets(), Commands({"FC00144200000;"}));
+    EXPECT_TRUE(Shows([&] { return SubDigits() == " 1296200000"; })) << SubDigits();
+
+    for (const char* entry : {"TransFreqMain", "TransFreqSub"})
+        platform::WriteProfileString("Setting", entry, "0");
+}
+
+// A frequency typed outside the radio's ranges reaches the radio, which
+// refuses it: the display then shows the frequency the radio holds, not the
+// one typed, on either band.
+TEST_F(FrequencyDisplayTest, AFrequencyTheRadioRefusesIsNotShown)
+{
+    Connect();
+    sim->SetFrequency('A', 14'195'000);
+    HandleAnswersSoFar();
+    ASSERT_TRUE(Shows([&] { return MainDigits() == "   14195000"; })) << MainDigits();
+    const struct {
+        const char* keys;
+        const char* sent;
+    } mainCases[] = {
+        {"E100.E", "FA00100000000;"},
+        {"E0.01E", "FA00000010000;"},
+        {"E1234567890", "FA12345678900;"},
+    };
+    for (const auto& c : mainCases) {
+        SCOPED_TRACE(c.keys);
+        radiosim::ExpectRefusal(c.sent);
+        sim->ClearTranscript();
+        TypeKeypad(c.keys);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA"}), Commands({c.sent}));
+        EXPECT_EQ(MainDigits(), "   14195000");
+        EXPECT_EQ(sim->Frequency('A'), 14'195'000);
+    }
+
+    ASSERT_TRUE(sim->Operate("SB1;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->m_bSubReceiver && !panel->IsBusy(); }));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(sim->Operate("DC01;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+    sim->SetFrequency('C', 145'500'000);
+    HandleAnswersSoFar();
+    ASSERT_TRUE(Shows([&] { return SubDigits() == "  145500000"; })) << SubDigits();
+    const struct {
+        const char* keys;
+        const char* sent;
+    } subCases[] = {{"E50.E", "FC00050000000;"}, {"E1200.E", "FC01200000000;"}};
+    for (const auto& c : subCases) {
+        SCOPED_TRACE(c.keys);
+        radiosim::ExpectRefusal(c.sent);
+        sim->ClearTranscript();
+        TypeKeypad(c.keys);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"FC"}), Commands({c.sent}));
+        EXPECT_EQ(SubDigits(), "  145500000");
+    }
+}
+
+// The RIT offset shown is the radio's after a reconnect with the sub band in
+// control: on the main display, and on the sub display once the main band
+// is in control again.
+TEST_F(FrequencyDisplayTest, TheRitOffsetSurvivesAReconnectWithTheSubBandInControl)
+{
+    ASSERT_NO_FATAL_FAILURE(ConnectWithTheSubBandInControl());
+    ASSERT_TRUE(sim->Operate("DC00;"));
+    sim->SetFrequency('A', 144'300'000);
+    ASSERT_TRUE(sim->Operate("RT1;"));
+    ASSERT_TRUE(sim->Operate("RU00120;"));
+    ASSERT_TRUE(sim->Operate("DC01;"));
+    HandleAnswersSoFar();
+    ASSERT_TRUE(Shows([&] { return MainDigits() == "  144301200"; })) << MainDigits();
+
+    panel->OnLinkOff();
+    ASSERT_FALSE(panel->IsLinkOpen());
+    ConnectAndWaitForRead();
+    ASSERT_EQ(panel->GetControlBand(), 1u);
+    EXPECT_EQ(MainDigits(), "  144301200");
+    ASSERT_TRUE(sim->Operate("DC00;"));
+    ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 0; }));
+    HandleAnswersSoFar();
+    EXPECT_EQ(SubDigits(), "   01200   ");
+}
+
+// The TRANS mark shows only while the profile's offsets are in use: with a
+// profile that cannot be read the displays add none, and the mark says so.
+TEST_F(FrequencyDisplayTest, TheTransMarkFollowsTheOffsetsInUse)
+{
+    platform::WriteProfileString("Setting", "TransFreqMain", "116000000");
+    Connect();
+    sim->SetFrequency('A', 14'195'000);
+    HandleAnswersSoFar();
+    {
+        testing_env::UnreadableProfile unreadable;
+        ASSERT_TRUE(unreadable.Created());
+        ASSERT_TRUE(sim->Operate("EX02500001;"));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_display.transverter); }));
+        HandleAnswersSoFar();
+        EXPECT_EQ(Text(IDC_MARK_TRANS).toStdString(), "");
+        EXPECT_EQ(MainDigits(), "   14195000");
+        ASSERT_TRUE(sim->Operate("EX02500000;"));
+        ASSERT_TRUE(RunUntil([&] { return !panel->m_display.transverter; }));
+    }
+    ASSERT_TRUE(sim->Operate("EX02500001;"));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_display.transverter); }));
+    HandleAnswersSoFar();
+    EXPECT_EQ(Text(IDC_MARK_TRANS).toStdString(), "TRANS");
+    EXPECT_EQ(MainDigits(), "  130195000");
+    platform::WriteProfileString("Setting", "TransFreqMain", "0");
 }
 
 TEST_F(FrequencyDisplayTest, ShiftAndReverseWithTransmitAndReceive)

@@ -246,6 +246,46 @@ TEST_F(MemoryKeypadTest, MemoryScrollOnTheSubBandStartsOnTheReportedChannel)
     }
 }
 
+// With the transverter on, memory scroll compares the channel's transmit
+// half with its receive half in the frame the main display shows: a simplex
+// channel shows no split; an empty channel shows nothing, not the offset.
+TEST_F(MemoryKeypadTest, MemoryScrollWithTheTransverterOnShowsTheChannelAsTheRadioHoldsIt)
+{
+    platform::WriteProfileString("Setting", "TransFreqMain", "116000000");
+    ConnectAndRead();
+    ASSERT_TRUE(sim->Operate("EX02500001;"));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_display.transverter); }));
+    OnMemoryWithStored("12", "13");
+    const auto shown = [&](std::initializer_list<int> ids) {
+        std::string text;
+        for (int id : ids)
+            text += panel->ControlText(id).isEmpty() ? "_" : panel->ControlText(id).toStdString();
+        return text;
+    };
+    const auto mainDigits = [&] {
+        return shown({IDC_MAIN_DIGIT_10, IDC_MAIN_DIGIT_9, IDC_MAIN_DIGIT_8, IDC_MAIN_DIGIT_7,
+            IDC_MAIN_DIGIT_6, IDC_MAIN_DIGIT_5, IDC_MAIN_DIGIT_4, IDC_MAIN_DIGIT_3, IDC_MAIN_DIGIT_2,
+            IDC_MAIN_DIGIT_1, IDC_MAIN_DIGIT_0});
+    };
+    const auto subDigits = [&] {
+        return shown({IDC_SUB_DIGIT_10, IDC_SUB_DIGIT_9, IDC_SUB_DIGIT_8, IDC_SUB_DIGIT_7, IDC_SUB_DIGIT_6,
+            IDC_SUB_DIGIT_5, IDC_SUB_DIGIT_4, IDC_SUB_DIGIT_3, IDC_SUB_DIGIT_2, IDC_SUB_DIGIT_1,
+            IDC_SUB_DIGIT_0});
+    };
+    StartMemoryScroll();
+    EXPECT_EQ(mainDigits(), "  130500000");
+    EXPECT_EQ(shown({IDC_MARK_SPLIT}), "_");
+    EXPECT_EQ(shown({IDC_VFO_M_RIGHT}), "_");
+    EXPECT_EQ(subDigits(), "           ");
+
+    TypeKeypad("050"); // a channel that holds nothing
+    EXPECT_EQ(ChannelCells(0), "050 M.CH");
+    EXPECT_EQ(mainDigits(), "           ");
+    EXPECT_EQ(shown({IDC_MARK_SPLIT}), "_");
+    EXPECT_EQ(shown({IDC_VFO_M_RIGHT}), "_");
+    platform::WriteProfileString("Setting", "TransFreqMain", "0");
+}
+
 // After a refresh the radio has named no channel yet: M. IN asks for it and
 // memory scroll starts there, and steps from there.
 TEST_F(MemoryKeypadTest, MemoryScrollAsksForTheChannelTheRadioHasNotNamed)
@@ -304,6 +344,8 @@ TEST_F(MemoryKeypadTest, KeypadSequencesForFrequencies)
         // ENT without digits commits nothing.
         {"EE", {}},
     };
+    // 7.1 GHz is beyond the radio's range: it refuses the frequency.
+    radiosim::ExpectRefusal("FA71000000000;");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         sim->ClearTranscript();

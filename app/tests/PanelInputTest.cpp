@@ -27,7 +27,7 @@ protected:
         HandleAnswersSoFar();
         // The state the frequency and VFO displays keep.
         panel->m_nMainFreq = 14'195'000;
-        panel->m_nSubFreq = 7'050'000;
+        panel->m_nSubFreq = 145'050'000;
         panel->m_display.rxVfo[0] = panel->m_display.rxVfo[1] = panel->m_display.txVfo = 0;
     }
     void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held = Qt::NoButton)
@@ -84,12 +84,14 @@ TEST_F(PanelInputTest, DigitClicksStepTheDigitUnderThePointer)
         {"main digits 11 and 10 touch: digit 10", Qt::RightButton, {134, kMainY}, {"FA01014195000;"}},
         {"main digit 1 up", Qt::RightButton, {340, kMainY}, {"FA00014195001;"}},
         {"below the main display", Qt::LeftButton, {276, 100}, {}},
-        {"sub digit 3 up", Qt::RightButton, {662, kSubY}, {"FC00007050100;"}},
-        {"sub digit 7 down", Qt::LeftButton, {580, kSubY}, {"FC00006050000;"}},
+        {"sub digit 3 up", Qt::RightButton, {662, kSubY}, {"FC00145050100;"}},
+        {"sub digit 7 down", Qt::LeftButton, {580, kSubY}, {"FC00144050000;"}},
     };
+    // 10 GHz is beyond the radio's range: it refuses the step.
+    radiosim::ExpectRefusal("FA01014195000;");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TuneTo(14195000, 7050000);
+        TuneTo(14195000, 145050000);
         sim->ClearTranscript();
         Click(c.button, c.at);
         EXPECT_EQ(Sent({"FA", "FB", "FC"}), c.sent);
@@ -100,7 +102,7 @@ TEST_F(PanelInputTest, DigitClicksStepTheDigitUnderThePointer)
     sim->ClearTranscript();
     Click(Qt::LeftButton, {276, kMainY});
     EXPECT_TRUE(Sent({"FA", "FB"}).empty());
-    TuneTo(14195000, 7050000);
+    TuneTo(14195000, 145050000);
     panel->m_display.rxVfo[0] = 1;
     sim->ClearTranscript();
     Click(Qt::LeftButton, {276, kMainY});

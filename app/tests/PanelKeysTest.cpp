@@ -959,7 +959,8 @@ TEST_F(PanelKeysTest, MenuKeyItemsSendWhatTheirKeysSend)
         {ID_MEMORY_M_CH_UP, IDC_MULTI_UP, vfoA},
         {ID_MEMORY_M_CH_DOWN, IDC_MULTI_DOWN, vfoA},
         {ID_VFO_FINE, IDC_FINE, {"FS0;"}},
-        {ID_VFO_ENTRY, IDC_ENT, vfoA, typeFrequency},
+        // On the main band: the sub receiver has no 14 MHz.
+        {ID_VFO_ENTRY, IDC_ENT, {"DC00;", "FR0;", "FT0;", "FA00014195000;"}, typeFrequency},
         {ID_TX_RX_FUNCTION_TF_SET, IDC_TF_SET, {"MD2;", "TS0;"}},
         {ID_TX_RX_FM_FUNCTION_REVERSE, IDC_TF_SET, {"MD2;", "TS0;"}},
         {ID_TX_RX_FUNCTION_RIT, IDC_RIT, {"RT0;"}},

@@ -329,7 +329,7 @@ TEST(OpenFailureTest, ShowsTheBoxAndStaysClosed)
     EXPECT_EQ(link.Conn("QM-3800", "/nonexistent/ttyX", 9600, "n", 8, 1, 1), 0);
     platform::SetMessageBoxAnswerer({});
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Error opening COM port");
+    EXPECT_EQ(boxes[0], "Error opening COM port /nonexistent/ttyX");
     EXPECT_EQ(link.ConnDirect(reinterpret_cast<const BYTE*>(";")), 0);
     EXPECT_EQ(link.ConnID(), 0);
     link.Close();

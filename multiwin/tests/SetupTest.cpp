@@ -7,6 +7,7 @@
 #include "multiwin/tests/SimulatedLink.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/testing/UnreadableProfile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,7 +125,8 @@ TEST_F(SetupTest, ListsShowTheProfileAndKeepWhatTheyCannotShow)
     platform::WriteProfileString("Setting", "TransFreqMain", "144000000");
     platform::WriteProfileString("Setting", "TransFreqSub", "123456789012345678901234"); // no overflow
     Open();
-    EXPECT_EQ(Item<QComboBox>(IDC_SET_PORT)->currentIndex(), -1);
+    // A port outside the list is the default port, as the panel connects.
+    EXPECT_EQ(Item<QComboBox>(IDC_SET_PORT)->currentText(), "   COM1");
     EXPECT_EQ(Item<QComboBox>(IDC_SET_BAUD)->currentText(), "    9600bps");
     EXPECT_EQ(Item<QComboBox>(IDC_SET_DIAL_WAIT)->currentIndex(), -1);
     EXPECT_EQ(Digits(transverter::kMain), "  144000000");
@@ -135,6 +137,38 @@ TEST_F(SetupTest, ListsShowTheProfileAndKeepWhatTheyCannotShow)
     EXPECT_EQ(Stored("Baud"), "9600");
     EXPECT_EQ(Stored("DialWait"), "12"); // never -1
     EXPECT_EQ(Stored("TransFreqMain"), "144000000"); // the same value: not written again
+}
+
+// Port numbers outside COM1 to COM20 show the default port.
+TEST_F(SetupTest, PortListShowsThePortThePanelConnectsTo)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[]
+        = {{"7", "   COM7"}, {"20", "   COM20"}, {"0", "   COM1"}, {"99", "   COM1"}, {"-3", "   COM1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        platform::WriteProfileString("Setting", "PortNo", c.stored);
+        Open();
+        EXPECT_EQ(Item<QComboBox>(IDC_SET_PORT)->currentText(), c.shown);
+        FennicDestroy();
+    }
+}
+
+// OK with a profile that cannot be written says so, once, however many
+// settings were lost.
+TEST_F(SetupTest, OkSaysOnceThatTheSettingsCouldNotBeSaved)
+{
+    testing_env::UnreadableProfile unwritable;
+    ASSERT_TRUE(unwritable.Created());
+    Open();
+    Click(IDC_SET_DIGITS[transverter::kMain][4], Qt::RightButton);
+    Click(IDC_SET_DIGITS[transverter::kSub][4], Qt::RightButton);
+    Click(IDC_SET_OK);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(questions_[0].text, "The settings could not be saved.");
+    EXPECT_EQ(line_.Written(), Commands{}) << "no offset changed";
 }
 
 TEST_F(SetupTest, DigitClicksStayWithinElevenDigits)

@@ -253,6 +253,7 @@ TEST(ProfileTest, AnUnreadableProfileIsNeverReplaced)
         {
             const ModeFor closed(c.path, c.mode);
             const AsAnotherUserThanRoot other;
+            EXPECT_FALSE(ProfileReadable());
             EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 1);
             EXPECT_EQ(GetProfileString("KeyMem", "Mem1", "absent"), "absent");
             EXPECT_FALSE(WriteProfileString("WindowPos", "Main", "0010000200"));
@@ -263,6 +264,7 @@ TEST(ProfileTest, AnUnreadableProfileIsNeverReplaced)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
             QStringList{"ORVANE-5.ini"});
     }
+    EXPECT_TRUE(ProfileReadable());
     EXPECT_EQ(GetProfileInt("Setting", "PortNo", 1), 3);
 }
 

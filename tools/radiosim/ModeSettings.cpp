@@ -211,6 +211,7 @@ Market MarketOf(long long typeByte, long long lastDigit)
 {
     constexpr long long kBit3 = 1 << 3;
     constexpr long long kBit4 = 1 << 4;
+    constexpr long long kBit5 = 1 << 5;
     constexpr long long kLowBits = 0x0F;
     Market market;
     if (lastDigit != 0) {
@@ -221,6 +222,7 @@ Market MarketOf(long long typeByte, long long lastDigit)
     }
     market.typeBit3 = (typeByte & kBit3) != 0;
     market.typeBit4 = (typeByte & kBit4) != 0;
+    market.ownBandPlan = (typeByte & kBit5) != 0;
     return market;
 }
 

@@ -14,12 +14,14 @@
 namespace radiosim {
 
 // The market the radio was built for, as its TY answer tells it: the market
-// type (1 to 11) and the two type bits that decide some of market type 10's
-// power limits.
+// type (1 to 11), the two type bits that decide some of market type 10's
+// power limits, and whether the radio keeps its market's own band plan (type
+// bit 5) or the wide one.
 struct Market {
     int type = 1;
     bool typeBit3 = false;
     bool typeBit4 = false;
+    bool ownBandPlan = false;
 };
 
 // The market of a TY answer's type byte and last digit.

@@ -1,6 +1,7 @@
 #include "tools/radiosim/Radio.h"
 
 #include "tools/radiosim/Signals.h"
+#include "tools/radiosim/TuningRanges.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -249,7 +250,7 @@ void Radio::ExecuteGeneric(const CommandSpec& spec, const std::string& body)
         }
     }
     const auto record = spec.SetAllowed(family_) ? layout.Parse(body) : std::nullopt;
-    if (!record) {
+    if (!record || !Tunable(spec.letters, *record)) {
         Refuse();
         return;
     }
@@ -645,13 +646,26 @@ bool Radio::ValidForBand(const std::string& letters, int band, const Record& rec
     return band == 0 || (letters != "FR" && letters != "FT") || record.at(0).number != kVfoB;
 }
 
+// A frequency set (FA, FB, FC) only within the VFO's ranges; every other
+// record is tunable.
+bool Radio::Tunable(const std::string& letters, const Record& record) const
+{
+    if (letters != "FA" && letters != "FB" && letters != "FC")
+        return true;
+    return TuningRangeOf(letters[1], record.at(0).number, CurrentMarket()).has_value();
+}
+
+// Steps stop at the ends of the range the VFO tunes in.
 void Radio::Tune(long long steps)
 {
     const std::string letters = TuningCommand(ControlBand());
     if (letters.empty())
         return;
     Record record = Rec(letters);
-    record[0].number = std::clamp(record[0].number + steps * StepHz(), 0LL, kMaxFrequency);
+    const long long now = record[0].number;
+    const TuningRange range
+        = TuningRangeOf(letters[1], now, CurrentMarket()).value_or(TuningRange{0, kMaxFrequency});
+    record[0].number = std::clamp(now + steps * StepHz(), range.low, range.high);
     Store(letters, {}, record);
 }
 

@@ -128,6 +128,7 @@ private:
     std::string TuningCommand(int band) const;
     long long StepHz() const;
     bool ValidForBand(const std::string& letters, int band, const Record& record) const;
+    bool Tunable(const std::string& letters, const Record& record) const;
     void Tune(long long steps);
     void TuneBand(bool up);
     std::string StatusAnswer(const std::string& letters, int band);

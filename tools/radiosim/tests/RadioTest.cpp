@@ -143,6 +143,62 @@ TEST(RadioSteps, TuningFollowsTheControlBandAndMode)
     EXPECT_EQ(Joined(radio.Receive("DC00;FR2;UP;", 0)), "DC00;MD2;ST00;FW0000;SH06;FR2;FT2;");
 }
 
+// A frequency set outside the ranges of the VFO for the radio's market is
+// refused and leaves the VFO where it was.
+TEST(RadioTuning, FrequenciesOutsideTheMarketsRangesAreRefused)
+{
+    const struct {
+        const char* type; // TY fields: 000 the wide band plan
+        const char* set;
+        bool taken;
+    } cases[] = {
+        {"000", "FA00000030000;", true},
+        {"000", "FA00000029999;", false},
+        {"000", "FA00000010000;", false},
+        {"000", "FA00060000000;", true},
+        {"000", "FA00060000001;", false},
+        {"000", "FA00100000000;", false},
+        {"000", "FA00151999999;", true},
+        {"000", "FB00449999999;", true},
+        {"000", "FA01299999999;", true},
+        {"000", "FA12345678900;", false},
+        {"000", "FC00118000000;", true},
+        {"000", "FC00050000000;", false},
+        {"000", "FC01200000000;", false},
+        {"000", "FC00511999999;", true},
+        {"221", "FA00151000000;", false}, // market type 6: its own band plan
+        {"221", "FA00145000000;", true},
+        {"221", "FC00150000000;", false},
+        {"2A0", "FA00001800000;", true}, // market type 7: VFO A below 2 MHz
+        {"2A0", "FC00007000000;", true}, // the sub receiver tunes as VFO B
+        {"220", "FA00436000000;", true}, // market type 5
+        {"290", "FA00431000000;", false}, // market type 9
+        {"201", "FA01250000000;", false}, // market type 10
+        {"201", "FA01270000000;", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.set);
+        Radio radio(RadioOptions{19, true});
+        std::vector<std::string> out;
+        ASSERT_TRUE(radio.Operate(std::string("TY") + c.type + ";", 0, out));
+        const std::string query = std::string(c.set, 2) + ";";
+        const std::string before = radio.Query(query, 0);
+        EXPECT_EQ(Joined(radio.Receive(c.set, 0)), c.taken ? "" : "?;");
+        EXPECT_EQ(radio.Query(query, 0), c.taken ? std::string(c.set) : before);
+    }
+}
+
+// UP and DN stop at the ends of the range the VFO tunes in.
+TEST(RadioTuning, StepsStopAtTheEndsOfTheRange)
+{
+    Radio radio(RadioOptions{19, true});
+    EXPECT_EQ(Joined(radio.Receive("AI2;FA00059999000;UP05;", 0)), "AI2;FA00059999000;FA00060000000;");
+    EXPECT_EQ(Joined(radio.Receive("UP;", 0)), "");
+    EXPECT_EQ(Joined(radio.Receive("FA00000031000;DN05;", 0)), "FA00000031000;FA00000030000;");
+    EXPECT_EQ(Joined(radio.Receive("DN;", 0)), "");
+    EXPECT_EQ(radio.Query("FA;", 0), "FA00000030000;");
+}
+
 TEST(RadioMemory, CallWriteAndMemoryToVfo)
 {
     Radio radio(RadioOptions{19, true});
