@@ -992,3 +992,107 @@ TEST_F(BandsApartTest, LeavingSatelliteOnTheSubBandReadsOnlyItsChannels)
     for (const std::string& read : Only(sent, {"MR"}))
         EXPECT_TRUE(read.substr(3) == "005;" || read.substr(3) == "050;") << read;
 }
+
+namespace {
+
+// Channel 015: 145.550 MHz FM, named "SUB".
+const std::string kSubChannel15 = "MW001500145550000400080800000000600000000SUB;";
+
+// Both bands apart with the sub receiver on, the operator controlling the sub
+// band: what each display shows once something that borrowed one ends.
+class BothDisplaysTest : public BandsApartTest {
+protected:
+    void ControlSubBand()
+    {
+        Click(IDC_CTRL);
+        ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+        HandleAnswersSoFar();
+    }
+    std::string Text(int id) { return panel->ControlText(id).toStdString(); }
+};
+
+} // namespace
+
+// M. IN on the sub band writes the sub VFO into a channel and ends memory
+// scroll: the main display still shows its own channel, name and VFO letter.
+TEST_F(BothDisplaysTest, MemoryInOnTheSubBandKeepsTheMainChannel)
+{
+    ConnectOnChannel5();
+    TickSub();
+    ControlSubBand();
+    StartMemoryScroll();
+    TypeKeypad("015");
+    WriteInMemoryScroll();
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Text(IDC_VFO_M_LETTER), "M");
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
+
+// The radio enters and leaves satellite mode while the operator controls the
+// sub band on its channel 015: the main display shows channel 005 again, the
+// sub display channel 015.
+TEST_F(BothDisplaysTest, LeavingSatelliteAtTheRadioShowsBothChannels)
+{
+    ConnectOnChannel5();
+    ASSERT_TRUE(sim->Operate(kSubChannel15));
+    TickSub();
+    ControlSubBand();
+    OperateAndSettle("MC015;");
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH"; })) << ChannelCells(1);
+    RadioEntersSatellite("SA1000000;");
+    OperateAndSettle("SA0000000;");
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_satellite.on; }));
+    HandleAnswersSoFar();
+    ExpectMainOnChannel5();
+    EXPECT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH" && SubDigits() == "145550000"; }))
+        << ChannelCells(1) << " " << SubDigits();
+}
+
+// The main band on VFO B, the sub receiver on its VFO: memory scroll left
+// with CLR or with a second M. IN gives the sub display its frequency back.
+struct ScrollEndCase {
+    const char* name;
+    int key;
+};
+
+class ScrollEndWithSubTest : public BothDisplaysTest, public ::testing::WithParamInterface<ScrollEndCase> { };
+
+TEST_P(ScrollEndWithSubTest, ShowsTheSubFrequency)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    Click(IDC_A_SLASH_B);
+    ASSERT_TRUE(RunUntil([&] { return panel->m_display.rxVfo[0] == kVfoB; }));
+    TickSub();
+    ASSERT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    Click(kMemoryIn);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+    HandleAnswersSoFar();
+    Click(GetParam().key);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollEndWithSubTest,
+    ::testing::Values(ScrollEndCase{"Clear", IDC_CLR}, ScrollEndCase{"MemoryIn", 1235}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With RIT on the sub display shows the offset while the main band is in
+// control; CTRL hands the sub band to the operator and its display shows
+// the sub receiver's frequency.
+TEST_F(BothDisplaysTest, ControlOnTheSubBandShowsItsFrequencyOverTheOffset)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    TickSub();
+    ASSERT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    Click(IDC_RIT);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsRitOn() != 0; }));
+    HandleAnswersSoFar();
+    Click(IDC_A_SLASH_B);
+    HandleAnswersSoFar();
+    ControlSubBand();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
