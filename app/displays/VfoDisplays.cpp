@@ -128,7 +128,9 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
     if (changed && m_display.rxVfo[0] != kVfoMemory && code != kVfoMemory)
         m_bChannelLoaded[0] = FALSE;
     m_display.txVfo = code;
-    if (code != kVfoMemory)
+    // The call channel is no VFO to come back to from memory: VFO / M
+    // returns to the transmit VFO of before CALL.
+    if (code < kVfoMemory)
         m_display.lastVfoAB[2] = code;
     if (code != kVfoCall)
         m_display.lastVfoNoCall[2] = code;

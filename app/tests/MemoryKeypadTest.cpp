@@ -1096,3 +1096,26 @@ TEST_F(BothDisplaysTest, ControlOnTheSubBandShowsItsFrequencyOverTheOffset)
     ControlSubBand();
     EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
 }
+
+// CALL, then the radio puts the band on its memory channel, then VFO / M:
+// back on VFO A the band transmits as before CALL, not on the call channel,
+// and the sub display follows the sub receiver.
+TEST_F(BothDisplaysTest, VfoMemoryAfterCallTransmitsAsBeforeCall)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    TickSub();
+    EXPECT_EQ(Press(IDC_CALL, {"FR", "FT"}), Commands({"FR3;"}));
+    ASSERT_TRUE(RunUntil([&] { return ChannelCells(0) == "C "; })) << ChannelCells(0);
+    HandleAnswersSoFar();
+    OperateAndSettle("FR2;");
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Press(IDC_VFO_M, {"FR", "FT"}), Commands({"FR0;"}));
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    HandleAnswersSoFar();
+    EXPECT_EQ(sim->Query("FT;"), "FT0;");
+    EXPECT_EQ(Text(IDC_MARK_SPLIT), "");
+    OperateAndSettle("FC00145560000;");
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145560000"; })) << SubDigits();
+}
