@@ -1119,3 +1119,75 @@ TEST_F(BothDisplaysTest, VfoMemoryAfterCallTransmitsAsBeforeCall)
     OperateAndSettle("FC00145560000;");
     EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145560000"; })) << SubDigits();
 }
+
+// Answers of both bands on the line before the panel handles the first: the
+// store keeps only the last of each command, and each answer still shows on
+// its own band. The answers are those the radio holds (the main band on
+// channel 005, the sub band on VFO A with its channel at 015).
+TEST_F(BothDisplaysTest, AnswersOfBothBandsShowEachOnItsBand)
+{
+    ConnectOnChannel5();
+    OperateOnSubBand({"MC015;"});
+    sim->Inject("DC00;FR2;FT2;MC005;DC01;FR0;FT0;MC015;DC00;");
+    HandleAnswersSoFar();
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Text(IDC_VFO_M_LETTER), "M");
+    EXPECT_EQ(Text(IDC_VFO_A_LETTER), "");
+    EXPECT_EQ(Text(IDC_MARK_SPLIT), "");
+}
+
+// The sub band's mode answer handled once the radio has moved the control
+// band back to the main band: it is the sub band's, and the main display
+// keeps its mode. The radio withholds its mode answers meanwhile, so that no
+// later read of the main band's mode covers a wrong one.
+TEST_F(BothDisplaysTest, ModeAnswerShowsOnItsOwnBand)
+{
+    ConnectOnChannel5();
+    OperateAndSettle("DC01;");
+    OperateAndSettle("MD4;");
+    radiosim::Faults faults;
+    faults.withheld = {"MD"};
+    sim->SetFaults(faults);
+    sim->Inject("MD4;");
+    ASSERT_TRUE(sim->Operate("DC00;"));
+    HandleAnswersSoFar();
+    sim->SetFaults({});
+    EXPECT_EQ(Text(IDC_MAIN_MODE), " LSB Group 0");
+}
+
+// The sub band in control, on the call channel, its VFO not learnt yet by
+// the panel, while the store's FR answer is the main band's (memory): CALL
+// asks the sub band's own FR and takes it back from the call channel.
+TEST_F(BothDisplaysTest, CallAsksTheSubBandsOwnVfoWhenNotKnown)
+{
+    ConnectOnChannel5();
+    OperateAndSettle("DC01;");
+    OperateAndSettle("FR3;");
+    sim->Inject("DC00;FR2;DC01;");
+    HandleAnswersSoFar();
+    ASSERT_EQ(panel->GetControlBand(), 1u);
+    panel->m_display.rxVfo[1] = 9;
+    EXPECT_EQ(Press(IDC_CALL, {"FR"}), Commands({"FR0;"}));
+}
+
+// Memory scroll on the sub band's channel while the radio moves that band to
+// another bank: the scroll's end shows the channel the radio is on, on the
+// sub display, and the main band's channel stays as it was.
+TEST_F(BothDisplaysTest, ScrollEndShowsTheSubBandsChannelInItsNewBank)
+{
+    ConnectOnChannel5();
+    ASSERT_TRUE(sim->Operate("MW011500145550000400080800000000600000000SUB;"));
+    ASSERT_TRUE(sim->Operate(kSubChannel15));
+    TickSub();
+    ControlSubBand();
+    OperateAndSettle("MC015;");
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH"; })) << ChannelCells(1);
+    StartMemoryScroll();
+    OperateAndSettle("MC115;");
+    Click(IDC_CLR);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(RunUntil([&] { return ChannelCells(1) == "115 M.CH"; })) << ChannelCells(1);
+    ExpectMainOnChannel5();
+}
