@@ -305,7 +305,7 @@ public:
     // The sub receiver switched on (sends; with readAntenna the other band's
     // antenna is read, which moves the control band there and back).
     void SetSubReceiverUp(bool readAntenna);
-    // The sub band on the sub display while the main band is in control (sends).
+    // The sub band on the sub display as the panel keeps it (sends).
     void ShowSubReceiverBand();
     // Both displays show their band as the radio holds it (sends).
     void ShowBandsAsHeld();

@@ -246,12 +246,16 @@ void CRadioPanelDlg::SetSubReceiverUpAgain()
     Control<CButtonEx>(IDC_SUB)->setChecked(true);
 }
 
-// With the main band in control, the sub display shows the sub band as the
-// panel keeps it, asked of the radio without moving the control band: the
-// channel the sub band is on, or the sub receiver's frequency.
+// The sub display shows the sub band as the panel keeps it: in control, as
+// its FR answer shows it; otherwise asked of the radio without moving the
+// control band: the channel the sub band is on, or the sub receiver's
+// frequency.
 void CRadioPanelDlg::ShowSubReceiverBand()
 {
-    if (GetControlBand() != 0)
+    const UINT control = GetControlBand();
+    if (control == 1 && m_display.rxVfo[1] <= kVfoCall)
+        DispFR(m_display.rxVfo[1], 1);
+    if (control != 0)
         return;
     switch (m_display.rxVfo[1]) {
     case kVfoMemory:

@@ -1191,3 +1191,18 @@ TEST_F(BothDisplaysTest, ScrollEndShowsTheSubBandsChannelInItsNewBank)
     EXPECT_TRUE(RunUntil([&] { return ChannelCells(1) == "115 M.CH"; })) << ChannelCells(1);
     ExpectMainOnChannel5();
 }
+
+// With the sub band in control, the sub receiver switched off and on again
+// shows its frequency again.
+TEST_F(BothDisplaysTest, SubTickedAgainOnTheSubBandShowsItsFrequency)
+{
+    ConnectOnChannel5();
+    TickSub();
+    ControlSubBand();
+    ASSERT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    Click(IDC_SUB);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSubReceiver && SubDigits() == "0"; })) << SubDigits();
+    TickSub();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    ExpectMainOnChannel5();
+}
