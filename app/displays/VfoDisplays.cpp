@@ -459,7 +459,9 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
             m_pCadrel->ConnFB("R", nullptr);
             SetModeName(1, m_display.bandMode[1]);
         } else if (control == 1) {
-            m_pCadrel->ConnFR("R", 0);
+            // The offset shifted the main display too: both bands show
+            // as the radio holds them.
+            ShowBandsAsHeld();
         } else if (!m_bMemScroll) {
             if (m_bSplit && ptt == 0) {
                 if (shifted)

@@ -1206,3 +1206,24 @@ TEST_F(BothDisplaysTest, SubTickedAgainOnTheSubBandShowsItsFrequency)
     EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
     ExpectMainOnChannel5();
 }
+
+// RIT switched on and off while the operator controls the sub band: the
+// main display shows its own frequency again, without the offset.
+TEST_F(BothDisplaysTest, RitOffOnTheSubBandShowsTheMainFrequencyAgain)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    TickSub();
+    OperateAndSettle("RU00500;");
+    ControlSubBand();
+    Click(IDC_RIT);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsRitOn() != 0; }));
+    HandleAnswersSoFar();
+    const std::string shifted = MainDigits();
+    Click(IDC_RIT);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsRitOn() == 0; }));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << shifted << " " << MainDigits();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
