@@ -307,8 +307,12 @@ public:
     // The sub receiver switched on (sends; with readAntenna the other band's
     // antenna is read, which moves the control band there and back).
     void SetSubReceiverUp(bool readAntenna);
-    // The sub band on the sub display while the main band is in control (sends).
+    // The sub band on the sub display as the panel keeps it (sends).
     void ShowSubReceiverBand();
+    // Both displays show their band as the radio holds it (sends).
+    void ShowBandsAsHeld();
+    // The main band on the main display while the sub band is in control (sends).
+    void ShowMainBandBesideSub();
     void ClearSubDisplay();
     void DispNR(UINT value);
 
@@ -628,6 +632,9 @@ protected:
         // sub receive and the transmit VFO, kept for the VFO keys.
         UINT lastVfoAB[3] = {};
         UINT lastVfoNoCall[3] = {};
+        // Something that borrowed a display ended before the control band
+        // was known: the next DC answer shows both bands.
+        BOOL bandsToShow = FALSE;
     };
     DisplayState m_display;
 

@@ -25,6 +25,8 @@ public:
         running_ = false;
         return true;
     }
+    bool Running() const { return running_; }
+
 private:
     bool running_ = false;
     bool again_ = false;

@@ -47,6 +47,10 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     const bool subHadPtt = !ControlText(IDC_SUB_PTT).isEmpty();
     if (ptt == 0 && subHadPtt && control == 0 && m_display.nimbaMode == 0)
         m_pCadrel->ConnFT("R", 0);
+    // The control band moved (not only for a read of the other band's
+    // answers, which moves it back), or a borrowed display ended meanwhile.
+    const bool showBands = control <= 1 && m_bRefreshDone && !m_link.otherBandRead.Running()
+        && (ControlText(DisplayId::kCtrlMark[control]).isEmpty() || m_display.bandsToShow);
     if (ptt <= 1)
         ShowPttMark(ptt);
     if (ptt == 1 || (ptt == 0 && subHadPtt)) {
@@ -98,6 +102,10 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     m_pCadrel->ConnBY();
     m_pCadrel->ConnNR("R", 0);
     m_pCadrel->ConnSC("R", 0);
+    if (showBands) {
+        m_display.bandsToShow = FALSE;
+        ShowBandsAsHeld();
+    }
 }
 
 void CRadioPanelDlg::DispMC(UINT bank, UINT channel, UINT band)

@@ -128,7 +128,9 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
     if (changed && m_display.rxVfo[0] != kVfoMemory && code != kVfoMemory)
         m_bChannelLoaded[0] = FALSE;
     m_display.txVfo = code;
-    if (code != kVfoMemory)
+    // The call channel is no VFO to come back to from memory: VFO / M
+    // returns to the transmit VFO of before CALL.
+    if (code < kVfoMemory)
         m_display.lastVfoAB[2] = code;
     if (code != kVfoCall)
         m_display.lastVfoNoCall[2] = code;
@@ -244,12 +246,16 @@ void CRadioPanelDlg::SetSubReceiverUpAgain()
     Control<CButtonEx>(IDC_SUB)->setChecked(true);
 }
 
-// With the main band in control, the sub display shows the sub band as the
-// panel keeps it, asked of the radio without moving the control band: the
-// channel the sub band is on, or the sub receiver's frequency.
+// The sub display shows the sub band as the panel keeps it: in control, as
+// its FR answer shows it; otherwise asked of the radio without moving the
+// control band: the channel the sub band is on, or the sub receiver's
+// frequency.
 void CRadioPanelDlg::ShowSubReceiverBand()
 {
-    if (GetControlBand() != 0)
+    const UINT control = GetControlBand();
+    if (control == 1 && m_display.rxVfo[1] <= kVfoCall)
+        DispFR(m_display.rxVfo[1], 1);
+    if (control != 0)
         return;
     switch (m_display.rxVfo[1]) {
     case kVfoMemory:
@@ -262,6 +268,71 @@ void CRadioPanelDlg::ShowSubReceiverBand()
         if (m_display.bandMode[1] != 0)
             SetModeName(1, m_display.bandMode[1]);
         m_pCadrel->ConnFC("R", nullptr);
+        break;
+    }
+}
+
+// Both displays show their band as the radio holds it, once something that
+// borrowed a display has ended or the control band has moved: each band from
+// the VFO and channel the panel keeps for it, read again with the queries
+// the radio answers for that band without moving the control band. A band
+// whose VFO the panel does not know yet is asked: the control band its FR,
+// the other band with the control band moved to it (the DC answer of that
+// move asks its FR).
+void CRadioPanelDlg::ShowBandsAsHeld()
+{
+    if (m_satellite.on || m_bMemScroll)
+        return;
+    const UINT control = GetControlBand();
+    if (control > 1)
+        return;
+    const UINT other = control == 0 ? 1 : 0;
+    if (m_display.rxVfo[control] <= kVfoCall)
+        DispFR(m_display.rxVfo[control], control);
+    else
+        m_pCadrel->ConnFR("R", 0);
+    if (other == 1 && !m_bSubReceiver)
+        return;
+    // The store keeps one memory read per part: the control band's answers
+    // are shown before the other band's channel is read.
+    SettleBandAnswers();
+    if (m_display.rxVfo[other] > kVfoCall)
+        ReadOtherBandAN();
+    else if (other == 1)
+        ShowSubReceiverBand();
+    else
+        ShowMainBandBesideSub();
+}
+
+// The main band's VFO marks, channel and frequency while the operator
+// controls the sub band: FA and FB answer for the VFOs whatever the control
+// band, and the channel's memory read brings its cells, name and frequency.
+void CRadioPanelDlg::ShowMainBandBesideSub()
+{
+    const UINT receive = m_display.rxVfo[0];
+    for (UINT row = 0; row < 3; ++row)
+        SetVfoPart(row, VfoPart::Letter, false);
+    SetVfoPart(receive, VfoPart::Letter, true);
+    SetVfoPart(receive, VfoPart::Left, true);
+    const bool split = m_display.txVfo != receive && m_display.txVfo <= kVfoCall;
+    if (split)
+        SetVfoPart(m_display.txVfo, VfoPart::Letter, true);
+    SetControlText(IDC_MARK_SPLIT, split ? "SPLIT" : "");
+    switch (receive) {
+    case kVfoA:
+    case kVfoB:
+        BlankChannelFields(0, false);
+        if (m_display.bandMode[0] != 0)
+            SetModeName(0, m_display.bandMode[0]);
+        receive == kVfoA ? m_pCadrel->ConnFA("R", nullptr) : m_pCadrel->ConnFB("R", nullptr);
+        break;
+    case kVfoMemory:
+        m_bChannelLoaded[0] = FALSE;
+        AskMemoryChannel(0, 0);
+        break;
+    default:
+        SetControlText(DisplayId::kChannelCells[0][2], "C");
+        DispMainFreq(PlusOffset(m_nMainFreq, IsRitOn()));
         break;
     }
 }
@@ -388,7 +459,9 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
             m_pCadrel->ConnFB("R", nullptr);
             SetModeName(1, m_display.bandMode[1]);
         } else if (control == 1) {
-            m_pCadrel->ConnFR("R", 0);
+            // The offset shifted the main display too: both bands show
+            // as the radio holds them.
+            ShowBandsAsHeld();
         } else if (!m_bMemScroll) {
             if (m_bSplit && ptt == 0) {
                 if (shifted)

@@ -236,6 +236,12 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
         return;
     }
     if (mr.part == 0) {
+        // With the sub band in control no IF answer comes for the main band:
+        // its channel's frequency shows from the channel.
+        if (control != 0 && rx == kVfoMemory && !m_memory.cleared) {
+            m_nMainFreq = mr.hertz;
+            DispMainFreq(PlusOffset(mr.hertz, IsRitOn()));
+        }
         if (number != kCallChannel && m_display.nimbaMode != 2)
             ShowGroupModeText(0, m_display.scan[0] ? mr.mode : m_display.bandMode[0], mr.group);
         if (!m_display.scan[0] && m_display.nimbaMode != 2 && number != kCallChannel)
@@ -589,13 +595,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     // be on the line, and the answer it emptied is no news of the radio.
     if (!m_satellite.on) {
         if (m_bPowerOn) {
-            if (control == 0) {
-                DispFR(m_display.rxVfo[0], 0);
-                if (m_bSubReceiver)
-                    ReadOtherBandAN();
-            } else {
-                ReadOtherBandAN();
-            }
+            ShowBandsAsHeld();
             m_pCadrel->ConnIF();
         } else {
             m_bRefreshDone = FALSE;

@@ -171,6 +171,9 @@ void CRadioPanelDlg::LeaveSatellite()
     // The sub display showed the other satellite VFO: its digits go too.
     ClearSubDisplay();
     DispSubFreq(0);
+    // Both bands show as the radio holds them once its DC answer says which
+    // one is in control.
+    m_display.bandsToShow = TRUE;
     m_pCadrel->ConnDC("R", 0, 0);
     m_pCadrel->ConnFR("R", 0);
     m_pCadrel->ConnFT("R", 0);

@@ -1034,3 +1034,238 @@ TEST_F(BandsApartTest, LeavingSatelliteOnTheSubBandReadsOnlyItsChannels)
     for (const std::string& read : Only(sent, {"MR"}))
         EXPECT_TRUE(read.substr(3) == "005;" || read.substr(3) == "050;") << read;
 }
+
+namespace {
+
+// Channel 015: 145.550 MHz FM, named "SUB".
+const std::string kSubChannel15 = "MW001500145550000400080800000000600000000SUB;";
+
+// Both bands apart with the sub receiver on, the operator controlling the sub
+// band: what each display shows once something that borrowed one ends.
+class BothDisplaysTest : public BandsApartTest {
+protected:
+    void ControlSubBand()
+    {
+        Click(IDC_CTRL);
+        ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
+        HandleAnswersSoFar();
+    }
+    std::string Text(int id) { return panel->ControlText(id).toStdString(); }
+};
+
+} // namespace
+
+// M. IN on the sub band writes the sub VFO into a channel and ends memory
+// scroll: the main display still shows its own channel, name and VFO letter.
+TEST_F(BothDisplaysTest, MemoryInOnTheSubBandKeepsTheMainChannel)
+{
+    ConnectOnChannel5();
+    TickSub();
+    ControlSubBand();
+    StartMemoryScroll();
+    TypeKeypad("015");
+    WriteInMemoryScroll();
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Text(IDC_VFO_M_LETTER), "M");
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
+
+// The radio enters and leaves satellite mode while the operator controls the
+// sub band on its channel 015: the main display shows channel 005 again, the
+// sub display channel 015.
+TEST_F(BothDisplaysTest, LeavingSatelliteAtTheRadioShowsBothChannels)
+{
+    ConnectOnChannel5();
+    ASSERT_TRUE(sim->Operate(kSubChannel15));
+    TickSub();
+    ControlSubBand();
+    OperateAndSettle("MC015;");
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH"; })) << ChannelCells(1);
+    RadioEntersSatellite("SA1000000;");
+    OperateAndSettle("SA0000000;");
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_satellite.on; }));
+    HandleAnswersSoFar();
+    ExpectMainOnChannel5();
+    EXPECT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH" && SubDigits() == "145550000"; }))
+        << ChannelCells(1) << " " << SubDigits();
+}
+
+// The main band on VFO B, the sub receiver on its VFO: memory scroll left
+// with CLR or with a second M. IN gives the sub display its frequency back.
+struct ScrollEndCase {
+    const char* name;
+    int key;
+};
+
+class ScrollEndWithSubTest : public BothDisplaysTest, public ::testing::WithParamInterface<ScrollEndCase> { };
+
+TEST_P(ScrollEndWithSubTest, ShowsTheSubFrequency)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    Click(IDC_A_SLASH_B);
+    ASSERT_TRUE(RunUntil([&] { return panel->m_display.rxVfo[0] == kVfoB; }));
+    TickSub();
+    ASSERT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    Click(kMemoryIn);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bMemScroll); }));
+    HandleAnswersSoFar();
+    Click(GetParam().key);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollEndWithSubTest,
+    ::testing::Values(ScrollEndCase{"Clear", IDC_CLR}, ScrollEndCase{"MemoryIn", 1235}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With RIT on the sub display shows the offset while the main band is in
+// control; CTRL hands the sub band to the operator and its display shows
+// the sub receiver's frequency.
+TEST_F(BothDisplaysTest, ControlOnTheSubBandShowsItsFrequencyOverTheOffset)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    TickSub();
+    ASSERT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    Click(IDC_RIT);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsRitOn() != 0; }));
+    HandleAnswersSoFar();
+    Click(IDC_A_SLASH_B);
+    HandleAnswersSoFar();
+    ControlSubBand();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
+
+// CALL, then the radio puts the band on its memory channel, then VFO / M:
+// back on VFO A the band transmits as before CALL, not on the call channel,
+// and the sub display follows the sub receiver.
+TEST_F(BothDisplaysTest, VfoMemoryAfterCallTransmitsAsBeforeCall)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    TickSub();
+    EXPECT_EQ(Press(IDC_CALL, {"FR", "FT"}), Commands({"FR3;"}));
+    ASSERT_TRUE(RunUntil([&] { return ChannelCells(0) == "C "; })) << ChannelCells(0);
+    HandleAnswersSoFar();
+    OperateAndSettle("FR2;");
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Press(IDC_VFO_M, {"FR", "FT"}), Commands({"FR0;"}));
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    HandleAnswersSoFar();
+    EXPECT_EQ(sim->Query("FT;"), "FT0;");
+    EXPECT_EQ(Text(IDC_MARK_SPLIT), "");
+    OperateAndSettle("FC00145560000;");
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145560000"; })) << SubDigits();
+}
+
+// Answers of both bands on the line before the panel handles the first: the
+// store keeps only the last of each command, and each answer still shows on
+// its own band. The answers are those the radio holds (the main band on
+// channel 005, the sub band on VFO A with its channel at 015).
+TEST_F(BothDisplaysTest, AnswersOfBothBandsShowEachOnItsBand)
+{
+    ConnectOnChannel5();
+    OperateOnSubBand({"MC015;"});
+    sim->Inject("DC00;FR2;FT2;MC005;DC01;FR0;FT0;MC015;DC00;");
+    HandleAnswersSoFar();
+    ExpectMainOnChannel5();
+    EXPECT_EQ(Text(IDC_VFO_M_LETTER), "M");
+    EXPECT_EQ(Text(IDC_VFO_A_LETTER), "");
+    EXPECT_EQ(Text(IDC_MARK_SPLIT), "");
+}
+
+// The sub band's mode answer handled once the radio has moved the control
+// band back to the main band: it is the sub band's, and the main display
+// keeps its mode. The radio withholds its mode answers meanwhile, so that no
+// later read of the main band's mode covers a wrong one.
+TEST_F(BothDisplaysTest, ModeAnswerShowsOnItsOwnBand)
+{
+    ConnectOnChannel5();
+    OperateAndSettle("DC01;");
+    OperateAndSettle("MD4;");
+    radiosim::Faults faults;
+    faults.withheld = {"MD"};
+    sim->SetFaults(faults);
+    sim->Inject("MD4;");
+    ASSERT_TRUE(sim->Operate("DC00;"));
+    HandleAnswersSoFar();
+    sim->SetFaults({});
+    EXPECT_EQ(Text(IDC_MAIN_MODE), " LSB Group 0");
+}
+
+// The sub band in control, on the call channel, its VFO not learnt yet by
+// the panel, while the store's FR answer is the main band's (memory): CALL
+// asks the sub band's own FR and takes it back from the call channel.
+TEST_F(BothDisplaysTest, CallAsksTheSubBandsOwnVfoWhenNotKnown)
+{
+    ConnectOnChannel5();
+    OperateAndSettle("DC01;");
+    OperateAndSettle("FR3;");
+    sim->Inject("DC00;FR2;DC01;");
+    HandleAnswersSoFar();
+    ASSERT_EQ(panel->GetControlBand(), 1u);
+    panel->m_display.rxVfo[1] = 9;
+    EXPECT_EQ(Press(IDC_CALL, {"FR"}), Commands({"FR0;"}));
+}
+
+// Memory scroll on the sub band's channel while the radio moves that band to
+// another bank: the scroll's end shows the channel the radio is on, on the
+// sub display, and the main band's channel stays as it was.
+TEST_F(BothDisplaysTest, ScrollEndShowsTheSubBandsChannelInItsNewBank)
+{
+    ConnectOnChannel5();
+    ASSERT_TRUE(sim->Operate("MW011500145550000400080800000000600000000SUB;"));
+    ASSERT_TRUE(sim->Operate(kSubChannel15));
+    TickSub();
+    ControlSubBand();
+    OperateAndSettle("MC015;");
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH"; })) << ChannelCells(1);
+    StartMemoryScroll();
+    OperateAndSettle("MC115;");
+    Click(IDC_CLR);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(RunUntil([&] { return ChannelCells(1) == "115 M.CH"; })) << ChannelCells(1);
+    ExpectMainOnChannel5();
+}
+
+// With the sub band in control, the sub receiver switched off and on again
+// shows its frequency again.
+TEST_F(BothDisplaysTest, SubTickedAgainOnTheSubBandShowsItsFrequency)
+{
+    ConnectOnChannel5();
+    TickSub();
+    ControlSubBand();
+    ASSERT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    Click(IDC_SUB);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSubReceiver && SubDigits() == "0"; })) << SubDigits();
+    TickSub();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+    ExpectMainOnChannel5();
+}
+
+// RIT switched on and off while the operator controls the sub band: the
+// main display shows its own frequency again, without the offset.
+TEST_F(BothDisplaysTest, RitOffOnTheSubBandShowsTheMainFrequencyAgain)
+{
+    ConnectOnChannel5();
+    Click(IDC_VFO_M);
+    ASSERT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << MainDigits();
+    TickSub();
+    OperateAndSettle("RU00500;");
+    ControlSubBand();
+    Click(IDC_RIT);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsRitOn() != 0; }));
+    HandleAnswersSoFar();
+    const std::string shifted = MainDigits();
+    Click(IDC_RIT);
+    ASSERT_TRUE(RunUntil([&] { return panel->IsRitOn() == 0; }));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << shifted << " " << MainDigits();
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
+}
