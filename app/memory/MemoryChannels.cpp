@@ -666,13 +666,15 @@ void CRadioPanelDlg::OnClearKey()
             m_pCadrel->ConnIF();
         return;
     }
+    // A clear ends here also for a radio gone off: its channel is read
+    // afresh when it is on again.
+    m_memory.cleared = FALSE;
     if (!m_bPowerOn)
         return;
     if (m_satellite.on) {
         ReadSatelliteAfresh();
         return;
     }
-    m_memory.cleared = FALSE;
     m_pCadrel->ConnFR("R", 0);
     if (band == 0) {
         m_pCadrel->ConnFT("R", 0);
@@ -702,6 +704,9 @@ void CRadioPanelDlg::ClearMemoryChannel()
     // than empty a channel the operator did not choose.
     const ShownChannel asked = std::exchange(m_memory.toClear, ShownChannel{});
     if (asked.bank == kBankNotKnown || asked != ControlChannelOnShow())
+        return;
+    // Nothing goes to a radio that has said it is off.
+    if (!RadioOnAsLastReported())
         return;
     const UINT band = asked.band;
     MemoryChannelRecord& record = m_MemRecord[band];

@@ -713,6 +713,31 @@ TEST_F(MemoryKeypadTest, ClearMemoryClearsOnlyTheChannelAskedAbout)
     }
 }
 
+// The radio is switched off while Memory > Clear Memory asks: OK writes
+// nothing to the off radio, and once the radio is on again the panel shows
+// the channel and follows the radio's channel reports.
+TEST_F(MemoryKeypadTest, ClearMemoryConfirmedAfterThePowerWentOffWritesNothing)
+{
+    ConnectAndRead();
+    ASSERT_NO_FATAL_FAILURE(OnMemoryWithStored("05", "21"));
+    ASSERT_EQ(ChannelCells(0), "005 M.CH");
+    const std::string channel5 = Memory(0, 0, 5);
+    sim->ClearTranscript();
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest&) {
+        sim->SetPower(false);
+        EXPECT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+        return IDOK;
+    });
+    panel->MenuBar()->findChild<QAction*>(QString::number(ID_MEMORY_CLEAR))->trigger();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{});
+    sim->SetPower(true);
+    WaitForReadEnd();
+    EXPECT_EQ(Memory(0, 0, 5), channel5);
+    EXPECT_EQ(ChannelCells(0), "005 M.CH");
+    OperateAndSettle("MC021;");
+    EXPECT_EQ(ChannelCells(0), "021 M.CH");
+}
+
 // In memory scroll the channel the operator chose is the one M. IN writes,
 // whatever channel the radio reports meanwhile; the band is on the reported
 // channel once the scroll has ended.
