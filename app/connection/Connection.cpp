@@ -5,6 +5,7 @@
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
 #include "features/terminal/Quindle.h"
+#include "features/visual_scan/Yaltic.h"
 #include "link/RadioCodes.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
@@ -153,6 +154,8 @@ int CRadioPanelDlg::CloseLink()
     m_link.closing = TRUE;
     if (m_link.busy)
         KeepLockForGiveBack();
+    // The sweep ends before the close orders: nothing of it follows them.
+    YalticScanStop();
     m_pCadrel->ConnAI("W", 0);
     if (m_display.onAir[0] || m_display.onAir[1])
         m_pCadrel->ConnRX();
@@ -189,6 +192,7 @@ void CRadioPanelDlg::KeepAliveTick()
     }
     ++m_link.watchdog;
     if (m_link.watchdog > kSilentTicks) {
+        YalticScanStopUnanswered();
         CloseLink();
         m_bPowerOn = TRUE;
         DispPS(0);

@@ -837,3 +837,37 @@ TEST_F(ConnectionTest, ABusyLockLeftByACutReadIsGivenBackWhenTheRadioIsBack)
         TearDown();
     }
 }
+
+// A sweep of the visual scan running when the link closes, by Control > OFF
+// or by the keep-alive on a radio fallen silent: the sweep ends before the
+// close orders, and nothing but them reaches the radio after automatic
+// reporting is switched off.
+TEST_F(ConnectionTest, AVisualScanSweepWritesNothingAfterTheClose)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"Control > OFF",
+            [&] { panel->MenuBar()->findChild<QAction*>(QString::number(ID_LINK_OFF))->trigger(); }},
+        {"silent radio", [&] { sim->SetFaults({.silent = true}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectAndRead();
+        static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
+        CVisualScanDlg* window = testing_env::FindTopLevel<CVisualScanDlg>();
+        ASSERT_NE(window, nullptr);
+        static_cast<QAbstractButton*>(window->GetDlgItem(IDC_VS_START))->click();
+        ASSERT_TRUE(sim->WaitForCommand("SM0;"));
+        c.close();
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+        const Commands received = sim->ReceivedCommands();
+        const auto off = std::find(received.begin(), received.end(), "AI0;");
+        ASSERT_NE(off, received.end());
+        for (auto command = off + 1; command != received.end(); ++command)
+            EXPECT_EQ(*command, "RX;");
+        TearDown();
+    }
+}
