@@ -204,8 +204,17 @@ public:
     bool PollTied(
         const RadioTie& tie, const std::function<bool()>& arrived, const platform::PollOptions& options);
     // True when the tie is cut. The operation's busy bracket is ended then
-    // without giving the lock back to a radio that has gone.
+    // without writing to a radio that has gone; the lock it saved is owed.
     bool LeaveIfCut(const RadioTie& tie);
+    // The lock saved by SetBusy(1), kept to be given back when the radio is
+    // back (a bracket cut by a closed link or a radio gone off).
+    void KeepLockForGiveBack();
+    // Gives back what cut operations left changed on the radio (the busy
+    // lock, swapped VFOs), each only to a radio that still holds what was
+    // left; a setting the operator changed meanwhile stays as it is.
+    void GiveBackCutChanges(const RadioTie& tie);
+    void GiveBackCutLock(const RadioTie& tie);
+    void GiveBackCutVfos(const RadioTie& tie);
     bool IsPowerOn() const { return m_bPowerOn; }
     // The radio counts as on until the link holds its power answer of off,
     // before the panel has handled that answer too.
@@ -421,7 +430,8 @@ public:
 
     // Memory channels (memory/MemoryChannels.cpp).
     void DispMR(const MemoryAnswer& mr);
-    void BuildMemoryInRecord();
+    // False when the radio or the link cut it off.
+    bool BuildMemoryInRecord();
     void SetMemoryScroll(int on);
     void SetMemoryScrollMenus(bool scrolling);
     void OnMemoryIn();
@@ -567,6 +577,15 @@ protected:
         UINT watchdog = 0; // keep-alive ticks since the last answer
         // The lock answer saved by SetBusy(1); a first field of 10: none.
         UINT savedLock[2] = {10, 0};
+        // The lock a cut busy bracket could not give back; 10: none owed.
+        UINT lockToGiveBack[2] = {10, 0};
+        // The receive and transmit VFOs a cut operation left on the radio,
+        // and the ones to give back.
+        struct OwedVfos {
+            std::array<UINT, 2> left;
+            std::array<UINT, 2> giveBack;
+        };
+        std::optional<OwedVfos> vfosToGiveBack;
         BOOL closing = FALSE; // while CloseLink runs
         UINT closes = 0; // links closed since the window started
         // Reads that dispatch messages while they run: asked for again by a
@@ -832,7 +851,8 @@ private:
     // the record's frequency and mode (a write the radio refused leaves the
     // channel as it was).
     bool ChannelHoldsRecord(UINT band);
-    bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
+    bool ReadTransmitVfoSettings(
+        const RadioTie& tie, UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
 
     void ApplyFrequencyDigits(

@@ -207,6 +207,24 @@ std::int32_t StoredScan()
     return link.Entry(row, 0)->numbers[0];
 }
 
+// Whether the radio's last power answer says it is off.
+bool RadioSaidOff()
+{
+    static const std::size_t row = CommandIndex("PS");
+    LinkState& link = State();
+    std::lock_guard lock(link.storeMutex);
+    const AnswerEntry* power = link.Entry(row, 0);
+    return power->lastKnown && power->lastKnown->numbers[0] == 0;
+}
+
+// The orders a radio that has said it is off still takes: its power, and
+// those that close the link (automatic reporting off, back to receive).
+bool TakenWhileOff(const Command& command)
+{
+    const std::string_view letters(command.letters.data(), 2);
+    return letters == "PS" || letters == "AI" || letters == "RX";
+}
+
 int Send(const Command& command, Way way, Args args);
 
 // On model 3 some settings are confirmed by querying them right after.
@@ -227,6 +245,10 @@ int Send(const Command& command, Way way, Args args)
     if (!link.connected)
         return 0;
     if (link.status.direct && !(query && (command.flags & kSendsInDirectMode) != 0))
+        return 0;
+    // A setting for a radio that has said it is off is refused as on a closed
+    // link: whichever window asks, the radio keeps the value it has.
+    if (!query && RadioSaidOff() && !TakenWhileOff(command))
         return 0;
     const int model = link.model;
     if (query && (command.flags & kClearBeforeModelCheck) != 0)

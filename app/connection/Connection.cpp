@@ -5,6 +5,7 @@
 #include "app/RadioPanelDlg.h"
 #include "controls/StaticLEDEx.h"
 #include "features/terminal/Quindle.h"
+#include "features/visual_scan/Yaltic.h"
 #include "link/RadioCodes.h"
 #include "multiwin/LinkSettings.h"
 #include "platform/Time.h"
@@ -22,6 +23,13 @@ constexpr UINT kBusyLockSecond = 1;
 constexpr UINT kKeepAliveMs = 1000;
 // The fourth keep-alive tick without any answer closes the link.
 constexpr UINT kSilentTicks = 3;
+
+// Whether a lock answer is the busy lock; the basic identity's answer
+// carries the first field only.
+bool IsBusyLock(UINT modelId, UINT first, UINT second)
+{
+    return first == kBusyLock && (modelId == kIdentityBasic || second == kBusyLockSecond);
+}
 } // namespace
 
 void CRadioPanelDlg::DispatchPendingMessages()
@@ -148,6 +156,10 @@ int CRadioPanelDlg::CloseLink()
     // Answers handled while closing must not switch automatic reporting on
     // again behind the closing link.
     m_link.closing = TRUE;
+    if (m_link.busy)
+        KeepLockForGiveBack();
+    // The sweep ends before the close orders: nothing of it follows them.
+    YalticScanStop();
     m_pCadrel->ConnAI("W", 0);
     if (m_display.onAir[0] || m_display.onAir[1])
         m_pCadrel->ConnRX();
@@ -184,6 +196,7 @@ void CRadioPanelDlg::KeepAliveTick()
     }
     ++m_link.watchdog;
     if (m_link.watchdog > kSilentTicks) {
+        YalticScanStopUnanswered();
         CloseLink();
         m_bPowerOn = TRUE;
         DispPS(0);
@@ -197,11 +210,6 @@ void CRadioPanelDlg::SetBusy(int on)
 {
     if (on == 1 && !m_link.busy) {
         m_link.busy = TRUE;
-        // The basic identity's lock answer carries the first field only.
-        const bool secondCarried = m_nModelId != kIdentityBasic;
-        const auto isBusyLock = [secondCarried](UINT first, UINT second) {
-            return first == kBusyLock && (!secondCarried || second == kBusyLockSecond);
-        };
         UINT lock[2] = {0, 0};
         // A lock answer stored while the link is closed is the previous
         // connection's: this radio has said nothing yet. The lock as last
@@ -209,12 +217,12 @@ void CRadioPanelDlg::SetBusy(int on)
         if (m_link.linkOpen && LastKnownAnswers().RcvDataLK(&lock[0], &lock[1])) {
             m_link.savedLock[0] = lock[0];
             m_link.savedLock[1] = lock[1];
-            if (!isBusyLock(lock[0], lock[1]) && lock[0] <= kLockAll) {
+            if (!IsBusyLock(m_nModelId, lock[0], lock[1]) && lock[0] <= kLockAll) {
                 m_pCadrel->ConnLK("W", kBusyLock, kBusyLockSecond);
                 platform::PollUntil(
-                    [this, &isBusyLock] {
+                    [this] {
                         UINT first = 0, second = 0;
-                        return m_pCadrel->RcvDataLK(&first, &second) && isBusyLock(first, second);
+                        return m_pCadrel->RcvDataLK(&first, &second) && IsBusyLock(m_nModelId, first, second);
                     },
                     Poll::kStoredPaced);
             }
@@ -224,6 +232,9 @@ void CRadioPanelDlg::SetBusy(int on)
         platform::BeginWaitCursor();
         SetInputRefused(true);
     } else if (on == 0 && m_link.busy) {
+        // A radio that has gone keeps the busy lock until it is back.
+        if (!m_link.linkOpen || !RadioOnAsLastReported())
+            KeepLockForGiveBack();
         if (m_link.savedLock[0] != kNothingSaved) {
             m_pCadrel->ConnLK("W", m_link.savedLock[0], m_link.savedLock[1]);
             platform::PollUntil(
@@ -247,7 +258,8 @@ void CRadioPanelDlg::EndBusyLook()
     // A signal that came while busy ends the window once control is back in
     // its event loop; a busy section that goes on finds it busy again.
     if (m_frame.ending)
-        QMetaObject::invokeMethod(this, [this] { ExitIfEnding(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ExitIfEnding(); }, Qt::QueuedConnection);
 }
 
 CRadioPanelDlg::RadioTie CRadioPanelDlg::TieToRadio() const
@@ -291,8 +303,68 @@ bool CRadioPanelDlg::LeaveIfCut(const RadioTie& tie)
 {
     if (!IsCut(tie))
         return false;
-    // The lock saved at the start belongs to the radio that has gone.
-    m_link.savedLock[0] = kNothingSaved;
+    // The radio the lock was saved from has gone (or gone and come back):
+    // the lock is given back when it is back, if it still holds the busy lock.
+    KeepLockForGiveBack();
     SetBusy(0);
     return true;
+}
+
+void CRadioPanelDlg::KeepLockForGiveBack()
+{
+    const UINT* saved = m_link.savedLock;
+    // Only a lock the bracket replaced by the busy lock is owed.
+    if (saved[0] != kNothingSaved && saved[0] <= kLockAll && !IsBusyLock(m_nModelId, saved[0], saved[1])) {
+        m_link.lockToGiveBack[0] = saved[0];
+        m_link.lockToGiveBack[1] = saved[1];
+    }
+    m_link.savedLock[0] = kNothingSaved;
+}
+
+void CRadioPanelDlg::GiveBackCutChanges(const RadioTie& tie)
+{
+    GiveBackCutLock(tie);
+    GiveBackCutVfos(tie);
+}
+
+void CRadioPanelDlg::GiveBackCutVfos(const RadioTie& tie)
+{
+    if (!m_link.vfosToGiveBack)
+        return;
+    CCadrel& link = *m_pCadrel;
+    std::array<UINT, 2> held = {};
+    link.ConnFR("R", 0);
+    link.ConnFT("R", 0);
+    if (!PollTied(
+            tie, [&] { return link.RcvDataFR(&held[0]) == 1 && link.RcvDataFT(&held[1]) == 1; },
+            Poll::kStoredPaced))
+        return;
+    const auto owed = *m_link.vfosToGiveBack;
+    m_link.vfosToGiveBack.reset();
+    if (held != owed.left)
+        return;
+    link.ConnFR("W", owed.giveBack[0]);
+    link.ConnFT("W", owed.giveBack[1]);
+}
+
+void CRadioPanelDlg::GiveBackCutLock(const RadioTie& tie)
+{
+    if (m_link.lockToGiveBack[0] == kNothingSaved)
+        return;
+    UINT first = 0, second = 0;
+    m_pCadrel->ConnLK("R", 0, 0);
+    if (!PollTied(
+            tie, [&] { return m_pCadrel->RcvDataLK(&first, &second) == 1; }, Poll::kStoredPaced))
+        return;
+    const UINT owed[2] = {m_link.lockToGiveBack[0], m_link.lockToGiveBack[1]};
+    m_link.lockToGiveBack[0] = kNothingSaved;
+    // A lock the operator has set meanwhile stays.
+    if (!IsBusyLock(m_nModelId, first, second))
+        return;
+    // Asked again, as automatic reporting may be off: the busy bracket that
+    // follows saves the lock as last reported.
+    m_pCadrel->ConnLK("W", owed[0], owed[1]);
+    m_pCadrel->ConnLK("R", 0, 0);
+    PollTied(
+        tie, [&] { return m_pCadrel->RcvDataLK(&first, &second) == 1; }, Poll::kStoredPaced);
 }

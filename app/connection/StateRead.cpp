@@ -226,6 +226,7 @@ int CRadioPanelDlg::ReadFullState()
         = [&](const std::function<bool()>& arrived) { return PollTied(tie, arrived, Poll::kFullRead); };
     UINT a = 0, b = 0;
 
+    GiveBackCutChanges(tie);
     link.ConnLK("R", 0, 0);
     m_bSubReceiver = FALSE;
     link.ConnAI("W", 2);

@@ -394,12 +394,16 @@ bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
 }
 
 // Swaps the VFOs so that the transmit VFO receives, reads its step and mode
-// and swaps back; the swap is undone also when it was not confirmed.
-bool CRadioPanelDlg::ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step)
+// and swaps back; the swap is undone also when it was not confirmed. Cut off
+// by the radio or the link, it writes nothing more: the swap is given back
+// when the radio is back (GiveBackCutChanges).
+bool CRadioPanelDlg::ReadTransmitVfoSettings(
+    const RadioTie& tie, UINT receiveVfo, UINT transmitVfo, int& mode, int& step)
 {
     CCadrel& link = *m_pCadrel;
-    const RadioTie tie = TieToRadio();
     DispatchPendingMessages();
+    if (IsCut(tie))
+        return false;
     link.ConnFR("W", transmitVfo);
     link.ConnFT("W", receiveVfo);
     UINT value = 0;
@@ -415,15 +419,24 @@ bool CRadioPanelDlg::ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, 
                 tie, [&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))
             mode = static_cast<int>(value);
     }
+    if (IsCut(tie)) {
+        m_link.vfosToGiveBack = {{transmitVfo, receiveVfo}, {receiveVfo, transmitVfo}};
+        return false;
+    }
     link.ConnFR("W", receiveVfo);
     platform::Sleep(100);
     DispatchPendingMessages();
+    if (IsCut(tie)) {
+        m_link.vfosToGiveBack = {{receiveVfo, receiveVfo}, {receiveVfo, transmitVfo}};
+        return false;
+    }
     link.ConnFT("W", transmitVfo);
     return swapped;
 }
 
-void CRadioPanelDlg::BuildMemoryInRecord()
+bool CRadioPanelDlg::BuildMemoryInRecord()
 {
+    const RadioTie tie = TieToRadio();
     SetBusy(1);
     // The VFO's settings as the radio last reported them: a query someone
     // else has on the line must not write its emptied answer into the channel.
@@ -476,7 +489,9 @@ void CRadioPanelDlg::BuildMemoryInRecord()
         if (tx != 2) {
             record.txMode = record.rxMode;
             record.txStep = record.rxStep;
-            ReadTransmitVfoSettings(rx, tx, record.txMode, record.txStep);
+            ReadTransmitVfoSettings(tie, rx, tx, record.txMode, record.txStep);
+            if (LeaveIfCut(tie))
+                return false;
         }
     }
     record.group = 0;
@@ -484,6 +499,7 @@ void CRadioPanelDlg::BuildMemoryInRecord()
         std::memset(record.name, 0, sizeof record.name);
     record.lockout = 0;
     SetBusy(0);
+    return true;
 }
 
 void CRadioPanelDlg::OnMemoryIn()
@@ -514,8 +530,8 @@ void CRadioPanelDlg::OnMemoryIn()
         if (!LearnMemoryChannel(band))
             return;
         m_memory.splitAtScroll = m_bSplit;
-        if (GetRxVfo() != kVfoMemory)
-            BuildMemoryInRecord();
+        if (GetRxVfo() != kVfoMemory && !BuildMemoryInRecord())
+            return;
         SetMemoryScroll(1);
         RestartKeypadCount();
         return;
@@ -530,12 +546,20 @@ void CRadioPanelDlg::OnMemoryIn()
     if (HasFrequency(record.rxFreqText)) {
         // A write that did not go out, or that the channel does not hold
         // afterwards, leaves memory scroll as it is.
+        const RadioTie tie = TieToRadio();
         m_bChannelLoaded[band] = FALSE;
         if (!WriteRecord(static_cast<int>(band), 0, record.lockout))
             return;
         if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanChannels)
             && HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
+            // A radio gone after the receive half holds half a channel: the
+            // operator hears of it rather than finding it later.
+            if (IsCut(tie)) {
+                platform::MessageBox(this, "The memory channel was not stored whole: the radio went away.",
+                    "ORVANE-5", platform::MB_OK | platform::MB_ICONWARNING);
+                return;
+            }
             if (!WriteRecord(static_cast<int>(band), 1, record.lockout))
                 return;
         }
@@ -647,13 +671,15 @@ void CRadioPanelDlg::OnClearKey()
             m_pCadrel->ConnIF();
         return;
     }
+    // A clear ends here also for a radio gone off: its channel is read
+    // afresh when it is on again.
+    m_memory.cleared = FALSE;
     if (!m_bPowerOn)
         return;
     if (m_satellite.on) {
         ReadSatelliteAfresh();
         return;
     }
-    m_memory.cleared = FALSE;
     m_pCadrel->ConnFR("R", 0);
     if (band == 0) {
         m_pCadrel->ConnFT("R", 0);
@@ -683,6 +709,9 @@ void CRadioPanelDlg::ClearMemoryChannel()
     // than empty a channel the operator did not choose.
     const ShownChannel asked = std::exchange(m_memory.toClear, ShownChannel{});
     if (asked.bank == kBankNotKnown || asked != ControlChannelOnShow())
+        return;
+    // Nothing goes to a radio that has said it is off.
+    if (!RadioOnAsLastReported())
         return;
     const UINT band = asked.band;
     MemoryChannelRecord& record = m_MemRecord[band];

@@ -905,3 +905,98 @@ TEST_F(ConnectionTest, TheMainMeterScaleHasTheConnectedRadiosForm)
         EXPECT_EQ(panel->ControlText(IDC_MAIN_S_LABEL), "S") << radioIdentity;
     }
 }
+
+// A full read on a slow radio (F5) cut off while the busy lock is on: the
+// radio is switched off, or falls silent and the link closes. The radio keeps
+// the busy lock while it is away; once it is on or connected again it gets
+// the operator's lock back, unless the operator has set another lock
+// meanwhile, and the read that follows takes that lock as the operator's.
+TEST_F(ConnectionTest, ABusyLockLeftByACutReadIsGivenBackWhenTheRadioIsBack)
+{
+    struct Case {
+        const char* name;
+        bool powerOff; // switched off; else silent
+        const char* meanwhile; // the lock the operator sets while the link is closed
+        const char* lockAfter;
+    };
+    const Case cases[] = {
+        {"switched off", true, nullptr, "LK00;"},
+        {"silent", false, nullptr, "LK00;"},
+        {"silent, lock set meanwhile", false, "LK10;", "LK10;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(sim->Operate("LK00;"));
+        HandleAnswersSoFar();
+        sim->SetFaults({.delayMs = 30});
+        sim->ClearTranscript();
+        bool away = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (away || Count(sim->ReceivedCommands(), "EX0050000;") == 0)
+                return;
+            away = true;
+            ASSERT_EQ(sim->Query("LK;"), "LK21;");
+            if (c.powerOff)
+                sim->SetPower(false);
+            else
+                sim->SetFaults({.silent = true});
+        });
+        watch.start(5);
+        QTest::keyClick(panel.get(), Qt::Key_F5);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return away && !panel->IsBusy() && (c.powerOff ? !panel->IsPowerOn() : !panel->IsLinkOpen());
+            },
+            30000));
+        watch.stop();
+        if (c.meanwhile) {
+            ASSERT_TRUE(sim->Operate(c.meanwhile));
+        }
+        sim->SetFaults({});
+        if (c.powerOff) {
+            sim->SetPower(true);
+            WaitForReadEnd();
+        } else {
+            ConnectAndWaitForRead();
+        }
+        EXPECT_EQ(sim->Query("LK;"), c.lockAfter);
+        TearDown();
+    }
+}
+
+// A sweep of the visual scan running when the link closes, by Control > OFF
+// or by the keep-alive on a radio fallen silent: the sweep ends before the
+// close orders, and nothing but them reaches the radio after automatic
+// reporting is switched off.
+TEST_F(ConnectionTest, AVisualScanSweepWritesNothingAfterTheClose)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"Control > OFF",
+            [&] { panel->MenuBar()->findChild<QAction*>(QString::number(ID_LINK_OFF))->trigger(); }},
+        {"silent radio", [&] { sim->SetFaults({.silent = true}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectAndRead();
+        static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
+        CVisualScanDlg* window = testing_env::FindTopLevel<CVisualScanDlg>();
+        ASSERT_NE(window, nullptr);
+        static_cast<QAbstractButton*>(window->GetDlgItem(IDC_VS_START))->click();
+        ASSERT_TRUE(sim->WaitForCommand("SM0;"));
+        c.close();
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsLinkOpen(); }, 10000));
+        const Commands received = sim->ReceivedCommands();
+        const auto off = std::find(received.begin(), received.end(), "AI0;");
+        ASSERT_NE(off, received.end());
+        for (auto command = off + 1; command != received.end(); ++command)
+            EXPECT_EQ(*command, "RX;");
+        TearDown();
+    }
+}

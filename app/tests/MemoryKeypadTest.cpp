@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -100,6 +102,52 @@ protected:
         Click(kMemoryIn);
         ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
         HandleAnswersSoFar();
+    }
+    // Switches the radio off from the simulator's side as soon as it has
+    // received a command starting with `prefix`, while the panel is inside
+    // a key's handler; joined by the destructor.
+    class PowerOffAt {
+    public:
+        PowerOffAt(radiosim::Simulator& radio, std::string prefix)
+            : thread_([this, &radio, prefix] {
+                  while (!stop_) {
+                      for (const std::string& command : radio.ReceivedCommands())
+                          if (command.rfind(prefix, 0) == 0) {
+                              radio.SetPower(false);
+                              return;
+                          }
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                  }
+              })
+        {
+        }
+        ~PowerOffAt()
+        {
+            stop_ = true;
+            thread_.join();
+        }
+
+    private:
+        std::atomic<bool> stop_{false};
+        std::thread thread_;
+    };
+    // Presses M. IN with the radio switched off at the command, waits until
+    // the panel knows the radio is off and is no longer busy, and brings the
+    // radio back, its full read done. Gives the commands received until then.
+    Commands MemoryInCutByPowerOffAt(const std::string& prefix)
+    {
+        sim->ClearTranscript();
+        Commands untilOn;
+        {
+            PowerOffAt cut(*sim, prefix);
+            panel->Control<QAbstractButton>(kMemoryIn)->click();
+            EXPECT_TRUE(RunUntil([&] { return !sim->PowerOn() && !panel->IsPowerOn() && !panel->IsBusy(); }));
+        }
+        untilOn = sim->ReceivedCommands();
+        sim->SetFaults({});
+        sim->SetPower(true);
+        WaitForReadEnd();
+        return untilOn;
     }
     // What the band's three channel cells and their label show.
     std::string ChannelCells(int band)
@@ -538,6 +586,43 @@ TEST_F(MemoryKeypadTest, MemoryInWithSplitWhileThePowerQueryIsOnTheLine)
     }
 }
 
+// M. IN with split on a slow radio, switched off while the transmit VFO's
+// settings are read with the VFOs swapped: nothing more is written to the off
+// radio, memory scroll does not start, and once the radio is on again it has
+// its VFOs back as before the swap.
+TEST_F(MemoryKeypadTest, MemoryInWithSplitCutWhileTheVfosAreSwappedGivesThemBack)
+{
+    ConnectAndRead();
+    for (const char* setting : {"FB00014200000;", "FR0;", "FT1;"})
+        OperateAndSettle(setting);
+    sim->SetFaults({.delayMs = 30});
+    const Commands untilOn = MemoryInCutByPowerOffAt("FR1;");
+    // The swap back, the lock's restore and memory scroll's reads.
+    EXPECT_EQ(Count(untilOn, "FR1;"), 1);
+    EXPECT_EQ(Only(untilOn, {"FR0", "FT1", "LK0", "MR"}), Commands{});
+    EXPECT_FALSE(panel->m_bMemScroll);
+    EXPECT_EQ(sim->Query("FR;"), "FR0;");
+    EXPECT_EQ(sim->Query("FT;"), "FT1;");
+    EXPECT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "SPLIT");
+}
+
+// M. IN with split writes the channel's receive half, and the radio is
+// switched off before the transmit half: the transmit half is not written to
+// the off radio, and the operator is told the channel is not stored whole.
+TEST_F(MemoryKeypadTest, MemoryInWithSplitCutBetweenItsTwoWritesSaysSo)
+{
+    ConnectAndRead();
+    for (const char* setting : {"FB00014200000;", "FR0;", "FT1;"})
+        OperateAndSettle(setting);
+    StartMemoryScroll();
+    TypeKeypad("020");
+    const Commands untilOn = MemoryInCutByPowerOffAt("MW0020");
+    ASSERT_EQ(Only(untilOn, {"MW0"}).size(), 1u);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW1"}), Commands{});
+    EXPECT_EQ(
+        boxes, (std::vector<std::string>{"The memory channel was not stored whole: the radio went away."}));
+}
+
 TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
 {
     ConnectAndRead();
@@ -668,6 +753,31 @@ TEST_F(MemoryKeypadTest, ClearMemoryClearsOnlyTheChannelAskedAbout)
         EXPECT_EQ(Memory(0, 0, 5), channel5);
         EXPECT_FALSE(panel->m_memory.cleared);
     }
+}
+
+// The radio is switched off while Memory > Clear Memory asks: OK writes
+// nothing to the off radio, and once the radio is on again the panel shows
+// the channel and follows the radio's channel reports.
+TEST_F(MemoryKeypadTest, ClearMemoryConfirmedAfterThePowerWentOffWritesNothing)
+{
+    ConnectAndRead();
+    ASSERT_NO_FATAL_FAILURE(OnMemoryWithStored("05", "21"));
+    ASSERT_EQ(ChannelCells(0), "005 M.CH");
+    const std::string channel5 = Memory(0, 0, 5);
+    sim->ClearTranscript();
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest&) {
+        sim->SetPower(false);
+        EXPECT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+        return IDOK;
+    });
+    panel->MenuBar()->findChild<QAction*>(QString::number(ID_MEMORY_CLEAR))->trigger();
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{});
+    sim->SetPower(true);
+    WaitForReadEnd();
+    EXPECT_EQ(Memory(0, 0, 5), channel5);
+    EXPECT_EQ(ChannelCells(0), "005 M.CH");
+    OperateAndSettle("MC021;");
+    EXPECT_EQ(ChannelCells(0), "021 M.CH");
 }
 
 // In memory scroll the channel the operator chose is the one M. IN writes,

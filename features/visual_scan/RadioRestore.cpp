@@ -80,7 +80,12 @@ void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, const std::ar
 {
     CCadrel link;
     if (RadioReportsOff(link) || SendFrequency(link, vfo, centre) != 1)
-        frequency_ = Frequency{vfo, centre, left};
+        KeepFrequency(vfo, centre, left);
+}
+
+void RadioRestore::KeepFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left)
+{
+    frequency_ = Frequency{vfo, centre, left};
 }
 
 // Whether the radio is as the window left it, as far as what is kept goes;

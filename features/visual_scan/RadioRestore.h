@@ -46,6 +46,9 @@ public:
     // the sweep may have left the VFO on: the last one the radio took and the
     // last one written (0: none).
     void GiveBackFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left);
+    // Keeps the centre as above without writing it: the radio no longer
+    // answers.
+    void KeepFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left);
     // Asks the radio for what the kept values depend on, then writes them
     // when it is still as the window left it, or drops them when it is not
     // or does not answer. Kept as they are while the link refuses the

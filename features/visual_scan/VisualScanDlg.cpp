@@ -950,6 +950,16 @@ void CVisualScanDlg::OnButtonPause()
 
 void CVisualScanDlg::StopScan()
 {
+    EndSweep(true);
+}
+
+void CVisualScanDlg::StopScanUnanswered()
+{
+    EndSweep(false);
+}
+
+void CVisualScanDlg::EndSweep(bool radioAnswers)
+{
     if (!m_pEngine || State() == SweepState::Stopped)
         return;
     ShowSweepState(SweepState::Stopped);
@@ -958,7 +968,10 @@ void CVisualScanDlg::StopScan()
     // The worker finishes the channel in progress first, so the centre is
     // the last frequency on the line.
     m_pEngine->Stop(std::chrono::milliseconds(2 * record.interval + kStopMarginMs));
-    Restore().GiveBackFrequency(record.vfo, record.centre, {record.tuned, record.written});
+    if (radioAnswers)
+        Restore().GiveBackFrequency(record.vfo, record.centre, {record.tuned, record.written});
+    else
+        Restore().KeepFrequency(record.vfo, record.centre, {record.tuned, record.written});
     MoveSlider(MiddleChannel());
 }
 

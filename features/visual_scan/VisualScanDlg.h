@@ -38,6 +38,9 @@ public:
     // again (menu 15 held at 0 once more).
     void OnView(bool created);
     void StopScan();
+    // Stops a sweep of a radio that no longer answers: the centre is given
+    // back when it answers again.
+    void StopScanUnanswered();
     void MsgEX(int menu, int subItem, int p3, int p4, const char* value);
     void MsgDC(int pttBand, int controlBand);
     void MsgFR(int vfo);
@@ -57,6 +60,9 @@ public:
     void OnLButtonDown(const QPoint& point);
 
 private:
+    // Stops the sweep; the centre is written back when the radio answers,
+    // else kept until it does.
+    void EndSweep(bool radioAnswers);
     void BindControls();
     void DeleteBindedControls();
     void ResetOrgItemPos();

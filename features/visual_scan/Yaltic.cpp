@@ -40,6 +40,12 @@ void YalticScanStop()
         window->StopScan();
 }
 
+void YalticScanStopUnanswered()
+{
+    if (CVisualScanDlg* window = g_scan.Get())
+        window->StopScanUnanswered();
+}
+
 void YalticMsgEX(int menu, int subItem, int p3, int p4, const char* value)
 {
     if (CVisualScanDlg* window = WindowForAnswer())

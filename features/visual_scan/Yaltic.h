@@ -20,6 +20,9 @@ void YalticView(QWidget* parent);
 void YalticDestroy();
 // Stop a running sweep.
 void YalticScanStop();
+// Stop a running sweep of a radio that no longer answers; its centre is
+// given back when the radio answers again.
+void YalticScanStopUnanswered();
 
 void YalticMsgEX(int menu, int subItem, int p3, int p4, const char* value);
 void YalticMsgDC(int pttBand, int controlBand);

@@ -144,6 +144,30 @@ TEST_F(AudioDesignTest, CancelAtTheQuestionSendsNothing)
     EXPECT_EQ(boxes_.size(), 2u);
 }
 
+// Once the radio has answered that it is off, neither equalizer write goes
+// out, as on a closed link; when it answers on again, Write writes.
+TEST_F(AudioDesignTest, NothingIsWrittenToARadioThatSaidItIsOff)
+{
+    // Asks the radio for its power and waits for the answer.
+    const auto answersPower = [this](bool on) {
+        ASSERT_EQ(opener_.ConnPS("R", 0), 1);
+        UINT power = 9;
+        ASSERT_TRUE(platform::PollUntil([&] { return opener_.RcvDataPS(&power) == 1; },
+            platform::PollOptions{.tries = 100, .pauseMs = 50}));
+        ASSERT_EQ(power, on ? 1u : 0u);
+    };
+    sim_.SetPower(false);
+    ASSERT_NO_FATAL_FAILURE(answersPower(false));
+    Control<QAbstractButton>(IDC_EQS_WRITE)->click();
+    Menu(ID_EQS_WRITE_TX);
+    // A query after them: the writes would have arrived before its answer.
+    ASSERT_NO_FATAL_FAILURE(answersPower(false));
+    EXPECT_EQ(Writes(), std::vector<std::string>{});
+    sim_.SetPower(true);
+    ASSERT_NO_FATAL_FAILURE(answersPower(true));
+    WriteAndWait(std::string("UT") + kStartWords + ";");
+}
+
 TEST_F(AudioDesignTest, EndOfScrollRecomputesTheDesign)
 {
     Click(IDC_EQS_F1_BAR, QStyle::SC_ScrollBarAddLine);
