@@ -1,7 +1,7 @@
 #include "controls/FrequencyBox.h"
 
+#include "controls/DialWait.h"
 #include "controls/StaticEx.h"
-#include "platform/Profile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +19,6 @@ namespace {
 constexpr int kDigitAboveDot[3] = {3, 6, 9};
 // The 1 MHz digit: "." right-aligns what was typed as the MHz part.
 constexpr int kMegahertzDigits = 5;
-constexpr int kDialWaitDefault = 5;
 
 std::int64_t PowerOfTen(int exponent)
 {
@@ -224,7 +223,7 @@ void CFrequencyBox::ToggleDial()
     } else {
         dialFrame_ = 1;
         // A wait of 0 or less would never step: one move is the least.
-        dialWait_ = std::max(platform::GetProfileInt("Setting", "DialWait", kDialWaitDefault), 1);
+        dialWait_ = std::max(dial_wait::Read(), 1);
         dialCount_ = 0;
     }
     ShowDialFrame();

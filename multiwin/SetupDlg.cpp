@@ -1,5 +1,6 @@
 #include "multiwin/SetupDlg.h"
 
+#include "controls/DialWait.h"
 #include "controls/DialogBuilder.h"
 #include "controls/FrequencyBox.h"
 #include "link/RadioCodes.h"
@@ -29,9 +30,7 @@ using link_settings::kPorts;
 constexpr const char* kBaudTexts[] = {"    4800bps", "    9600bps", "  19200bps", "  38400bps", "  57600bps"};
 constexpr int kDefaultBaudIndex = 1;
 static_assert(kBaudRates[kDefaultBaudIndex] == link_settings::kDefaultBaud);
-constexpr int kDialWaits = 10;
 constexpr const char* kNotSavedText = "The settings could not be saved.";
-constexpr int kDefaultDialWait = 5;
 // The typed digits "." right-aligns as the megahertz part.
 constexpr int kMegahertzDigits = 5;
 // The entry positions (from the left) of the digits just after each dot.
@@ -229,7 +228,7 @@ void CSetupDlg::InitCombo()
         m_pPort->addItem(QString("   COM%1").arg(port));
     for (const char* text : kBaudTexts)
         m_pBaud->addItem(QString::fromLatin1(text));
-    for (int wait = 0; wait < kDialWaits; ++wait)
+    for (int wait = 0; wait < dial_wait::kChoices; ++wait)
         m_pDialWait->addItem(QString("    %1").arg(wait));
 }
 
@@ -238,9 +237,8 @@ void CSetupDlg::LoadSettings()
     m_pPort->setCurrentIndex(link_settings::ReadPort() - 1);
     m_pBaud->setCurrentIndex(IndexOfBaud(link_settings::ReadBaud()));
     if (platform::GetProfileString(kSection, "DialWait").isEmpty())
-        platform::WriteProfileInt(kSection, "DialWait", kDefaultDialWait);
-    const int wait = platform::GetProfileInt(kSection, "DialWait", kDefaultDialWait);
-    m_pDialWait->setCurrentIndex(wait >= 0 && wait < kDialWaits ? wait : -1);
+        platform::WriteProfileInt(kSection, "DialWait", dial_wait::kDefault);
+    m_pDialWait->setCurrentIndex(dial_wait::Read());
     for (int row = 0; row < kRows; ++row)
         m_boxes[static_cast<std::size_t>(row)]->SetFrequency(
             transverter::ReadHertz(transverter::kProfileEntries[row]));
@@ -253,9 +251,8 @@ void CSetupDlg::SaveSettings()
     const int baud = m_pBaud->currentIndex();
     saved = platform::WriteProfileInt(kSection, "Baud", kBaudRates[baud >= 0 ? baud : kDefaultBaudIndex])
         && saved;
-    // A dial wait the list could not show stays as the profile has it.
-    if (m_pDialWait->currentIndex() >= 0)
-        saved = platform::WriteProfileInt(kSection, "DialWait", m_pDialWait->currentIndex()) && saved;
+    const int wait = m_pDialWait->currentIndex();
+    saved = platform::WriteProfileInt(kSection, "DialWait", wait >= 0 ? wait : dial_wait::kDefault) && saved;
     bool changed = false;
     for (int row = 0; row < kRows; ++row) {
         const char* entry = transverter::kProfileEntries[row];

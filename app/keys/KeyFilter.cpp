@@ -8,9 +8,9 @@
 #include "app/frame/PanelPictures.h"
 #include "controls/CCButtonEx.h"
 #include "controls/ClickRepeat.h"
+#include "controls/DialWait.h"
 #include "controls/StaticEx.h"
 #include "link/RadioCodes.h"
-#include "platform/Profile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,7 +31,7 @@ constexpr UINT kClearHoldMs = 2000;
 // The mouse moves per dial step, from the profile.
 UINT DialWaitSetting()
 {
-    return static_cast<UINT>(platform::GetProfileInt("Setting", "DialWait", 5));
+    return static_cast<UINT>(dial_wait::Read());
 }
 
 // Controls whose Enter key does nothing: check boxes, radio buttons, the

@@ -128,14 +128,15 @@ TEST_F(SetupTest, ListsShowTheProfileAndKeepWhatTheyCannotShow)
     // A port outside the list is the default port, as the panel connects.
     EXPECT_EQ(Item<QComboBox>(IDC_SET_PORT)->currentText(), "   COM1");
     EXPECT_EQ(Item<QComboBox>(IDC_SET_BAUD)->currentText(), "    9600bps");
-    EXPECT_EQ(Item<QComboBox>(IDC_SET_DIAL_WAIT)->currentIndex(), -1);
+    // A dial wait outside the list is the default, as the dials take it.
+    EXPECT_EQ(Item<QComboBox>(IDC_SET_DIAL_WAIT)->currentText(), "    5");
     EXPECT_EQ(Digits(transverter::kMain), "  144000000");
     EXPECT_EQ(Dots(transverter::kMain), " ..");
     EXPECT_EQ(Digits(transverter::kSub), "          0");
     Click(IDC_SET_OK);
     EXPECT_EQ(Stored("PortNo"), "1");
     EXPECT_EQ(Stored("Baud"), "9600");
-    EXPECT_EQ(Stored("DialWait"), "12"); // never -1
+    EXPECT_EQ(Stored("DialWait"), "5"); // never -1
     EXPECT_EQ(Stored("TransFreqMain"), "144000000"); // the same value: not written again
 }
 
