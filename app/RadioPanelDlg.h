@@ -724,6 +724,9 @@ protected:
         int recordChannel[2] = {-1, -1};
         // The channel on show when its clear was asked for.
         ShownChannel toClear;
+        // The VFO each band's last FR report named during memory scroll,
+        // shown once the scroll ends.
+        std::array<std::optional<UINT>, 2> vfoInScroll;
     };
     MemoryState m_memory;
     // Written by the side windows too (memory/MemoryChannels.cpp,

@@ -37,6 +37,8 @@ void CRadioPanelDlg::DispFR(UINT code, UINT band)
     if (!m_bMemScroll)
         SetMemoryModeMenus(code == kVfoMemory);
     if (m_satellite.on || m_bMemScroll) {
+        if (m_bMemScroll && band <= 1)
+            m_memory.vfoInScroll[band] = code;
         SetMemoryLed();
         return;
     }

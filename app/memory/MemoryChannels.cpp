@@ -257,7 +257,8 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
         return;
     if (ptt == 0 && m_display.txVfo == kVfoMemory)
         m_nSubFreq = mr.hertz;
-    const bool vfoTransmits = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
+    const bool vfoTransmits
+        = !ControlText(IDC_VFO_A_RIGHT).isEmpty() || !ControlText(IDC_VFO_B_RIGHT).isEmpty();
     if (vfoTransmits || m_memory.cleared) {
         if (rx != kVfoMemory && rx != kVfoCall && m_display.txVfo == kVfoMemory && m_display.onAir[0])
             ShowChannelCells(0, mr.bank, mr.channel, -1);
@@ -555,6 +556,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     const DisplayCells& sub = DisplayCellsOf(1);
     if (on) {
         m_bMemScroll = TRUE;
+        m_memory.vfoInScroll = {};
         std::copy(std::begin(m_nBank), std::end(m_nBank), m_memory.bankAtScroll);
         std::copy(std::begin(m_nChannel), std::end(m_nChannel), m_memory.channelAtScroll);
         if (!m_satellite.on && MemoryChannelKnown(control)) {
@@ -579,15 +581,19 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     Control<QWidget>(IDC_ENT)->setEnabled(true);
     ResetMemoryRecord(static_cast<int>(control));
     SetKeypadMode(0);
+    // What the radio reported while the scroll showed its own channel.
+    const auto vfoInScroll = std::exchange(m_memory.vfoInScroll, {});
     // The power state is the panel's own: the keep-alive's power query may
     // be on the line, and the answer it emptied is no news of the radio.
     if (!m_satellite.on) {
         if (m_bPowerOn) {
             if (control == 0) {
-                DispFR(m_display.rxVfo[0], 0);
+                DispFR(vfoInScroll[0].value_or(m_display.rxVfo[0]), 0);
                 if (m_bSubReceiver)
                     ReadOtherBandAN();
             } else {
+                if (vfoInScroll[1])
+                    DispFR(*vfoInScroll[1], 1);
                 ReadOtherBandAN();
             }
             m_pCadrel->ConnIF();

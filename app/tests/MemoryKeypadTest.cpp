@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -660,6 +661,41 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheChosenChannelWhateverTheRadioReports)
         EXPECT_EQ(Memory(0, 0, 7), channel7);
         EXPECT_EQ(ChannelCells(0), "007 M.CH");
     }
+}
+
+// The radio moving the main band to VFO A during memory scroll (here while the
+// editor is open) is what the panel shows once memory scroll ends: VFO A, no
+// channel, and a second CLR leaves the channel's lockout alone.
+TEST_F(MemoryKeypadTest, VfoReportedDuringMemoryScrollHoldsWhenItEnds)
+{
+    ConnectAndRead();
+    std::string locked = StoredAt("05");
+    locked[18] = '1';
+    ASSERT_TRUE(sim->Operate(locked));
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    OperateAndSettle("MC005;");
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+    StartMemoryScroll();
+    Click(IDC_DISP);
+    QWidget* editor = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowTitle() == "Memory" && widget->isVisible())
+            editor = widget;
+    ASSERT_NE(editor, nullptr);
+    OperateAndSettle("FR0;");
+    QTest::mouseClick(editor->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    HandleAnswersSoFar();
+    sim->ClearTranscript();
+    Click(IDC_CLR);
+    ASSERT_FALSE(panel->m_bMemScroll);
+    EXPECT_EQ(ChannelCells(0), " ");
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_LOCKOUT), "");
+    EXPECT_EQ(panel->ControlText(IDC_VFO_A_LETTER), "A");
+    EXPECT_EQ(panel->ControlText(IDC_VFO_M_LETTER), "");
+    Click(IDC_CLR);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+    EXPECT_EQ(Memory(0, 0, 5), "MR" + locked.substr(2));
 }
 
 } // namespace
