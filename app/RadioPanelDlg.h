@@ -715,7 +715,6 @@ protected:
     // read it).
     struct MemoryState {
         BOOL cleared = FALSE; // the shown channel was just cleared
-        BOOL splitAtScroll = FALSE; // split was on when memory scroll began
         // Each band's channel when memory scroll began: the scroll chooses
         // channels of its own and gives the bands theirs back when it ends.
         UINT bankAtScroll[2] = {kBankNotKnown, kBankNotKnown};

@@ -71,7 +71,6 @@ void CRadioPanelDlg::ResetMemoryRecord(int band)
 void CRadioPanelDlg::ResetMemoryState()
 {
     m_memory.cleared = FALSE;
-    m_memory.splitAtScroll = FALSE;
     m_bMemWindowOpen = FALSE;
 }
 
@@ -138,6 +137,15 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
             }
             m_bChannelLoaded[band] = TRUE;
         }
+    }
+    // In memory scroll on the record's own channel its transmit half comes
+    // with the record, so that writing the channel back keeps it; a simplex
+    // channel reads back its receive frequency there and has none of its own.
+    if (m_bMemScroll && mr.part == 1 && m_memory.recordChannel[band] == mr.Number()) {
+        const bool simplex = mr.hertz == ParseFrequency(record.rxFreqText);
+        FormatFrequency(record.txFreqText, simplex ? 0 : mr.hertz);
+        record.txMode = static_cast<int>(mr.mode);
+        record.txStep = static_cast<int>(mr.step);
     }
     if (!m_bMemScroll) {
         record.group = static_cast<int>(mr.group);
@@ -419,6 +427,8 @@ void CRadioPanelDlg::BuildMemoryInRecord()
     CCadrel& link = LastKnownAnswers();
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     MemoryChannelRecord& record = m_MemRecord[band];
+    // The record is the VFO's from now on, no channel's.
+    m_memory.recordChannel[band] = -1;
     const UINT rx = GetRxVfo();
     const UINT tx = GetTxVfo();
     const auto stored = [&link](int (CCadrel::*getter)(UINT*)) {
@@ -502,7 +512,6 @@ void CRadioPanelDlg::OnMemoryIn()
         // Memory scroll starts on the channel the radio reports for the band.
         if (!LearnMemoryChannel(band))
             return;
-        m_memory.splitAtScroll = m_bSplit;
         if (GetRxVfo() != kVfoMemory)
             BuildMemoryInRecord();
         SetMemoryScroll(1);
@@ -522,8 +531,9 @@ void CRadioPanelDlg::OnMemoryIn()
         m_bChannelLoaded[band] = FALSE;
         if (!WriteRecord(static_cast<int>(band), 0, record.lockout))
             return;
-        if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanChannels)
-            && HasFrequency(record.txFreqText)) {
+        // The radio makes a channel written in its receive part simplex: a
+        // transmit half the record holds is written after it, or it is lost.
+        if (HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
             if (!WriteRecord(static_cast<int>(band), 1, record.lockout))
                 return;
@@ -764,6 +774,9 @@ void CRadioPanelDlg::TakeMemoryEditor()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     MemoryChannelRecord& r = m_MemRecord[band];
+    // The record is the operator's edit from now on: no read of the channel
+    // replaces its transmit half.
+    m_memory.recordChannel[band] = -1;
     std::int64_t receive = 0, transmit = 0;
     int rxMode = 0, txMode = 0;
     KavrelGetMemVal(&receive, &rxMode, &r.rxStep, &transmit, &txMode, &r.txStep, &r.offset, &r.shift,

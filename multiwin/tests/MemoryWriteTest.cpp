@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -42,7 +43,60 @@ protected:
     }
     std::string Memory() { return sim->Query("MR0012;"); }
     void PressMemoryIn() { panel->Control<QAbstractButton>(kMemoryInKey)->click(); }
+    void Click(int id)
+    {
+        panel->Control<QAbstractButton>(id)->click();
+        HandleAnswersSoFar();
+    }
+    void OperateAndSettle(const std::string& command)
+    {
+        ASSERT_TRUE(sim->Operate(command));
+        HandleAnswersSoFar();
+    }
+    // The control band on channel 010 as the radio holds it, then memory
+    // scroll (M. IN) and the editor (DISP) on it.
+    void EditChannel10(int band)
+    {
+        if (band == 1) {
+            OperateAndSettle("SB1;");
+            Click(IDC_CTRL);
+            ASSERT_EQ(panel->GetControlBand(), 1u);
+        }
+        for (const char* command : {"FR2;", "FT2;", "MC010;"})
+            OperateAndSettle(command);
+        ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[band].kind != 0; }));
+        Click(kMemoryInKey);
+        ASSERT_TRUE(panel->m_bMemScroll);
+        Click(IDC_DISP);
+        ASSERT_NE(Editor(), nullptr);
+        ASSERT_TRUE(Editor()->isVisible());
+    }
+    // OK in the editor, then M. IN: the write, which ends memory scroll.
+    void ConfirmAndWrite()
+    {
+        QTest::mouseClick(Control(IDOK), Qt::LeftButton);
+        HandleAnswersSoFar();
+        Click(kMemoryInKey);
+        ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+        HandleAnswersSoFar();
+    }
+    // What a row of the editor's digits shows, the 10 GHz digit first.
+    static std::string Digits(const int (&ids)[11])
+    {
+        std::string shown;
+        for (int i = 10; i >= 0; --i)
+            shown += Control<QLabel>(ids[i])->text().toStdString();
+        return shown;
+    }
 };
+
+// Channel 010 in its two parts: receive 145.5 MHz and transmit 144.9 MHz, FM
+// with step 12.50, named.
+std::string SplitChannel(int part)
+{
+    return std::string("MW") + (part == 0 ? "0" : "1") + "010" + (part == 0 ? "00145500000" : "00144900000")
+        + "4" + "0" + "0" + "08" + "08" + "000" + "0" + "0" + "000000000" + "03" + "0" + "RPT;";
+}
 
 TEST_F(MemoryWriteTest, EditedChannelIsWrittenByMemoryIn)
 {
@@ -82,6 +136,34 @@ TEST_F(MemoryWriteTest, EditedChannelIsWrittenByMemoryIn)
     expected[nameAt - 1] = '5'; // group, just before the name
     expected.replace(nameAt, 4, "NAMEX");
     EXPECT_EQ(after, expected) << before;
+}
+
+// The editor shows a split channel's transmit half, and a write of the edited
+// channel keeps it: an edit of the name alone changes the name in both parts.
+TEST_F(MemoryWriteTest, EditedSplitChannelKeepsItsTransmitHalf)
+{
+    for (int band : {0, 1}) {
+        SCOPED_TRACE(band == 0 ? "main band" : "sub band");
+        Start();
+        ConnectAndWaitForRead();
+        for (int part : {0, 1})
+            ASSERT_TRUE(sim->Operate(SplitChannel(part)));
+        ASSERT_NO_FATAL_FAILURE(EditChannel10(band));
+        EXPECT_EQ(Digits(kMchTxDigits), "  144900000");
+        EXPECT_TRUE(Control(IDC_MCH_TX_MODE)->isEnabled());
+        Control<QLineEdit>(IDC_MCH_NAME)->setFocus();
+        QTest::keyClicks(Control<QLineEdit>(IDC_MCH_NAME), "X");
+        sim->ClearTranscript();
+        ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+        Commands expected;
+        for (int part : {0, 1}) {
+            std::string written = SplitChannel(part);
+            expected.push_back(written.replace(written.size() - 1, 0, "X"));
+        }
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), expected);
+        EXPECT_EQ(sim->Query("MR1010;"), "MR" + expected[1].substr(2));
+        TearDown();
+    }
 }
 
 } // namespace
