@@ -766,7 +766,10 @@ void CRadioPanelDlg::OnQuickMemoryRecall()
 void CRadioPanelDlg::OpenMemoryEditor()
 {
     RadioMchView(nullptr);
-    FeedOpenedMemoryEditor(m_MemRecord[GetControlBand() == 1 ? 1 : 0]);
+    const UINT band = GetControlBand() == 1 ? 1 : 0;
+    FeedOpenedMemoryEditor(m_MemRecord[band]);
+    if (band == 1)
+        KavrelOfferMemModes(kSubBandMemoryModes);
     m_bMemWindowOpen = TRUE;
 }
 
@@ -778,14 +781,25 @@ void CRadioPanelDlg::TakeMemoryEditor()
     // replaces its transmit half.
     m_memory.recordChannel[band] = -1;
     std::int64_t receive = 0, transmit = 0;
-    int rxMode = 0, txMode = 0;
-    KavrelGetMemVal(&receive, &rxMode, &r.rxStep, &transmit, &txMode, &r.txStep, &r.offset, &r.shift,
-        &r.reverse, &r.toneNo, &r.ctcssNo, &r.dcsCode, &r.toneType, &r.group, r.name, &r.lockout);
+    int rxMode = 0, txMode = 0, rxStep = 0, txStep = 0;
+    KavrelGetMemVal(&receive, &rxMode, &rxStep, &transmit, &txMode, &txStep, &r.offset, &r.shift, &r.reverse,
+        &r.toneNo, &r.ctcssNo, &r.dcsCode, &r.toneType, &r.group, r.name, &r.lockout);
     FormatFrequency(r.rxFreqText, receive);
     FormatFrequency(r.txFreqText, transmit);
-    const auto fmOrAm = [](int mode) { return mode == kModeFm || mode == kModeAm; };
-    if (band == 0 || fmOrAm(rxMode))
+    // The sub band's memory holds only some modes; a mode it does not hold is
+    // not taken, nor the step chosen with it, as a step's index means a step
+    // of its own mode's list.
+    const auto held = [band](int mode) {
+        return band == 0
+            || std::ranges::find(kSubBandMemoryModes, static_cast<UINT>(mode))
+            != std::end(kSubBandMemoryModes);
+    };
+    if (held(rxMode)) {
         r.rxMode = rxMode;
-    if (band == 0 || fmOrAm(txMode) || rxMode == 0)
+        r.rxStep = rxStep;
+    }
+    if (held(txMode) || rxMode == 0) {
         r.txMode = txMode;
+        r.txStep = txStep;
+    }
 }

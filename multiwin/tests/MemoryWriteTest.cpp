@@ -53,16 +53,16 @@ protected:
         ASSERT_TRUE(sim->Operate(command));
         HandleAnswersSoFar();
     }
-    // The control band on channel 010 as the radio holds it, then memory
-    // scroll (M. IN) and the editor (DISP) on it.
-    void EditChannel10(int band)
+    // The control band on the channel (the radio's MC form) as the radio
+    // holds it, then memory scroll (M. IN) and the editor (DISP) on it.
+    void EditChannel(int band, const char* channel)
     {
         if (band == 1) {
             OperateAndSettle("SB1;");
             Click(IDC_CTRL);
             ASSERT_EQ(panel->GetControlBand(), 1u);
         }
-        for (const char* command : {"FR2;", "FT2;", "MC010;"})
+        for (const char* command : {"FR2;", "FT2;", channel})
             OperateAndSettle(command);
         ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[band].kind != 0; }));
         Click(kMemoryInKey);
@@ -148,7 +148,7 @@ TEST_F(MemoryWriteTest, EditedSplitChannelKeepsItsTransmitHalf)
         ConnectAndWaitForRead();
         for (int part : {0, 1})
             ASSERT_TRUE(sim->Operate(SplitChannel(part)));
-        ASSERT_NO_FATAL_FAILURE(EditChannel10(band));
+        ASSERT_NO_FATAL_FAILURE(EditChannel(band, "MC010;"));
         EXPECT_EQ(Digits(kMchTxDigits), "  144900000");
         EXPECT_TRUE(Control(IDC_MCH_TX_MODE)->isEnabled());
         Control<QLineEdit>(IDC_MCH_NAME)->setFocus();
@@ -164,6 +164,35 @@ TEST_F(MemoryWriteTest, EditedSplitChannelKeepsItsTransmitHalf)
         EXPECT_EQ(sim->Query("MR1010;"), "MR" + expected[1].substr(2));
         TearDown();
     }
+}
+
+// On the sub band the editor offers only the modes the sub band's memory
+// holds, and the mode and step written are the ones it showed.
+TEST_F(MemoryWriteTest, SubBandEditorWritesTheModeAndStepShown)
+{
+    Start();
+    ConnectAndWaitForRead();
+    // Channel 002: 145.5 MHz FM, step 15.00.
+    const std::string stored = std::string("MW0002") + "00145500000" + "4" + "0" + "0" + "08" + "08" + "000"
+        + "0" + "0" + "000000000" + "04" + "0" + "SUB;";
+    ASSERT_TRUE(sim->Operate(stored));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(1, "MC002;"));
+    auto* modes = Control<QComboBox>(IDC_MCH_RX_MODE);
+    auto* steps = Control<QComboBox>(IDC_MCH_RX_STEP);
+    ASSERT_EQ(modes->currentText().trimmed(), "FM");
+    ASSERT_EQ(steps->currentText().trimmed(), "15.00");
+    modes->setFocus();
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(modes, Qt::Key_Up); // toward CW, USB and LSB
+    EXPECT_EQ(modes->currentText().trimmed(), "FM");
+    QTest::keyClick(modes, Qt::Key_Down);
+    EXPECT_EQ(modes->currentText().trimmed(), "AM");
+    EXPECT_EQ(steps->currentText().trimmed(), "15.00");
+    sim->ClearTranscript();
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+    std::string expected = stored;
+    expected[17] = '5'; // AM, step 15.00 as before
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{expected});
 }
 
 } // namespace
