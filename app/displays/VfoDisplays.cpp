@@ -31,7 +31,10 @@ void CRadioPanelDlg::AskMemoryChannel(UINT band, UINT part)
 void CRadioPanelDlg::DispFR(UINT code, UINT band)
 {
     const UINT control = band;
-    if (m_keypad.on && m_keypad.band == control && code != m_keypad.vfo)
+    // Memory scroll's keypad chooses a channel, on no VFO: a VFO the radio
+    // reports meanwhile (M. IN's own brief swap included) ends nothing and
+    // is shown when the scroll ends.
+    if (m_keypad.on && !m_bMemScroll && m_keypad.band == control && code != m_keypad.vfo)
         CancelModes();
     // Memory scroll keeps its own items until it ends.
     if (!m_bMemScroll)

@@ -698,6 +698,34 @@ TEST_F(MemoryKeypadTest, VfoReportedDuringMemoryScrollHoldsWhenItEnds)
     EXPECT_EQ(Memory(0, 0, 5), "MR" + locked.substr(2));
 }
 
+// With split and a slow radio, the radio reports M. IN's own brief swap of
+// the VFOs only after memory scroll has begun: memory scroll stays, and DISP
+// opens the memory editor.
+TEST_F(MemoryKeypadTest, MemoryInWithSplitOnASlowRadioStaysInMemoryScroll)
+{
+    ConnectAndRead();
+    OperateAndSettle("FR0;");
+    OperateAndSettle("FT1;");
+    ASSERT_TRUE(panel->m_bSplit);
+    radiosim::Faults slow;
+    slow.delayMs = 1500;
+    sim->SetFaults(slow);
+    panel->Control<QAbstractButton>(kMemoryIn)->click();
+    ASSERT_TRUE(panel->m_bMemScroll);
+    sim->SetFaults({});
+    // The swap's reports, the swap back last.
+    ASSERT_TRUE(
+        RunUntil([&] { return !panel->m_bMemScroll || panel->m_memory.vfoInScroll[0] == 0u; }, 20000));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(panel->m_bMemScroll);
+    EXPECT_EQ(panel->ControlText(IDC_SUB_NAME), "M.SCR MODE");
+    Click(IDC_DISP);
+    bool editorShown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        editorShown = editorShown || (widget->windowTitle() == "Memory" && widget->isVisible());
+    EXPECT_TRUE(editorShown);
+}
+
 } // namespace
 
 // A refresh forgets both bands' channels until the radio names them again:
