@@ -765,6 +765,11 @@ void CRadioPanelDlg::OnQuickMemoryRecall()
 
 void CRadioPanelDlg::OpenMemoryEditor()
 {
+    // An editor already open comes to the front with the operator's edits.
+    if (m_bMemWindowOpen) {
+        RadioMchView(nullptr);
+        return;
+    }
     RadioMchView(nullptr);
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     FeedOpenedMemoryEditor(m_MemRecord[band]);

@@ -195,4 +195,29 @@ TEST_F(MemoryWriteTest, SubBandEditorWritesTheModeAndStepShown)
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{expected});
 }
 
+// DISP or Memory > M. Name while the editor is open brings it to the front as
+// the operator left it.
+TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
+{
+    Start();
+    ConnectAndWaitForRead();
+    for (int part : {0, 1})
+        ASSERT_TRUE(sim->Operate(SplitChannel(part)));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(0, "MC010;"));
+    auto* name = Control<QLineEdit>(IDC_MCH_NAME);
+    name->setFocus();
+    QTest::keyClicks(name, "X");
+    QTest::mouseClick(Control(kMchRxDigits[3]), Qt::RightButton); // +1 kHz
+    Click(IDC_DISP);
+    panel->OnMenuCommand(ID_MEMORY_M_NAME);
+    HandleAnswersSoFar();
+    EXPECT_EQ(name->text(), "RPTX");
+    EXPECT_EQ(Digits(kMchRxDigits), "  145501000");
+    sim->ClearTranscript();
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes[0], "MW001000145501000400080800000000000000030RPTX;");
+}
+
 } // namespace
