@@ -220,4 +220,24 @@ TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
     EXPECT_EQ(writes[0], "MW001000145501000400080800000000000000030RPTX;");
 }
 
+// The radio changing the control band ends memory scroll and closes the
+// editor: the operator is told that the edit was not written.
+TEST_F(MemoryWriteTest, BandChangeTellsThatTheEditWasDropped)
+{
+    Start();
+    ConnectAndWaitForRead();
+    for (int part : {0, 1})
+        ASSERT_TRUE(sim->Operate(SplitChannel(part)));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(0, "MC010;"));
+    QTest::keyClicks(Control<QLineEdit>(IDC_MCH_NAME), "X");
+    sim->ClearTranscript();
+    boxes.clear();
+    OperateAndSettle("DC01;");
+    EXPECT_FALSE(panel->m_bMemScroll);
+    EXPECT_TRUE(Editor() == nullptr || !Editor()->isVisible());
+    EXPECT_EQ(boxes,
+        std::vector<std::string>{"The memory channel edit was closed unsaved: the control band changed."});
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+}
+
 } // namespace
