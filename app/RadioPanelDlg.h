@@ -497,6 +497,7 @@ protected:
     void FeedMD(UINT mode, UINT control, UINT ptt);
     void FeedPttBandMode(UINT mode);
     void FeedBand(UINT band);
+    void FeedTransmitBand(UINT ptt);
     void FeedBandsWritten();
     void FeedRxTx(bool transmit, UINT receiver);
     void FeedSatelliteName(const char* name);

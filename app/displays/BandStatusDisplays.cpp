@@ -52,6 +52,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
         ShowPttMark(ptt);
     if (ptt == 1 || (ptt == 0 && subHadPtt)) {
         FeedPttBandMode(m_display.bandMode[ptt]);
+        FeedTransmitBand(ptt);
         m_pCadrel->ConnPC("R", 0);
     }
     if (control <= 1)

@@ -211,6 +211,7 @@ void CRadioPanelDlg::DispFB(std::int64_t hertz)
 void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
 {
     const UINT control = GetControlBand();
+    FeedTransmitBand(GetPttBand());
     const bool rit = IsRitOn();
     const bool xit = IsXitOn();
     const bool onAir = m_display.onAir[0];
@@ -299,6 +300,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
 void CRadioPanelDlg::DispFC(std::int64_t hertz)
 {
     const UINT control = GetControlBand();
+    FeedTransmitBand(GetPttBand());
     if (control == 1) {
         if (GetRxVfo() != kVfoA)
             return;
