@@ -371,6 +371,15 @@ TEST_F(SideWindowFeedTest, GroupWindowOkAfterABandKeyWaitsForTheNewBandsGroups)
         late.delayMs = 1500;
         sim->SetFaults(late);
         panel->Control<QAbstractButton>(c.key)->click();
+        // Until the new band's groups come no pair is ticked and OK is greyed,
+        // also once the caption names the new band.
+        EXPECT_EQ(Pairs(*window), "----------");
+        EXPECT_FALSE(window->Item<QWidget>(IDC_GROUP_OK)->isEnabled());
+        ASSERT_TRUE(RunUntil([&] { return window->windowTitle().endsWith("-Sub Band-"); }, 15000));
+        if (Pairs(*window) != subGroups) {
+            EXPECT_EQ(Pairs(*window), "----------");
+            EXPECT_FALSE(window->Item<QWidget>(IDC_GROUP_OK)->isEnabled());
+        }
         window->Item<QAbstractButton>(IDC_GROUP_OK)->click();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(groupWrites(c.setting), Commands{});
