@@ -824,6 +824,9 @@ private:
     // the record's frequency and mode (a write the radio refused leaves the
     // channel as it was).
     bool ChannelHoldsRecord(UINT band);
+    // Reads the transmit part of the band's channel into its record: true
+    // when the channel has a transmit frequency of its own.
+    bool ReadTransmitHalf(UINT band);
     bool ReadTransmitVfoSettings(UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;
 

@@ -381,6 +381,19 @@ bool CRadioPanelDlg::ChannelHoldsRecord(UINT band)
         && mr.mode == static_cast<UINT>(record.rxMode);
 }
 
+bool CRadioPanelDlg::ReadTransmitHalf(UINT band)
+{
+    // The memory read answer fills the record; its transmit part marks the
+    // record loaded.
+    if (!m_bChannelLoaded[band]) {
+        AskMemoryChannel(band, 1);
+        platform::PollUntil([&] { return m_bChannelLoaded[band] == TRUE; }, Poll::kReadBack);
+    }
+    const MemoryChannelRecord& record = m_MemRecord[band];
+    return m_bChannelLoaded[band] && HasFrequency(record.txFreqText)
+        && ParseFrequency(record.txFreqText) != ParseFrequency(record.rxFreqText);
+}
+
 bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
 {
     if (!MemoryChannelKnown(band)) {
@@ -647,9 +660,13 @@ void CRadioPanelDlg::OnClearKey()
         // channel; otherwise the channel is read first.
         if (m_memory.recordChannel[band] == ChannelNumber(band)) {
             const int lockout = m_MemRecord[band].lockout == 0 ? 1 : 0;
+            // Without split the record holds no transmit half: the channel's
+            // own is read, as the receive part's write would make it simplex.
+            const bool transmitHalf
+                = m_bSplit || ChannelNumber(band) >= kProgramScanChannels || ReadTransmitHalf(band);
             m_bChannelLoaded[band] = FALSE;
             WriteRecord(static_cast<int>(band), 0, lockout);
-            if (m_bSplit || ChannelNumber(band) >= kProgramScanChannels)
+            if (transmitHalf)
                 WriteRecord(static_cast<int>(band), 1, lockout);
         }
         AskMemoryChannel(band, 0);

@@ -531,6 +531,29 @@ TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
     EXPECT_EQ(Memory(0, 0, 12), before);
 }
 
+// Without split the lockout toggle of a channel with a transmit frequency of
+// its own writes that transmit part too, with the same lockout: the channel
+// keeps it.
+TEST_F(MemoryKeypadTest, ClearKeepsTheTransmitPartOfASplitChannel)
+{
+    ConnectAndRead();
+    const std::string transmit = "MW1012" + std::string("00014600000") + kStoredChannel.substr(17);
+    for (const std::string& part : {kStoredChannel, transmit})
+        ASSERT_TRUE(sim->Operate(part));
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    OperateAndSettle("MC012;");
+    ASSERT_FALSE(panel->m_bSplit);
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+    sim->ClearTranscript();
+    Click(IDC_CLR);
+    std::string locked = kStoredChannel;
+    std::string lockedTransmit = transmit;
+    locked[18] = lockedTransmit[18] = '1';
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), (Commands{locked, lockedTransmit}));
+    EXPECT_EQ(Memory(1, 0, 12), "MR" + lockedTransmit.substr(2));
+}
+
 // VFO / M recalls the channel the radio has chosen: the panel shows it as the
 // radio reads it back, group, name and all, without split, and the lockout
 // toggle writes it back whole.
