@@ -318,8 +318,10 @@ public:
     void SetSubReceiverUp(bool readAntenna);
     // The sub band on the sub display as the panel keeps it (sends).
     void ShowSubReceiverBand();
-    // Both displays show their band as the radio holds it (sends).
-    void ShowBandsAsHeld();
+    // Both displays show their band as the radio holds it (sends); the
+    // control band on `reportedVfo` when the radio reported that VFO while
+    // the display was borrowed.
+    void ShowBandsAsHeld(std::optional<UINT> reportedVfo = std::nullopt);
     // The main band on the main display while the sub band is in control (sends).
     void ShowMainBandBesideSub();
     void ClearSubDisplay();
@@ -515,6 +517,7 @@ protected:
     void FeedMD(UINT mode, UINT control, UINT ptt);
     void FeedPttBandMode(UINT mode);
     void FeedBand(UINT band);
+    void FeedTransmitBand(UINT ptt);
     void FeedBandsWritten();
     void FeedRxTx(bool transmit, UINT receiver);
     void FeedSatelliteName(const char* name);
@@ -745,7 +748,6 @@ protected:
     // read it).
     struct MemoryState {
         BOOL cleared = FALSE; // the shown channel was just cleared
-        BOOL splitAtScroll = FALSE; // split was on when memory scroll began
         // Each band's channel when memory scroll began: the scroll chooses
         // channels of its own and gives the bands theirs back when it ends.
         UINT bankAtScroll[2] = {kBankNotKnown, kBankNotKnown};
@@ -754,6 +756,9 @@ protected:
         int recordChannel[2] = {-1, -1};
         // The channel on show when its clear was asked for.
         ShownChannel toClear;
+        // The VFO each band's last FR report named during memory scroll,
+        // shown once the scroll ends.
+        std::array<std::optional<UINT>, 2> vfoInScroll;
     };
     MemoryState m_memory;
     // Written by the side windows too (memory/MemoryChannels.cpp,
@@ -851,6 +856,9 @@ private:
     // the record's frequency and mode (a write the radio refused leaves the
     // channel as it was).
     bool ChannelHoldsRecord(UINT band);
+    // Reads the transmit part of the band's channel into its record: true
+    // when the channel has a transmit frequency of its own.
+    bool ReadTransmitHalf(UINT band);
     bool ReadTransmitVfoSettings(
         const RadioTie& tie, UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;

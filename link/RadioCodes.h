@@ -37,6 +37,9 @@ constexpr const char* ModeName(UINT mode)
 inline constexpr RadioMode kListedModes[]
     = {kModeLsb, kModeUsb, kModeCw, kModeFm, kModeAm, kModeFsk, kModeCwR, kModeFskR};
 
+// The modes a sub band memory channel holds.
+inline constexpr RadioMode kSubBandMemoryModes[] = {kModeFm, kModeAm};
+
 // The index of a mode code in kListedModes; 0 for a code no list offers.
 constexpr int ListedModeIndex(UINT mode)
 {

@@ -136,6 +136,7 @@ void CGroupDlg::SetBand(int band)
         setWindowTitle(title + "  -Sub Band-");
     else
         setWindowTitle(title);
+    AwaitPairs();
     QueryGroups(false);
 }
 
@@ -164,6 +165,14 @@ void CGroupDlg::SetPairs(const int (&values)[kGroups])
     }
     std::copy(std::begin(values), std::end(values), std::begin(m_radioPairs));
     m_nPairsBand = m_nBand;
+    Item<QWidget>(IDC_GROUP_OK)->setEnabled(true);
+}
+
+void CGroupDlg::AwaitPairs()
+{
+    for (int group = 0; group < kGroups; ++group)
+        SetPair(group, std::nullopt);
+    Item<QWidget>(IDC_GROUP_OK)->setEnabled(false);
 }
 
 void CGroupDlg::BandWritten()
@@ -171,6 +180,7 @@ void CGroupDlg::BandWritten()
     if (!m_pCadrel)
         return;
     m_nPairsBand = kNoAnswer;
+    AwaitPairs();
     QueryGroups(false);
 }
 

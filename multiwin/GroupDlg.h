@@ -63,6 +63,10 @@ protected:
     virtual std::optional<int> WriteGroups(const GroupStates& on) = 0;
 
     CCadrel& Link() { return *m_pCadrel; }
+    // The groups on show are asked for again: until the answer sets them
+    // no pair is checked and OK cannot be pressed, so no ticks of another
+    // band (or scan type) show under the caption or are written to it.
+    void AwaitPairs();
 
 private:
     void BindControls();

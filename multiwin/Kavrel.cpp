@@ -313,6 +313,12 @@ void KavrelSetMemVal(std::int64_t rxFreqHz, int rxMode, int rxStep, std::int64_t
                 dcsCode, toneType, group, memory_name::FromText(name, CMemoryDlg::kNameChars), lockout});
 }
 
+void KavrelOfferMemModes(std::span<const RadioMode> modes)
+{
+    if (CMemoryDlg* window = g_memory.Get())
+        window->OfferModes(modes);
+}
+
 void KavrelGetMemVal(std::int64_t* rxFreqHz, int* rxMode, int* rxStep, std::int64_t* txFreqHz, int* txMode,
     int* txStep, int* offset, int* shift, int* reverse, int* toneNo, int* ctcssNo, int* dcsCode,
     int* toneType, int* group, char* name, int* lockout)

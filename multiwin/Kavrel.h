@@ -9,9 +9,11 @@
 // nothing while that window does not exist. The parent given to a View
 // function is nullptr (the desktop), so the windows are top-level windows.
 // Everything runs on the user-interface thread.
+#include "link/RadioCodes.h"
 #include "multiwin/MemoryChannelRecord.h"
 
 #include <cstdint>
+#include <span>
 
 class QWidget;
 
@@ -76,6 +78,9 @@ void KavrelMsgPS(int powerState); // setup
 void KavrelSetMemVal(std::int64_t rxFreqHz, int rxMode, int rxStep, std::int64_t txFreqHz, int txMode,
     int txStep, int offset, int shift, int reverse, int toneNo, int ctcssNo, int dcsCode, int toneType,
     int group, const char* name, int lockout);
+// Leaves only these modes to choose in the editor's two mode lists (a mode
+// loaded before stays shown).
+void KavrelOfferMemModes(std::span<const RadioMode> modes);
 // Sets every output to 0 and the name to an empty text (its first four bytes
 // zero), then, while the editor exists, reads the channel back from it. The
 // name buffer must hold at least 10 bytes.

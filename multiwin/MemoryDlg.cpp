@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QValidator>
 #include <algorithm>
 #include <array>
@@ -390,6 +391,24 @@ void CMemoryDlg::SetChannel(const MemoryChannelFields& channel)
     m_pName->setText(m_name);
     Item<QAbstractButton>(IDC_MCH_LOCKOUT)->setChecked(channel.lockout != 0);
     EnableTransmit(channel.txFreqHz != 0);
+}
+
+void CMemoryDlg::OfferModes(std::span<const RadioMode> modes)
+{
+    // The plain text lists have no entry that cannot be chosen; the short
+    // mode lists take entries that carry their own state.
+    for (const int id : {IDC_MCH_RX_MODE, IDC_MCH_TX_MODE}) {
+        QComboBox* list = List(id);
+        const int shown = list->currentIndex();
+        auto* entries = new QStandardItemModel(list);
+        for (int index = 0; index < list->count(); ++index) {
+            auto* entry = new QStandardItem(list->itemText(index));
+            entry->setEnabled(std::ranges::find(modes, kListedModes[index]) != modes.end());
+            entries->appendRow(entry);
+        }
+        list->setModel(entries);
+        list->setCurrentIndex(shown);
+    }
 }
 
 MemoryChannelFields CMemoryDlg::GetChannel() const

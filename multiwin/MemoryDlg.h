@@ -5,12 +5,14 @@
 // It sends nothing to the radio; closing it posts WM_MEMORY_CLOSED to the
 // main window.
 #include "link/Cadrel.h"
+#include "link/RadioCodes.h"
 #include "platform/SideWindow.h"
 
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 class CEditEx;
 class CFrequencyBox;
@@ -51,6 +53,9 @@ public:
     // The channel as the controls hold it; a list without a selection gives
     // the value that was loaded for it.
     MemoryChannelFields GetChannel() const;
+    // Only these modes can be chosen in the mode lists; the others stay
+    // listed, greyed, so each entry keeps its place.
+    void OfferModes(std::span<const RadioMode> modes);
 
     // The longest name kept; typing stops at kTypedChars.
     static constexpr int kNameChars = 9;

@@ -40,8 +40,10 @@ void CScanGroupDlg::BindOwnControls()
         m_pScanType->addItem(QString::fromLatin1(type));
     m_pScanType->setCurrentIndex(0);
     m_nShownType = kNoScanType;
-    QObject::connect(
-        m_pScanType, &QComboBox::activated, this, [this](int type) { Query(static_cast<UINT>(type)); });
+    QObject::connect(m_pScanType, &QComboBox::activated, this, [this](int type) {
+        AwaitPairs();
+        Query(static_cast<UINT>(type));
+    });
 }
 
 UINT CScanGroupDlg::SelectedType() const

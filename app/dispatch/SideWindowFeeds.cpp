@@ -136,6 +136,21 @@ void CRadioPanelDlg::FeedBand(UINT band)
     KavrelFreqChg(AsInt(band));
 }
 
+// MULTI's power list follows the band that transmits: the band of the
+// frequency last reported for its transmit VFO. A band that transmits on a
+// memory or the call channel reaches MULTI through its frequency display.
+void CRadioPanelDlg::FeedTransmitBand(UINT ptt)
+{
+    UINT vfo = kSubReceiver;
+    if (ptt == 0 && m_display.txVfo <= kVfoB)
+        vfo = m_display.txVfo;
+    else if (ptt != 1 || m_display.rxVfo[1] == kVfoMemory || m_display.rxVfo[1] == kVfoCall)
+        return;
+    const UINT band = m_pCadrel->GetRcvBand(vfo, 0);
+    if (band != kBandNone)
+        FeedBand(band);
+}
+
 // The panel's own DC write: the memory group use and scan group set windows.
 void CRadioPanelDlg::FeedBandsWritten()
 {

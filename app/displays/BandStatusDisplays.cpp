@@ -7,6 +7,7 @@
 #include "controls/StaticEx.h"
 #include "controls/StaticMeterEx.h"
 #include "link/RadioCodes.h"
+#include "platform/MessageBox.h"
 #include "platform/Time.h"
 
 #include <QString>
@@ -55,6 +56,7 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
         ShowPttMark(ptt);
     if (ptt == 1 || (ptt == 0 && subHadPtt)) {
         FeedPttBandMode(m_display.bandMode[ptt]);
+        FeedTransmitBand(ptt);
         m_pCadrel->ConnPC("R", 0);
     }
     if (control <= 1)
@@ -89,8 +91,15 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     } else if (control == 0 && m_display.rxVfo[0] > kVfoCall) {
         m_pCadrel->ConnFR("R", 0);
     }
-    if (m_keypad.on && m_keypad.band != control)
+    if (m_keypad.on && m_keypad.band != control) {
+        const bool editing = m_bMemWindowOpen;
         CancelModes();
+        // The edit belonged to the other band's channel; it is not written.
+        if (editing && !m_bMemWindowOpen)
+            platform::MessageBox(this,
+                "The memory channel edit was closed unsaved: the control band changed.", "ORVANE-5",
+                platform::MB_OK | platform::MB_ICONWARNING);
+    }
     m_pCadrel->ConnMD("R", 0);
     UINT width = 0;
     if (m_pCadrel->RcvDataFW(&width) != 1)

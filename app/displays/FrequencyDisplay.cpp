@@ -215,6 +215,7 @@ void CRadioPanelDlg::DispFB(std::int64_t hertz)
 void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
 {
     const UINT control = GetControlBand();
+    FeedTransmitBand(GetPttBand());
     const bool rit = IsRitOn();
     const bool xit = IsXitOn();
     const bool onAir = m_display.onAir[0];
@@ -303,6 +304,7 @@ void CRadioPanelDlg::DispFrequencyAnswer(int vfo, std::int64_t hertz)
 void CRadioPanelDlg::DispFC(std::int64_t hertz)
 {
     const UINT control = GetControlBand();
+    FeedTransmitBand(GetPttBand());
     if (control == 1) {
         if (GetRxVfo() != kVfoA)
             return;

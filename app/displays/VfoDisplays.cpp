@@ -31,12 +31,17 @@ void CRadioPanelDlg::AskMemoryChannel(UINT band, UINT part)
 void CRadioPanelDlg::DispFR(UINT code, UINT band)
 {
     const UINT control = band;
-    if (m_keypad.on && m_keypad.band == control && code != m_keypad.vfo)
+    // Memory scroll's keypad chooses a channel, on no VFO: a VFO the radio
+    // reports meanwhile (M. IN's own brief swap included) ends nothing and
+    // is shown when the scroll ends.
+    if (m_keypad.on && !m_bMemScroll && m_keypad.band == control && code != m_keypad.vfo)
         CancelModes();
     // Memory scroll keeps its own items until it ends.
     if (!m_bMemScroll)
         SetMemoryModeMenus(code == kVfoMemory);
     if (m_satellite.on || m_bMemScroll) {
+        if (m_bMemScroll && band <= 1)
+            m_memory.vfoInScroll[band] = code;
         SetMemoryLed();
         return;
     }
@@ -279,7 +284,7 @@ void CRadioPanelDlg::ShowSubReceiverBand()
 // whose VFO the panel does not know yet is asked: the control band its FR,
 // the other band with the control band moved to it (the DC answer of that
 // move asks its FR).
-void CRadioPanelDlg::ShowBandsAsHeld()
+void CRadioPanelDlg::ShowBandsAsHeld(std::optional<UINT> reportedVfo)
 {
     if (m_satellite.on || m_bMemScroll)
         return;
@@ -287,8 +292,9 @@ void CRadioPanelDlg::ShowBandsAsHeld()
     if (control > 1)
         return;
     const UINT other = control == 0 ? 1 : 0;
-    if (m_display.rxVfo[control] <= kVfoCall)
-        DispFR(m_display.rxVfo[control], control);
+    const UINT code = reportedVfo.value_or(m_display.rxVfo[control]);
+    if (code <= kVfoCall)
+        DispFR(code, control);
     else
         m_pCadrel->ConnFR("R", 0);
     if (other == 1 && !m_bSubReceiver)

@@ -71,7 +71,6 @@ void CRadioPanelDlg::ResetMemoryRecord(int band)
 void CRadioPanelDlg::ResetMemoryState()
 {
     m_memory.cleared = FALSE;
-    m_memory.splitAtScroll = FALSE;
     m_bMemWindowOpen = FALSE;
 }
 
@@ -138,6 +137,15 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
             }
             m_bChannelLoaded[band] = TRUE;
         }
+    }
+    // In memory scroll on the record's own channel its transmit half comes
+    // with the record, so that writing the channel back keeps it; a simplex
+    // channel reads back its receive frequency there and has none of its own.
+    if (m_bMemScroll && mr.part == 1 && m_memory.recordChannel[band] == mr.Number()) {
+        const bool simplex = mr.hertz == ParseFrequency(record.rxFreqText);
+        FormatFrequency(record.txFreqText, simplex ? 0 : mr.hertz);
+        record.txMode = static_cast<int>(mr.mode);
+        record.txStep = static_cast<int>(mr.step);
     }
     if (!m_bMemScroll) {
         record.group = static_cast<int>(mr.group);
@@ -384,6 +392,19 @@ bool CRadioPanelDlg::ChannelHoldsRecord(UINT band)
         && mr.mode == static_cast<UINT>(record.rxMode);
 }
 
+bool CRadioPanelDlg::ReadTransmitHalf(UINT band)
+{
+    // The memory read answer fills the record; its transmit part marks the
+    // record loaded.
+    if (!m_bChannelLoaded[band]) {
+        AskMemoryChannel(band, 1);
+        platform::PollUntil([&] { return m_bChannelLoaded[band] == TRUE; }, Poll::kReadBack);
+    }
+    const MemoryChannelRecord& record = m_MemRecord[band];
+    return m_bChannelLoaded[band] && HasFrequency(record.txFreqText)
+        && ParseFrequency(record.txFreqText) != ParseFrequency(record.rxFreqText);
+}
+
 bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
 {
     if (!MemoryChannelKnown(band)) {
@@ -443,6 +464,8 @@ bool CRadioPanelDlg::BuildMemoryInRecord()
     CCadrel& link = LastKnownAnswers();
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     MemoryChannelRecord& record = m_MemRecord[band];
+    // The record is the VFO's from now on, no channel's.
+    m_memory.recordChannel[band] = -1;
     const UINT rx = GetRxVfo();
     const UINT tx = GetTxVfo();
     const auto stored = [&link](int (CCadrel::*getter)(UINT*)) {
@@ -529,7 +552,6 @@ void CRadioPanelDlg::OnMemoryIn()
         // Memory scroll starts on the channel the radio reports for the band.
         if (!LearnMemoryChannel(band))
             return;
-        m_memory.splitAtScroll = m_bSplit;
         if (GetRxVfo() != kVfoMemory && !BuildMemoryInRecord())
             return;
         SetMemoryScroll(1);
@@ -550,8 +572,9 @@ void CRadioPanelDlg::OnMemoryIn()
         m_bChannelLoaded[band] = FALSE;
         if (!WriteRecord(static_cast<int>(band), 0, record.lockout))
             return;
-        if ((m_memory.splitAtScroll || ChannelNumber(band) >= kProgramScanChannels)
-            && HasFrequency(record.txFreqText)) {
+        // The radio makes a channel written in its receive part simplex: a
+        // transmit half the record holds is written after it, or it is lost.
+        if (HasFrequency(record.txFreqText)) {
             platform::Sleep(500);
             // A radio gone after the receive half holds half a channel: the
             // operator hears of it rather than finding it later.
@@ -591,6 +614,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     const DisplayCells& sub = DisplayCellsOf(1);
     if (on) {
         m_bMemScroll = TRUE;
+        m_memory.vfoInScroll = {};
         std::copy(std::begin(m_nBank), std::end(m_nBank), m_memory.bankAtScroll);
         std::copy(std::begin(m_nChannel), std::end(m_nChannel), m_memory.channelAtScroll);
         if (!m_satellite.on && MemoryChannelKnown(control)) {
@@ -615,11 +639,13 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     Control<QWidget>(IDC_ENT)->setEnabled(true);
     ResetMemoryRecord(static_cast<int>(control));
     SetKeypadMode(0);
+    // What the radio reported while the scroll showed its own channel.
+    const auto vfoInScroll = std::exchange(m_memory.vfoInScroll, {});
     // The power state is the panel's own: the keep-alive's power query may
     // be on the line, and the answer it emptied is no news of the radio.
     if (!m_satellite.on) {
         if (m_bPowerOn) {
-            ShowBandsAsHeld();
+            ShowBandsAsHeld(vfoInScroll[control]);
             m_pCadrel->ConnIF();
         } else {
             m_bRefreshDone = FALSE;
@@ -661,9 +687,13 @@ void CRadioPanelDlg::OnClearKey()
         // channel; otherwise the channel is read first.
         if (m_memory.recordChannel[band] == ChannelNumber(band)) {
             const int lockout = m_MemRecord[band].lockout == 0 ? 1 : 0;
+            // Without split the record holds no transmit half: the channel's
+            // own is read, as the receive part's write would make it simplex.
+            const bool transmitHalf
+                = m_bSplit || ChannelNumber(band) >= kProgramScanChannels || ReadTransmitHalf(band);
             m_bChannelLoaded[band] = FALSE;
             WriteRecord(static_cast<int>(band), 0, lockout);
-            if (m_bSplit || ChannelNumber(band) >= kProgramScanChannels)
+            if (transmitHalf)
                 WriteRecord(static_cast<int>(band), 1, lockout);
         }
         AskMemoryChannel(band, 0);
@@ -784,8 +814,16 @@ void CRadioPanelDlg::OnQuickMemoryRecall()
 
 void CRadioPanelDlg::OpenMemoryEditor()
 {
+    // An editor already open comes to the front with the operator's edits.
+    if (m_bMemWindowOpen) {
+        RadioMchView(nullptr);
+        return;
+    }
     RadioMchView(nullptr);
-    FeedOpenedMemoryEditor(m_MemRecord[GetControlBand() == 1 ? 1 : 0]);
+    const UINT band = GetControlBand() == 1 ? 1 : 0;
+    FeedOpenedMemoryEditor(m_MemRecord[band]);
+    if (band == 1)
+        KavrelOfferMemModes(kSubBandMemoryModes);
     m_bMemWindowOpen = TRUE;
 }
 
@@ -793,15 +831,29 @@ void CRadioPanelDlg::TakeMemoryEditor()
 {
     const UINT band = GetControlBand() == 1 ? 1 : 0;
     MemoryChannelRecord& r = m_MemRecord[band];
+    // The record is the operator's edit from now on: no read of the channel
+    // replaces its transmit half.
+    m_memory.recordChannel[band] = -1;
     std::int64_t receive = 0, transmit = 0;
-    int rxMode = 0, txMode = 0;
-    KavrelGetMemVal(&receive, &rxMode, &r.rxStep, &transmit, &txMode, &r.txStep, &r.offset, &r.shift,
-        &r.reverse, &r.toneNo, &r.ctcssNo, &r.dcsCode, &r.toneType, &r.group, r.name, &r.lockout);
+    int rxMode = 0, txMode = 0, rxStep = 0, txStep = 0;
+    KavrelGetMemVal(&receive, &rxMode, &rxStep, &transmit, &txMode, &txStep, &r.offset, &r.shift, &r.reverse,
+        &r.toneNo, &r.ctcssNo, &r.dcsCode, &r.toneType, &r.group, r.name, &r.lockout);
     FormatFrequency(r.rxFreqText, receive);
     FormatFrequency(r.txFreqText, transmit);
-    const auto fmOrAm = [](int mode) { return mode == kModeFm || mode == kModeAm; };
-    if (band == 0 || fmOrAm(rxMode))
+    // The sub band's memory holds only some modes; a mode it does not hold is
+    // not taken, nor the step chosen with it, as a step's index means a step
+    // of its own mode's list.
+    const auto held = [band](int mode) {
+        return band == 0
+            || std::ranges::find(kSubBandMemoryModes, static_cast<UINT>(mode))
+            != std::end(kSubBandMemoryModes);
+    };
+    if (held(rxMode)) {
         r.rxMode = rxMode;
-    if (band == 0 || fmOrAm(txMode) || rxMode == 0)
+        r.rxStep = rxStep;
+    }
+    if (held(txMode) || rxMode == 0) {
         r.txMode = txMode;
+        r.txStep = txStep;
+    }
 }

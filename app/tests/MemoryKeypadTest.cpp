@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -657,6 +658,29 @@ TEST_F(MemoryKeypadTest, ClearTogglesTheLockoutOfTheShownChannel)
     EXPECT_EQ(Memory(0, 0, 12), before);
 }
 
+// Without split the lockout toggle of a channel with a transmit frequency of
+// its own writes that transmit part too, with the same lockout: the channel
+// keeps it.
+TEST_F(MemoryKeypadTest, ClearKeepsTheTransmitPartOfASplitChannel)
+{
+    ConnectAndRead();
+    const std::string transmit = "MW1012" + std::string("00014600000") + kStoredChannel.substr(17);
+    for (const std::string& part : {kStoredChannel, transmit})
+        ASSERT_TRUE(sim->Operate(part));
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    OperateAndSettle("MC012;");
+    ASSERT_FALSE(panel->m_bSplit);
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+    sim->ClearTranscript();
+    Click(IDC_CLR);
+    std::string locked = kStoredChannel;
+    std::string lockedTransmit = transmit;
+    locked[18] = lockedTransmit[18] = '1';
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), (Commands{locked, lockedTransmit}));
+    EXPECT_EQ(Memory(1, 0, 12), "MR" + lockedTransmit.substr(2));
+}
+
 // VFO / M recalls the channel the radio has chosen: the panel shows it as the
 // radio reads it back, group, name and all, without split, and the lockout
 // toggle writes it back whole.
@@ -812,6 +836,69 @@ TEST_F(MemoryKeypadTest, MemoryInWritesTheChosenChannelWhateverTheRadioReports)
         EXPECT_EQ(Memory(0, 0, 7), channel7);
         EXPECT_EQ(ChannelCells(0), "007 M.CH");
     }
+}
+
+// The radio moving the main band to VFO A during memory scroll (here while the
+// editor is open) is what the panel shows once memory scroll ends: VFO A, no
+// channel, and a second CLR leaves the channel's lockout alone.
+TEST_F(MemoryKeypadTest, VfoReportedDuringMemoryScrollHoldsWhenItEnds)
+{
+    ConnectAndRead();
+    std::string locked = StoredAt("05");
+    locked[18] = '1';
+    ASSERT_TRUE(sim->Operate(locked));
+    OperateAndSettle("FR2;");
+    OperateAndSettle("FT2;");
+    OperateAndSettle("MC005;");
+    ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+    StartMemoryScroll();
+    Click(IDC_DISP);
+    QWidget* editor = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowTitle() == "Memory" && widget->isVisible())
+            editor = widget;
+    ASSERT_NE(editor, nullptr);
+    OperateAndSettle("FR0;");
+    QTest::mouseClick(editor->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    HandleAnswersSoFar();
+    sim->ClearTranscript();
+    Click(IDC_CLR);
+    ASSERT_FALSE(panel->m_bMemScroll);
+    EXPECT_EQ(ChannelCells(0), " ");
+    EXPECT_EQ(panel->ControlText(IDC_MAIN_LOCKOUT), "");
+    EXPECT_EQ(panel->ControlText(IDC_VFO_A_LETTER), "A");
+    EXPECT_EQ(panel->ControlText(IDC_VFO_M_LETTER), "");
+    Click(IDC_CLR);
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
+    EXPECT_EQ(Memory(0, 0, 5), "MR" + locked.substr(2));
+}
+
+// With split and a slow radio, the radio reports M. IN's own brief swap of
+// the VFOs only after memory scroll has begun: memory scroll stays, and DISP
+// opens the memory editor.
+TEST_F(MemoryKeypadTest, MemoryInWithSplitOnASlowRadioStaysInMemoryScroll)
+{
+    ConnectAndRead();
+    OperateAndSettle("FR0;");
+    OperateAndSettle("FT1;");
+    ASSERT_TRUE(panel->m_bSplit);
+    radiosim::Faults slow;
+    slow.delayMs = 1500;
+    sim->SetFaults(slow);
+    panel->Control<QAbstractButton>(kMemoryIn)->click();
+    ASSERT_TRUE(panel->m_bMemScroll);
+    sim->SetFaults({});
+    // The swap's reports, the swap back last.
+    ASSERT_TRUE(
+        RunUntil([&] { return !panel->m_bMemScroll || panel->m_memory.vfoInScroll[0] == 0u; }, 20000));
+    HandleAnswersSoFar();
+    EXPECT_TRUE(panel->m_bMemScroll);
+    EXPECT_EQ(panel->ControlText(IDC_SUB_NAME), "M.SCR MODE");
+    Click(IDC_DISP);
+    bool editorShown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        editorShown = editorShown || (widget->windowTitle() == "Memory" && widget->isVisible());
+    EXPECT_TRUE(editorShown);
 }
 
 } // namespace

@@ -243,6 +243,60 @@ TEST_F(SideWindowFeedTest, APickTheLinkRefusesLeavesTheRadiosValueShown)
     EXPECT_EQ(sim->ReceivedCommands(), Commands{});
 }
 
+// MULTI's power list is the transmitting band's: when the radio moves the
+// transmission to the other band, and when the transmitting band's frequency
+// changes while the other band is the control band.
+TEST_F(SideWindowFeedTest, PowerListFollowsTheTransmittingBand)
+{
+    Start();
+    ASSERT_TRUE(sim->SetMarketType(6));
+    sim->SetFrequency('A', 1'295'000'000);
+    sim->SetFrequency('C', 433'500'000);
+    ConnectAndWaitForRead();
+    ASSERT_TRUE(sim->Operate("SB1;"));
+    panel->OnMenuCommand(ID_RADIO_MULTI);
+    HandleAnswersSoFar();
+    const auto power = [] { return qobject_cast<QComboBox*>(ControlOf<CMultiDlg>(IDC_MLT_PC)()); };
+    ASSERT_NE(power(), nullptr);
+    const auto range = [&] {
+        QComboBox* list = power();
+        return list->itemText(0).trimmed().toStdString() + ".."
+            + list->itemText(list->count() - 1).trimmed().toStdString();
+    };
+    EXPECT_EQ(range(), "1..10");
+    struct Step {
+        const char* name;
+        std::function<void()> operate; // at the radio
+        const char* range;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"the sub band transmits (M / S)",
+            [&] {
+                ASSERT_TRUE(sim->Operate("DC11;"));
+                ASSERT_TRUE(sim->Operate("MD4;"));
+                ASSERT_TRUE(sim->Operate("PC050;"));
+            },
+            "5..50", "50"},
+        {"the main band transmits again, the sub band the control band",
+            [&] {
+                ASSERT_TRUE(sim->Operate("DC01;"));
+                sim->SetFrequency('A', 14'195'000);
+                ASSERT_TRUE(sim->Operate("PC050;"));
+            },
+            "5..100", "50"},
+        {"the main band moves to 1.295 GHz", [&] { sim->SetFrequency('A', 1'295'000'000); }, "1..10", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.operate();
+        HandleAnswersSoFar();
+        EXPECT_EQ(range(), step.range);
+        if (*step.shown)
+            EXPECT_EQ(Shown(power()), step.shown);
+    }
+}
+
 // The radio takes the keyer's text but its keyer answers are lost: the
 // keying window asks the keyer again after each second without an answer,
 // and gives the send up after three such seconds, its text back in the
@@ -317,6 +371,15 @@ TEST_F(SideWindowFeedTest, GroupWindowOkAfterABandKeyWaitsForTheNewBandsGroups)
         late.delayMs = 1500;
         sim->SetFaults(late);
         panel->Control<QAbstractButton>(c.key)->click();
+        // Until the new band's groups come no pair is ticked and OK is greyed,
+        // also once the caption names the new band.
+        EXPECT_EQ(Pairs(*window), "----------");
+        EXPECT_FALSE(window->Item<QWidget>(IDC_GROUP_OK)->isEnabled());
+        ASSERT_TRUE(RunUntil([&] { return window->windowTitle().endsWith("-Sub Band-"); }, 15000));
+        if (Pairs(*window) != subGroups) {
+            EXPECT_EQ(Pairs(*window), "----------");
+            EXPECT_FALSE(window->Item<QWidget>(IDC_GROUP_OK)->isEnabled());
+        }
         window->Item<QAbstractButton>(IDC_GROUP_OK)->click();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(groupWrites(c.setting), Commands{});

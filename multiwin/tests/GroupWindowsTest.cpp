@@ -245,6 +245,9 @@ TEST_F(GroupWindowsTest, ScanOkWritesOnlyTheTypeWhoseAnswerIsShown)
     AnswerLate();
     ScanType(window)->setFocus();
     QTest::keyClick(ScanType(window), Qt::Key_Down);
+    // Until MEMORY Scan's groups come no pair is ticked and OK is greyed.
+    EXPECT_EQ(Pairs(window), "----------");
+    EXPECT_FALSE(Button(window, IDC_GROUP_OK)->isEnabled());
     Click(window, IDC_GROUP_OK);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(line_.Written(), Commands{"SU1;"});

@@ -47,6 +47,7 @@ const NamedCall kValueCalls[] = {
     {"KavrelMsgPS", [] { KavrelMsgPS(1); }},
     {"KavrelSetMemVal",
         [] { KavrelSetMemVal(14195000, 2, 3, 14295000, 2, 3, 0, 0, 0, 1, 2, 3, 0, 4, "NAME", 1); }},
+    {"KavrelOfferMemModes", [] { KavrelOfferMemModes(kSubBandMemoryModes); }},
 };
 
 const NamedCall kDestroyCalls[] = {

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -42,7 +43,60 @@ protected:
     }
     std::string Memory() { return sim->Query("MR0012;"); }
     void PressMemoryIn() { panel->Control<QAbstractButton>(kMemoryInKey)->click(); }
+    void Click(int id)
+    {
+        panel->Control<QAbstractButton>(id)->click();
+        HandleAnswersSoFar();
+    }
+    void OperateAndSettle(const std::string& command)
+    {
+        ASSERT_TRUE(sim->Operate(command));
+        HandleAnswersSoFar();
+    }
+    // The control band on the channel (the radio's MC form) as the radio
+    // holds it, then memory scroll (M. IN) and the editor (DISP) on it.
+    void EditChannel(int band, const char* channel)
+    {
+        if (band == 1) {
+            OperateAndSettle("SB1;");
+            Click(IDC_CTRL);
+            ASSERT_EQ(panel->GetControlBand(), 1u);
+        }
+        for (const char* command : {"FR2;", "FT2;", channel})
+            OperateAndSettle(command);
+        ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[band].kind != 0; }));
+        Click(kMemoryInKey);
+        ASSERT_TRUE(panel->m_bMemScroll);
+        Click(IDC_DISP);
+        ASSERT_NE(Editor(), nullptr);
+        ASSERT_TRUE(Editor()->isVisible());
+    }
+    // OK in the editor, then M. IN: the write, which ends memory scroll.
+    void ConfirmAndWrite()
+    {
+        QTest::mouseClick(Control(IDOK), Qt::LeftButton);
+        HandleAnswersSoFar();
+        Click(kMemoryInKey);
+        ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+        HandleAnswersSoFar();
+    }
+    // What a row of the editor's digits shows, the 10 GHz digit first.
+    static std::string Digits(const int (&ids)[11])
+    {
+        std::string shown;
+        for (int i = 10; i >= 0; --i)
+            shown += Control<QLabel>(ids[i])->text().toStdString();
+        return shown;
+    }
 };
+
+// Channel 010 in its two parts: receive 145.5 MHz and transmit 144.9 MHz, FM
+// with step 12.50, named.
+std::string SplitChannel(int part)
+{
+    return std::string("MW") + (part == 0 ? "0" : "1") + "010" + (part == 0 ? "00145500000" : "00144900000")
+        + "4" + "0" + "0" + "08" + "08" + "000" + "0" + "0" + "000000000" + "03" + "0" + "RPT;";
+}
 
 TEST_F(MemoryWriteTest, EditedChannelIsWrittenByMemoryIn)
 {
@@ -82,6 +136,108 @@ TEST_F(MemoryWriteTest, EditedChannelIsWrittenByMemoryIn)
     expected[nameAt - 1] = '5'; // group, just before the name
     expected.replace(nameAt, 4, "NAMEX");
     EXPECT_EQ(after, expected) << before;
+}
+
+// The editor shows a split channel's transmit half, and a write of the edited
+// channel keeps it: an edit of the name alone changes the name in both parts.
+TEST_F(MemoryWriteTest, EditedSplitChannelKeepsItsTransmitHalf)
+{
+    for (int band : {0, 1}) {
+        SCOPED_TRACE(band == 0 ? "main band" : "sub band");
+        Start();
+        ConnectAndWaitForRead();
+        for (int part : {0, 1})
+            ASSERT_TRUE(sim->Operate(SplitChannel(part)));
+        ASSERT_NO_FATAL_FAILURE(EditChannel(band, "MC010;"));
+        EXPECT_EQ(Digits(kMchTxDigits), "  144900000");
+        EXPECT_TRUE(Control(IDC_MCH_TX_MODE)->isEnabled());
+        Control<QLineEdit>(IDC_MCH_NAME)->setFocus();
+        QTest::keyClicks(Control<QLineEdit>(IDC_MCH_NAME), "X");
+        sim->ClearTranscript();
+        ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+        Commands expected;
+        for (int part : {0, 1}) {
+            std::string written = SplitChannel(part);
+            expected.push_back(written.replace(written.size() - 1, 0, "X"));
+        }
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), expected);
+        EXPECT_EQ(sim->Query("MR1010;"), "MR" + expected[1].substr(2));
+        TearDown();
+    }
+}
+
+// On the sub band the editor offers only the modes the sub band's memory
+// holds, and the mode and step written are the ones it showed.
+TEST_F(MemoryWriteTest, SubBandEditorWritesTheModeAndStepShown)
+{
+    Start();
+    ConnectAndWaitForRead();
+    // Channel 002: 145.5 MHz FM, step 15.00.
+    const std::string stored = std::string("MW0002") + "00145500000" + "4" + "0" + "0" + "08" + "08" + "000"
+        + "0" + "0" + "000000000" + "04" + "0" + "SUB;";
+    ASSERT_TRUE(sim->Operate(stored));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(1, "MC002;"));
+    auto* modes = Control<QComboBox>(IDC_MCH_RX_MODE);
+    auto* steps = Control<QComboBox>(IDC_MCH_RX_STEP);
+    ASSERT_EQ(modes->currentText().trimmed(), "FM");
+    ASSERT_EQ(steps->currentText().trimmed(), "15.00");
+    modes->setFocus();
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(modes, Qt::Key_Up); // toward CW, USB and LSB
+    EXPECT_EQ(modes->currentText().trimmed(), "FM");
+    QTest::keyClick(modes, Qt::Key_Down);
+    EXPECT_EQ(modes->currentText().trimmed(), "AM");
+    EXPECT_EQ(steps->currentText().trimmed(), "15.00");
+    sim->ClearTranscript();
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+    std::string expected = stored;
+    expected[17] = '5'; // AM, step 15.00 as before
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{expected});
+}
+
+// DISP or Memory > M. Name while the editor is open brings it to the front as
+// the operator left it.
+TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
+{
+    Start();
+    ConnectAndWaitForRead();
+    for (int part : {0, 1})
+        ASSERT_TRUE(sim->Operate(SplitChannel(part)));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(0, "MC010;"));
+    auto* name = Control<QLineEdit>(IDC_MCH_NAME);
+    name->setFocus();
+    QTest::keyClicks(name, "X");
+    QTest::mouseClick(Control(kMchRxDigits[3]), Qt::RightButton); // +1 kHz
+    Click(IDC_DISP);
+    panel->OnMenuCommand(ID_MEMORY_M_NAME);
+    HandleAnswersSoFar();
+    EXPECT_EQ(name->text(), "RPTX");
+    EXPECT_EQ(Digits(kMchRxDigits), "  145501000");
+    sim->ClearTranscript();
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+    const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes[0], "MW001000145501000400080800000000000000030RPTX;");
+}
+
+// The radio changing the control band ends memory scroll and closes the
+// editor: the operator is told that the edit was not written.
+TEST_F(MemoryWriteTest, BandChangeTellsThatTheEditWasDropped)
+{
+    Start();
+    ConnectAndWaitForRead();
+    for (int part : {0, 1})
+        ASSERT_TRUE(sim->Operate(SplitChannel(part)));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(0, "MC010;"));
+    QTest::keyClicks(Control<QLineEdit>(IDC_MCH_NAME), "X");
+    sim->ClearTranscript();
+    boxes.clear();
+    OperateAndSettle("DC01;");
+    EXPECT_FALSE(panel->m_bMemScroll);
+    EXPECT_TRUE(Editor() == nullptr || !Editor()->isVisible());
+    EXPECT_EQ(boxes,
+        std::vector<std::string>{"The memory channel edit was closed unsaved: the control band changed."});
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands());
 }
 
 } // namespace
