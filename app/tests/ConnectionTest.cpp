@@ -892,15 +892,7 @@ TEST_F(ConnectionTest, TheMainMeterScaleHasTheConnectedRadiosForm)
     const std::pair<int, const char*> cases[]
         = {{18, "--1---3---5---7---9--20--40-60dB"}, {19, "--1--3--5--7--9---20---40---60dB"}};
     for (const auto& [radioIdentity, scale] : cases) {
-        radiosim::SimulatorOptions options;
-        options.identity = radioIdentity;
-        if (panel) {
-            panel->OnLinkOff();
-            PutRadio(options);
-        } else {
-            Start(options);
-        }
-        ConnectAndWaitForRead();
+        ConnectToRadioOfIdentity(radioIdentity);
         EXPECT_EQ(panel->ControlText(IDC_MAIN_METER_SCALE).toStdString(), scale) << radioIdentity;
         EXPECT_EQ(panel->ControlText(IDC_MAIN_S_LABEL), "S") << radioIdentity;
     }

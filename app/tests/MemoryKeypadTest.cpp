@@ -50,17 +50,6 @@ protected:
         ConnectAndWaitForRead();
         ASSERT_TRUE(panel->IsPowerOn());
     }
-    void Click(int id)
-    {
-        panel->Control<QAbstractButton>(id)->click();
-        HandleAnswersSoFar();
-    }
-    // Operates the radio and waits until the panel has taken the report.
-    void OperateAndSettle(const std::string& command)
-    {
-        ASSERT_TRUE(sim->Operate(command));
-        HandleAnswersSoFar();
-    }
     // The radio's memory channel, as it answers a memory read.
     std::string Memory(int part, int bank, int channel)
     {
@@ -1247,6 +1236,16 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1; }));
         HandleAnswersSoFar();
     }
+    // The sub receiver on, the sub band in control on its stored channel 015.
+    void SubBandInControlOnChannel15()
+    {
+        ASSERT_TRUE(sim->Operate(kSubChannel15));
+        TickSub();
+        ControlSubBand();
+        OperateAndSettle("MC015;");
+        Click(IDC_VFO_M);
+        ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH"; })) << ChannelCells(1);
+    }
     std::string Text(int id) { return panel->ControlText(id).toStdString(); }
 };
 
@@ -1273,12 +1272,7 @@ TEST_F(BothDisplaysTest, MemoryInOnTheSubBandKeepsTheMainChannel)
 TEST_F(BothDisplaysTest, LeavingSatelliteAtTheRadioShowsBothChannels)
 {
     ConnectOnChannel5();
-    ASSERT_TRUE(sim->Operate(kSubChannel15));
-    TickSub();
-    ControlSubBand();
-    OperateAndSettle("MC015;");
-    Click(IDC_VFO_M);
-    ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH"; })) << ChannelCells(1);
+    SubBandInControlOnChannel15();
     RadioEntersSatellite("SA1000000;");
     OperateAndSettle("SA0000000;");
     ASSERT_TRUE(RunUntil([&] { return !panel->m_satellite.on; }));
@@ -1416,12 +1410,7 @@ TEST_F(BothDisplaysTest, ScrollEndShowsTheSubBandsChannelInItsNewBank)
 {
     ConnectOnChannel5();
     ASSERT_TRUE(sim->Operate("MW011500145550000400080800000000600000000SUB;"));
-    ASSERT_TRUE(sim->Operate(kSubChannel15));
-    TickSub();
-    ControlSubBand();
-    OperateAndSettle("MC015;");
-    Click(IDC_VFO_M);
-    ASSERT_TRUE(RunUntil([&] { return ChannelCells(1) == "015 M.CH"; })) << ChannelCells(1);
+    SubBandInControlOnChannel15();
     StartMemoryScroll();
     OperateAndSettle("MC115;");
     Click(IDC_CLR);

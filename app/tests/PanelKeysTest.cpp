@@ -429,15 +429,7 @@ TEST_F(PanelKeysTest, MeterCaptionFollowsTheMeterTheRadioIsOn)
     static const char* const kCaptions[] = {"", "SWR", "COMP", "ALC"};
     for (int radioIdentity : {18, 19}) {
         SCOPED_TRACE(radioIdentity);
-        radiosim::SimulatorOptions options;
-        options.identity = radioIdentity;
-        if (panel) {
-            panel->OnLinkOff();
-            PutRadio(options);
-        } else {
-            Start(options);
-        }
-        ConnectAndWaitForRead();
+        ConnectToRadioOfIdentity(radioIdentity);
         Commands sets;
         for (int press = 0; press < 3; ++press) {
             sim->ClearTranscript();

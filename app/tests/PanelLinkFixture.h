@@ -5,8 +5,8 @@
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
 #include "platform/Dialog.h"
-#include "platform/MessageQueue.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
 #include "platform/Profile.h"
 #include "platform/Time.h"
 #include "platform/testing/PortLink.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
@@ -123,6 +124,36 @@ protected:
         WaitForReadEnd();
     }
 
+    // Connects the panel to a radio of the identity: on the first call the
+    // panel starts with it; after that, Control > OFF, the radio is swapped
+    // on the port, and the panel connects again.
+    void ConnectToRadioOfIdentity(int radioIdentity)
+    {
+        radiosim::SimulatorOptions options;
+        options.identity = radioIdentity;
+        if (panel) {
+            panel->OnLinkOff();
+            PutRadio(options);
+        } else {
+            Start(options);
+        }
+        ConnectAndWaitForRead();
+    }
+
+    // Clicks a panel key and waits until its answers have been handled.
+    void Click(int id)
+    {
+        panel->Control<QAbstractButton>(id)->click();
+        HandleAnswersSoFar();
+    }
+
+    // Operates the radio and waits until the panel has taken the report.
+    void OperateAndSettle(const std::string& command)
+    {
+        ASSERT_TRUE(sim->Operate(command));
+        HandleAnswersSoFar();
+    }
+
     // Waits until the full read has sent its last query and the panel has
     // left it (no longer busy, the refresh done), then until every answer
     // so far has been handled.
@@ -152,7 +183,8 @@ protected:
             const bool lit = panel->ControlText(IDC_MARK_NB) == "NB";
             for (bool marker : {!lit, lit}) {
                 sim->Inject(marker ? "NB1;" : "NB0;");
-                ASSERT_TRUE(RunUntil([&] { return (panel->ControlText(IDC_MARK_NB) == "NB") == marker; }, 15000));
+                ASSERT_TRUE(
+                    RunUntil([&] { return (panel->ControlText(IDC_MARK_NB) == "NB") == marker; }, 15000));
             }
         }
         ASSERT_TRUE(RunUntil([] { return platform::PendingMessageCount() == 0; }));

@@ -43,16 +43,6 @@ protected:
     }
     std::string Memory() { return sim->Query("MR0012;"); }
     void PressMemoryIn() { panel->Control<QAbstractButton>(kMemoryInKey)->click(); }
-    void Click(int id)
-    {
-        panel->Control<QAbstractButton>(id)->click();
-        HandleAnswersSoFar();
-    }
-    void OperateAndSettle(const std::string& command)
-    {
-        ASSERT_TRUE(sim->Operate(command));
-        HandleAnswersSoFar();
-    }
     // The control band on the channel (the radio's MC form) as the radio
     // holds it, then memory scroll (M. IN) and the editor (DISP) on it.
     void EditChannel(int band, const char* channel)
