@@ -290,6 +290,8 @@ TEST(ProfileTest, AProfileThatIsNoRegularFileGivesDefaultsAndIsNeverReplaced)
     };
     const QString folder = ConfigFolder() + "/VORNATH";
     ASSERT_TRUE(QDir().mkpath(folder));
+    // A profile an earlier test of this process wrote is no part of the case.
+    QFile::remove(ProfilePath());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.make());
