@@ -22,6 +22,14 @@ constexpr unsigned kIdentityPollMs = 2;
 constexpr unsigned kDirectPauseMs = 100; // after each read in direct mode
 constexpr unsigned kHangupPauseMs = 100; // before waiting again on a line that reports an error
 
+// A radio switched off while its TNC has the line drops the TNC and reports
+// its power as a command answer. A read of exactly that answer is the
+// radio's, not terminal text: the program must not go on typing to it.
+bool IsPowerOffReport(const BYTE* text)
+{
+    return std::strcmp(reinterpret_cast<const char*>(text), "PS0;") == 0;
+}
+
 platform::Parity ParityOf(const char* text)
 {
     switch (text != nullptr ? text[0] : 'n') {
@@ -202,7 +210,7 @@ bool CCadrel::HandOnRead(Accumulator& accumulator, char* received, std::size_t c
     const std::size_t kept
         = direct ? static_cast<std::size_t>(std::remove(received, received + count, '\0') - received) : count;
     accumulator.Append(received, kept);
-    if (direct) {
+    if (direct && !IsPowerOffReport(accumulator.Text())) {
         DirectDataIO(accumulator.Text(), status);
         accumulator.Clear();
     } else {

@@ -357,3 +357,7 @@ private:
 // The process's handle whose getters read the last known answers
 // (CCadrel::Reading::LastKnown); it sends as every handle does.
 CCadrel& LastKnownAnswers();
+
+// Whether the radio's last power answer says it is off: the link refuses its
+// settings from then on, and a window's long work stops there.
+bool RadioSaidOff();

@@ -15,6 +15,15 @@
 
 using namespace cadrel;
 
+bool RadioSaidOff()
+{
+    static const std::size_t row = CommandIndex("PS");
+    LinkState& link = State();
+    std::lock_guard lock(link.storeMutex);
+    const AnswerEntry* power = link.Entry(row, 0);
+    return power->lastKnown && power->lastKnown->numbers[0] == 0;
+}
+
 namespace {
 
 constexpr unsigned kReadBackDelayMs = 10;
@@ -205,16 +214,6 @@ std::int32_t StoredScan()
     LinkState& link = State();
     std::lock_guard lock(link.storeMutex);
     return link.Entry(row, 0)->numbers[0];
-}
-
-// Whether the radio's last power answer says it is off.
-bool RadioSaidOff()
-{
-    static const std::size_t row = CommandIndex("PS");
-    LinkState& link = State();
-    std::lock_guard lock(link.storeMutex);
-    const AnswerEntry* power = link.Entry(row, 0);
-    return power->lastKnown && power->lastKnown->numbers[0] == 0;
 }
 
 // The orders a radio that has said it is off still takes: its power, and

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -1205,6 +1206,39 @@ TEST_F(PanelKeysTest, TerminalTalksToTheTncAndItsCloseLeavesTncMode)
     ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME).isEmpty() && !sim->TncMode(); }));
     const std::string handBack = "\x03\r\rTC 0;\x03;\rTC 1;";
     EXPECT_EQ(sim->ReceivedBytes().substr(0, handBack.size()), handBack);
+}
+
+// A radio switched off in TNC mode reports its power as a command answer:
+// the terminal types nothing more to it (the typed line stays in the box,
+// not logged as sent) and closing the terminal writes no setting.
+TEST_F(PanelKeysTest, TerminalWritesNothingAfterTheRadioSwitchedOff)
+{
+    ConnectAndRead();
+    panel->OnMenuCommand(ID_TX_RX_TERMINAL);
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
+    CTerminalDlg* terminal = testing_env::FindTopLevel<CTerminalDlg>();
+    ASSERT_TRUE(terminal);
+    sim->Operate("PS0;");
+    ASSERT_TRUE(RunUntil([&] {
+        UINT power = 1;
+        return LastKnownAnswers().RcvDataPS(&power) == 1 && power == 0;
+    }));
+    sim->ClearTranscript();
+    auto* typed = terminal->Item<QLineEdit>(IDC_TRM_TX);
+    typed->setText("mycall");
+    terminal->Item<QAbstractButton>(IDC_TRM_SEND)->click();
+    EXPECT_EQ(typed->text(), "mycall");
+    EXPECT_EQ(terminal->Item<QListWidget>(IDC_TRM_TXLOG)->count(), 0);
+
+    terminal->Item<QAbstractButton>(IDCANCEL)->click();
+    // The hand-back, then the reconnect, which an off radio does not answer:
+    // both end by closing the link, AI0 the last bytes written.
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_tnc.on && !panel->m_tnc.leaving && !panel->IsLinkOpen(); }));
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "AI0;") == 2; }))
+        << sim->ReceivedBytes();
+    const std::string out = sim->ReceivedBytes();
+    EXPECT_EQ(out.find("mycall"), std::string::npos) << out;
+    EXPECT_EQ(out.find("LK"), std::string::npos) << out;
 }
 
 // The radio menu's TNC item switched on enters TNC mode as the TC answer

@@ -6,11 +6,12 @@
 #include "features/auto_mode/AutoModeIds.h"
 #include "link/RadioCodes.h"
 #include "platform/Graphics.h"
+#include "platform/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QProgressBar>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -117,6 +118,9 @@ constexpr std::int64_t kDialStepHz = 10;
 constexpr std::int64_t kLowestHz = 30000;
 
 constexpr int kFrequencyFieldBytes = 12;
+
+const char* const kReadCutText = "The radio stopped answering before the whole table was read.\n"
+                                 "Nothing read is listed: Get again once the radio is back.";
 
 } // namespace
 
@@ -339,6 +343,11 @@ void CAutoModeFreqDlg::AskChannel()
 
 void CAutoModeFreqDlg::PollChannel()
 {
+    // A radio that has said it is off, or a closed link, answers no more.
+    if (RadioSaidOff()) {
+        EndCutRead();
+        return;
+    }
     UINT group = 0, channel = 0, mode = 0;
     BYTE frequency[kFrequencyFieldBytes] = {};
     // The query emptied the stored answer: what is stored came since. Only
@@ -358,6 +367,15 @@ void CAutoModeFreqDlg::PollChannel()
     }
     ++m_channel;
     AskChannel();
+}
+
+void CAutoModeFreqDlg::EndCutRead()
+{
+    // The channels read so far are not the radio's table: listed, a Write
+    // would fill the rest of the group over the radio's own channels.
+    SetBusy(Busy::No, 0);
+    m_pList->clear();
+    platform::MessageBox(this, kReadCutText, windowTitle(), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void CAutoModeFreqDlg::OnWrite()

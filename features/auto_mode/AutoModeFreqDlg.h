@@ -51,6 +51,9 @@ private:
     void SetBusy(Busy busy, int lastPosition);
     void AskChannel();
     void PollChannel();
+    // Ends a read the radio cut off: nothing read is kept, and the operator
+    // is told.
+    void EndCutRead();
     void WriteNext();
 
     std::unique_ptr<CCadrel> m_pCadrel;

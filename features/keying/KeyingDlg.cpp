@@ -275,13 +275,13 @@ void CKeyingDlg::MsgKY(int bufferFull)
     UpdateSendState();
 }
 
-// Switched off (or the link gone), the radio takes no more: the rest of a
-// send is dropped, and what it has keyed goes to the log.
+// Switched off (or the link gone), the radio takes no more: the send ends
+// as any cut send does.
 void CKeyingDlg::MsgPS(int powerState)
 {
     if (powerState == 0 && m_bAllowed) {
-        LogSent();
-        m_pending.clear();
+        if (Sending())
+            EndCutSend();
         m_bAllowed = false;
         UpdateSendState();
     } else if (powerState != 0 && !m_bAllowed) {
@@ -330,7 +330,7 @@ void CKeyingDlg::SendNextStep()
     const morvel::KeyerStep step = morvel::TakeKeyerStep(m_pending);
     if (!step.piece.empty()) {
         if (m_pCadrel->ConnKY("W", TextBytes(step.piece)) == 0)
-            return AbandonSend();
+            return EndCutSend();
         m_sent += step.piece;
         if (step.lineDone)
             LogSent();
@@ -342,7 +342,7 @@ void CKeyingDlg::SendNextStep()
 void CKeyingDlg::AskKeyer()
 {
     if (m_pCadrel->ConnKY("R", nullptr) == 0)
-        return AbandonSend();
+        return EndCutSend();
     ++m_nAwaited;
     m_bAnswerHeard = false;
     SetTimer(kTimerKeyerAnswer, kKeyerAnswerWaitMs);
@@ -363,14 +363,15 @@ void CKeyingDlg::OnTimer(UINT id)
     if (m_bAnswerHeard)
         m_nAwaited = 0; // the radio answered, but not every query: the rest were lost
     else if (++m_nSilentWaits == kSilentWaits)
-        return EndSilentSend();
+        return EndCutSend();
     AskKeyer();
 }
 
-// The radio stayed silent: the line's part already keyed goes to the log
-// and the rest back into the Keying Words box, before anything typed there
-// meanwhile, to be sent again.
-void CKeyingDlg::EndSilentSend()
+// The radio stayed silent, said it is off, or the link did not send a KY
+// command (which no answer follows): the line's part already keyed goes to
+// the log and the rest back into the Keying Words box, before anything typed
+// there meanwhile, to be sent again.
+void CKeyingDlg::EndCutSend()
 {
     KillTimer(kTimerKeyerAnswer);
     m_nAwaited = 0;
@@ -381,15 +382,6 @@ void CKeyingDlg::EndSilentSend()
     m_bLoading = true;
     m_pWords->setPlainText(typed.isEmpty() || rest.isEmpty() ? rest + typed : rest + "\n" + typed);
     m_bLoading = false;
-    m_pending.clear();
-    UpdateSendState();
-}
-
-// A KY command the link did not send gets no answer: the send ends here
-// rather than wait for it; what went out before is logged.
-void CKeyingDlg::AbandonSend()
-{
-    LogSent();
     m_pending.clear();
     UpdateSendState();
 }

@@ -66,8 +66,8 @@ private:
     void SendNextStep();
     void AskKeyer();
     void OnTimer(UINT id) override;
-    void EndSilentSend();
-    void AbandonSend();
+    // Ends a send the radio or the link cut off.
+    void EndCutSend();
     void LogSent();
     void OnButtonKeying();
     void OnButtonMem(int index);

@@ -307,8 +307,19 @@ void CMenuSettingsDlg::OnMenuListSelChange()
 void CMenuSettingsDlg::OnValueListSelChange()
 {
     const int index = SelectedRow(m_pValues);
-    if (index < 0 || !SelectedRowIsCurrent(RowKind::Values))
+    if (index < 0)
         return;
+    if (!SelectedRowIsCurrent(RowKind::Values)) {
+        // The item's answer has not come (it may have been lost): the pick
+        // is not written, the list shows no value again, and the item is
+        // asked once more.
+        radio_value::Written(m_pValues, 0);
+        if (const int row = SelectedRow(m_pItems); row >= 0) {
+            const MenuItem item = menu_table::RowToItem(row);
+            Query({item.menu, item.sub, 0, 0});
+        }
+        return;
+    }
     const MenuItem item{m_current.menu, m_current.sub};
     if (item == menu_table::kPacketOperationItem) {
         constexpr int kOn = 1;

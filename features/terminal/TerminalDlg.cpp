@@ -348,8 +348,11 @@ void CTerminalDlg::ClearRxLog()
 void CTerminalDlg::OnSend()
 {
     const QString line = m_pEditEx_TX->text();
+    // A line the radio cannot take stays in the box, neither logged nor
+    // echoed as sent.
+    if (!Send(line))
+        return;
     AddTxLog(line);
-    Send(line);
     if (m_nMode == kTncMode)
         Echo(line);
     m_pEditEx_TX->clear();
@@ -363,19 +366,24 @@ void CTerminalDlg::OnResend()
         return;
     // The line is sent whole, however long a loaded line is.
     const QString line = selected->text();
-    Send(line);
-    Echo(line);
+    if (Send(line))
+        Echo(line);
 }
 
-void CTerminalDlg::Send(const QString& line)
+bool CTerminalDlg::Send(const QString& line)
 {
-    Write(quindle::LineToSend(line));
+    return Write(quindle::LineToSend(line));
 }
 
-void CTerminalDlg::Write(const QByteArray& bytes)
+bool CTerminalDlg::Write(const QByteArray& bytes)
 {
+    // The radio's TNC goes with its power: a radio that has said it is off
+    // is typed nothing.
+    if (RadioSaidOff())
+        return false;
     if (m_pCadrel)
         m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(bytes.constData()));
+    return true;
 }
 
 // ---------------------------------------------------------------- transmit log

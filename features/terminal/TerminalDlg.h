@@ -70,10 +70,11 @@ private:
     void AddTxLog(const QString& line);
     // The oldest lines go as far as the log's file must shrink to fit.
     void DropTxLinesOverLimit();
-    // A line followed by the CR that sends it.
-    void Send(const QString& line);
-    // Bytes written to the transceiver as they are.
-    void Write(const QByteArray& bytes);
+    // A line followed by the CR that sends it; whether it was written.
+    bool Send(const QString& line);
+    // Bytes written to the transceiver as they are; false, writing nothing,
+    // once the radio has said it is off.
+    bool Write(const QByteArray& bytes);
     QListWidgetItem* SelectedTxLine() const;
     // A sent line shown in the receive log when the echo box is checked.
     void Echo(const QString& line);

@@ -887,12 +887,14 @@ void Radio::DoPower(const std::string& letters, const std::string& body)
         Refuse();
         return;
     }
-    Store(letters, {}, *record);
+    // Switched off, the radio drops its TNC first: its power report goes out
+    // as a command answer, not as TNC text.
     if ((*record)[0].number == 0) {
         txBand_ = -1;
         tncMode_ = false;
         pending_.clear();
     }
+    Store(letters, {}, *record);
 }
 
 // FW, SL, SH and PC on the dual-band model: the value of the current mode's

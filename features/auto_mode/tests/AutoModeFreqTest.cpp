@@ -7,6 +7,7 @@
 #include "features/auto_mode/Glenza.h"
 #include "link/Cadrel.h"
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/testing/SideWindowCalls.h"
 #include "tools/radiosim/Simulator.h"
@@ -161,6 +162,41 @@ TEST_F(AutoModeFreqTest, GetTakesOnlyTheAnswerOfTheChannelAsked)
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Received(), Group1Queries());
     EXPECT_EQ(Window()->Entries(), (Entries{{145000000, 3}, {146000000, 1}}));
+}
+
+// The radio switched off while Get reads: the reading stops, the operator is
+// told, and the channels read so far are not offered as the radio's table
+// (a Write would fill the group's other channels with the last one).
+TEST_F(AutoModeFreqTest, GetCutByPowerOffStopsAndListsNothing)
+{
+    for (int channel = 0; channel < 9; ++channel)
+        ASSERT_TRUE(sim_.Operate(
+            "AS10" + std::to_string(channel) + "00" + std::to_string(144 + channel) + "0000004;"));
+    link_.ConnAI("W", 2);
+    std::vector<platform::MessageBoxRequest> boxes;
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& box) {
+        boxes.push_back(box);
+        return IDOK;
+    });
+    // Each answer comes late, so the power report lands mid-read.
+    sim_.SetFaults({.delayMs = 500});
+    sim_.ClearTranscript();
+    SelectGroup(1);
+    Click(IDC_AMF_GET);
+    ASSERT_TRUE(WaitForCommand("AS102;"));
+    sim_.Operate("PS0;");
+    ASSERT_TRUE(WaitIdle());
+    platform::SetMessageBoxAnswerer({});
+    sim_.SetFaults({});
+    sim_.Operate("PS1;");
+    const Commands received = Received();
+    const auto asked = std::count_if(received.begin(), received.end(),
+        [](const std::string& command) { return command.starts_with("AS1"); });
+    EXPECT_LT(asked, std::ssize(Group1Queries())) << ::testing::PrintToString(received);
+    EXPECT_TRUE(Window()->Entries().empty());
+    EXPECT_EQ(boxes.size(), 1u);
+    Click(IDC_AMF_WRITE);
+    EXPECT_TRUE(Received().empty());
 }
 
 TEST_F(AutoModeFreqTest, WriteSendsEachEntryThenFillsTheGroupSpacedApart)

@@ -316,9 +316,10 @@ TEST_F(SlowRadioKeyingTest, ASendStartedWhileAQueryIsOnItsWayKeysOnlyWhatTheKeye
 }
 
 // A send cut off while the keyer is full (Mem. 2, 80 characters, two pieces
-// keyed): the rest is dropped, the two pieces that went out on the line are
-// logged, and the window takes a new send once the radio is back and the
-// main program's state read has asked the keyer (its first query).
+// keyed): the rest goes back in the Keying Words box, the two pieces that
+// went out on the line are logged, and the window takes a new send once the
+// radio is back and the main program's state read has asked the keyer (its
+// first query).
 class CutOffKeyingTest : public SlowRadioKeyingTest {
 protected:
     void ExpectCutOffLogsWhatWasKeyed(
@@ -332,7 +333,7 @@ protected:
         cutOff();
         ASSERT_TRUE(RunUntil([] { return Log()->count() > 0; }));
         EXPECT_EQ(LogLines(), QStringList{QString::fromStdString(memory.substr(0, 48))});
-        EXPECT_EQ(Words()->toPlainText(), "");
+        EXPECT_EQ(Words()->toPlainText(), QString::fromStdString(memory.substr(48)));
         Commands pieces;
         for (const std::string& command : sim_.ReceivedCommands())
             if (command != "KY;")
@@ -345,7 +346,7 @@ protected:
 };
 
 // The radio switched off: it reports so.
-TEST_F(CutOffKeyingTest, PowerOffLogsWhatWasKeyedAndDropsTheRest)
+TEST_F(CutOffKeyingTest, PowerOffLogsWhatWasKeyedAndKeepsTheRestInTheBox)
 {
     ExpectCutOffLogsWhatWasKeyed([&] { sim_.SetPower(false); },
         [&] {
@@ -356,7 +357,7 @@ TEST_F(CutOffKeyingTest, PowerOffLogsWhatWasKeyedAndDropsTheRest)
 
 // The link lost: the main program closes it and tells the window the radio
 // is off.
-TEST_F(CutOffKeyingTest, ALostLinkLogsWhatWasKeyedAndDropsTheRest)
+TEST_F(CutOffKeyingTest, ALostLinkLogsWhatWasKeyedAndKeepsTheRestInTheBox)
 {
     ExpectCutOffLogsWhatWasKeyed(
         [&] {

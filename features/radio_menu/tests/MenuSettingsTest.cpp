@@ -185,7 +185,10 @@ TEST_F(MenuSettingsTest, APickWritesItsValueToTheItemShown)
     }
 }
 
-TEST_F(MenuSettingsTest, APickWhileTheNewRowsAnswerIsPendingSendsNothing)
+// The new row's answer lost: a value picked then writes nothing, the value
+// list shows no value rather than the pick, and the item is asked again;
+// its answer shows the radio's value.
+TEST_F(MenuSettingsTest, APickAfterTheNewRowsAnswerWasLostSendsNothingAndAsksAgain)
 {
     Open();
     radiosim::Faults silent;
@@ -193,9 +196,12 @@ TEST_F(MenuSettingsTest, APickWhileTheNewRowsAnswerIsPendingSendsNothing)
     sim_.SetFaults(silent);
     sim_.ClearTranscript();
     List(IDC_MNU_ITEMS)->setCurrentRow(9); // 08, five values; row 0's item is still current
-    List(IDC_MNU_VALUES)->setCurrentRow(4);
+    ASSERT_TRUE(Received("EX0080000;"));
     sim_.SetFaults({});
-    EXPECT_EQ(CommandsBeforeMarker(), std::vector<std::string>{"EX0080000;"});
+    List(IDC_MNU_VALUES)->setCurrentRow(4);
+    EXPECT_EQ(List(IDC_MNU_VALUES)->currentRow(), -1);
+    ASSERT_TRUE(testing_env::RunMessagesUntil([] { return List(IDC_MNU_VALUES)->currentRow() != -1; }));
+    EXPECT_EQ(CommandsBeforeMarker(), (std::vector<std::string>{"EX0080000;", "EX0080000;"}));
 }
 
 TEST_F(MenuSettingsTest, TheCallsignCannotCarryACommand)
@@ -402,7 +408,8 @@ TEST_F(MenuSettingsTest, AnAnswerForAnItemWithoutARowWritesNothing)
     EXPECT_EQ(List(IDC_MNU_VALUES)->currentRow(), -1);
     sim_.ClearTranscript();
     List(IDC_MNU_VALUES)->setCurrentRow(2);
-    EXPECT_TRUE(CommandsBeforeMarker().empty());
+    // Row 0's own value is not known: it is asked again, nothing written.
+    EXPECT_EQ(CommandsBeforeMarker(), std::vector<std::string>{"EX0000000;"});
 }
 
 // The radio reports the type byte with bit 7 set: it has no menus 61 and 62.
