@@ -422,6 +422,13 @@ bool CRadioPanelDlg::ReadTransmitVfoSettings(
     const RadioTie& tie, UINT receiveVfo, UINT transmitVfo, int& mode, int& step)
 {
     CCadrel& link = *m_pCadrel;
+    // Cut with the VFOs at `left` (receive, transmit): they are owed.
+    const auto cutLeaving = [&](std::array<UINT, 2> left) {
+        if (!IsCut(tie))
+            return false;
+        m_link.vfosToGiveBack = {left, {receiveVfo, transmitVfo}};
+        return true;
+    };
     DispatchPendingMessages();
     if (IsCut(tie))
         return false;
@@ -440,17 +447,13 @@ bool CRadioPanelDlg::ReadTransmitVfoSettings(
                 tie, [&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))
             mode = static_cast<int>(value);
     }
-    if (IsCut(tie)) {
-        m_link.vfosToGiveBack = {{transmitVfo, receiveVfo}, {receiveVfo, transmitVfo}};
+    if (cutLeaving({transmitVfo, receiveVfo}))
         return false;
-    }
     link.ConnFR("W", receiveVfo);
     platform::Sleep(100);
     DispatchPendingMessages();
-    if (IsCut(tie)) {
-        m_link.vfosToGiveBack = {{receiveVfo, receiveVfo}, {receiveVfo, transmitVfo}};
+    if (cutLeaving({receiveVfo, receiveVfo}))
         return false;
-    }
     link.ConnFT("W", transmitVfo);
     return swapped;
 }

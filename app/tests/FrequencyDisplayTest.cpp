@@ -334,21 +334,20 @@ TEST_F(FrequencyDisplayTest, AFrequencyTheRadioRefusesIsNotShown)
     sim->SetFrequency('A', 14'195'000);
     HandleAnswersSoFar();
     ASSERT_TRUE(Shows([&] { return MainDigits() == "   14195000"; })) << MainDigits();
-    const struct {
-        const char* keys;
-        const char* sent;
-    } mainCases[] = {
-        {"E100.E", "FA00100000000;"},
-        {"E0.01E", "FA00000010000;"},
-        {"E1234567890", "FA12345678900;"},
-    };
-    for (const auto& c : mainCases) {
-        SCOPED_TRACE(c.keys);
-        radiosim::ExpectRefusal(c.sent);
+    // Each entry is sent, refused, and the display keeps what it showed.
+    const auto typeRefused = [&](const char* keys, const char* sent, const char* letters,
+                                 const std::function<std::string()>& digits, const char* shown) {
+        SCOPED_TRACE(keys);
+        radiosim::ExpectRefusal(sent);
         sim->ClearTranscript();
-        TypeKeypad(c.keys);
-        EXPECT_EQ(Only(sim->ReceivedCommands(), {"FA"}), Commands({c.sent}));
-        EXPECT_EQ(MainDigits(), "   14195000");
+        TypeKeypad(keys);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {letters}), Commands({sent}));
+        EXPECT_EQ(digits(), shown);
+    };
+    for (const auto& [keys, sent] : {std::pair{"E100.E", "FA00100000000;"},
+             std::pair{"E0.01E", "FA00000010000;"}, std::pair{"E1234567890", "FA12345678900;"}}) {
+        typeRefused(
+            keys, sent, "FA", [&] { return MainDigits(); }, "   14195000");
         EXPECT_EQ(sim->Frequency('A'), 14'195'000);
     }
 
@@ -360,18 +359,10 @@ TEST_F(FrequencyDisplayTest, AFrequencyTheRadioRefusesIsNotShown)
     sim->SetFrequency('C', 145'500'000);
     HandleAnswersSoFar();
     ASSERT_TRUE(Shows([&] { return SubDigits() == "  145500000"; })) << SubDigits();
-    const struct {
-        const char* keys;
-        const char* sent;
-    } subCases[] = {{"E50.E", "FC00050000000;"}, {"E1200.E", "FC01200000000;"}};
-    for (const auto& c : subCases) {
-        SCOPED_TRACE(c.keys);
-        radiosim::ExpectRefusal(c.sent);
-        sim->ClearTranscript();
-        TypeKeypad(c.keys);
-        EXPECT_EQ(Only(sim->ReceivedCommands(), {"FC"}), Commands({c.sent}));
-        EXPECT_EQ(SubDigits(), "  145500000");
-    }
+    for (const auto& [keys, sent] :
+        {std::pair{"E50.E", "FC00050000000;"}, std::pair{"E1200.E", "FC01200000000;"}})
+        typeRefused(
+            keys, sent, "FC", [&] { return SubDigits(); }, "  145500000");
 }
 
 // The RIT offset shown is the radio's after a reconnect with the sub band in
@@ -663,8 +654,8 @@ TEST_F(FrequencyDisplayTest, SplitToMemoryWithTheSubReceiverOnShowsTheSubReceive
 TEST_F(FrequencyDisplayTest, TransmittingOnMemoryShowsTheChannelsTransmitFrequency)
 {
     Connect();
-    const std::string fields = std::string("2") + "0" + "0" + "00" + "00" + "000" + "0" + "0" + "000000000"
-        + "00" + "0" + ";";
+    const std::string fields
+        = std::string("2") + "0" + "0" + "00" + "00" + "000" + "0" + "0" + "000000000" + "00" + "0" + ";";
     ASSERT_TRUE(sim->Operate("MW0012" + std::string("00014500000") + fields));
     ASSERT_TRUE(sim->Operate("MW1012" + std::string("00014550000") + fields));
     ASSERT_TRUE(sim->Operate("MC012;"));

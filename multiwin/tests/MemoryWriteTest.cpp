@@ -28,6 +28,14 @@ struct EditorFlag : TestPanel {
     using CRadioPanelDlg::m_bMemWindowOpen;
 };
 
+// Channel 010 in its two parts: receive 145.5 MHz and transmit 144.9 MHz, FM
+// with step 12.50, named.
+std::string SplitChannel(int part)
+{
+    return std::string("MW") + (part == 0 ? "0" : "1") + "010" + (part == 0 ? "00145500000" : "00144900000")
+        + "4" + "0" + "0" + "08" + "08" + "000" + "0" + "0" + "000000000" + "03" + "0" + "RPT;";
+}
+
 class MemoryWriteTest : public PanelLinkTest {
 protected:
     static QWidget* Editor()
@@ -61,6 +69,15 @@ protected:
         ASSERT_NE(Editor(), nullptr);
         ASSERT_TRUE(Editor()->isVisible());
     }
+    // Connected, channel 010 stored split, and the main band's editor on it.
+    void EditSplitChannel()
+    {
+        Start();
+        ConnectAndWaitForRead();
+        for (int part : {0, 1})
+            ASSERT_TRUE(sim->Operate(SplitChannel(part)));
+        ASSERT_NO_FATAL_FAILURE(EditChannel(0, "MC010;"));
+    }
     // OK in the editor, then M. IN: the write, which ends memory scroll.
     void ConfirmAndWrite()
     {
@@ -79,14 +96,6 @@ protected:
         return shown;
     }
 };
-
-// Channel 010 in its two parts: receive 145.5 MHz and transmit 144.9 MHz, FM
-// with step 12.50, named.
-std::string SplitChannel(int part)
-{
-    return std::string("MW") + (part == 0 ? "0" : "1") + "010" + (part == 0 ? "00145500000" : "00144900000")
-        + "4" + "0" + "0" + "08" + "08" + "000" + "0" + "0" + "000000000" + "03" + "0" + "RPT;";
-}
 
 TEST_F(MemoryWriteTest, EditedChannelIsWrittenByMemoryIn)
 {
@@ -189,11 +198,7 @@ TEST_F(MemoryWriteTest, SubBandEditorWritesTheModeAndStepShown)
 // the operator left it.
 TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
 {
-    Start();
-    ConnectAndWaitForRead();
-    for (int part : {0, 1})
-        ASSERT_TRUE(sim->Operate(SplitChannel(part)));
-    ASSERT_NO_FATAL_FAILURE(EditChannel(0, "MC010;"));
+    ASSERT_NO_FATAL_FAILURE(EditSplitChannel());
     auto* name = Control<QLineEdit>(IDC_MCH_NAME);
     name->setFocus();
     QTest::keyClicks(name, "X");
@@ -214,11 +219,7 @@ TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
 // editor: the operator is told that the edit was not written.
 TEST_F(MemoryWriteTest, BandChangeTellsThatTheEditWasDropped)
 {
-    Start();
-    ConnectAndWaitForRead();
-    for (int part : {0, 1})
-        ASSERT_TRUE(sim->Operate(SplitChannel(part)));
-    ASSERT_NO_FATAL_FAILURE(EditChannel(0, "MC010;"));
+    ASSERT_NO_FATAL_FAILURE(EditSplitChannel());
     QTest::keyClicks(Control<QLineEdit>(IDC_MCH_NAME), "X");
     sim->ClearTranscript();
     boxes.clear();
