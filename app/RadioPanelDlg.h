@@ -190,7 +190,8 @@ public:
     bool IsLinkOpen() const { return m_link.linkOpen; }
     bool IsBusy() const { return m_link.busy; }
     // A busy operation's hold on the radio it began with: cut once the link
-    // has closed or the radio has reported itself off since it was taken.
+    // has closed or the radio has reported itself off since it was taken,
+    // and once the program is ending.
     // The operation's polled waits end at once then, and the operation
     // leaves with LeaveIfCut instead of going on with the radio gone.
     struct RadioTie {
@@ -213,6 +214,9 @@ public:
     // lock, swapped VFOs), each only to a radio that still holds what was
     // left; a setting the operator changed meanwhile stays as it is.
     void GiveBackCutChanges(const RadioTie& tie);
+    // Writes back, unasked, what cut operations left changed on a radio that
+    // is still there: their own end, for operations cut by the program's end.
+    void GiveBackOwedChangesNow();
     void GiveBackCutLock(const RadioTie& tie);
     void GiveBackCutVfos(const RadioTie& tie);
     bool IsPowerOn() const { return m_bPowerOn; }

@@ -269,6 +269,11 @@ CRadioPanelDlg::RadioTie CRadioPanelDlg::TieToRadio() const
 
 bool CRadioPanelDlg::IsCut(const RadioTie& tie)
 {
+    // A program that is ending goes on with no operation: what the operation
+    // leaves on the radio is given back before the close
+    // (GiveBackOwedChangesNow).
+    if (m_frame.ending)
+        return true;
     if (!m_link.linkOpen || tie.closes != m_link.closes || tie.powerOffs != m_nPowerOffs)
         return true;
     // A power answer of off already stored counts before the panel has
@@ -319,6 +324,21 @@ void CRadioPanelDlg::KeepLockForGiveBack()
         m_link.lockToGiveBack[1] = saved[1];
     }
     m_link.savedLock[0] = kNothingSaved;
+}
+
+void CRadioPanelDlg::GiveBackOwedChangesNow()
+{
+    if (!m_link.linkOpen || !RadioOnAsLastReported())
+        return;
+    if (m_link.lockToGiveBack[0] != kNothingSaved) {
+        m_pCadrel->ConnLK("W", m_link.lockToGiveBack[0], m_link.lockToGiveBack[1]);
+        m_link.lockToGiveBack[0] = kNothingSaved;
+    }
+    if (m_link.vfosToGiveBack) {
+        m_pCadrel->ConnFR("W", m_link.vfosToGiveBack->giveBack[0]);
+        m_pCadrel->ConnFT("W", m_link.vfosToGiveBack->giveBack[1]);
+        m_link.vfosToGiveBack.reset();
+    }
 }
 
 void CRadioPanelDlg::GiveBackCutChanges(const RadioTie& tie)

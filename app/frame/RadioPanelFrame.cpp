@@ -122,10 +122,14 @@ void CRadioPanelDlg::ExitIfEnding()
     if (!m_frame.ending || !isVisible())
         return;
     platform::EndNestedRunsAbove(this);
-    // A busy section (a full read, the identity wait) is not cut short: its
-    // end asks again (EndBusyLook).
-    if (!m_link.busy)
-        OnMenuCommand(ID_FILE_EXIT);
+    // A busy section (a full read, the identity wait) is cut by the ending
+    // (IsCut) and leaves at its next wait, so that a slow or silent radio
+    // does not hold the end up for the rest of its waits; its end asks
+    // again (EndBusyLook).
+    if (m_link.busy)
+        return;
+    GiveBackOwedChangesNow();
+    OnMenuCommand(ID_FILE_EXIT);
 }
 
 BOOL CRadioPanelDlg::DestroyWindow()

@@ -8,6 +8,7 @@
 #include "platform/MainWindow.h"
 #include "platform/testing/PortLink.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +24,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 TEST_F(PanelLinkTest, ATerminationSignalEndsThePanelAsFileExitDoes)
 {
@@ -272,8 +274,12 @@ namespace {
 struct BusySection {
     const char* what;
     bool connected; // the radio is connected and read first
+    // Set at the radio once it is read; it holds them again once the panel
+    // has ended.
+    std::vector<std::string> radioSettings;
+    radiosim::Faults faults; // the line's, from the section's start
     void (*start)(TestPanel& panel);
-    bool (*running)(TestPanel& panel, const radiosim::Simulator& sim);
+    bool (*running)(TestPanel& panel, radiosim::Simulator& sim);
 };
 
 void PrintTo(const BusySection& section, std::ostream* out)
@@ -285,33 +291,46 @@ void PrintTo(const BusySection& section, std::ostream* out)
 constexpr int kMissingDevicePort = 2;
 
 const BusySection kBusySections[] = {
-    {"PortOpenFailureBox", false,
+    {"PortOpenFailureBox", false, {}, {},
         [](TestPanel& panel) {
             platform::WriteProfileInt("Setting", "PortNo", kMissingDevicePort);
             panel.OnMenuCommand(ID_LINK_ON);
         },
-        [](TestPanel&, const radiosim::Simulator&) {
+        [](TestPanel&, radiosim::Simulator&) {
             return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
         }},
-    {"FullReadOfF5", true, [](TestPanel& panel) { panel.OnMenuCommand(ID_REFRESH); },
-        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy(); }},
-    {"IdentityWaitOfControlOn", false, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
-        [](TestPanel& panel, const radiosim::Simulator& sim) {
+    {"FullReadOfF5", true, {}, {}, [](TestPanel& panel) { panel.OnMenuCommand(ID_REFRESH); },
+        [](TestPanel& panel, radiosim::Simulator&) { return panel.IsBusy(); }},
+    {"IdentityWaitOfControlOn", false, {}, {}, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+        [](TestPanel& panel, radiosim::Simulator& sim) {
             return panel.IsBusy() && Count(sim.ReceivedCommands(), "ID;") > 0;
         }},
-    {"FullReadOfControlOn", false, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
-        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy() && panel.m_bRefreshDone; }},
-    {"VfoReset", true, [](TestPanel&) { platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0); },
-        [](TestPanel& panel, const radiosim::Simulator&) { return panel.IsBusy(); }},
+    {"FullReadOfControlOn", false, {}, {}, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+        [](TestPanel& panel, radiosim::Simulator&) { return panel.IsBusy() && panel.m_bRefreshDone; }},
+    {"VfoReset", true, {}, {}, [](TestPanel&) { platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0); },
+        [](TestPanel& panel, radiosim::Simulator&) { return panel.IsBusy(); }},
+    // Split: M. IN swaps the VFOs to read the transmit VFO's settings, slowly.
+    {"MemoryInWithTheVfosSwapped", true, {"FB00014200000;", "FR0;", "FT1;"}, {.delayMs = 200},
+        [](TestPanel& panel) { panel.Control<QAbstractButton>(IDC_MEMORY_IN)->click(); },
+        [](TestPanel& panel, radiosim::Simulator& sim) {
+            return panel.IsBusy() && sim.Query("FR;") == "FR1;";
+        }},
 };
 
-class BusySectionTerminationTest : public PanelLinkTest, public ::testing::WithParamInterface<BusySection> { };
+class BusySectionTerminationTest : public PanelLinkTest,
+                                   public ::testing::WithParamInterface<BusySection> { };
+
+// The lock the radio holds before a busy section, and the one the section
+// takes for its length.
+constexpr const char* kOperatorsLock = "LK00;";
+constexpr const char* kBusyLock = "LK21;";
 
 } // namespace
 
-// The signal comes while the panel is busy with the link: the section runs
-// to its end, and the panel then ends as File > Exit ends it.
-TEST_P(BusySectionTerminationTest, ATerminationSignalEndsThePanelWhenTheSectionEnds)
+// The signal comes while the panel is busy with the link: the section is
+// cut as a closed link cuts it, and the panel then ends as File > Exit ends
+// it. The radio keeps the operator's own lock, not the section's.
+TEST_P(BusySectionTerminationTest, ATerminationSignalCutsTheSectionAndEndsThePanel)
 {
     const BusySection& section = GetParam();
     // The port link of a device that does not exist, for the port failure.
@@ -319,6 +338,9 @@ TEST_P(BusySectionTerminationTest, ATerminationSignalEndsThePanelWhenTheSectionE
     Start();
     if (section.connected)
         ConnectAndWaitForRead();
+    for (const std::string& setting : section.radioSettings)
+        OperateAndSettle(setting);
+    sim->SetFaults(section.faults);
     platform::SetMessageBoxAnswerer({});
 
     QTimer::singleShot(0, [&] {
@@ -334,6 +356,9 @@ TEST_P(BusySectionTerminationTest, ATerminationSignalEndsThePanelWhenTheSectionE
     if (linkWasOpen) {
         EXPECT_TRUE(sim->WaitForCommand("AI0;"));
     }
+    EXPECT_EQ(sim->Query("LK;"), kOperatorsLock);
+    for (const std::string& setting : section.radioSettings)
+        EXPECT_EQ(sim->Query(setting.substr(0, 2) + ";"), setting);
     EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
 }
 
@@ -365,4 +390,41 @@ TEST_F(PanelLinkTest, AfterATerminationSignalTheKeepAliveAsksNothing)
     const Commands afterSignal = CommandsFrom(kMarkerQuery);
     ASSERT_FALSE(afterSignal.empty());
     EXPECT_EQ(Count(afterSignal, "PS;"), 0);
+}
+
+// The radio falls silent in the middle of a full read and the signal comes:
+// the read asks nothing more (it would go on query group by query group
+// until each had waited its time out), the lock it took goes back and the
+// link is closed; the panel ends.
+TEST_F(PanelLinkTest, ATerminationSignalCutsAReadOnASilentRadio)
+{
+    Start();
+    ConnectAndWaitForRead();
+    ASSERT_EQ(sim->Query("LK;"), kOperatorsLock);
+    sim->ClearTranscript();
+    std::size_t receivedWhenSilenced = 0;
+    QTimer::singleShot(0, [&] {
+        RaiseTermWhen([&] {
+            if (receivedWhenSilenced == 0) {
+                if (!panel->IsBusy() || sim->Query("LK;") != kBusyLock)
+                    return false;
+                sim->SetFaults({.silent = true});
+                receivedWhenSilenced = sim->ReceivedCommands().size();
+                return false;
+            }
+            // The read waits for an answer that cannot come now; whatever the
+            // panel sends from here on follows the marker.
+            if (sim->ReceivedCommands().size() == receivedWhenSilenced)
+                return false;
+            panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
+            return true;
+        });
+        panel->OnMenuCommand(ID_REFRESH);
+    });
+    EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
+    panel->DestroyWindow();
+
+    ASSERT_TRUE(sim->WaitForCommand("AI0;"));
+    EXPECT_EQ(CommandsFrom(kMarkerQuery), (Commands{kMarkerQuery, kOperatorsLock, "AI0;"}));
+    EXPECT_EQ(sim->Query("LK;"), kOperatorsLock);
 }
