@@ -121,6 +121,8 @@ constexpr int kFrequencyFieldBytes = 12;
 
 const char* const kReadCutText = "The radio stopped answering before the whole table was read.\n"
                                  "Nothing read is listed: Get again once the radio is back.";
+const char* const kWriteCutText = "The radio went away before the whole table was written.\n"
+                                  "The list is kept: Write again once the radio is back.";
 
 } // namespace
 
@@ -396,8 +398,15 @@ void CAutoModeFreqDlg::WriteNext()
         return;
     }
     const Write& write = m_writes[m_nextWrite++];
-    m_pCadrel->ConnAS("W", static_cast<UINT>(m_group), static_cast<UINT>(write.channel),
-        TextBytes(std::to_string(write.entry.hertz)), static_cast<UINT>(write.entry.mode));
+    // A radio that has said it is off, or a closed link, takes no write: the
+    // rest of the table would go nowhere.
+    if (m_pCadrel->ConnAS("W", static_cast<UINT>(m_group), static_cast<UINT>(write.channel),
+            TextBytes(std::to_string(write.entry.hertz)), static_cast<UINT>(write.entry.mode))
+        != 1) {
+        SetBusy(Busy::No, 0);
+        platform::MessageBox(this, kWriteCutText, windowTitle(), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
     m_pProgress->setValue(write.channel);
     // Each write waits its full spacing after the one before, however late
     // that one went out.

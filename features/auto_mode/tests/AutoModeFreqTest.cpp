@@ -199,6 +199,35 @@ TEST_F(AutoModeFreqTest, GetCutByPowerOffStopsAndListsNothing)
     EXPECT_TRUE(Received().empty());
 }
 
+// The radio switched off while Write goes through the group: the writing
+// stops, the operator is told, and the list stays to be written again.
+TEST_F(AutoModeFreqTest, WriteCutByPowerOffStopsSaysSoAndKeepsTheList)
+{
+    link_.ConnAI("W", 2);
+    AddEntry("14.2", 1);
+    AddEntry("7.05", 2);
+    std::vector<platform::MessageBoxRequest> boxes;
+    platform::SetMessageBoxAnswerer([&](const platform::MessageBoxRequest& box) {
+        boxes.push_back(box);
+        return IDOK;
+    });
+    Received();
+    Click(IDC_AMF_WRITE);
+    ASSERT_TRUE(WaitForCommand("AS0020001420000"
+                               "02;"));
+    sim_.Operate("PS0;");
+    ASSERT_TRUE(WaitIdle());
+    platform::SetMessageBoxAnswerer({});
+    sim_.Operate("PS1;");
+    const Commands received = Received();
+    EXPECT_LT(std::ssize(received), 29) << ::testing::PrintToString(received);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().text.toStdString(),
+        "The radio went away before the whole table was written.\n"
+        "The list is kept: Write again once the radio is back.");
+    EXPECT_EQ(Window()->Entries(), (Entries{{7050000, 3}, {14200000, 2}}));
+}
+
 TEST_F(AutoModeFreqTest, WriteSendsEachEntryThenFillsTheGroupSpacedApart)
 {
     AddEntry("14.2", 1);
