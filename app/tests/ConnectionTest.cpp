@@ -315,7 +315,9 @@ protected:
             static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
             const auto window = [] { return testing_env::FindTopLevel<CVisualScanDlg>(); };
             ASSERT_NE(window(), nullptr);
-            ASSERT_EQ(sim->MenuValue(15, 0), "0");
+            // The window holds menu 15 at 0 once it has read it.
+            ASSERT_TRUE(
+                RunUntil([&] { return sim->MenuValue(15, 0) == "0" && !window()->IsInputRefused(); }));
             const auto click
                 = [&](int id) { static_cast<QAbstractButton*>(window()->GetDlgItem(id))->click(); };
             click(IDC_VS_START);
@@ -980,6 +982,7 @@ TEST_F(ConnectionTest, AVisualScanSweepWritesNothingAfterTheClose)
         static_cast<QAbstractButton*>(panel->GetDlgItem(IDC_VISUAL_SCAN))->click();
         CVisualScanDlg* window = testing_env::FindTopLevel<CVisualScanDlg>();
         ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !window->IsInputRefused(); }));
         static_cast<QAbstractButton*>(window->GetDlgItem(IDC_VS_START))->click();
         ASSERT_TRUE(sim->WaitForCommand("SM0;"));
         c.close();

@@ -15,11 +15,11 @@ namespace visual_scan {
 
 namespace {
 
-// The wait for the radio's answer to one query: up to three seconds, as a
-// memory channel's read-back, since a radio that does not answer in time
-// counts as changed and loses the give-back; it ends as soon as the answer is
-// stored.
-constexpr platform::PollOptions kAnswerPoll = {.tries = 30, .pauseMs = 100};
+// The wait for the radio's answer to one query (kAnswerWaitMs); it ends as
+// soon as the answer is stored.
+constexpr unsigned kAnswerPollPauseMs = 100;
+constexpr platform::PollOptions kAnswerPoll
+    = {.tries = static_cast<int>(kAnswerWaitMs / kAnswerPollPauseMs), .pauseMs = kAnswerPollPauseMs};
 
 // Asks for the VFO's frequency and waits for the answer.
 Asked<std::int64_t> AskFrequency(CCadrel& link, int vfo)
@@ -48,21 +48,31 @@ int WriteVoiceMenu(CCadrel& link, int value)
     return link.ConnEX("W", kMenuVoice, 0, 0, 0, TextBytes(std::to_string(value)));
 }
 
+int AskForVoiceMenu(CCadrel& link)
+{
+    return link.ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes(""));
+}
+
+std::optional<int> StoredVoiceMenu(CCadrel& link)
+{
+    UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
+    BYTE text[20] = {};
+    if (link.RcvDataEX(&menu, &sub, &p3, &p4, text) != 1 || menu != kMenuVoice || sub != 0 || p3 != 0
+        || p4 != 0)
+        return std::nullopt;
+    return MenuValue(reinterpret_cast<const char*>(text));
+}
+
 Asked<int> AskVoiceMenu(CCadrel& link)
 {
     Asked<int> asked;
     // Without the query on the line the stored answer is no read of now.
-    asked.sent = link.ConnEX("R", kMenuVoice, 0, 0, 0, TextBytes("")) == 1;
+    asked.sent = AskForVoiceMenu(link) == 1;
     if (!asked.sent)
         return asked;
     platform::PollUntil(
         [&] {
-            UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
-            BYTE text[20] = {};
-            if (link.RcvDataEX(&menu, &sub, &p3, &p4, text) != 1 || menu != kMenuVoice || sub != 0 || p3 != 0
-                || p4 != 0)
-                return false;
-            asked.answer = MenuValue(reinterpret_cast<const char*>(text));
+            asked.answer = StoredVoiceMenu(link);
             return asked.answer.has_value();
         },
         kAnswerPoll);

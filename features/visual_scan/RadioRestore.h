@@ -24,6 +24,13 @@ namespace visual_scan {
 // What the window holds menu 15 at while it is open.
 constexpr int kVoiceOff = 0;
 
+// How long the radio is given to answer one query of menu 15 or of the
+// scanned VFO's frequency before the give-back: three seconds, as a memory
+// channel's read-back, since a radio that does not answer in time counts as
+// changed and loses the give-back. The window's own read of menu 15 gives
+// it as long.
+constexpr unsigned kAnswerWaitMs = 3000;
+
 // A query's outcome: whether the link sent it, and the answer if one came.
 template <class Value> struct Asked {
     bool sent = false;
@@ -34,6 +41,11 @@ template <class Value> struct Asked {
 std::optional<int> MenuValue(const char* text);
 // Sets menu item 15 (sub-item 0, fields 0 and 0) to the value; 1 when sent.
 int WriteVoiceMenu(CCadrel& link, int value);
+// Sends the query of menu item 15; 1 when sent. It empties the stored EX
+// answer, so what is stored afterwards came since.
+int AskForVoiceMenu(CCadrel& link);
+// Menu item 15's value when the stored EX answer is that item's.
+std::optional<int> StoredVoiceMenu(CCadrel& link);
 // Asks for menu item 15 and waits for its answer without delivering any
 // message. The stored EX answer is then item 15's.
 Asked<int> AskVoiceMenu(CCadrel& link);

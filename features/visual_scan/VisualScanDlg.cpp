@@ -15,7 +15,6 @@
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/ScrollNotifier.h"
-#include "platform/Time.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -58,11 +57,21 @@ const char* const kBandTexts[] = {" Main Band", " Sub Band"};
 constexpr QRect kSliderFor31(35, 324, 380, 20);
 constexpr QRect kSliderForMore(36, 324, 379, 20);
 
-// Waits.
-constexpr platform::PollOptions kFrequencyPoll = {.tries = 1, .pauseMs = 200};
+// Waits for the radio's answers: the window looks for an awaited answer
+// this often, and each wait's bound is a number of looks.
+constexpr UINT kAnswerLookMs = 20;
+constexpr int LooksFor(unsigned milliseconds)
+{
+    return static_cast<int>(milliseconds / kAnswerLookMs);
+}
+constexpr int kMenu15Looks = LooksFor(kAnswerWaitMs);
+// A frequency: up to ten queries, each given 200 ms.
+constexpr int kFrequencyQueryLooks = LooksFor(200);
 constexpr int kFrequencyTries = 10;
+// A frequency the radio reports for a command just sent arrives meanwhile.
+constexpr int kBeforeResetLooks = LooksFor(100);
+// Answers already stored.
 constexpr platform::PollOptions kStoredPoll = {.tries = 10};
-constexpr unsigned kBeforeResetMs = 100;
 // The stop waits for the worker's channel at most this much beyond twice
 // the interval (the worker's wait ends at once; only a write may be slow).
 constexpr int kStopMarginMs = 500;
@@ -285,6 +294,7 @@ BOOL CVisualScanDlg::OnInitDialog()
 
 BOOL CVisualScanDlg::DestroyWindow()
 {
+    AbandonWaits();
     if (m_pEngine) {
         // The VFO goes back to the centre before the window goes.
         StopScan();
@@ -481,16 +491,88 @@ std::int64_t CVisualScanDlg::SelectedStepHz() const
 // while it is open; only a value it has read is set to 0 and given back.
 void CVisualScanDlg::HoldMenu15()
 {
-    UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
+    auto& [menu, sub, p3, p4] = m_menuShown;
     BYTE value[20] = {};
     // The stored answer belongs to another window's item: asked again at the
     // end. The last one known counts, its query may be on the line.
     if (LastKnownAnswers().RcvDataEX(&menu, &sub, &p3, &p4, value) != 1)
         return;
-    m_menu15Saved = AskVoiceMenu(*m_pCadrel).answer;
+    // A reset under way starts over after the read.
+    m_resetDue = m_resetDue || m_awaiting != Awaiting::Nothing;
+    // Without the query on the line the stored answer is no read of now.
+    if (AskForVoiceMenu(*m_pCadrel) != 1) {
+        EndHoldMenu15(std::nullopt);
+        return;
+    }
+    Await(Awaiting::Menu15, kMenu15Looks);
+}
+
+void CVisualScanDlg::LookForMenu15(bool timeUp)
+{
+    const std::optional<int> value = StoredVoiceMenu(*m_pCadrel);
+    if (value || timeUp)
+        EndHoldMenu15(value);
+}
+
+// Menu 15 read, or not answered in time: set to 0 only when read. A reset
+// asked for meanwhile follows.
+void CVisualScanDlg::EndHoldMenu15(std::optional<int> value)
+{
+    StopAwaiting();
+    m_menu15Saved = value;
     if (m_menu15Saved)
         SetMenu15Off();
+    const auto& [menu, sub, p3, p4] = m_menuShown;
     m_pCadrel->ConnEX("R", menu, sub, p3, p4, TextBytes(""));
+    if (std::exchange(m_resetDue, false))
+        ResetScan();
+}
+
+void CVisualScanDlg::Await(Awaiting what, int looks)
+{
+    m_awaiting = what;
+    m_looksLeft = looks;
+    SetInputRefused(true);
+    SetTimer(IDT_VS_ANSWER, kAnswerLookMs);
+}
+
+void CVisualScanDlg::StopAwaiting()
+{
+    m_awaiting = Awaiting::Nothing;
+    KillTimer(IDT_VS_ANSWER);
+    SetInputRefused(false);
+}
+
+// The window goes: what it waits for no longer matters, and an unread menu
+// 15 is neither set nor given back.
+void CVisualScanDlg::AbandonWaits()
+{
+    m_resetDue = false;
+    StopAwaiting();
+}
+
+void CVisualScanDlg::OnTimer(UINT id)
+{
+    if (id != IDT_VS_ANSWER)
+        return;
+    const bool timeUp = --m_looksLeft <= 0;
+    switch (m_awaiting) {
+    case Awaiting::Menu15:
+        LookForMenu15(timeUp);
+        break;
+    case Awaiting::ResetPause:
+        if (timeUp) {
+            m_frequencyQueries = 0;
+            LookForVfoFrequency(true);
+        }
+        break;
+    case Awaiting::Frequency:
+        LookForVfoFrequency(timeUp);
+        break;
+    case Awaiting::Nothing:
+        KillTimer(IDT_VS_ANSWER);
+        break;
+    }
 }
 
 void CVisualScanDlg::SetMenu15Off()
@@ -534,6 +616,7 @@ void CVisualScanDlg::OnCancel()
     // Close is disabled while a sweep runs: Esc does nothing either.
     if (!Control(IDCANCEL)->isEnabled())
         return;
+    AbandonWaits();
     GiveBackMenu15();
     platform::ActivateMainWindow();
     platform::PostToMainWindow(WM_VSCAN_CLOSE, 0, 0);
@@ -548,7 +631,12 @@ BOOL CVisualScanDlg::PreTranslateMessage(QObject* target, QEvent* event)
 void CVisualScanDlg::MsgEX(int menu, int subItem, int p3, int p4, const char* value)
 {
     const int number = MenuValue(value).value_or(0);
-    if (menu == kMenuVoice && subItem == 0 && p3 == 0 && p4 == 0 && m_menu15Held) {
+    const bool voice = menu == kMenuVoice && subItem == 0 && p3 == 0 && p4 == 0;
+    if (voice && m_awaiting == Awaiting::Menu15) {
+        // The window's own read goes on with the answer, as stored since
+        // its query.
+        LookForMenu15(false);
+    } else if (voice && m_menu15Held) {
         // A value that arrives after the window's own read gave up is the read.
         if (!m_menu15Saved)
             m_menu15Saved = MenuValue(value);
@@ -648,23 +736,32 @@ void CVisualScanDlg::ChooseScannedVfo()
         record.vfo = kSubReceiver;
 }
 
-std::optional<std::int64_t> CVisualScanDlg::ReadVfoFrequency()
+std::optional<std::int64_t> CVisualScanDlg::StoredVfoFrequency() const
 {
-    const int vfo = m_pEngine->Record().vfo;
-    const auto stored = [&]() -> std::optional<std::int64_t> {
-        BYTE text[12] = {};
-        if ((*m_pCadrel.*FrequencyAnswerOf(vfo))(text) != 1)
-            return std::nullopt;
-        return ParseFrequency(text);
-    };
-    for (int attempt = 0; attempt < kFrequencyTries; ++attempt) {
-        if (const auto frequency = stored())
-            return frequency;
-        if ((*m_pCadrel.*FrequencyCommandOf(vfo))("R", TextBytes("")) != 1)
-            return std::nullopt; // the link is closed: no answer will come
-        platform::PollUntil([&] { return stored().has_value(); }, kFrequencyPoll);
+    BYTE text[12] = {};
+    if ((*m_pCadrel.*FrequencyAnswerOf(m_pEngine->Record().vfo))(text) != 1)
+        return std::nullopt;
+    return ParseFrequency(text);
+}
+
+// The scanned VFO's frequency as stored; when none is, asked for up to
+// kFrequencyTries times, each query given its time.
+void CVisualScanDlg::LookForVfoFrequency(bool timeUp)
+{
+    if (const auto frequency = StoredVfoFrequency()) {
+        EndResetScan(frequency);
+        return;
     }
-    return stored();
+    if (!timeUp)
+        return;
+    // A closed link refuses the query: no answer will come.
+    if (m_frequencyQueries == kFrequencyTries
+        || (*m_pCadrel.*FrequencyCommandOf(m_pEngine->Record().vfo))("R", TextBytes("")) != 1) {
+        EndResetScan(std::nullopt);
+        return;
+    }
+    ++m_frequencyQueries;
+    Await(Awaiting::Frequency, kFrequencyQueryLooks);
 }
 
 // The Band list shows the radio's control band, once it is known.
@@ -676,17 +773,27 @@ void CVisualScanDlg::ShowControlBand()
     radio_value::Shown(Combo(IDC_VS_BAND));
 }
 
-// Centres the graph on the scanned VFO's frequency (only while stopped).
+// Centres the graph on the scanned VFO's frequency (only while stopped),
+// once the radio has given it; a reset asked for again starts over.
 void CVisualScanDlg::ResetScan()
 {
     if (State() != SweepState::Stopped)
         return;
+    if (m_awaiting == Awaiting::Menu15) {
+        m_resetDue = true;
+        return;
+    }
     ChooseScannedVfo();
     ShowControlBand();
-    // A frequency the radio reports for a command just sent arrives meanwhile.
-    platform::Sleep(kBeforeResetMs);
-    const auto frequency = ReadVfoFrequency();
-    if (!frequency)
+    Await(Awaiting::ResetPause, kBeforeResetLooks);
+}
+
+// Without an answer in time, nothing changes.
+void CVisualScanDlg::EndResetScan(std::optional<std::int64_t> frequency)
+{
+    StopAwaiting();
+    m_bandChanging = false;
+    if (!frequency || State() != SweepState::Stopped)
         return;
     ScanRecord& record = m_pEngine->Record();
     record.centre = *frequency;
@@ -820,12 +927,12 @@ void CVisualScanDlg::OnButtonBand(bool up)
         return;
     if (selection != m_controlBand)
         m_pCadrel->ConnDC("W", static_cast<UINT>(m_pttBand), static_cast<UINT>(selection));
+    // Until the reset has the new band's frequency.
     m_bandChanging = true;
     up ? m_pCadrel->ConnBU() : m_pCadrel->ConnBD();
     for (auto& level : m_pEngine->Record().levels)
         level = 0;
     ResetScan();
-    m_bandChanging = false;
 }
 
 void CVisualScanDlg::OnSelchangeBand()

@@ -33,6 +33,7 @@ public:
     void OnCancel() override;
     // The frequency box's dial mode takes the clicks first.
     BOOL PreTranslateMessage(QObject* target, QEvent* event) override;
+    void OnTimer(UINT id) override;
 
     // The exports' entries. View: the window was just created, or is shown
     // again (menu 15 held at 0 once more).
@@ -72,13 +73,25 @@ private:
     void InitCombos();
     void FillStepList(int controlBand);
     void HoldMenu15();
+    void LookForMenu15(bool timeUp);
+    void EndHoldMenu15(std::optional<int> value);
     void GiveBackMenu15();
     void SetMenu15Off();
+
+    // What the window waits for from the radio. The program goes on
+    // meanwhile: a timer looks for the answer in the link's store, and the
+    // window takes no input until the wait ends.
+    enum class Awaiting { Nothing, Menu15, ResetPause, Frequency };
+    void Await(Awaiting what, int looks);
+    void StopAwaiting();
+    void AbandonWaits();
 
     void ChooseScannedVfo();
     void ShowControlBand();
     void ResetScan();
-    std::optional<std::int64_t> ReadVfoFrequency();
+    void LookForVfoFrequency(bool timeUp);
+    std::optional<std::int64_t> StoredVfoFrequency() const;
+    void EndResetScan(std::optional<std::int64_t> frequency);
     void SetRange();
     void ShowRange();
     void DrawGraph();
@@ -130,5 +143,13 @@ private:
     // Whether the window holds menu item 15 at 0, and the value it read.
     bool m_menu15Held = false;
     std::optional<int> m_menu15Saved;
+    // The stored EX answer's item when the read of menu 15 began: asked
+    // again after it, for the other windows.
+    std::array<UINT, 4> m_menuShown{};
     bool m_bandChanging = false;
+    Awaiting m_awaiting = Awaiting::Nothing;
+    int m_looksLeft = 0;
+    int m_frequencyQueries = 0;
+    // A reset asked for while menu 15 is read follows the read.
+    bool m_resetDue = false;
 };

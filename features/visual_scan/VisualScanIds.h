@@ -39,6 +39,9 @@ constexpr int IDC_VS_GRAPH_FRAME = 24083;
 // The eleven frequency digits, the 10 GHz digit first.
 constexpr int kVsDigitIds[11] = {24055, 24066, 24071, 24072, 24073, 24074, 24075, 24076, 24077, 24078, 24079};
 
+// Timers: the look for an answer the window waits for.
+constexpr unsigned IDT_VS_ANSWER = 1001;
+
 // Pictures: the band buttons' arrows and the dial (off, then its eight turns).
 constexpr int kVsPictureBandUp = 17040;
 constexpr int kVsPictureBandDown = 17041;

@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,10 +119,17 @@ protected:
 
     Commands Received() { return radiosim::TakeReceivedSoFar(link_, sim_); }
 
+    // Runs the messages and timers until the window waits for no answer of
+    // the radio (it takes no input meanwhile).
+    static void Settle()
+    {
+        ASSERT_TRUE(testing_env::RunMessagesUntil([] { return !Window()->IsInputRefused(); }));
+    }
     void Open()
     {
         YalticView(nullptr);
         ASSERT_NE(Window(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(Settle());
     }
     // Opens the window, sets the interval and starts a sweep.
     void StartSweep(int intervalIndex, bool repeat)
@@ -196,6 +204,54 @@ TEST_F(VisualScanTest, OpensCentredOnTheVfo)
     EXPECT_EQ(Pixel(44, 305), kBlue);
     EXPECT_EQ(Pixel(44, 295), kBackground);
     EXPECT_FALSE(Item(IDC_VS_PAUSE)->isEnabled());
+}
+
+// No frequency of the VFO stored when the window opens, and the radio's
+// answer late or never there: the window waits for it while the program's
+// events go on (a zero-time timer posted before the opening runs then and
+// finds the window waiting), asking once per 200 ms, ten times at most. A
+// late answer centres the graph on it; without one nothing changes.
+TEST_F(VisualScanTest, OpensWithoutHoldingUpTheProgramWhileTheFrequencyIsAwaited)
+{
+    const struct {
+        const char* name;
+        const char* answer; // injected once the program's events ran; none: never
+        QString centre;
+    } cases[] = {
+        {"answer late", "FA00014100000;", "14.100.000"},
+        {"no answer", nullptr, "CENTERFREQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim_.SetFaults({.withheld = {"FA"}});
+        ASSERT_EQ(link_.ConnFA("R", TextBytes("")), 1);
+        Received();
+        bool eventsRan = false;
+        bool windowWaited = false;
+        QTimer::singleShot(0, [&] {
+            eventsRan = true;
+            windowWaited = Window() != nullptr && Window()->IsInputRefused();
+        });
+        YalticView(nullptr);
+        ASSERT_TRUE(testing_env::RunMessagesUntil([&] { return eventsRan; }));
+        EXPECT_TRUE(windowWaited);
+        if (c.answer) {
+            ASSERT_TRUE(testing_env::RunMessagesUntil([&] {
+                const Commands received = sim_.ReceivedCommands();
+                return std::find(received.begin(), received.end(), "FA;") != received.end();
+            }));
+            sim_.Inject(c.answer);
+        }
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_EQ(Text(IDC_VS_CENTRE), c.centre);
+        const Commands asked = Received();
+        if (c.answer)
+            EXPECT_EQ(asked, Commands(std::max<std::size_t>(asked.size(), 1), "FA;"));
+        else
+            EXPECT_EQ(asked, Commands(10, "FA;"));
+        YalticDestroy();
+        sim_.SetFaults({});
+    }
 }
 
 // The frequency box's dots show whole between their digits: every pixel of
