@@ -292,8 +292,9 @@ TEST_F(SideWindowFeedTest, PowerListFollowsTheTransmittingBand)
         step.operate();
         HandleAnswersSoFar();
         EXPECT_EQ(range(), step.range);
-        if (*step.shown)
+        if (*step.shown) {
             EXPECT_EQ(Shown(power()), step.shown);
+        }
     }
 }
 
