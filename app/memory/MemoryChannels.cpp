@@ -442,6 +442,9 @@ bool CRadioPanelDlg::ReadTransmitVfoSettings(
         if (PollTied(
                 tie, [&] { return link.RcvDataST(&value) == 1; }, Poll::kPumpedPaced))
             step = static_cast<int>(value);
+    }
+    // A radio gone while its step was asked is asked nothing more.
+    if (swapped && !IsCut(tie)) {
         link.ConnMD("R", 0);
         if (PollTied(
                 tie, [&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))

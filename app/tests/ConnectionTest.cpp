@@ -831,6 +831,38 @@ TEST_F(ConnectionTest, AFullReadEndsWhenTheLinkClosesOrTheRadioGoesOff)
     }
 }
 
+// The radio-menu read, of the full read (F5) or after the radio reports
+// another menu bank, on a radio that answers no menu query and is switched
+// off once asked the first item: no further item is asked of the off radio.
+TEST_F(ConnectionTest, ARadioMenuReadCutByPowerOffAsksNoMoreItems)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"F5", [&] { QTest::keyClick(panel.get(), Qt::Key_F5); }},
+        {"menu bank report", [&] { ASSERT_TRUE(sim->Operate("MF1;")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectAndRead();
+        sim->SetFaults({.withheld = {"EX"}});
+        sim->ClearTranscript();
+        QTimer switchOff;
+        QObject::connect(&switchOff, &QTimer::timeout, [&] {
+            if (sim->PowerOn() && Count(sim->ReceivedCommands(), "EX0040000;") > 0)
+                sim->SetPower(false);
+        });
+        switchOff.start(5);
+        c.start();
+        ASSERT_TRUE(RunUntil([&] { return !sim->PowerOn() && !panel->IsPowerOn() && !panel->IsBusy(); }));
+        switchOff.stop();
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"EX"}), Commands{"EX0040000;"});
+        TearDown();
+    }
+}
+
 // Connected to a radio of identity 19 with windows only it has open, the
 // operator switches the link off, puts a radio of identity 18 on the port
 // and switches it on again. The panel then shows what a fresh start on that

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -121,21 +122,41 @@ protected:
         std::atomic<bool> stop_{false};
         std::thread thread_;
     };
+    // When the radio cut off under M. IN is switched on again: once the panel
+    // has left M. IN, or the moment the panel has handled the power-off (M.
+    // IN, cut, has nothing left to wait for then).
+    enum class OnAgain { OnceLeft, AtOnce };
     // Presses M. IN with the radio switched off at the command, waits until
     // the panel knows the radio is off and is no longer busy, and brings the
-    // radio back, its full read done. Gives the commands received until then.
-    Commands MemoryInCutByPowerOffAt(const std::string& prefix)
+    // radio back, its full read done. Gives the commands received until the
+    // radio was switched on.
+    Commands MemoryInCutByPowerOffAt(const std::string& prefix, OnAgain onAgain = OnAgain::OnceLeft)
     {
         sim->ClearTranscript();
         Commands untilOn;
+        bool switchedOn = false;
+        const auto switchOn = [&] {
+            untilOn = sim->ReceivedCommands();
+            sim->SetPower(true);
+            switchedOn = true;
+        };
         {
             PowerOffAt cut(*sim, prefix);
+            QTimer atOnce;
+            QObject::connect(&atOnce, &QTimer::timeout, [&] {
+                if (!switchedOn && !sim->PowerOn() && !panel->IsPowerOn())
+                    switchOn();
+            });
+            if (onAgain == OnAgain::AtOnce)
+                atOnce.start(1);
             panel->Control<QAbstractButton>(kMemoryIn)->click();
-            EXPECT_TRUE(RunUntil([&] { return !sim->PowerOn() && !panel->IsPowerOn() && !panel->IsBusy(); }));
+            EXPECT_TRUE(RunUntil([&] {
+                return (switchedOn || (!sim->PowerOn() && !panel->IsPowerOn())) && !panel->IsBusy();
+            }));
         }
-        untilOn = sim->ReceivedCommands();
         sim->SetFaults({});
-        sim->SetPower(true);
+        if (!switchedOn)
+            switchOn();
         WaitForReadEnd();
         return untilOn;
     }
@@ -579,21 +600,30 @@ TEST_F(MemoryKeypadTest, MemoryInWithSplitWhileThePowerQueryIsOnTheLine)
 // M. IN with split on a slow radio, switched off while the transmit VFO's
 // settings are read with the VFOs swapped: nothing more is written to the off
 // radio, memory scroll does not start, and once the radio is on again it has
-// its VFOs back as before the swap.
+// its VFOs back as before the swap: also when switched on again at once, as
+// M. IN ends with the cut rather than waiting on into the full read that
+// follows the power-on.
 TEST_F(MemoryKeypadTest, MemoryInWithSplitCutWhileTheVfosAreSwappedGivesThemBack)
 {
-    ConnectAndRead();
-    for (const char* setting : {"FB00014200000;", "FR0;", "FT1;"})
-        OperateAndSettle(setting);
-    sim->SetFaults({.delayMs = 30});
-    const Commands untilOn = MemoryInCutByPowerOffAt("FR1;");
-    // The swap back, the lock's restore and memory scroll's reads.
-    EXPECT_EQ(Count(untilOn, "FR1;"), 1);
-    EXPECT_EQ(Only(untilOn, {"FR0", "FT1", "LK0", "MR"}), Commands{});
-    EXPECT_FALSE(panel->m_bMemScroll);
-    EXPECT_EQ(sim->Query("FR;"), "FR0;");
-    EXPECT_EQ(sim->Query("FT;"), "FT1;");
-    EXPECT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "SPLIT");
+    for (const OnAgain onAgain : {OnAgain::OnceLeft, OnAgain::AtOnce}) {
+        SCOPED_TRACE(onAgain == OnAgain::AtOnce ? "on again at once" : "on again once M. IN is left");
+        ConnectAndRead();
+        for (const char* setting : {"FB00014200000;", "FR0;", "FT1;"})
+            OperateAndSettle(setting);
+        // Slow enough that the swap's report comes before the power report:
+        // the step is asked, and the radio is off before the query reaches it.
+        sim->SetFaults({.delayMs = 100});
+        const Commands untilOn = MemoryInCutByPowerOffAt("FR1;", onAgain);
+        // The swap back, the lock's restore, memory scroll's reads, and the
+        // transmit VFO's mode once its step's wait has ended with the cut.
+        EXPECT_EQ(Count(untilOn, "FR1;"), 1);
+        EXPECT_EQ(Only(untilOn, {"FR0", "FT1", "LK0", "MR", "MD"}), Commands{});
+        EXPECT_FALSE(panel->m_bMemScroll);
+        EXPECT_EQ(sim->Query("FR;"), "FR0;");
+        EXPECT_EQ(sim->Query("FT;"), "FT1;");
+        EXPECT_EQ(panel->ControlText(IDC_MARK_SPLIT).toStdString(), "SPLIT");
+        TearDown();
+    }
 }
 
 // M. IN with split writes the channel's receive half, and the radio is

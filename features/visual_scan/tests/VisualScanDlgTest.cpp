@@ -501,11 +501,23 @@ TEST_F(VisualScanTest, ShownAgainHoldsMenu15AtZeroAndGivesBackTheFirstRead)
 
 // The link closes under a sweep: the centre and menu 15 cannot be written
 // when the sweep stops and the window goes; they are written once the
-// radio answers on the next connection, and only once.
+// radio answers on the next connection, and only once. A radio slow to
+// answer is waited for: its answers say it is as the window left it.
 TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
 {
-    ExpectWrittenOnceTheRadioIsBack(
-        '7', [&] { link_.Close(); }, [&] { Reconnect(); }, {"FA;", "EX0150000;"});
+    for (const int answerDelayMs : {0, 1000}) {
+        SCOPED_TRACE(answerDelayMs);
+        // The main program's answers as the radio has them now.
+        StoreRadioState();
+        ExpectWrittenOnceTheRadioIsBack(
+            '7', [&] { link_.Close(); },
+            [&] {
+                Reconnect();
+                sim_.SetFaults({.delayMs = answerDelayMs});
+            },
+            {"FA;", "EX0150000;"});
+        sim_.SetFaults({});
+    }
 }
 
 // The operator has used the radio by the time it is asked again: what the
