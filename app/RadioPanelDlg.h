@@ -16,6 +16,7 @@
 #include "platform/TerminationSignals.h"
 
 #include "link/Cadrel.h"
+#include "link/RadioAnswers.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -34,7 +35,6 @@ struct BandStatus;
 struct DisplayCells;
 struct MemoryAnswer;
 struct OffsetKind;
-struct SatelliteAnswer;
 class QMenuBar;
 class QScrollBar;
 class QString;
@@ -211,7 +211,7 @@ public:
     // back (a bracket cut by a closed link or a radio gone off).
     void KeepLockForGiveBack();
     // Gives back what cut operations left changed on the radio (the busy
-    // lock, swapped VFOs), each only to a radio that still holds what was
+    // lock, swapped VFOs, the satellite control band), each only to a radio that still holds what was
     // left; a setting the operator changed meanwhile stays as it is.
     void GiveBackCutChanges(const RadioTie& tie);
     // Writes back, unasked, what cut operations left changed on a radio that
@@ -219,6 +219,7 @@ public:
     void GiveBackOwedChangesNow();
     void GiveBackCutLock(const RadioTie& tie);
     void GiveBackCutVfos(const RadioTie& tie);
+    void GiveBackCutSatellite(const RadioTie& tie);
     bool IsPowerOn() const { return m_bPowerOn; }
     // The radio counts as on until the link holds its power answer of off,
     // before the panel has handled that answer too.
@@ -593,6 +594,13 @@ protected:
             std::array<UINT, 2> giveBack;
         };
         std::optional<OwedVfos> vfosToGiveBack;
+        // The satellite setting a cut entering of satellite mode left on the
+        // radio (the control on the other band), and the one to give back.
+        struct OwedSatellite {
+            SatelliteAnswer left;
+            SatelliteAnswer giveBack;
+        };
+        std::optional<OwedSatellite> satelliteToGiveBack;
         BOOL closing = FALSE; // while CloseLink runs
         UINT closes = 0; // links closed since the window started
         // Reads that dispatch messages while they run: asked for again by a

@@ -27,6 +27,22 @@ inline bool ReadSatellite(CCadrel& link, SatelliteAnswer& sa)
         == 1;
 }
 
+// Sets the radio's satellite mode to the answer's seven fields and name; 1
+// when sent.
+inline int WriteSatellite(CCadrel& link, const SatelliteAnswer& sa)
+{
+    return link.ConnSA(
+        "W", sa.on, sa.channel, sa.pttBand, sa.controlBand, sa.trace, sa.reverse, sa.channelMode, sa.name);
+}
+
+// Whether two answers hold the same setting (their seven fields; the name
+// aside).
+inline bool SameSatelliteSetting(const SatelliteAnswer& a, const SatelliteAnswer& b)
+{
+    return a.on == b.on && a.channel == b.channel && a.pttBand == b.pttBand && a.controlBand == b.controlBand
+        && a.trace == b.trace && a.reverse == b.reverse && a.channelMode == b.channelMode;
+}
+
 // A band-bound answer (DC, FR, FT, MC, MD) as its notification carries it.
 // The radio answers these for its control band of the moment, and the store
 // keeps one answer per command: by the time a handler runs, the store may

@@ -339,12 +339,33 @@ void CRadioPanelDlg::GiveBackOwedChangesNow()
         m_pCadrel->ConnFT("W", m_link.vfosToGiveBack->giveBack[1]);
         m_link.vfosToGiveBack.reset();
     }
+    if (m_link.satelliteToGiveBack) {
+        WriteSatellite(*m_pCadrel, m_link.satelliteToGiveBack->giveBack);
+        m_link.satelliteToGiveBack.reset();
+    }
 }
 
 void CRadioPanelDlg::GiveBackCutChanges(const RadioTie& tie)
 {
     GiveBackCutLock(tie);
     GiveBackCutVfos(tie);
+    GiveBackCutSatellite(tie);
+}
+
+void CRadioPanelDlg::GiveBackCutSatellite(const RadioTie& tie)
+{
+    if (!m_link.satelliteToGiveBack)
+        return;
+    static constexpr BYTE kNoName[] = "";
+    SatelliteAnswer held;
+    m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kNoName);
+    if (!PollTied(
+            tie, [&] { return ReadSatellite(*m_pCadrel, held); }, Poll::kStoredPaced))
+        return;
+    const auto owed = *m_link.satelliteToGiveBack;
+    m_link.satelliteToGiveBack.reset();
+    if (SameSatelliteSetting(held, owed.left))
+        WriteSatellite(*m_pCadrel, owed.giveBack);
 }
 
 void CRadioPanelDlg::GiveBackCutVfos(const RadioTie& tie)

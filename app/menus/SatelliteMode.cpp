@@ -29,12 +29,6 @@ constexpr BYTE kNoName[] = "";
 // The sub meter in the numbering of the meter captions (main, third, sub).
 constexpr int kSubMeterCaptions = 2;
 
-void WriteSatellite(CCadrel& link, const SatelliteAnswer& sa)
-{
-    link.ConnSA(
-        "W", sa.on, sa.channel, sa.pttBand, sa.controlBand, sa.trace, sa.reverse, sa.channelMode, sa.name);
-}
-
 } // namespace
 
 void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
@@ -212,14 +206,22 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
     // Once the user has left satellite mode nothing more is written.
     SatelliteAnswer other = sa;
     other.controlBand = sa.controlBand == 0 ? 1 : 0;
+    bool controlMoved = false;
+    // Cut with the control moved to the other band: the radio's satellite
+    // setting is owed until it is back.
+    const auto leaveIfCut = [&] {
+        if (controlMoved && IsCut(tie))
+            m_link.satelliteToGiveBack = ConnectionState::OwedSatellite{other, sa};
+        return LeaveIfCut(tie);
+    };
     if (m_satellite.on) {
-        WriteSatellite(*m_pCadrel, other);
+        controlMoved = WriteSatellite(*m_pCadrel, other) == 1;
         if (ConfirmSatelliteControl(tie, other.controlBand)) {
             UINT value = 0;
             m_pCadrel->ConnOS("R", 0);
             PollTied(
                 tie, [&] { return m_pCadrel->RcvDataOS(&value) == 1; }, Poll::kPumpedPaced);
-            if (LeaveIfCut(tie))
+            if (leaveIfCut())
                 return;
             m_pCadrel->ConnMD("R", 0);
             PollTied(
@@ -227,7 +229,7 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
             SettleBandAnswers();
         }
     }
-    if (LeaveIfCut(tie))
+    if (leaveIfCut())
         return;
     if (m_satellite.on) {
         WriteSatellite(*m_pCadrel, sa);

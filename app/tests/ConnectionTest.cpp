@@ -993,6 +993,38 @@ TEST_F(ConnectionTest, ABusyLockLeftByACutReadIsGivenBackWhenTheRadioIsBack)
     }
 }
 
+// Satellite mode entered at a slow radio, switched off while the panel has
+// the control on the other band to read that band: once the radio is on
+// again it has its control band back.
+TEST_F(ConnectionTest, TheControlBandLeftByACutSatelliteEntryIsGivenBackWhenTheRadioIsBack)
+{
+    Start();
+    ConnectAndWaitForRead();
+    sim->SetFaults({.delayMs = 30});
+    sim->ClearTranscript();
+    // The satellite setting the operator chooses, and the entering's write of
+    // it with the control moved to the other band.
+    const std::string chosen = "SA1000000";
+    const std::string controlMoved = "SA1001000";
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const std::string& command : sim->ReceivedCommands())
+            if (command.starts_with(controlMoved) && sim->PowerOn())
+                sim->SetPower(false);
+    });
+    watch.start(5);
+    OperateSatellite(chosen + ";");
+    ASSERT_TRUE(RunUntil([&] { return !sim->PowerOn() && !panel->IsPowerOn() && !panel->IsBusy(); }))
+        << ::testing::PrintToString(sim->ReceivedCommands());
+    watch.stop();
+    // Cut before the entering's own write-back.
+    ASSERT_EQ(Count(sim->ReceivedCommands(), chosen + ";"), 0);
+    sim->SetFaults({});
+    sim->SetPower(true);
+    WaitForReadEnd();
+    EXPECT_TRUE(sim->Query("SA;").starts_with(chosen)) << sim->Query("SA;");
+}
+
 // A sweep of the visual scan running when the link closes, by Control > OFF
 // or by the keep-alive on a radio fallen silent: the sweep ends before the
 // close orders, and nothing but them reaches the radio after automatic
