@@ -195,8 +195,8 @@ public:
 
     // Senders (Conn + the two letters): a selector "R" sends the query, any
     // other text (callers pass "W") the set form. 1 when the command was
-    // written; 0 when nothing was sent: port closed, a set (other than power,
-    // automatic reporting and receive) after the radio said it is off, direct mode, a model
+    // written; 0 when nothing was sent: port closed, any command but power,
+    // automatic reporting and receive after the radio said it is off, direct mode, a model
     // without that form, or a value or text that is out of range or does not
     // fit its field. A query empties the command's answer slot first, so its
     // getter returns 0 until the answer comes. Frequencies are texts of
@@ -359,5 +359,6 @@ private:
 CCadrel& LastKnownAnswers();
 
 // Whether the radio's last power answer says it is off: the link refuses its
-// settings from then on, and a window's long work stops there.
+// commands (but power, reporting and receive) from then on, and a window's
+// long work stops there.
 bool RadioSaidOff();

@@ -245,9 +245,13 @@ int Send(const Command& command, Way way, Args args)
         return 0;
     if (link.status.direct && !(query && (command.flags & kSendsInDirectMode) != 0))
         return 0;
-    // A setting for a radio that has said it is off is refused as on a closed
-    // link: whichever window asks, the radio keeps the value it has.
-    if (!query && RadioSaidOff() && !TakenWhileOff(command))
+    // A radio that has said it is off takes nothing but its power, reporting
+    // and receive commands: the rest is refused as on a closed link, so that
+    // whichever window asks, the radio keeps the value it has. A refused
+    // query still empties its slot, as one sent does: no earlier answer
+    // passes for the one it asked.
+    const bool refusedWhileOff = RadioSaidOff() && !TakenWhileOff(command);
+    if (!query && refusedWhileOff)
         return 0;
     const int model = link.model;
     if (query && (command.flags & kClearBeforeModelCheck) != 0)
@@ -262,6 +266,8 @@ int Send(const Command& command, Way way, Args args)
         return 0;
     if (query && (form->flags & kKeepSlot) == 0)
         ClearSlot(command, args);
+    if (refusedWhileOff)
+        return 0;
     // Marked before the write: the reader may store a quick answer (which
     // ends the wait) before the write call has even returned.
     if (query)

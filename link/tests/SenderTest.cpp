@@ -488,6 +488,42 @@ TEST(SenderTest, DirectModeRefusesAllButTheTerminalCommand)
     EXPECT_EQ(f.Run(CALL(ConnMD("W", 1))), std::make_pair(1, std::string("MD1;")));
 }
 
+// Once the radio has answered that it is off, only its power, reporting and
+// receive commands go out; a refused query still empties its slot, so that
+// the answer from before the power-off does not pass for its answer; the
+// radio's power-on lifts the refusal.
+TEST(SenderTest, ARadioThatSaidItIsOffTakesOnlyPowerReportingAndReceive)
+{
+    SenderFixture f;
+    ASSERT_TRUE(f.opened);
+    CCadrel& l = f.link;
+    Probe::Reset(3);
+    Probe::Feed("FA00014195000;PS0;");
+    ASSERT_TRUE(RadioSaidOff());
+    const struct {
+        const char* what;
+        std::function<int(CCadrel&)> call;
+        std::string expected; // "" = refused
+    } cases[] = {
+        {"a setting", CALL(ConnFA("W", T("7000000"))), ""},
+        {"a query", CALL(ConnFA("R", T(""))), ""},
+        {"the identity query", CALL(ConnID()), ""},
+        {"the power query", CALL(ConnPS("R", 0)), "PS;"},
+        {"switching it on", CALL(ConnPS("W", 1)), "PS1;"},
+        {"reporting off", CALL(ConnAI("W", 0)), "AI0;"},
+        {"receive", CALL(ConnRX()), "RX;"},
+    };
+    for (const auto& c : cases) {
+        const auto [result, bytes] = f.Run(c.call);
+        EXPECT_EQ(bytes, c.expected) << c.what;
+        EXPECT_EQ(result, c.expected.empty() ? 0 : 1) << c.what;
+    }
+    BYTE frequency[12] = {};
+    EXPECT_EQ(l.RcvDataFA(frequency), 0);
+    Probe::Feed("PS1;");
+    EXPECT_EQ(f.Run(CALL(ConnFA("R", T("")))), std::make_pair(1, std::string("FA;")));
+}
+
 TEST(SenderTest, ClosedPortRefusesEverything)
 {
     CCadrel link;
