@@ -278,8 +278,10 @@ struct BusySection {
     // has ended.
     std::vector<std::string> radioSettings;
     radiosim::Faults faults; // the line's, from the section's start
-    void (*start)(TestPanel& panel);
+    void (*start)(TestPanel& panel, radiosim::Simulator& sim);
     bool (*running)(TestPanel& panel, radiosim::Simulator& sim);
+    // Set at the radio by the section's start; held once the panel has ended.
+    std::vector<std::string> startSettings{};
 };
 
 void PrintTo(const BusySection& section, std::ostream* out)
@@ -292,29 +294,43 @@ constexpr int kMissingDevicePort = 2;
 
 const BusySection kBusySections[] = {
     {"PortOpenFailureBox", false, {}, {},
-        [](TestPanel& panel) {
+        [](TestPanel& panel, radiosim::Simulator&) {
             platform::WriteProfileInt("Setting", "PortNo", kMissingDevicePort);
             panel.OnMenuCommand(ID_LINK_ON);
         },
         [](TestPanel&, radiosim::Simulator&) {
             return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
         }},
-    {"FullReadOfF5", true, {}, {}, [](TestPanel& panel) { panel.OnMenuCommand(ID_REFRESH); },
+    {"FullReadOfF5", true, {}, {},
+        [](TestPanel& panel, radiosim::Simulator&) { panel.OnMenuCommand(ID_REFRESH); },
         [](TestPanel& panel, radiosim::Simulator&) { return panel.IsBusy(); }},
-    {"IdentityWaitOfControlOn", false, {}, {}, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+    {"IdentityWaitOfControlOn", false, {}, {},
+        [](TestPanel& panel, radiosim::Simulator&) { panel.OnMenuCommand(ID_LINK_ON); },
         [](TestPanel& panel, radiosim::Simulator& sim) {
             return panel.IsBusy() && Count(sim.ReceivedCommands(), "ID;") > 0;
         }},
-    {"FullReadOfControlOn", false, {}, {}, [](TestPanel& panel) { panel.OnMenuCommand(ID_LINK_ON); },
+    {"FullReadOfControlOn", false, {}, {},
+        [](TestPanel& panel, radiosim::Simulator&) { panel.OnMenuCommand(ID_LINK_ON); },
         [](TestPanel& panel, radiosim::Simulator&) { return panel.IsBusy() && panel.m_bRefreshDone; }},
-    {"VfoReset", true, {}, {}, [](TestPanel&) { platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0); },
+    {"VfoReset", true, {}, {},
+        [](TestPanel&, radiosim::Simulator&) { platform::PostToMainWindow(WM_SETUP_RESET, kVfoReset, 0); },
         [](TestPanel& panel, radiosim::Simulator&) { return panel.IsBusy(); }},
     // Split: M. IN swaps the VFOs to read the transmit VFO's settings, slowly.
     {"MemoryInWithTheVfosSwapped", true, {"FB00014200000;", "FR0;", "FT1;"}, {.delayMs = 200},
-        [](TestPanel& panel) { panel.Control<QAbstractButton>(IDC_MEMORY_IN)->click(); },
+        [](TestPanel& panel, radiosim::Simulator&) {
+            panel.Control<QAbstractButton>(IDC_MEMORY_IN)->click();
+        },
         [](TestPanel& panel, radiosim::Simulator& sim) {
             return panel.IsBusy() && sim.Query("FR;") == "FR1;";
         }},
+    // Satellite mode chosen at the radio: the panel moves the control to the
+    // other band to read it, slowly.
+    {"SatelliteEntryWithTheControlMoved", true, {}, {.delayMs = 200},
+        [](TestPanel&, radiosim::Simulator& sim) { sim.Operate("SA1000000;"); },
+        [](TestPanel& panel, radiosim::Simulator& sim) {
+            return panel.IsBusy() && sim.Query("SA;").starts_with("SA1001000");
+        },
+        {"SA1000000;"}},
 };
 
 class BusySectionTerminationTest : public PanelLinkTest,
@@ -345,7 +361,7 @@ TEST_P(BusySectionTerminationTest, ATerminationSignalCutsTheSectionAndEndsThePan
 
     QTimer::singleShot(0, [&] {
         RaiseTermWhen([&] { return section.running(*panel, *sim); });
-        section.start(*panel);
+        section.start(*panel, *sim);
     });
     EXPECT_EQ(RunPanelLoop(*panel), IDCANCEL);
     EXPECT_FALSE(panel->IsBusy());
@@ -357,8 +373,12 @@ TEST_P(BusySectionTerminationTest, ATerminationSignalCutsTheSectionAndEndsThePan
         EXPECT_TRUE(sim->WaitForCommand("AI0;"));
     }
     EXPECT_EQ(sim->Query("LK;"), kOperatorsLock);
-    for (const std::string& setting : section.radioSettings)
-        EXPECT_EQ(sim->Query(setting.substr(0, 2) + ";"), setting);
+    for (const auto* settings : {&section.radioSettings, &section.startSettings})
+        for (const std::string& setting : *settings) {
+            const std::string held = sim->Query(setting.substr(0, 2) + ";");
+            // The setting's fields; a name the answer adds aside.
+            EXPECT_TRUE(held.starts_with(setting.substr(0, setting.size() - 1))) << held;
+        }
     EXPECT_EQ(platform::GetProfileString("WindowPos", "Main").size(), 10);
 }
 
