@@ -27,6 +27,14 @@ inline bool ReadSatellite(CCadrel& link, SatelliteAnswer& sa)
         == 1;
 }
 
+// Asks the radio for its satellite setting; 1 when sent.
+inline int AskSatellite(CCadrel& link)
+{
+    // The name field of a query, which carries none.
+    static constexpr BYTE kNoName[] = "";
+    return link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kNoName);
+}
+
 // Sets the radio's satellite mode to the answer's seven fields and name; 1
 // when sent.
 inline int WriteSatellite(CCadrel& link, const SatelliteAnswer& sa)

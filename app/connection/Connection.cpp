@@ -356,9 +356,8 @@ void CRadioPanelDlg::GiveBackCutSatellite(const RadioTie& tie)
 {
     if (!m_link.satelliteToGiveBack)
         return;
-    static constexpr BYTE kNoName[] = "";
     SatelliteAnswer held;
-    m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kNoName);
+    AskSatellite(*m_pCadrel);
     if (!PollTied(
             tie, [&] { return ReadSatellite(*m_pCadrel, held); }, Poll::kStoredPaced))
         return;

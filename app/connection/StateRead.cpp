@@ -530,7 +530,7 @@ void CRadioPanelDlg::LeaveMemoryScroll(UINT control)
     m_bMemWindowOpen = FALSE;
     SetMemoryScroll(0);
     if (m_satellite.on)
-        m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty);
+        AskSatellite(*m_pCadrel);
 }
 
 int CRadioPanelDlg::CancelModes()
@@ -572,7 +572,7 @@ int CRadioPanelDlg::CancelModes()
         {[](const Self& d, UINT) -> bool { return d.m_display.quickMemory; },
             [](Self& d, UINT) { d.OnQuickMemoryRecall(); }},
         {[](const Self& d, UINT) -> bool { return d.m_satellite.on; },
-            [](Self& d, UINT) { d.m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kEmpty); }},
+            [](Self& d, UINT) { AskSatellite(*d.m_pCadrel); }},
     };
     const UINT control = GetControlBand();
     for (const PendingMode& mode : kModes) {

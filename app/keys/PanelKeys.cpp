@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr BYTE kNoName[] = "";
-
 using Getter = int (CCadrel::*)(UINT*);
 using Sender = int (CCadrel::*)(const char*, UINT);
 
@@ -68,28 +66,17 @@ std::optional<SatelliteAnswer> StoredSatellite(CCadrel& link)
     return sa;
 }
 
-void SendSatellite(CCadrel& link, const SatelliteAnswer& sa)
-{
-    link.ConnSA(
-        "W", sa.on, sa.channel, sa.pttBand, sa.controlBand, sa.trace, sa.reverse, sa.channelMode, sa.name);
-}
-
-void QuerySatellite(CCadrel& link)
-{
-    link.ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kNoName);
-}
-
 // SA with one field toggled and the others as stored.
 void SatelliteToggle(CCadrel& link, UINT SatelliteAnswer::*field, const std::function<UINT(UINT)>& next = {})
 {
     auto sa = StoredSatellite(link);
     if (!sa) {
-        QuerySatellite(link);
+        AskSatellite(link);
         return;
     }
     UINT& value = (*sa).*field;
     value = next ? next(value) : Toggled(value, Other::Zero);
-    SendSatellite(link, *sa);
+    WriteSatellite(link, *sa);
 }
 
 // The second-function captions of the keys that have one.
@@ -650,11 +637,11 @@ struct PanelKeyActions {
             return;
         auto sa = StoredSatellite(Link(d));
         if (!sa || sa->trace != 1) {
-            QuerySatellite(Link(d));
+            AskSatellite(Link(d));
             return;
         }
         sa->reverse = Toggled(sa->reverse, Other::Zero);
-        SendSatellite(Link(d), *sa);
+        WriteSatellite(Link(d), *sa);
     }
 
     static void SatelliteTrace(Self& d)

@@ -24,8 +24,6 @@ constexpr int kSatelliteKeys[] = {IDC_SAT_MS, IDC_SAT_REV, IDC_SAT_VFO_CH, IDC_S
 // The arrangement that shows VFO A on the main display and VFO B on the sub
 // display, which then transmits.
 constexpr UINT kSatelliteSwapped = 1;
-// The name field of a read, which carries none.
-constexpr BYTE kNoName[] = "";
 // The sub meter in the numbering of the meter captions (main, third, sub).
 constexpr int kSubMeterCaptions = 2;
 
@@ -86,7 +84,7 @@ void CRadioPanelDlg::ShowSatelliteChannel(UINT channel)
 void CRadioPanelDlg::ReadSatelliteAfresh()
 {
     m_satellite.on = FALSE;
-    m_pCadrel->ConnSA("R", 0, 0, 0, 0, 0, 0, 0, kNoName);
+    AskSatellite(*m_pCadrel);
 }
 
 void CRadioPanelDlg::ResetSatelliteState()

@@ -53,6 +53,16 @@ protected:
         ConnectAndWaitForRead();
     }
 
+    // Opens the terminal from the panel's menu and waits until the panel
+    // shows TNC mode; null when it does not, or the window is not there.
+    CTerminalDlg* OpenTerminalInTncMode()
+    {
+        panel->OnMenuCommand(ID_TX_RX_TERMINAL);
+        if (!RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }))
+            return nullptr;
+        return testing_env::FindTopLevel<CTerminalDlg>();
+    }
+
     // Puts the radio in the state of the answers (a test declares with
     // radiosim::ExpectRefusal an answer the radio takes as no setting),
     // stores them in the panel's link as if the radio had reported them, and
@@ -1184,9 +1194,7 @@ TEST_F(PanelKeysTest, TncModeInAndOut)
 TEST_F(PanelKeysTest, TerminalTalksToTheTncAndItsCloseLeavesTncMode)
 {
     ConnectAndRead();
-    panel->OnMenuCommand(ID_TX_RX_TERMINAL);
-    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
-    CTerminalDlg* terminal = testing_env::FindTopLevel<CTerminalDlg>();
+    CTerminalDlg* terminal = OpenTerminalInTncMode();
     ASSERT_TRUE(terminal);
     EXPECT_TRUE(terminal->isVisible());
     EXPECT_EQ(terminal->windowTitle(), "Terminal  -TNC Mode-");
@@ -1214,9 +1222,7 @@ TEST_F(PanelKeysTest, TerminalTalksToTheTncAndItsCloseLeavesTncMode)
 TEST_F(PanelKeysTest, TerminalWritesNothingAfterTheRadioSwitchedOff)
 {
     ConnectAndRead();
-    panel->OnMenuCommand(ID_TX_RX_TERMINAL);
-    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME) == "TNC Mode"; }));
-    CTerminalDlg* terminal = testing_env::FindTopLevel<CTerminalDlg>();
+    CTerminalDlg* terminal = OpenTerminalInTncMode();
     ASSERT_TRUE(terminal);
     sim->Operate("PS0;");
     ASSERT_TRUE(RunUntil([&] {

@@ -375,9 +375,15 @@ void CAutoModeFreqDlg::EndCutRead()
 {
     // The channels read so far are not the radio's table: listed, a Write
     // would fill the rest of the group over the radio's own channels.
-    SetBusy(Busy::No, 0);
     m_pList->clear();
-    platform::MessageBox(this, kReadCutText, windowTitle(), platform::MB_OK | platform::MB_ICONWARNING);
+    EndCut(kReadCutText);
+}
+
+// A Get or Write the radio cut off ends here, and the operator is told.
+void CAutoModeFreqDlg::EndCut(const char* text)
+{
+    SetBusy(Busy::No, 0);
+    platform::MessageBox(this, text, windowTitle(), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void CAutoModeFreqDlg::OnWrite()
@@ -403,8 +409,7 @@ void CAutoModeFreqDlg::WriteNext()
     if (m_pCadrel->ConnAS("W", static_cast<UINT>(m_group), static_cast<UINT>(write.channel),
             TextBytes(std::to_string(write.entry.hertz)), static_cast<UINT>(write.entry.mode))
         != 1) {
-        SetBusy(Busy::No, 0);
-        platform::MessageBox(this, kWriteCutText, windowTitle(), platform::MB_OK | platform::MB_ICONWARNING);
+        EndCut(kWriteCutText);
         return;
     }
     m_pProgress->setValue(write.channel);

@@ -54,6 +54,7 @@ private:
     // Ends a read the radio cut off: nothing read is kept, and the operator
     // is told.
     void EndCutRead();
+    void EndCut(const char* text);
     void WriteNext();
 
     std::unique_ptr<CCadrel> m_pCadrel;
