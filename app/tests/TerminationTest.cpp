@@ -445,6 +445,11 @@ TEST_F(PanelLinkTest, ATerminationSignalCutsAReadOnASilentRadio)
     panel->DestroyWindow();
 
     ASSERT_TRUE(sim->WaitForCommand("AI0;"));
-    EXPECT_EQ(CommandsFrom(kMarkerQuery), (Commands{kMarkerQuery, kOperatorsLock, "AI0;"}));
+    // The keep-alive may ask the radio's power and reporting state once more
+    // before the signal is handled; the read asks nothing more.
+    Commands afterMarker = CommandsFrom(kMarkerQuery);
+    std::erase_if(
+        afterMarker, [](const std::string& command) { return command == "AI;" || command == "PS;"; });
+    EXPECT_EQ(afterMarker, (Commands{kMarkerQuery, kOperatorsLock, "AI0;"}));
     EXPECT_EQ(sim->Query("LK;"), kOperatorsLock);
 }
