@@ -329,6 +329,7 @@ public:
     void ShowBandsAsHeld(std::optional<UINT> reportedVfo = std::nullopt);
     // The main band on the main display while the sub band is in control (sends).
     void ShowMainBandBesideSub();
+    void ShowMainCallBesideSub(); // sends
     void ClearSubDisplay();
     void DispNR(UINT value);
 
@@ -853,6 +854,7 @@ private:
     void ShowName(int band, const char* name);
     void ShowScrolledChannel(const MemoryAnswer& mr, int modeBand);
     void DispMainMR(const MemoryAnswer& mr);
+    void ShowMainCallFrequency(const MemoryAnswer& mr);
     void DispSubMR(const MemoryAnswer& mr);
     // Memory scroll's choice: the control band's channel becomes this one and
     // both its parts are read.
@@ -903,6 +905,7 @@ private:
     void BlankNameUnlessScanning(int band);
     void ShowRecordName(int band, int record);
     void RestoreSubAfterOffset();
+    void ShowSubCallMarks();
     void SetSubReceiverUpAgain();
     void ShowOnAir(int band, bool on);
     // The "PTT" mark lit on the band's display and dark on the other; the

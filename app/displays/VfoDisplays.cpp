@@ -253,8 +253,8 @@ void CRadioPanelDlg::SetSubReceiverUpAgain()
 
 // The sub display shows the sub band as the panel keeps it: in control, as
 // its FR answer shows it; otherwise asked of the radio without moving the
-// control band: the channel the sub band is on, or the sub receiver's
-// frequency.
+// control band: the channel the sub band is on, the call channel's frequency
+// with the sub band's status, or the sub receiver's frequency.
 void CRadioPanelDlg::ShowSubReceiverBand()
 {
     const UINT control = GetControlBand();
@@ -267,7 +267,8 @@ void CRadioPanelDlg::ShowSubReceiverBand()
         AskMemoryChannel(1, 0);
         break;
     case kVfoCall:
-        m_pCadrel->ConnMR(0, kCallBank, kCallBankChannel);
+        ShowSubCallMarks();
+        m_pCadrel->ConnOI();
         break;
     default:
         if (m_display.bandMode[1] != 0)
@@ -337,10 +338,23 @@ void CRadioPanelDlg::ShowMainBandBesideSub()
         AskMemoryChannel(0, 0);
         break;
     default:
-        SetControlText(DisplayId::kChannelCells[0][2], "C");
-        DispMainFreq(PlusOffset(m_nMainFreq, IsRitOn()));
+        ShowMainCallBesideSub();
         break;
     }
+}
+
+// The main band on the call channel beside the sub band in control: the
+// cell "C", the mode without a group and the frequency kept, which may be one
+// a borrowed display showed: the call channel's receive part brings the main
+// band's own (the memory read answer shows it).
+void CRadioPanelDlg::ShowMainCallBesideSub()
+{
+    BlankChannelFields(0, false);
+    SetControlText(DisplayId::kChannelCells[0][2], "C");
+    if (m_display.bandMode[0] != 0)
+        SetModeName(0, m_display.bandMode[0]);
+    DispMainFreq(PlusOffset(m_nMainFreq, IsRitOn()));
+    m_pCadrel->ConnMR(0, kCallBank, kCallBankChannel);
 }
 
 // What the RIT/XIT offset covered on the sub display, once neither is on.
@@ -359,12 +373,18 @@ void CRadioPanelDlg::RestoreSubAfterOffset()
         ShowSubRecordChannel();
         break;
     case 3:
-        SetControlText(DisplayId::kChannelCells[1][2], "C");
-        SetModeName(1, m_display.bandMode[1]);
+        ShowSubCallMarks();
         break;
     default:
         break;
     }
+}
+
+// The sub band on the call channel: its cell "C" and the mode without a group.
+void CRadioPanelDlg::ShowSubCallMarks()
+{
+    SetControlText(DisplayId::kChannelCells[1][2], "C");
+    SetModeName(1, m_display.bandMode[1]);
 }
 
 // The sub band's memory channel: cells, lock-out, mode with group and name.

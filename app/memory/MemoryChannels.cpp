@@ -88,6 +88,7 @@ void CRadioPanelDlg::DispMR(const MemoryAnswer& mr)
         DispMainMR(mr);
     if (subChannel)
         DispSubMR(mr);
+    ShowMainCallFrequency(mr);
     RelayAnswer("FW");
 }
 
@@ -304,6 +305,17 @@ void CRadioPanelDlg::DispMainMR(const MemoryAnswer& mr)
         SetControlText(IDC_VFO_M_RIGHT, ">");
     if (rx != kVfoMemory && rx != kVfoCall)
         ShowChannelCells(1, mr.bank, mr.channel, -1);
+}
+
+// With the sub band in control no IF answer comes for the main band: on the
+// call channel its frequency is the channel's receive part.
+void CRadioPanelDlg::ShowMainCallFrequency(const MemoryAnswer& mr)
+{
+    const bool mainOnCall = m_display.rxVfo[0] == kVfoCall && mr.Number() == kCallChannel && mr.part == 0;
+    if (!mainOnCall || GetControlBand() != 1 || m_satellite.on || m_bMemScroll)
+        return;
+    m_nMainFreq = mr.hertz;
+    DispMainFreq(PlusOffset(mr.hertz, IsRitOn()));
 }
 
 void CRadioPanelDlg::DispSubMR(const MemoryAnswer& mr)

@@ -1485,3 +1485,106 @@ TEST_F(BothDisplaysTest, RitOffOnTheSubBandShowsTheMainFrequencyAgain)
     EXPECT_TRUE(RunUntil([&] { return MainDigits() == "14195000"; })) << shifted << " " << MainDigits();
     EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145550000"; })) << SubDigits();
 }
+
+namespace {
+
+// The call channel on 14.230 MHz USB.
+const std::string kCallChannelOn14230 = "MW030000014230000200000000000000000000000;";
+
+// The sub receiver on beside the main band (VFO A on 14.195 MHz, the sub
+// receiver's VFO on 145.550 MHz), one band on the call channel at 14.230 MHz
+// while the other band is in control: what each display shows once
+// something that borrowed it ends.
+class CallChannelBesideTest : public BothDisplaysTest {
+protected:
+    void ConnectWithTheSubReceiverOn()
+    {
+        Start();
+        sim->SetFrequency('A', 14'195'000);
+        sim->SetMode(kModeUsb);
+        sim->SetFrequency('C', 145'550'000);
+        for (const std::string& setting : {kCallChannelOn14230, std::string("SB1;")})
+            ASSERT_TRUE(sim->Operate(setting));
+        ConnectAndWaitForRead();
+        ASSERT_TRUE(panel->IsPowerOn());
+        ASSERT_TRUE(panel->m_bSubReceiver);
+    }
+    // CALL on the band given, with the control band on it, then the other
+    // band in control.
+    void CallOnBandBesideTheOther(UINT band)
+    {
+        if (band == 1)
+            ControlSubBand();
+        Click(IDC_CALL);
+        ASSERT_TRUE(RunUntil([&] { return panel->m_display.rxVfo[band] == kVfoCall; }));
+        HandleAnswersSoFar();
+        Click(IDC_CTRL);
+        ASSERT_TRUE(RunUntil([&] { return panel->GetControlBand() == 1 - band; }));
+        HandleAnswersSoFar();
+    }
+    void EnterAndLeaveSatellite()
+    {
+        Click(IDC_SATELLITE);
+        ASSERT_TRUE(RunUntil([&] { return panel->m_satellite.on && !panel->IsBusy(); }));
+        HandleAnswersSoFar();
+        LeaveSatellite();
+    }
+    void ExpectOnCall(UINT band)
+    {
+        const auto digits = [&] { return band == 0 ? MainDigits() : SubDigits(); };
+        EXPECT_TRUE(RunUntil([&] { return digits() == "14230000" && ChannelCells(band) == "C "; }))
+            << digits() << " " << ChannelCells(band);
+        const std::string mode = Text(DisplayId::kModeText[band]);
+        EXPECT_EQ(mode.find("Group"), std::string::npos) << mode;
+    }
+};
+
+} // namespace
+
+// Satellite mode left while the band in control is not the one on the call
+// channel: the band on the call channel shows the channel's frequency, the
+// other its own.
+struct CallBandCase {
+    const char* name;
+    UINT band; // the band on the call channel
+    std::string otherDigits; // what the other band's display shows
+};
+
+class LeaveSatelliteBesideCallTest : public CallChannelBesideTest,
+                                     public ::testing::WithParamInterface<CallBandCase> { };
+
+TEST_P(LeaveSatelliteBesideCallTest, ShowsBothBands)
+{
+    const CallBandCase& c = GetParam();
+    ConnectWithTheSubReceiverOn();
+    CallOnBandBesideTheOther(c.band);
+    EnterAndLeaveSatellite();
+    ExpectOnCall(c.band);
+    const auto otherDigits = [&] { return c.band == 0 ? SubDigits() : MainDigits(); };
+    EXPECT_TRUE(RunUntil([&] { return otherDigits() == c.otherDigits; })) << otherDigits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, LeaveSatelliteBesideCallTest,
+    ::testing::Values(CallBandCase{"MainOnCall", 0, "145550000"}, CallBandCase{"SubOnCall", 1, "14195000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The sub band on the call channel, the main band in control: the sub
+// display shows the call channel again once the sub receiver is switched off
+// and on, or split is switched on and off.
+TEST_F(CallChannelBesideTest, SubTickedAgainOrSplitEndedShowsTheSubBandOnTheCallChannel)
+{
+    ConnectWithTheSubReceiverOn();
+    CallOnBandBesideTheOther(1);
+    ExpectOnCall(1);
+    Click(IDC_SUB);
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bSubReceiver; }));
+    TickSub();
+    ExpectOnCall(1);
+    for (bool split : {true, false}) {
+        Click(IDC_SPLIT);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(panel->m_bSplit) == split; }));
+        HandleAnswersSoFar();
+    }
+    ExpectOnCall(1);
+    EXPECT_EQ(MainDigits(), "14195000");
+}
