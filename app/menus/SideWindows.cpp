@@ -207,12 +207,14 @@ void CRadioPanelDlg::OpenVisualScan()
 
 void CRadioPanelDlg::DestroyWindowsTheRadioLacks()
 {
-    // Their openers refuse these windows to any other radio.
+    // The settings only the full identity has: the openers of the first
+    // three refuse them to any other radio, and no other radio has scan groups.
     if (m_nModelId == kIdentityFull)
         return;
     GlenzaDestroy();
     RadioAgcDestroy();
     RadioMgrDestroy();
+    RadioSgrDestroy();
 }
 
 void CRadioPanelDlg::OpenScanGroup()

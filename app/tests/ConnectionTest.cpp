@@ -13,10 +13,12 @@
 #include "multiwin/MemoryGroupDlg.h"
 #include "multiwin/MultiDlg.h"
 #include "multiwin/MultiIds.h"
+#include "multiwin/ScanGroupDlg.h"
 #include "platform/testing/SideWindowCalls.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -210,8 +212,9 @@ const Commands kFullRead18 = {
     "EX;",
 };
 
-// What the panel shows, by control id: each control's text and whether it
-// is hidden, the bars' positions and the step list's entries and choice.
+// What the panel shows, by control id: each control's text, background and
+// whether it is hidden, the check marks, the bars' positions and the step
+// list's entries and choice.
 std::map<int, std::string> Shown(const TestPanel& panel)
 {
     std::map<int, std::string> shown;
@@ -225,6 +228,10 @@ std::map<int, std::string> Shown(const TestPanel& panel)
                 text += list->itemText(i).toStdString() + "|";
             text += " chosen " + std::to_string(list->currentIndex());
         }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isCheckable())
+            text += button->isChecked() ? " ticked" : " unticked";
+        if (const auto* styled = dynamic_cast<const CStyledControl*>(widget))
+            text += " on " + QColor((styled->*StyleProbe::Back).color()).name().toStdString();
         shown[control.id] = text + (widget->isHidden() ? " hidden" : "");
     }
     return shown;
@@ -863,30 +870,36 @@ TEST_F(ConnectionTest, ARadioMenuReadCutByPowerOffAsksNoMoreItems)
     }
 }
 
-// Connected to a radio of identity 19 with windows only it has open, the
-// operator switches the link off, puts a radio of identity 18 on the port
-// and switches it on again. The panel then shows what a fresh start on that
-// radio shows, and nothing of the first radio (its marks, step list and sub
-// levels); the windows the second radio lacks close, and MULTI shows no
-// value in the lists it greys.
-TEST_F(ConnectionTest, AConnectionToAnotherRadioShowsNothingOfTheLastOne)
+// Connected to a radio of identity 19 with windows only it has open, its
+// sub receiver on and the PTT band on the main or the sub band, the operator
+// switches the link off, puts a radio of identity 18 on the port and switches
+// it on again. The panel then shows what a fresh start on that radio shows,
+// and nothing of the first radio (its marks and their black boxes, check
+// marks, step list and sub levels); the windows the second radio lacks
+// close, and MULTI shows no value in the lists it greys.
+class AnotherRadioTest : public ConnectionTest, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(AnotherRadioTest, ShowsNothingOfTheLastOne)
 {
     radiosim::SimulatorOptions radio19, radio18;
     radio19.still = radio18.still = true;
     radio18.identity = 18;
     Start(radio19);
-    for (const char* level : {"AG1100;", "SQ1050;"})
-        ASSERT_TRUE(sim->Operate(level));
+    for (const char* setting : {"AG1100;", "SQ1050;", "SB1;", GetParam()})
+        ASSERT_TRUE(sim->Operate(setting));
     ConnectAndWaitForRead();
     ASSERT_EQ(static_cast<QScrollBar*>(panel->GetDlgItem(IDC_BAR_AF_SUB))->value(), 100);
     ASSERT_EQ(static_cast<QScrollBar*>(panel->GetDlgItem(IDC_BAR_SQL_SUB))->value(), 50);
-    for (int menu : {ID_RADIO_MULTI, ID_RADIO_AGC, ID_MODE_AUTO_MODE_FREQ, ID_MEMORY_M_GROUP})
+    ASSERT_TRUE(panel->Control<QAbstractButton>(IDC_SUB)->isChecked());
+    for (int menu :
+        {ID_RADIO_MULTI, ID_RADIO_AGC, ID_MODE_AUTO_MODE_FREQ, ID_MEMORY_M_GROUP, ID_SCAN_SCAN_GROUP})
         panel->OnMenuCommand(menu);
     HandleAnswersSoFar();
     using testing_env::FindTopLevel;
     ASSERT_NE(FindTopLevel<CAgcTimeDlg>(), nullptr);
     ASSERT_NE(FindTopLevel<CAutoModeFreqDlg>(), nullptr);
     ASSERT_NE(FindTopLevel<CMemoryGroupDlg>(), nullptr);
+    ASSERT_NE(FindTopLevel<CScanGroupDlg>(), nullptr);
     auto* multi = FindTopLevel<CMultiDlg>();
     ASSERT_NE(multi, nullptr);
     ASSERT_GE(multi->Item<QComboBox>(IDC_MLT_NL)->currentIndex(), 0);
@@ -897,6 +910,7 @@ TEST_F(ConnectionTest, AConnectionToAnotherRadioShowsNothingOfTheLastOne)
     EXPECT_EQ(FindTopLevel<CAgcTimeDlg>(), nullptr);
     EXPECT_EQ(FindTopLevel<CAutoModeFreqDlg>(), nullptr);
     EXPECT_EQ(FindTopLevel<CMemoryGroupDlg>(), nullptr);
+    EXPECT_EQ(FindTopLevel<CScanGroupDlg>(), nullptr);
     ASSERT_EQ(FindTopLevel<CMultiDlg>(), multi);
     int greyed = 0;
     for (QComboBox* list : multi->findChildren<QComboBox*>()) {
@@ -917,6 +931,9 @@ TEST_F(ConnectionTest, AConnectionToAnotherRadioShowsNothingOfTheLastOne)
     for (const auto& [id, text] : fresh)
         EXPECT_EQ(afterTheOther.at(id), text) << "control " << id;
 }
+
+INSTANTIATE_TEST_SUITE_P(PttBands, AnotherRadioTest, ::testing::Values("DC00;", "DC11;"),
+    [](const auto& info) { return std::string(info.param[2] == '0' ? "Main" : "Sub"); });
 
 // The main S meter's receive scale has the connected radio's form from the
 // connection on, before any change between receive and transmit: first an

@@ -25,11 +25,6 @@ struct MeterProbe : CStaticMeterEx {
     static constexpr int CStaticMeterEx::*SqlView = &MeterProbe::m_bSqlView;
     static constexpr UINT CStaticMeterEx::*SqlLevel = &MeterProbe::m_nSqlLevel;
 };
-struct StyleProbe : CStaticEx {
-    static constexpr QBrush CStyledControl::*Back = &StyleProbe::m_hBackBrush;
-    static constexpr COLORREF CStyledControl::*Fore = &StyleProbe::m_crFore;
-};
-
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kDisplay = 0xFFFFC080; // the display colour 0x0080C0FF as RGB
 

@@ -4,6 +4,7 @@
 // simulator's pseudo-terminal is linked as that port.
 #include "app/PanelIds.h"
 #include "app/RadioPanelDlg.h"
+#include "controls/StaticEx.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -27,6 +28,12 @@
 #include <vector>
 
 using Commands = std::vector<std::string>;
+
+// The colours of a styled control, read through member pointers.
+struct StyleProbe : CStaticEx {
+    static constexpr QBrush CStyledControl::*Back = &StyleProbe::m_hBackBrush;
+    static constexpr COLORREF CStyledControl::*Fore = &StyleProbe::m_crFore;
+};
 
 inline int Count(const Commands& commands, const std::string& command)
 {
