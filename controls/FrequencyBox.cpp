@@ -153,7 +153,11 @@ int CFrequencyBox::DigitAt(const QPoint& point) const
 bool CFrequencyBox::Take(std::int64_t candidate, Source source)
 {
     if (candidate < options_.minimum) {
-        if (!options_.clampBelowMinimum || (source == Source::Dial && options_.dialStopsAtMinimum))
+        // Only a digit click stops at the minimum: a typed frequency below
+        // it is no frequency the window takes, and is refused like any
+        // other it does not take.
+        if (!options_.clampBelowMinimum || source == Source::Typed
+            || (source == Source::Dial && options_.dialStopsAtMinimum))
             return false;
         candidate = options_.minimum;
     }

@@ -36,7 +36,8 @@ struct FrequencyBoxOptions {
     std::int64_t minimum = 0;
     std::int64_t maximum = kLargestElevenDigits;
     // A step that ends below the minimum: false leaves the frequency as it
-    // is, true gives the minimum.
+    // is, true gives the minimum. A typed frequency below the minimum is
+    // refused either way.
     bool clampBelowMinimum = false;
     // The value 0 shows a single 0 in the 1 Hz digit and no dots (an offset
     // that may be 0); otherwise every digit is blank.

@@ -25,7 +25,6 @@ const platform::SideWindowSpec kSpec = {IDD_SETUP, "Setup", QSize(341, 291), "Se
 constexpr const char* kSection = "Setting";
 constexpr int kDigits = CFrequencyBox::kDigits;
 using link_settings::kBaudRates;
-using link_settings::kDefaultPort;
 using link_settings::kPorts;
 constexpr const char* kBaudTexts[] = {"    4800bps", "    9600bps", "  19200bps", "  38400bps", "  57600bps"};
 constexpr int kDefaultBaudIndex = 1;
@@ -244,15 +243,35 @@ void CSetupDlg::LoadSettings()
             transverter::ReadHertz(transverter::kProfileEntries[row]));
 }
 
+// A list's setting is written only when the operator picked another value
+// than the one the profile gives, compared as the program reads it: an
+// entry that is missing, outside the list or written otherwise stays as
+// it is until the operator changes it.
+bool CSetupDlg::SaveListSettings()
+{
+    const struct {
+        QComboBox* list;
+        const char* entry;
+        int (*read)();
+        int (*valueAt)(int index);
+    } lists[] = {
+        {m_pPort, "PortNo", link_settings::ReadPort, [](int index) { return index + 1; }},
+        {m_pBaud, "Baud", link_settings::ReadBaud,
+            [](int index) { return kBaudRates[static_cast<std::size_t>(index)]; }},
+        {m_pDialWait, "DialWait", dial_wait::Read, [](int index) { return index; }},
+    };
+    bool saved = true;
+    for (const auto& setting : lists) {
+        const int index = setting.list->currentIndex();
+        if (index >= 0 && setting.valueAt(index) != setting.read())
+            saved = platform::WriteProfileInt(kSection, setting.entry, setting.valueAt(index)) && saved;
+    }
+    return saved;
+}
+
 void CSetupDlg::SaveSettings()
 {
-    const int port = m_pPort->currentIndex();
-    bool saved = platform::WriteProfileInt(kSection, "PortNo", port >= 0 ? port + 1 : kDefaultPort);
-    const int baud = m_pBaud->currentIndex();
-    saved = platform::WriteProfileInt(kSection, "Baud", kBaudRates[baud >= 0 ? baud : kDefaultBaudIndex])
-        && saved;
-    const int wait = m_pDialWait->currentIndex();
-    saved = platform::WriteProfileInt(kSection, "DialWait", wait >= 0 ? wait : dial_wait::kDefault) && saved;
+    bool saved = SaveListSettings();
     bool changed = false;
     for (int row = 0; row < kRows; ++row) {
         const char* entry = transverter::kProfileEntries[row];

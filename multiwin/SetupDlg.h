@@ -38,6 +38,8 @@ private:
     void InitCombo();
     void LoadSettings();
     void SaveSettings();
+    // False when a changed setting could not be written.
+    bool SaveListSettings();
     void OnButtonOk();
     void OnButtonReset(WPARAM kind);
     void OnButtonEnt(int row);

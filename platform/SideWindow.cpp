@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/MainWindow.h"
+#include "platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -87,6 +88,11 @@ void CSideWindow::HideToMainWindow()
 {
     ActivateMainWindow();
     hide();
+}
+
+void CSideWindow::SayRadioWentAway(const char* text)
+{
+    MessageBox(this, QString::fromLatin1(text), windowTitle(), MB_OK | MB_ICONWARNING);
 }
 
 QWidget* CSideWindow::AddMenuBar(QMenuBar* bar)

@@ -77,6 +77,10 @@ protected:
     void ResetWindowPos();
     // Makes the main window active and hides this one.
     void HideToMainWindow();
+    // Tells the operator that the radio did not take what the window sent
+    // (it said it is off, went silent, or the link closed): a warning
+    // captioned with the window's title.
+    void SayRadioWentAway(const char* text);
     // For a window with a menu bar: puts the bar at the top of the window
     // and returns the area under it, where the controls go (their rectangles
     // are in its pixels).

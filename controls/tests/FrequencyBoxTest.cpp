@@ -201,6 +201,39 @@ TEST_F(FrequencyBoxTest, KeypadEntry)
     }
 }
 
+// Where digit clicks stop at the minimum, a typed frequency below it is
+// still refused and the previous one shown again; the minimum itself is
+// taken.
+TEST_F(FrequencyBoxTest, ATypedFrequencyBelowTheMinimumIsRefused)
+{
+    struct Case {
+        const char* keys; // the eleventh digit or Ent ends the entry
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"0.020000", 14'200'000},
+        {"0.001", 14'200'000},
+        {"0.029999", 14'200'000},
+        {"0.03", 30'000},
+    };
+    FrequencyBoxOptions options;
+    options.minimum = 30'000;
+    options.clampBelowMinimum = true;
+    Make(options);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        box_->SetFrequency(14'200'000);
+        changes_.clear();
+        QTest::mouseClick(Cell(kEnter), Qt::LeftButton);
+        Type(c.keys);
+        if (box_->IsEntering())
+            QTest::mouseClick(Cell(kEnter), Qt::LeftButton);
+        EXPECT_EQ(box_->Frequency(), c.expected);
+        EXPECT_EQ(Shown().trimmed().toLongLong(), c.expected);
+        EXPECT_EQ(changes_.size(), c.expected == 14'200'000 ? 0u : 1u);
+    }
+}
+
 // While digits are typed, leading zeros show blank, and a dot goes blank
 // with the digit above it; "." pads the megahertz part with such zeros.
 TEST_F(FrequencyBoxTest, KeypadEntryShowsLeadingZerosBlank)

@@ -4,6 +4,7 @@
 #include "controls/PaintedView.h"
 #include "features/audio_editor/AudioDesignIds.h"
 #include "features/audio_editor/DesignFile.h"
+#include "features/audio_editor/EqualizerWrite.h"
 #include "features/audio_editor/ResponsePlot.h"
 #include "platform/FileCommand.h"
 #include "platform/MessageBox.h"
@@ -321,12 +322,9 @@ void CAudioDesignDlg::WriteToRadio()
         return;
     if (!m_pCadrel)
         return;
-    const std::string text = sulvet::CoefficientText(m_dCoef);
-    const BYTE* data = reinterpret_cast<const BYTE*>(text.c_str());
-    if (Item<QAbstractButton>(IDC_EQS_RX)->isChecked())
-        m_pCadrel->ConnUR(data);
-    else
-        m_pCadrel->ConnUT(data);
+    const bool transmit = !Item<QAbstractButton>(IDC_EQS_RX)->isChecked();
+    if (!sulvet::WriteEqualizer(*m_pCadrel, transmit, sulvet::CoefficientText(m_dCoef)))
+        SayRadioWentAway(sulvet::kEqualizerNotWrittenText);
 }
 
 void CAudioDesignDlg::OnFileOpen()

@@ -3,6 +3,7 @@
 #include "controls/ButtonEx.h"
 #include "controls/DialogBuilder.h"
 #include "features/audio_editor/AudioSampleIds.h"
+#include "features/audio_editor/EqualizerWrite.h"
 #include "features/audio_editor/SamplePresets.h"
 #include "platform/MessageBox.h"
 
@@ -145,9 +146,6 @@ void CAudioSampleDlg::OnOK()
     const auto text = sulvet::PresetText(m_pFamily->currentIndex() + 1, CheckedPreset());
     if (!text || !m_pCadrel)
         return;
-    const BYTE* data = reinterpret_cast<const BYTE*>(text->c_str());
-    if (tx)
-        m_pCadrel->ConnUT(data);
-    else
-        m_pCadrel->ConnUR(data);
+    if (!sulvet::WriteEqualizer(*m_pCadrel, tx, *text))
+        SayRadioWentAway(sulvet::kEqualizerNotWrittenText);
 }

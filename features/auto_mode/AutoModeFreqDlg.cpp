@@ -6,7 +6,6 @@
 #include "features/auto_mode/AutoModeIds.h"
 #include "link/RadioCodes.h"
 #include "platform/Graphics.h"
-#include "platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -383,7 +382,7 @@ void CAutoModeFreqDlg::EndCutRead()
 void CAutoModeFreqDlg::EndCut(const char* text)
 {
     SetBusy(Busy::No, 0);
-    platform::MessageBox(this, text, windowTitle(), platform::MB_OK | platform::MB_ICONWARNING);
+    SayRadioWentAway(text);
 }
 
 void CAutoModeFreqDlg::OnWrite()

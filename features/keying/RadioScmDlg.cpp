@@ -141,10 +141,14 @@ void CRadioScmDlg::ReadKeyMem()
         Edit(i)->setText(morvel::ReadKeyMemory(i));
 }
 
+// Only the memories the operator edited are written: a box shows at most
+// kKeyMemoryChars characters, so writing an untouched one back would cut a
+// longer memory put in the profile by hand.
 void CRadioScmDlg::WriteKeyMem()
 {
     for (int i = 0; i < kKeyMemories; ++i)
-        morvel::WriteKeyMemory(i, Edit(i)->text());
+        if (Edit(i)->isModified())
+            morvel::WriteKeyMemory(i, Edit(i)->text());
 }
 
 CEditEx* CRadioScmDlg::Edit(int index) const

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -73,7 +75,23 @@ protected:
     }
     void Click(int id, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(Item(id), button); }
     void Type(const char* keys) { QTest::keyClicks(window_, keys); }
-    static QString Stored(const char* entry) { return platform::GetProfileString("Setting", entry); }
+    static QString Stored(const char* entry, const QString& missing = QString())
+    {
+        return platform::GetProfileString("Setting", entry, missing);
+    }
+    // Takes the entry's line out of the profile's file, as if it had never
+    // been written.
+    static bool RemoveSettingEntry(const char* entry)
+    {
+        QFile file(platform::ConfigFolder() + "/VORNATH/ORVANE-5.ini");
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArrayList lines = file.readAll().split('\n');
+        file.close();
+        lines.removeIf([entry](const QByteArray& line) { return line.startsWith(QByteArray(entry) + "="); });
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n')) >= 0
+            && Stored(entry, "missing") == "missing";
+    }
 
     kavrel_test::MainWindow main_;
     kavrel_test::SimulatedLink line_;
@@ -104,8 +122,8 @@ TEST_F(SetupTest, OkStoresOnlyChangedFrequenciesAndAsksForTheTransverterSetting)
     EXPECT_TRUE(window_->isHidden());
     EXPECT_EQ(line_.Written(), Commands{}); // nothing changed, also on a fresh profile
     EXPECT_EQ(Stored("TransFreqUp"), "");
-    EXPECT_EQ(Stored("PortNo"), "1");
-    EXPECT_EQ(Stored("Baud"), "9600");
+    EXPECT_EQ(Stored("PortNo"), "");
+    EXPECT_EQ(Stored("Baud"), "");
 
     FennicView(nullptr);
     Click(IDC_SET_DIGITS[transverter::kUp][4], Qt::RightButton); // the 1 MHz digit
@@ -133,11 +151,48 @@ TEST_F(SetupTest, ListsShowTheProfileAndKeepWhatTheyCannotShow)
     EXPECT_EQ(Digits(transverter::kMain), "  144000000");
     EXPECT_EQ(Dots(transverter::kMain), " ..");
     EXPECT_EQ(Digits(transverter::kSub), "          0");
+    // What the lists show is what the program reads: OK leaves it as it is.
     Click(IDC_SET_OK);
-    EXPECT_EQ(Stored("PortNo"), "1");
-    EXPECT_EQ(Stored("Baud"), "9600");
-    EXPECT_EQ(Stored("DialWait"), "5"); // never -1
+    EXPECT_EQ(Stored("PortNo"), "25");
+    EXPECT_EQ(Stored("Baud"), "1200");
+    EXPECT_EQ(Stored("DialWait"), "12");
     EXPECT_EQ(Stored("TransFreqMain"), "144000000"); // the same value: not written again
+}
+
+// OK writes a list's setting only when the operator picked another value
+// than the program reads from the profile: a missing port stays missing, a
+// dial wait outside the list and a rate written with blanks stay as they
+// are, and each list picked anew is written alone.
+TEST_F(SetupTest, OkWritesOnlyTheListsTheOperatorChanged)
+{
+    platform::WriteProfileString("Setting", "Baud", " 19200 ");
+    platform::WriteProfileString("Setting", "DialWait", "12");
+    ASSERT_TRUE(RemoveSettingEntry("PortNo"));
+    Open();
+    Click(IDC_SET_OK);
+    EXPECT_EQ(Stored("PortNo", "missing"), "missing");
+    EXPECT_EQ(Stored("Baud"), " 19200 ");
+    EXPECT_EQ(Stored("DialWait"), "12");
+
+    const struct {
+        int list;
+        const char* entry;
+        const char* stored;
+    } picks[] = {
+        {IDC_SET_PORT, "PortNo", "2"}, {IDC_SET_BAUD, "Baud", "38400"}, {IDC_SET_DIAL_WAIT, "DialWait", "6"}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.entry);
+        const std::map<QString, QString> before = {{"PortNo", Stored("PortNo", "missing")},
+            {"Baud", Stored("Baud")}, {"DialWait", Stored("DialWait")}};
+        FennicView(nullptr);
+        Item(pick.list)->setFocus();
+        QTest::keyClick(Item(pick.list), Qt::Key_Down);
+        Click(IDC_SET_OK);
+        for (const auto& [entry, value] : before)
+            EXPECT_EQ(
+                Stored(entry.toLatin1().constData(), "missing"), entry == pick.entry ? pick.stored : value)
+                << entry.toStdString();
+    }
 }
 
 // Port numbers outside COM1 to COM20 show the default port.

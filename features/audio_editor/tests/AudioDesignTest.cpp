@@ -4,7 +4,9 @@
 #include "features/audio_editor/AudioDesignDlg.h"
 #include "features/audio_editor/AudioDesignIds.h"
 #include "features/audio_editor/DesignFile.h"
+#include "features/audio_editor/EqualizerWrite.h"
 #include "features/audio_editor/Sulvet.h"
+#include "features/audio_editor/tests/PowerAnswer.h"
 #include "link/Cadrel.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -145,17 +147,11 @@ TEST_F(AudioDesignTest, CancelAtTheQuestionSendsNothing)
 }
 
 // Once the radio has answered that it is off, neither equalizer write goes
-// out, as on a closed link; when it answers on again, Write writes.
-TEST_F(AudioDesignTest, NothingIsWrittenToARadioThatSaidItIsOff)
+// out, as on a closed link, and each confirmed write says so; when it
+// answers on again, Write writes.
+TEST_F(AudioDesignTest, NothingIsWrittenToARadioThatSaidItIsOffAndTheOperatorIsTold)
 {
-    // Asks the radio for its power and waits for the answer.
-    const auto answersPower = [this](bool on) {
-        ASSERT_EQ(opener_.ConnPS("R", 0), 1);
-        UINT power = 9;
-        ASSERT_TRUE(platform::PollUntil([&] { return opener_.RcvDataPS(&power) == 1; },
-            platform::PollOptions{.tries = 100, .pauseMs = 50}));
-        ASSERT_EQ(power, on ? 1u : 0u);
-    };
+    const auto answersPower = [this](bool on) { sulvet_test::ExpectPowerAnswer(opener_, on); };
     sim_.SetPower(false);
     ASSERT_NO_FATAL_FAILURE(answersPower(false));
     Control<QAbstractButton>(IDC_EQS_WRITE)->click();
@@ -163,9 +159,21 @@ TEST_F(AudioDesignTest, NothingIsWrittenToARadioThatSaidItIsOff)
     // A query after them: the writes would have arrived before its answer.
     ASSERT_NO_FATAL_FAILURE(answersPower(false));
     EXPECT_EQ(Writes(), std::vector<std::string>{});
+    const std::vector<std::pair<std::string, UINT>> expectedBoxes
+        = {{"Write to Radio. OK?", platform::MB_OKCANCEL | platform::MB_ICONQUESTION},
+            {sulvet::kEqualizerNotWrittenText, platform::MB_OK | platform::MB_ICONWARNING},
+            {"Write to Radio. OK?", platform::MB_OKCANCEL | platform::MB_ICONQUESTION},
+            {sulvet::kEqualizerNotWrittenText, platform::MB_OK | platform::MB_ICONWARNING}};
+    std::vector<std::pair<std::string, UINT>> shown;
+    for (const platform::MessageBoxRequest& box : boxes_)
+        shown.emplace_back(box.text.toStdString(), box.flags);
+    EXPECT_EQ(shown, expectedBoxes);
+    EXPECT_EQ(boxes_.back().caption, "Audio Editor - Design");
     sim_.SetPower(true);
     ASSERT_NO_FATAL_FAILURE(answersPower(true));
+    boxes_.clear();
     WriteAndWait(std::string("UT") + kStartWords + ";");
+    EXPECT_EQ(boxes_.size(), 1u); // the question alone
 }
 
 TEST_F(AudioDesignTest, EndOfScrollRecomputesTheDesign)

@@ -2,9 +2,11 @@
 // simulated radio.
 #include "features/audio_editor/AudioSampleDlg.h"
 #include "features/audio_editor/AudioSampleIds.h"
+#include "features/audio_editor/EqualizerWrite.h"
 #include "features/audio_editor/SamplePresets.h"
 #include "features/audio_editor/Sulvet.h"
 #include "features/audio_editor/tests/ExpectedPresets.h"
+#include "features/audio_editor/tests/PowerAnswer.h"
 #include "link/Cadrel.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -117,6 +119,27 @@ TEST_F(AudioSampleTest, WritesTheCheckedPresetToTheChosenEqualizer)
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(sim_.ReceivedBytes(),
         "UR" + Expected(4, 1) + ";UT" + Expected(4, 5) + ";");
+}
+
+// A radio that has answered that it is off takes no preset, and the operator
+// who confirmed the write is told; on again, the same OK writes.
+TEST_F(AudioSampleTest, APresetRefusedByARadioThatSaidItIsOffIsSaid)
+{
+    sim_.SetPower(false);
+    ASSERT_NO_FATAL_FAILURE(sulvet_test::ExpectPowerAnswer(opener_, false));
+    Control<QAbstractButton>(IDOK)->click();
+    ASSERT_NO_FATAL_FAILURE(sulvet_test::ExpectPowerAnswer(opener_, false));
+    EXPECT_EQ(Writes(), 0);
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(boxes_[1].text.toStdString(), sulvet::kEqualizerNotWrittenText);
+    EXPECT_EQ(boxes_[1].caption, "Audio Editor - Samples");
+    EXPECT_EQ(boxes_[1].flags, platform::MB_OK | platform::MB_ICONWARNING);
+
+    sim_.SetPower(true);
+    ASSERT_NO_FATAL_FAILURE(sulvet_test::ExpectPowerAnswer(opener_, true));
+    Control<QAbstractButton>(IDOK)->click();
+    ASSERT_TRUE(sim_.WaitForCommand("UR" + Expected(1, 1) + ";"));
+    EXPECT_EQ(boxes_.size(), 3u);
 }
 
 TEST_F(AudioSampleTest, EveryFamilyAndPictureWritesItsOwnText)

@@ -323,6 +323,27 @@ TEST_F(AutoModeFreqTest, KeypadEntryLocksTheWindowAndEscDropsIt)
     EXPECT_EQ(Shown(), "    9500000"); // 9.5 MHz as before
 }
 
+// A typed frequency below 30 kHz lies in no band of the group: it is refused
+// and the previous one shown again, so Add lists and Write sends that one.
+TEST_F(AutoModeFreqTest, ATypedFrequencyBelowTheLowestBandIsRefused)
+{
+    Type("14.2");
+    for (const char* keys : {"0.02", "0.001"}) {
+        Type(keys);
+        EXPECT_EQ(Shown(), "   14200000") << keys;
+    }
+    static_cast<QComboBox*>(Control(IDC_AMF_MODE))->setCurrentIndex(1);
+    Click(IDC_AMF_ADD);
+    EXPECT_EQ(Window()->Entries(), (Entries{{14200000, 2}}));
+    Click(IDC_AMF_WRITE);
+    ASSERT_TRUE(WaitIdle());
+    const Commands written = Received();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front(),
+        "AS00000014200000"
+        "2;");
+}
+
 TEST_F(AutoModeFreqTest, DoubleClickLoadsTheEntryAndCloseEmptiesTheList)
 {
     AddEntry("21.1", 4);

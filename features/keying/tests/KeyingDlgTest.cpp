@@ -125,6 +125,21 @@ protected:
     static QListWidget* Log() { return Window()->Item<QListWidget>(IDC_KEY_LOG); }
     static QAbstractButton* Button(int id) { return Window()->Item<QAbstractButton>(id); }
     static QAction* MenuItem(int id) { return Window()->findChild<QAction*>(QString::number(id)); }
+    // Opens the key memory window from the menu and runs `inside` in it.
+    static void RunMemoryWindow(const std::function<void(CRadioScmDlg&)>& inside)
+    {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<CRadioScmDlg*>(widget); dialog && dialog->isVisible())
+                    return inside(*dialog);
+            ADD_FAILURE() << "no memory window";
+        });
+        MenuItem(ID_KEY_SETTING)->trigger();
+    }
+    static QLineEdit* MemoryEdit(CRadioScmDlg& dialog, int index)
+    {
+        return dialog.Item<QLineEdit>(kScmEditIds[index]);
+    }
     static QStringList LogLines()
     {
         QStringList lines;
@@ -572,38 +587,48 @@ TEST_F(KeyingDlgTest, MemoryWindowWritesOnOkOnly)
 {
     platform::WriteProfileString("KeyMem", "Mem2", "CQ");
     MorvelMemChg();
-    const auto runSetting = [&](const std::function<void(CRadioScmDlg&)>& inside) {
-        QTimer::singleShot(0, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<CRadioScmDlg*>(widget); dialog && dialog->isVisible())
-                    return inside(*dialog);
-            ADD_FAILURE() << "no memory window";
-        });
-        MenuItem(ID_KEY_SETTING)->trigger();
-    };
-    const auto edit
-        = [](CRadioScmDlg& dialog, int index) { return dialog.Item<QLineEdit>(kScmEditIds[index]); };
-    runSetting([&](CRadioScmDlg& dialog) {
-        EXPECT_EQ(edit(dialog, 1)->text(), "CQ");
+    RunMemoryWindow([&](CRadioScmDlg& dialog) {
+        EXPECT_EQ(MemoryEdit(dialog, 1)->text(), "CQ");
         // Setting again while it is open opens no second one.
         MenuItem(ID_KEY_SETTING)->trigger();
         int open = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
             open += dynamic_cast<CRadioScmDlg*>(widget) != nullptr ? 1 : 0;
         EXPECT_EQ(open, 1);
-        edit(dialog, 1)->clear();
+        MemoryEdit(dialog, 1)->clear();
         dialog.Item<QAbstractButton>(IDCANCEL)->click();
     });
     EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem2"), "CQ");
-    runSetting([&](CRadioScmDlg& dialog) {
-        edit(dialog, 1)->clear();
-        edit(dialog, 4)->setText(QString(120, 'K'));
+    RunMemoryWindow([&](CRadioScmDlg& dialog) {
+        QTest::keyClick(MemoryEdit(dialog, 1), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(MemoryEdit(dialog, 1), Qt::Key_Backspace);
+        QTest::keyClick(MemoryEdit(dialog, 4), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(MemoryEdit(dialog, 4), QString(120, 'K'));
         dialog.Item<QAbstractButton>(IDOK)->click();
     });
     EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem2", "unset"), "");
     EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem5"), QString(100, 'K'));
     EXPECT_EQ(Button(IDC_KEY_MEM1 + 1)->toolTip(), "");
     EXPECT_EQ(Button(IDC_KEY_MEM1 + 4)->toolTip(), QString(100, 'K'));
+}
+
+// OK writes only the memories the operator edited: a memory longer than a
+// box holds, put in the profile by hand, stays whole while another one is
+// edited.
+TEST_F(KeyingDlgTest, MemoryWindowWritesOnlyTheEditedMemories)
+{
+    const QString handEdited = QString(300, 'M');
+    platform::WriteProfileString("KeyMem", "Mem1", "CQ CQ");
+    platform::WriteProfileString("KeyMem", "Mem2", handEdited);
+    platform::WriteProfileString("KeyMem", "Mem5", "73");
+    RunMemoryWindow([&](CRadioScmDlg& dialog) {
+        QTest::keyClick(MemoryEdit(dialog, 4), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(MemoryEdit(dialog, 4), "TU");
+        dialog.Item<QAbstractButton>(IDOK)->click();
+    });
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem1"), "CQ CQ");
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem2"), handEdited);
+    EXPECT_EQ(platform::GetProfileString("KeyMem", "Mem5"), "TU");
 }
 
 TEST_F(KeyingDlgTest, DestroyInsideADialogEndsItAndTheWindowIsNotUsedAfter)

@@ -645,12 +645,22 @@ TEST_F(VisualScanTest, FrequencyBoxLimits)
         box->TypeDigit(digit);
     EXPECT_EQ(box->Frequency(), 14'200'000);
     EXPECT_FALSE(box->IsEntering());
-    // "14" and Ent: 14 GHz lies in no band, the old frequency stays.
+    // "14" and Ent: 14 GHz lies in no band, the old frequency stays; so
+    // does it for 20 kHz, below the lowest band, and Set sends the old one.
     box->StartEntry();
     box->TypeDigit(1);
     box->TypeDigit(4);
     Click(IDC_VS_ENT);
     EXPECT_EQ(box->Frequency(), 14'200'000);
+    Click(IDC_VS_ENT);
+    QTest::keyClicks(Item(IDC_VS_ENT), "0.02");
+    Click(IDC_VS_ENT);
+    EXPECT_EQ(box->Frequency(), 14'200'000);
+    Received();
+    Click(IDC_VS_SET);
+    const Commands set = Received();
+    ASSERT_FALSE(set.empty());
+    EXPECT_EQ(set.front(), "FA00014200000;");
     // The dial: one step of the Step list every fifth move; it stops short
     // of the minimum and at the maximum.
     Choose(IDC_VS_STEP, 7); // 10kHz
