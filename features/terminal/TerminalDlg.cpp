@@ -254,11 +254,17 @@ void CTerminalDlg::SetModeCaption(int mode)
 
 void CTerminalDlg::OnMsgTC(int tc)
 {
-    // The radio's TC value is 0 while its TNC has the line.
-    if (tc == 1)
+    // The radio's TC value is 0 while its TNC has the line. When the radio
+    // leaves TNC mode by itself, the window shows it and closes: there is no
+    // TNC left to type to.
+    if (tc == 1) {
+        const bool leftTncMode = m_nMode == kTncMode;
         SetModeCaption(kNormalMode);
-    else if (tc == 0 && m_nMode == kNormalMode)
+        if (leftTncMode)
+            HideToMainWindow();
+    } else if (tc == 0 && m_nMode == kNormalMode) {
         SetModeCaption(kTncMode);
+    }
 }
 
 void CTerminalDlg::FocusTxEdit()
