@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -517,6 +518,33 @@ TEST_F(TerminalTest, LogsSaveAndLoadBack)
     EXPECT_EQ(RxLog(), u"cmd:connect\nété\tok\ncmd:\n"_qs);
     EXPECT_EQ(TxLines(), (QStringList{u"first"_qs, u""_qs, u"äöü"_qs}));
     EXPECT_TRUE(AllEnabled(kFileItems, true));
+}
+
+// Pasted text in the line box goes out as one TNC line: its line breaks and
+// control characters are taken out as it arrives (an ETX would cancel the
+// TNC's line, a CR LF split it), and the transmit log saved with it loads
+// back as it was.
+TEST_F(TerminalTest, APastedLineIsOneTncLineAndTheTransmitLogLoadsBack)
+{
+    const auto pasteAndEnter = [](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        TxEdit()->setFocus();
+        QTest::keyClick(TxEdit(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(TxEdit(), Qt::Key_Return);
+    };
+    pasteAndEnter(u"ab\u0003cd\tef\r\ngh"_qs);
+    pasteAndEnter(u"one\rtwo\u2028three"_qs);
+    EXPECT_EQ(BytesBeforeMarker(), "abcdefgh\ronetwothree\r");
+    const QStringList sent = {u"abcdefgh"_qs, u"onetwothree"_qs, u"marker"_qs};
+    EXPECT_EQ(TxLines(), sent);
+
+    const QString path = folder_.filePath("tx.txt");
+    MenuWithFile(ID_TRM_TX_SAVE, path);
+    answer_ = IDOK;
+    Menu(ID_TRM_TX_CLEAR);
+    ASSERT_EQ(TxList()->count(), 0);
+    MenuWithFile(ID_TRM_TX_OPEN, path);
+    EXPECT_EQ(TxLines(), sent);
 }
 
 TEST_F(TerminalTest, BadFilesLeaveTheLogsAsTheyWere)
