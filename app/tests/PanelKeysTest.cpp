@@ -1294,12 +1294,12 @@ TEST_F(PanelKeysTest, PowerOffAndOnInTncModeIsFollowedByThePanel)
     CTerminalDlg* terminal = OpenTerminalInTncMode();
     ASSERT_TRUE(terminal);
     const auto* meter = panel->Control<QWidget>(IDC_MAIN_METER);
+    sim->ClearTranscript();
     ASSERT_TRUE(sim->Operate("PS0;"));
     ASSERT_TRUE(RunUntil([&] { return !panel->m_bPowerOn; }));
     EXPECT_TRUE(meter->isHidden());
     EXPECT_EQ(terminal->windowTitle(), "Terminal  -TNC Mode-");
 
-    sim->ClearTranscript();
     ASSERT_TRUE(sim->Operate("PS1;"));
     WaitForReadEnd();
     EXPECT_TRUE(panel->m_bPowerOn);
@@ -1308,9 +1308,9 @@ TEST_F(PanelKeysTest, PowerOffAndOnInTncModeIsFollowedByThePanel)
     EXPECT_FALSE(terminal->isVisible());
     EXPECT_EQ(terminal->windowTitle(), "Terminal  -Normal Mode-");
     EXPECT_TRUE(terminal->Item<QPlainTextEdit>(IDC_TRM_RXLOG)->toPlainText().isEmpty());
-    // Nothing went to the radio before the reconnect: the link's opening
-    // ";" and identity query, the connection's own ";", TNC mode off and the
-    // identity.
+    // Nothing went to the radio while it was off, nor before the reconnect:
+    // the link's opening ";" and identity query, the connection's own ";",
+    // TNC mode off and the identity.
     const Commands reconnect = {";", "ID;", ";", ";", "TC 1;", "ID;"};
     const Commands received = sim->ReceivedCommands();
     EXPECT_EQ(FirstOf(received, reconnect.size()), reconnect) << Join(received);
