@@ -113,7 +113,8 @@ public:
     void OnVscanClose(WPARAM);
     void OnTerminalClosed(WPARAM);
     // TNC mode: the Terminal item asks the radio; the TC answer (its second
-    // field) enters (kTncOn) or leaves (kTncOff) it.
+    // field) enters (kTncOn) or leaves (kTncOff) it, and so does the radio's
+    // power coming back on (it drops its TNC when switched off).
     void RequestTncMode();
     void DispTC(UINT tnc);
     // The TNC item of the radio menu (its value text) enters or leaves TNC

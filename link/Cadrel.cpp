@@ -22,12 +22,27 @@ constexpr unsigned kIdentityPollMs = 2;
 constexpr unsigned kDirectPauseMs = 100; // after each read in direct mode
 constexpr unsigned kHangupPauseMs = 100; // before waiting again on a line that reports an error
 
-// A radio switched off while its TNC has the line drops the TNC and reports
-// its power as a command answer. A read of exactly that answer is the
-// radio's, not terminal text: the program must not go on typing to it.
-bool IsPowerOffReport(const BYTE* text)
+// The radio's own reports that may end a read while its TNC has the line:
+// the TNC handing the line back, and the power going off (the radio drops
+// its TNC then) or coming on. They are the radio's, not terminal text: the
+// program must follow them, not type on to a TNC that has gone.
+constexpr std::string_view kReportsAfterTerminalText[] = {"TC 1;", "PS0;", "PS1;"};
+
+// The length of a read in direct mode without the reports it ends with.
+std::size_t TerminalTextLength(std::string_view read)
 {
-    return std::strcmp(reinterpret_cast<const char*>(text), "PS0;") == 0;
+    std::size_t length = read.size();
+    for (bool found = true; found;) {
+        found = false;
+        for (const std::string_view report : kReportsAfterTerminalText) {
+            if (read.substr(0, length).ends_with(report)) {
+                length -= report.size();
+                found = true;
+                break;
+            }
+        }
+    }
+    return length;
 }
 
 platform::Parity ParityOf(const char* text)
@@ -210,13 +225,21 @@ bool CCadrel::HandOnRead(Accumulator& accumulator, char* received, std::size_t c
     const std::size_t kept
         = direct ? static_cast<std::size_t>(std::remove(received, received + count, '\0') - received) : count;
     accumulator.Append(received, kept);
-    if (direct && !IsPowerOffReport(accumulator.Text())) {
-        DirectDataIO(accumulator.Text(), status);
+    char work[kReadBufferChars + 1];
+    if (direct) {
+        // The terminal text first: its notice goes out before the reports'.
+        const std::string_view read(reinterpret_cast<const char*>(accumulator.Text()));
+        const std::size_t text = TerminalTextLength(read);
+        if (text > 0) {
+            read.copy(work, text);
+            work[text] = '\0';
+            DirectDataIO(reinterpret_cast<const BYTE*>(work), status);
+        }
+        if (text < read.size())
+            ConstituteData(reinterpret_cast<const BYTE*>(read.data() + text), status);
         accumulator.Clear();
-    } else {
-        char work[kReadBufferChars + 1];
-        if (accumulator.TakeAnswers(work))
-            ConstituteData(reinterpret_cast<const BYTE*>(work), status);
+    } else if (accumulator.TakeAnswers(work)) {
+        ConstituteData(reinterpret_cast<const BYTE*>(work), status);
     }
     // A full buffer without a ";" holds no answer this radio sends.
     if (accumulator.Full())

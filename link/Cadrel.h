@@ -326,7 +326,9 @@ protected:
     static UINT ReadThread(void* status);
     // Hands on one read of the reader thread (count bytes, changed in place)
     // through the text accumulated before it: in direct mode as terminal
-    // text, else every complete answer. True when it was terminal text.
+    // text, but for the radio's reports that end it (the TNC handing the
+    // line back, the power going off or on), which are answers; else every
+    // complete answer. True when it was read in direct mode.
     static bool HandOnRead(cadrel::Accumulator& accumulator, char* received, std::size_t count, void* status);
     // Splits a text ending with ";" into answers, stores and announces each.
     static void ConstituteData(const BYTE* text, void* status);

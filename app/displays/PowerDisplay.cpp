@@ -47,6 +47,13 @@ void CRadioPanelDlg::DispPS(UINT state)
     if (state > 3)
         return;
     if (!m_bPowerOn) {
+        // Switched off, the radio dropped its TNC: it comes back on without
+        // it, as when it leaves TNC mode by itself.
+        if (m_tnc.on) {
+            FeedTC(kTncOff);
+            DispTC(kTncOff);
+            return;
+        }
         for (int id : kMeters)
             Control<QWidget>(id)->show();
         m_bPowerOn = TRUE;

@@ -270,10 +270,12 @@ void CRadioPanelDlg::DispTC(UINT tnc)
         QuindleView(kDesktop, 1);
         EnableMenuItem(ID_REFRESH, false);
     } else if (tnc == kTncOff && m_tnc.on && !m_tnc.leaving) {
-        // The reconnect starts the keep-alive again and enables Refresh when
-        // the radio answers.
+        // The radio has left TNC mode by itself: the terminal shows it and
+        // closes at once. The reconnect starts the keep-alive again and
+        // enables Refresh when the radio answers.
         m_tnc.on = FALSE;
         SetControlText(IDC_SUB_NAME, QString());
+        FeedTerminalTC(tnc);
         OnLinkOff();
         PumpedPauses(5);
         OnLinkOn();

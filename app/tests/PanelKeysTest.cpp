@@ -43,6 +43,12 @@ std::string Join(const Commands& commands)
     return all;
 }
 
+// The first n commands (all of them when there are fewer).
+Commands FirstOf(const Commands& commands, std::size_t n)
+{
+    return {commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(std::min(n, commands.size()))};
+}
+
 class PanelKeysTest : public PanelLinkTest {
 protected:
     void ConnectAndRead(int identity = 19)
@@ -1245,6 +1251,104 @@ TEST_F(PanelKeysTest, TerminalWritesNothingAfterTheRadioSwitchedOff)
     const std::string out = sim->ReceivedBytes();
     EXPECT_EQ(out.find("mycall"), std::string::npos) << out;
     EXPECT_EQ(out.find("LK"), std::string::npos) << out;
+}
+
+// The radio leaving TNC mode by itself reports TC 1 as a command answer:
+// the terminal shows Normal mode and closes, the panel connects afresh (the
+// answer is not terminal text), and the radio's reports reach the panel
+// again, the keep-alive asking as before.
+TEST_F(PanelKeysTest, RadioLeavingTncModeClosesTheTerminalAndReconnects)
+{
+    ConnectAndRead();
+    CTerminalDlg* terminal = OpenTerminalInTncMode();
+    ASSERT_TRUE(terminal);
+    sim->ClearTranscript();
+    ASSERT_TRUE(sim->Operate("TC 1;"));
+    ASSERT_TRUE(RunUntil([&] { return !terminal->isVisible(); }));
+    EXPECT_EQ(terminal->windowTitle(), "Terminal  -Normal Mode-");
+    EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
+    WaitForReadEnd();
+    ASSERT_EQ(testing_env::FindTopLevel<CTerminalDlg>(), terminal);
+    EXPECT_FALSE(terminal->isVisible());
+    // Automatic reporting off and the port closed, then the link's opening
+    // ";" and identity query, the connection's own ";", TNC mode off and the
+    // identity.
+    const Commands reconnect = {"AI0;", ";", "ID;", ";", ";", "TC 1;", "ID;"};
+    const Commands from = CommandsFrom("AI0;");
+    EXPECT_EQ(FirstOf(from, reconnect.size()), reconnect) << Join(from);
+
+    OperateAndSettle("FA00007010000;");
+    EXPECT_EQ(panel->m_nMainFreq, 7010000);
+    EXPECT_TRUE(terminal->Item<QPlainTextEdit>(IDC_TRM_RXLOG)->toPlainText().isEmpty());
+    sim->ClearTranscript();
+    EXPECT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") > 0; }));
+}
+
+// Switched off in TNC mode, the radio drops its TNC and reports its power as
+// a command answer; switched on again it is back without it. The panel goes
+// dark, then connects afresh and reads the radio; the terminal shows Normal
+// mode and closes. While the radio is off the program writes nothing.
+TEST_F(PanelKeysTest, PowerOffAndOnInTncModeIsFollowedByThePanel)
+{
+    ConnectAndRead();
+    CTerminalDlg* terminal = OpenTerminalInTncMode();
+    ASSERT_TRUE(terminal);
+    const auto* meter = panel->Control<QWidget>(IDC_MAIN_METER);
+    sim->ClearTranscript();
+    ASSERT_TRUE(sim->Operate("PS0;"));
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bPowerOn; }));
+    EXPECT_TRUE(meter->isHidden());
+    EXPECT_EQ(terminal->windowTitle(), "Terminal  -TNC Mode-");
+
+    ASSERT_TRUE(sim->Operate("PS1;"));
+    WaitForReadEnd();
+    EXPECT_TRUE(panel->m_bPowerOn);
+    EXPECT_FALSE(meter->isHidden());
+    EXPECT_FALSE(panel->m_tnc.on);
+    EXPECT_FALSE(terminal->isVisible());
+    EXPECT_EQ(terminal->windowTitle(), "Terminal  -Normal Mode-");
+    EXPECT_TRUE(terminal->Item<QPlainTextEdit>(IDC_TRM_RXLOG)->toPlainText().isEmpty());
+    // Nothing went to the radio while it was off, nor before the reconnect:
+    // the link's opening ";" and identity query, the connection's own ";",
+    // TNC mode off and the identity.
+    const Commands reconnect = {";", "ID;", ";", ";", "TC 1;", "ID;"};
+    const Commands received = sim->ReceivedCommands();
+    EXPECT_EQ(FirstOf(received, reconnect.size()), reconnect) << Join(received);
+}
+
+// TNC text and the power going off in one read: the text shows, the power
+// report is taken (the panel goes dark), and a line typed afterwards is
+// neither written nor logged as sent.
+TEST_F(PanelKeysTest, PowerOffAfterTncTextInOneReadIsSeen)
+{
+    ConnectAndRead();
+    CTerminalDlg* terminal = OpenTerminalInTncMode();
+    ASSERT_TRUE(terminal);
+    // The radio goes off with its report held back, then writes the TNC's
+    // last words and that report in one piece.
+    radiosim::Faults silent;
+    silent.silent = true;
+    sim->SetFaults(silent);
+    ASSERT_TRUE(sim->Operate("PS0;"));
+    sim->SetFaults({});
+    sim->Inject("last words\r\nPS0;");
+    ASSERT_TRUE(RunUntil([&] { return !panel->m_bPowerOn; }));
+    const auto* log = terminal->Item<QPlainTextEdit>(IDC_TRM_RXLOG);
+    ASSERT_TRUE(RunUntil([&] { return log->toPlainText() == "last words\n"; }))
+        << log->toPlainText().toStdString();
+
+    sim->ClearTranscript();
+    auto* typed = terminal->Item<QLineEdit>(IDC_TRM_TX);
+    typed->setFocus();
+    QTest::keyClicks(typed, "mycall");
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(typed->text(), "mycall");
+    EXPECT_EQ(terminal->Item<QListWidget>(IDC_TRM_TXLOG)->count(), 0);
+    EXPECT_EQ(log->toPlainText(), "last words\n");
+    // A marker written after the line is the first thing the radio gets.
+    panel->m_pCadrel->ConnDirect(reinterpret_cast<const BYTE*>(kMarkerQuery));
+    ASSERT_TRUE(sim->WaitForCommand(kMarkerQuery));
+    EXPECT_EQ(sim->ReceivedBytes(), kMarkerQuery);
 }
 
 // The radio menu's TNC item switched on enters TNC mode as the TC answer

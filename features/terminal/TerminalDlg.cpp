@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QValidator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -102,6 +103,19 @@ const char* const kSaveCaption = "Save Terminal File";
 const Qt::Key kControlKeys[] = {Qt::Key_C, Qt::Key_G, Qt::Key_Q, Qt::Key_S, Qt::Key_Y};
 constexpr int kControlOffset = 0x40;
 
+// Keeps the line box one TNC line: line breaks and control characters that
+// reach it (pasted) are taken out, the rest of the text stays.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override
+    {
+        position = static_cast<int>(quindle::TypedLine(input.left(position)).size());
+        input = quindle::TypedLine(input);
+        return Acceptable;
+    }
+};
+
 QFont LogFont()
 {
     LOGFONT font = platform::GetDefaultGuiFont();
@@ -170,6 +184,7 @@ void CTerminalDlg::BindControls()
 
     m_pEditEx_TX = Item<QLineEdit>(IDC_TRM_TX);
     m_pEditEx_TX->setMaxLength(quindle::kTxLineLimit);
+    m_pEditEx_TX->setValidator(new OneLineValidator(m_pEditEx_TX));
     m_pListBox_TXLOG = Item<QListWidget>(IDC_TRM_TXLOG);
     m_pListBox_TXLOG->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pListBox_TXLOG->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -254,11 +269,17 @@ void CTerminalDlg::SetModeCaption(int mode)
 
 void CTerminalDlg::OnMsgTC(int tc)
 {
-    // The radio's TC value is 0 while its TNC has the line.
-    if (tc == 1)
+    // The radio's TC value is 0 while its TNC has the line. When the radio
+    // leaves TNC mode by itself, the window shows it and closes: there is no
+    // TNC left to type to.
+    if (tc == 1) {
+        const bool leftTncMode = m_nMode == kTncMode;
         SetModeCaption(kNormalMode);
-    else if (tc == 0 && m_nMode == kNormalMode)
+        if (leftTncMode)
+            HideToMainWindow();
+    } else if (tc == 0 && m_nMode == kNormalMode) {
         SetModeCaption(kTncMode);
+    }
 }
 
 void CTerminalDlg::FocusTxEdit()

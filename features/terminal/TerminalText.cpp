@@ -167,6 +167,19 @@ int LinesOverLimit(const QStringList& lines)
     return dropped;
 }
 
+QString TypedLine(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line
+            && category != QChar::Separator_Paragraph)
+            kept += c;
+    }
+    return kept;
+}
+
 QByteArray LineToSend(const QString& line)
 {
     return line.toUtf8() + kCr;

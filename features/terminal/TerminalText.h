@@ -61,6 +61,10 @@ QByteArray RxLogFileText(const QString& shown);
 // The size of RxLogFileText(shown), counted without making it.
 qsizetype FileSize(QStringView shown);
 
+// Text as the line box keeps it: without line breaks and control
+// characters (TAB too), so that the line goes out as one TNC line and stays
+// one line in the transmit log's file.
+QString TypedLine(const QString& text);
 // A line as the transceiver gets it: UTF-8, then the CR that sends it.
 QByteArray LineToSend(const QString& line);
 

@@ -1,5 +1,6 @@
 #include "LinkTestSupport.h"
 
+#include "link/Accumulator.h"
 #include "platform/Time.h"
 
 #include <fcntl.h>
@@ -17,6 +18,12 @@ void Probe::Feed(const std::string& text)
 void Probe::FeedDirect(const std::string& text)
 {
     DirectDataIO(reinterpret_cast<const BYTE*>(text.c_str()), StatusBlock());
+}
+
+void Probe::HandRead(std::string read)
+{
+    cadrel::Accumulator accumulator;
+    HandOnRead(accumulator, read.data(), read.size(), StatusBlock());
 }
 
 void Probe::Reset(int model)

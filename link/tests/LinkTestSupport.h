@@ -28,6 +28,9 @@ public:
     // Hands a received text to the parser as the reader does.
     static void Feed(const std::string& text);
     static void FeedDirect(const std::string& text);
+    // Hands one read of the line on as the reader thread does, with nothing
+    // held from reads before it.
+    static void HandRead(std::string read);
     // Empties the status block and sets the model code.
     static void Reset(int model);
 };

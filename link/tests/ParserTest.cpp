@@ -638,6 +638,55 @@ TEST(DirectModeTest, MenuAndTerminalAnswersSwitchItOnModelThree)
     EXPECT_EQ(mode, 2u);
 }
 
+// In direct mode a read is terminal text, but for the radio's own reports
+// it ends with: the TNC handing the line back (TC 1) and the power going off
+// or on. Those are stored and announced after the text before them.
+TEST(DirectModeTest, ReportsEndingAReadAreTheRadiosNotTerminalText)
+{
+    constexpr UINT kAnswerPS = WM_LINK_ANSWER + 56;
+    constexpr UINT kAnswerTC = WM_LINK_ANSWER + 78;
+    constexpr int kNone = -1;
+    const struct {
+        const char* read;
+        const char* text; // terminal text announced
+        int power; // stored power answer
+        bool direct; // direct mode after the read
+        std::vector<UINT> notices;
+    } cases[] = {
+        {"last words\r\nPS0;", "last words\r\n", 0, true, {WM_LINK_RAWDATA, kAnswerPS}},
+        {"PS0;", "", 0, true, {kAnswerPS}},
+        {"PS1;", "", 1, true, {kAnswerPS}},
+        {"PS0;PS1;", "", 1, true, {kAnswerPS, kAnswerPS}},
+        {"cmd:TC 1;", "cmd:", kNone, false, {WM_LINK_RAWDATA, kAnswerTC}},
+        {"TC 1;", "", kNone, false, {kAnswerTC}},
+        {"bye\rPS0;TC 1;", "bye\r", 0, false, {WM_LINK_RAWDATA, kAnswerPS, kAnswerTC}},
+        // Anywhere else, and any other answer, it is text.
+        {"PS0;more", "PS0;more", kNone, true, {WM_LINK_RAWDATA}},
+        {"TC 0;", "TC 0;", kNone, true, {WM_LINK_RAWDATA}},
+        {"PS2;", "PS2;", kNone, true, {WM_LINK_RAWDATA}},
+        {"xFA00007010000;", "xFA00007010000;", kNone, true, {WM_LINK_RAWDATA}},
+        {"PS0", "PS0", kNone, true, {WM_LINK_RAWDATA}},
+    };
+    for (const auto& c : cases) {
+        Probe::Reset(3);
+        Probe::Feed("TC 0;");
+        Recorder window;
+        link.WinMsgSendReg(window.Handle());
+        Probe::HandRead(c.read);
+        std::vector<UINT> notices;
+        for (const Message& m : window.Take())
+            notices.push_back(m.message);
+        EXPECT_EQ(notices, c.notices) << c.read;
+        BYTE text[1024];
+        link.RcvDataDirect(text);
+        EXPECT_EQ(Text(text), c.text) << c.read;
+        UINT power = 9;
+        const int stored = link.RcvDataPS(&power);
+        EXPECT_EQ(stored == 1 ? static_cast<int>(power) : kNone, c.power) << c.read;
+        EXPECT_EQ(cadrel::State().status.direct.load(), c.direct) << c.read;
+    }
+}
+
 TEST(DirectModeTest, TerminalKeepsTheLastCharactersAndAnnouncesOnce)
 {
     Probe::Reset(3);

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -165,6 +166,8 @@ TEST_F(TerminalTest, StartsEmptyWithTheFileItemsGreyed)
     EXPECT_TRUE(AllEnabled(std::to_array({ID_TRM_EXIT, ID_TRM_RX_OPEN, ID_TRM_TX_OPEN}), true));
 }
 
+// The caption follows the mode; a TC 1 from TNC mode (the radio has left
+// it) also closes the window.
 TEST_F(TerminalTest, CaptionFollowsTheModeAndTheRadiosTc)
 {
     struct Step {
@@ -172,21 +175,33 @@ TEST_F(TerminalTest, CaptionFollowsTheModeAndTheRadiosTc)
         std::function<void()> run;
         const char* caption;
         int mode;
+        bool visible;
     };
     const Step steps[] = {
-        {"TC 1", [] { QuindleMsgTC(1); }, "Terminal  -Normal Mode-", CTerminalDlg::kNormalMode},
-        {"TC 0 from Normal", [] { QuindleMsgTC(0); }, "Terminal  -TNC Mode-", CTerminalDlg::kTncMode},
-        {"TC 1 again", [] { QuindleMsgTC(1); }, "Terminal  -Normal Mode-", CTerminalDlg::kNormalMode},
-        {"other TC value", [] { QuindleMsgTC(2); }, "Terminal  -Normal Mode-", CTerminalDlg::kNormalMode},
-        {"View in TNC mode", [] { QuindleView(nullptr, 1); }, "Terminal  -TNC Mode-", CTerminalDlg::kTncMode},
-        {"TC 0 in TNC mode", [] { QuindleMsgTC(0); }, "Terminal  -TNC Mode-", CTerminalDlg::kTncMode},
-        {"View with another mode", [] { QuindleView(nullptr, 5); }, "Terminal  -TNC Mode-", 5},
+        {"TC 1", [] { QuindleMsgTC(1); }, "Terminal  -Normal Mode-", CTerminalDlg::kNormalMode, false},
+        {"TC 0 from Normal", [] { QuindleMsgTC(0); }, "Terminal  -TNC Mode-", CTerminalDlg::kTncMode, false},
+        {"TC 1 again", [] { QuindleMsgTC(1); }, "Terminal  -Normal Mode-", CTerminalDlg::kNormalMode, false},
+        {"other TC value", [] { QuindleMsgTC(2); }, "Terminal  -Normal Mode-", CTerminalDlg::kNormalMode,
+            false},
+        {"View in TNC mode", [] { QuindleView(nullptr, 1); }, "Terminal  -TNC Mode-", CTerminalDlg::kTncMode,
+            true},
+        {"TC 0 in TNC mode", [] { QuindleMsgTC(0); }, "Terminal  -TNC Mode-", CTerminalDlg::kTncMode, true},
+        {"View in Normal mode", [] { QuindleView(nullptr, 0); }, "Terminal  -Normal Mode-",
+            CTerminalDlg::kNormalMode, true},
+        {"TC 1 in Normal mode", [] { QuindleMsgTC(1); }, "Terminal  -Normal Mode-", CTerminalDlg::kNormalMode,
+            true},
+        {"View with another mode", [] { QuindleView(nullptr, 5); }, "Terminal  -Normal Mode-", 5, true},
+        {"TC 1 from another mode", [] { QuindleMsgTC(1); }, "Terminal  -Normal Mode-",
+            CTerminalDlg::kNormalMode, true},
     };
     for (const Step& step : steps) {
         step.run();
         EXPECT_EQ(Window()->windowTitle(), step.caption) << step.call;
         EXPECT_EQ(Window()->Mode(), step.mode) << step.call;
+        EXPECT_EQ(Window()->isVisible(), step.visible) << step.call;
     }
+    platform::DispatchPendingMessages();
+    EXPECT_EQ(main_.closed, 0) << "the window closed by the radio asks nothing of the main window";
 }
 
 TEST_F(TerminalTest, SendWritesTheLineWithCrAndKeepsItInTheList)
@@ -503,6 +518,33 @@ TEST_F(TerminalTest, LogsSaveAndLoadBack)
     EXPECT_EQ(RxLog(), u"cmd:connect\nété\tok\ncmd:\n"_qs);
     EXPECT_EQ(TxLines(), (QStringList{u"first"_qs, u""_qs, u"äöü"_qs}));
     EXPECT_TRUE(AllEnabled(kFileItems, true));
+}
+
+// Pasted text in the line box goes out as one TNC line: its line breaks and
+// control characters are taken out as it arrives (an ETX would cancel the
+// TNC's line, a CR LF split it), and the transmit log saved with it loads
+// back as it was.
+TEST_F(TerminalTest, APastedLineIsOneTncLineAndTheTransmitLogLoadsBack)
+{
+    const auto pasteAndEnter = [](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        TxEdit()->setFocus();
+        QTest::keyClick(TxEdit(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(TxEdit(), Qt::Key_Return);
+    };
+    pasteAndEnter(u"ab\u0003cd\tef\r\ngh"_qs);
+    pasteAndEnter(u"one\rtwo\u2028three"_qs);
+    EXPECT_EQ(BytesBeforeMarker(), "abcdefgh\ronetwothree\r");
+    const QStringList sent = {u"abcdefgh"_qs, u"onetwothree"_qs, u"marker"_qs};
+    EXPECT_EQ(TxLines(), sent);
+
+    const QString path = folder_.filePath("tx.txt");
+    MenuWithFile(ID_TRM_TX_SAVE, path);
+    answer_ = IDOK;
+    Menu(ID_TRM_TX_CLEAR);
+    ASSERT_EQ(TxList()->count(), 0);
+    MenuWithFile(ID_TRM_TX_OPEN, path);
+    EXPECT_EQ(TxLines(), sent);
 }
 
 TEST_F(TerminalTest, BadFilesLeaveTheLogsAsTheyWere)

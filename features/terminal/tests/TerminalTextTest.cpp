@@ -208,6 +208,26 @@ TEST(LogFileTextTest, SavedLinesLoadBack)
     EXPECT_EQ(quindle::LogFileLines(quindle::LogFileText(lines)), lines);
 }
 
+TEST(TypedLineTest, TakesOutLineBreaksAndControlCharacters)
+{
+    const struct {
+        const char* name;
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"ETX, TAB, CR LF", u"ab\u0003cd\tef\r\ngh"_qs, u"abcdefgh"_qs},
+        {"NUL, BEL, ESC, DEL", u"a\u0000b\u0007c\u001bd\u007f"_qs, u"abcd"_qs},
+        {"next line, a control of its own", u"a\u0085b"_qs, u"ab"_qs},
+        {"line and paragraph separators", u"a\u2028b\u2029c"_qs, u"abc"_qs},
+        {"text stays as it is", u" café あ ;:> "_qs, u" café あ ;:> "_qs},
+    };
+    for (const auto& c : cases) {
+        const QString kept = quindle::TypedLine(c.text);
+        EXPECT_EQ(kept, c.kept) << c.name;
+        EXPECT_EQ(quindle::LogFileLines(quindle::LogFileText({kept})), QStringList{kept}) << c.name;
+    }
+}
+
 TEST(LineToSendTest, IsUtf8EndedByCr)
 {
     EXPECT_EQ(quindle::LineToSend(u"é"_qs), QByteArray("\xc3\xa9\r"));
