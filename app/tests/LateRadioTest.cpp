@@ -150,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Operations, LateRadioCutTest, ::testing::ValuesIn(kLate
     [](const auto& info) { return std::string(info.param.what); });
 
 // A = B on a radio 1.3 s late: each step waits for the radio's confirmation
-// of the last, so the copy and its mode go through, and the radio ends on
-// its own VFO with its own lock.
+// of the last, so the copy and its mode go through, the radio ends on its
+// own VFO with its own lock, and, the radio having confirmed both, the panel
+// owes it nothing.
 TEST_F(LateRadioTest, AEqualsBOnALateRadioCopiesTheVfoAndItsMode)
 {
     Start();
@@ -170,4 +171,6 @@ TEST_F(LateRadioTest, AEqualsBOnALateRadioCopiesTheVfoAndItsMode)
     EXPECT_EQ(sim->Frequency('B'), 7'100'000);
     EXPECT_EQ(sim->Query("FR;"), "FR0;");
     EXPECT_EQ(sim->Query("LK;"), "LK00;");
+    EXPECT_FALSE(panel->m_link.lockToGiveBack);
+    EXPECT_FALSE(panel->m_link.vfosToGiveBack);
 }
