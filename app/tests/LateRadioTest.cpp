@@ -7,6 +7,7 @@
 #include "app/tests/PanelLinkFixture.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 namespace {
 
@@ -101,6 +102,12 @@ const LateCut kLateCuts[] = {
         [](TestPanel& panel, radiosim::Simulator&) { Press(panel, IDC_SUB); },
         [](const Commands& received) { return ReceivedAfter(received, "DC01;", "AN;"); }, nullptr,
         {{"LK;", "LK00;"}, {"DC;", "DC00;"}, {"SB;", "SB1;"}}},
+    // The full read (F5) with the control on the sub band: it reads with the
+    // control moved to the main band, and is cut before it moves it back.
+    {"FullReadWithTheControlOnTheSubBand", {"LK00;", "DC01;"}, 0,
+        [](TestPanel& panel, radiosim::Simulator&) { QTest::keyClick(&panel, Qt::Key_F5); },
+        [](const Commands& received) { return ReceivedAfter(received, "DC00;", "FW;"); }, nullptr,
+        {{"LK;", "LK00;"}, {"DC;", "DC01;"}}},
 };
 
 class LateRadioTest : public PanelLinkTest {
