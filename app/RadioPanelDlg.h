@@ -9,6 +9,7 @@
 //   keys/        the panel keys, the keypad and raw keyboard and mouse input
 //   memory/      the memory channels
 //   menus/       the menu bar, the About box and the side windows
+#include "app/PollSettings.h"
 #include "multiwin/MemoryChannelRecord.h"
 #include "platform/CoalescedRun.h"
 #include "platform/Dialog.h"
@@ -17,6 +18,8 @@
 
 #include "link/Cadrel.h"
 #include "link/RadioAnswers.h"
+
+#include "app/connection/OwedSettings.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -211,16 +214,27 @@ public:
     // The lock saved by SetBusy(1), kept to be given back when the radio is
     // back (a bracket cut by a closed link or a radio gone off).
     void KeepLockForGiveBack();
+    // The radio's lock as last reported, or asked afresh when TNC mode took
+    // its answers; empty when not known.
+    std::optional<FieldPair> RadioLock(const RadioTie& tie);
+    // The lock a bracket saves for the radio's lock `held`: the owed one
+    // when the radio still holds the busy lock a cut bracket left. Whatever
+    // the radio holds, an owed lock is the bracket's from then on.
+    FieldPair OperatorsLock(const FieldPair& held);
+    // The busy lock as the connected radio reports it.
+    FieldPair BusyLock() const;
+    bool LockReplacedByTheBracket(const FieldPair& saved) const;
+    // A wait for the radio's answer at the radio's pace, ended at once when
+    // the tie is cut (connection/OwedSettings.h).
+    RadioWait PacedWait(const RadioTie& tie, bool pumped = false);
     // Gives back what cut operations left changed on the radio (the busy
-    // lock, swapped VFOs, the satellite control band), each only to a radio that still holds what was
-    // left; a setting the operator changed meanwhile stays as it is.
+    // lock, swapped VFOs, the control band, the satellite setting), each only
+    // to a radio that still holds what was left; a setting the operator
+    // changed meanwhile stays as it is.
     void GiveBackCutChanges(const RadioTie& tie);
     // Writes back, unasked, what cut operations left changed on a radio that
     // is still there: their own end, for operations cut by the program's end.
     void GiveBackOwedChangesNow();
-    void GiveBackCutLock(const RadioTie& tie);
-    void GiveBackCutVfos(const RadioTie& tie);
-    void GiveBackCutSatellite(const RadioTie& tie);
     bool IsPowerOn() const { return m_bPowerOn; }
     // The radio counts as on until the link holds its power answer of off,
     // before the panel has handled that answer too.
@@ -587,22 +601,18 @@ protected:
         UINT watchdog = 0; // keep-alive ticks since the last answer
         // The lock answer saved by SetBusy(1); a first field of 10: none.
         UINT savedLock[2] = {10, 0};
-        // The lock a cut busy bracket could not give back; 10: none owed.
-        UINT lockToGiveBack[2] = {10, 0};
-        // The receive and transmit VFOs a cut operation left on the radio,
-        // and the ones to give back.
-        struct OwedVfos {
-            std::array<UINT, 2> left;
-            std::array<UINT, 2> giveBack;
-        };
-        std::optional<OwedVfos> vfosToGiveBack;
-        // The satellite setting a cut entering of satellite mode left on the
-        // radio (the control on the other band), and the one to give back.
-        struct OwedSatellite {
-            SatelliteAnswer left;
-            SatelliteAnswer giveBack;
-        };
-        std::optional<OwedSatellite> satelliteToGiveBack;
+        // The answers of TNC mode went to the terminal: the lock as last
+        // reported may be one the radio no longer holds.
+        bool lockUnknown = false;
+        // What cut or unconfirmed temporary changes owe the radio
+        // (connection/OwedSettings.h): the lock the busy bracket replaced,
+        // M. IN's swapped VFOs (receive, transmit), the control band moved to
+        // read the other band (PTT band, control band), and the satellite
+        // setting of satellite entry with the control on the other band.
+        std::optional<OwedSetting<FieldPair>> lockToGiveBack;
+        std::optional<OwedSetting<FieldPair>> vfosToGiveBack;
+        std::optional<OwedSetting<FieldPair>> bandsToGiveBack;
+        std::optional<OwedSetting<SatelliteAnswer>> satelliteToGiveBack;
         BOOL closing = FALSE; // while CloseLink runs
         UINT closes = 0; // links closed since the window started
         // Reads that dispatch messages while they run: asked for again by a

@@ -80,6 +80,10 @@ public:
     // of the receiver, meter or part `index`) has gone out and its answer
     // has not been stored since; a polled getter waits only for such one.
     int AwaitsAnswer(const char* letters, UINT index);
+    // How long the radio took to answer the last query answered, from the
+    // query's write to the answer's arrival: the radio's pace of the moment;
+    // 0 before any answer since the store was last cleared.
+    unsigned AnswerDelayMs();
     // The band (0 main, 1 sub) the stored answer of a command belongs to:
     // the radio's control band on the line when it came (BandNotice,
     // link/RadioAnswers.h); -1 when none is stored.

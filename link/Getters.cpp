@@ -65,6 +65,13 @@ CCadrel& LastKnownAnswers()
     return known;
 }
 
+unsigned CCadrel::AnswerDelayMs()
+{
+    LinkState& link = State();
+    std::lock_guard lock(link.storeMutex);
+    return link.status.answerDelayMs;
+}
+
 int CCadrel::AwaitsAnswer(const char* letters, UINT index)
 {
     LinkState& link = State();

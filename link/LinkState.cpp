@@ -28,6 +28,7 @@ void LinkState::ClearStatus()
     status.terminalAnnounced = false;
     status.dcBand = status.saBand = 0;
     status.satellite = false;
+    status.answerDelayMs = 0;
     const auto& commands = Commands();
     status.slots.assign(commands.size(), {});
     for (std::size_t i = 0; i < commands.size(); ++i)

@@ -17,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,10 +37,15 @@ struct AnswerFields {
 // part of it). A query empties the fields and the received flag, so a wait
 // for its answer sees nothing until the answer comes; the last answer stored
 // stays known beside them until the store is cleared.
+constexpr std::size_t kAskTimesKept = 8;
+
 struct AnswerEntry : AnswerFields {
     bool received = false;
     bool announced = false; // once-flag: a notice was posted and the getter has not run since
     bool awaited = false; // a query went out and its answer has not been stored since
+    // platform::GetTickCount() when each query still unanswered went out,
+    // oldest first: the radio answers them in order (at most kAskTimesKept).
+    std::deque<unsigned> askedAtMs;
     UINT band = 0; // the line's band when the answer came (StatusBlock::LineBand)
     std::optional<AnswerFields> lastKnown;
 };
@@ -61,6 +67,9 @@ struct StatusBlock {
     UINT dcBand = 0;
     UINT saBand = 0;
     bool satellite = false;
+    // How long the radio took to answer the last query answered (from the
+    // query's write to its answer's arrival); 0 before any.
+    unsigned answerDelayMs = 0;
     UINT LineBand() const { return satellite ? saBand : dcBand; }
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/Arrival.h"
 #include "platform/MessageQueue.h"
+#include "platform/Time.h"
 
 #include <algorithm>
 #include <cctype>
@@ -189,6 +190,10 @@ void StoreAnswer(LinkState& link, std::string_view answer)
     for (const Field& field : layout->fields)
         StoreField(*entry, field, fields);
     entry->received = true;
+    if (!entry->askedAtMs.empty()) {
+        link.status.answerDelayMs = platform::GetTickCount() - entry->askedAtMs.front();
+        entry->askedAtMs.pop_front();
+    }
     entry->awaited = false;
     FollowLineBand(link.status, *command, *entry);
     entry->band = link.status.LineBand();

@@ -203,8 +203,19 @@ void MarkAwaited(const Command& command, Args args, bool awaited)
 {
     LinkState& link = State();
     std::lock_guard lock(link.storeMutex);
-    if (AnswerEntry* entry = QueriedEntry(link, command, args))
+    if (AnswerEntry* entry = QueriedEntry(link, command, args)) {
         entry->awaited = awaited;
+        // A query that did not go out is taken back.
+        auto& asked = entry->askedAtMs;
+        if (!awaited) {
+            if (!asked.empty())
+                asked.pop_back();
+        } else {
+            if (asked.size() == kAskTimesKept)
+                asked.pop_front();
+            asked.push_back(platform::GetTickCount());
+        }
+    }
 }
 
 // The scan state the radio last reported, 0 = not scanning.

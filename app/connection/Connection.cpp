@@ -65,6 +65,8 @@ int CRadioPanelDlg::OpenLink(int clear)
     const QByteArray device = QString::asprintf("\\\\.\\COM%d", port).toLatin1();
     const UINT stopBits = m_link.baud == 4800 ? 2 : 1;
     m_link.watchdog = 0;
+    // The link's store starts empty: the lock is learnt from this radio.
+    m_link.lockUnknown = false;
     if (!m_pCadrel->Conn("QM-3800", device.constData(), m_link.baud, "n", 8, stopBits, clear)) {
         SetLinkMenus(false);
         return 0;
@@ -210,43 +212,95 @@ void CRadioPanelDlg::SetBusy(int on)
 {
     if (on == 1 && !m_link.busy) {
         m_link.busy = TRUE;
-        UINT lock[2] = {0, 0};
-        // A lock answer stored while the link is closed is the previous
-        // connection's: this radio has said nothing yet. The lock as last
-        // reported counts: a lock query may be on the line.
-        if (m_link.linkOpen && LastKnownAnswers().RcvDataLK(&lock[0], &lock[1])) {
-            m_link.savedLock[0] = lock[0];
-            m_link.savedLock[1] = lock[1];
-            if (!IsBusyLock(m_nModelId, lock[0], lock[1]) && lock[0] <= kLockAll) {
+        const RadioTie tie = TieToRadio();
+        m_link.savedLock[0] = kNothingSaved;
+        if (const std::optional<FieldPair> held = RadioLock(tie)) {
+            const FieldPair saved = OperatorsLock(*held);
+            m_link.savedLock[0] = saved[0];
+            m_link.savedLock[1] = saved[1];
+            if (!IsBusyLock(m_nModelId, (*held)[0], (*held)[1]) && (*held)[0] <= kLockAll) {
                 m_pCadrel->ConnLK("W", kBusyLock, kBusyLockSecond);
-                platform::PollUntil(
-                    [this] {
-                        UINT first = 0, second = 0;
-                        return m_pCadrel->RcvDataLK(&first, &second) && IsBusyLock(m_nModelId, first, second);
-                    },
-                    Poll::kStoredPaced);
+                PacedWait(tie)([this] {
+                    UINT first = 0, second = 0;
+                    return m_pCadrel->RcvDataLK(&first, &second) && IsBusyLock(m_nModelId, first, second);
+                });
             }
-        } else {
-            m_link.savedLock[0] = kNothingSaved;
         }
         platform::BeginWaitCursor();
         SetInputRefused(true);
     } else if (on == 0 && m_link.busy) {
-        // A radio that has gone keeps the busy lock until it is back.
-        if (!m_link.linkOpen || !RadioOnAsLastReported())
+        // A radio that has gone keeps the busy lock until it is back; a
+        // program that is ending gives it back unasked before the close
+        // (GiveBackOwedChangesNow).
+        if (!m_link.linkOpen || !RadioOnAsLastReported() || m_frame.ending)
             KeepLockForGiveBack();
         if (m_link.savedLock[0] != kNothingSaved) {
-            m_pCadrel->ConnLK("W", m_link.savedLock[0], m_link.savedLock[1]);
-            platform::PollUntil(
-                [this] {
-                    UINT first = 0, second = 0;
-                    return m_pCadrel->RcvDataLK(&first, &second) && first == m_link.savedLock[0];
-                },
-                Poll::kStoredPaced);
+            const FieldPair saved = {m_link.savedLock[0], m_link.savedLock[1]};
+            m_link.savedLock[0] = kNothingSaved;
+            // The lock the bracket replaced is owed until the radio reports it
+            // back; a lock it left as it was is only sent back.
+            if (LockReplacedByTheBracket(saved))
+                GiveBack(*m_pCadrel, kLockSetting, m_link.lockToGiveBack, {BusyLock()}, saved,
+                    PacedWait(TieToRadio()));
+            else
+                kLockSetting.write(*m_pCadrel, saved);
         }
         EndBusyLook();
         m_link.busy = FALSE;
     }
+}
+
+std::optional<FieldPair> CRadioPanelDlg::RadioLock(const RadioTie& tie)
+{
+    // A lock answer stored while the link is closed is the previous
+    // connection's: this radio has said nothing yet.
+    if (!m_link.linkOpen)
+        return std::nullopt;
+    FieldPair lock = {};
+    if (m_link.lockUnknown) {
+        if (kLockSetting.ask(*m_pCadrel) != 1
+            || !PacedWait(tie)([&] { return kLockSetting.read(*m_pCadrel, lock); }))
+            return std::nullopt;
+        m_link.lockUnknown = false;
+        return lock;
+    }
+    // The lock as last reported counts: a lock query may be on the line.
+    if (!kLockSetting.read(LastKnownAnswers(), lock))
+        return std::nullopt;
+    return lock;
+}
+
+FieldPair CRadioPanelDlg::OperatorsLock(const FieldPair& held)
+{
+    // A radio that still holds the busy lock a cut bracket left holds it for
+    // the panel: the operator's lock is the one owed. Any other lock is the
+    // operator's, set meanwhile.
+    FieldPair lock = held;
+    if (m_link.lockToGiveBack) {
+        const auto& left = m_link.lockToGiveBack->left;
+        if (std::find(left.begin(), left.end(), held) != left.end())
+            lock = m_link.lockToGiveBack->giveBack;
+        m_link.lockToGiveBack.reset();
+    }
+    return lock;
+}
+
+FieldPair CRadioPanelDlg::BusyLock() const
+{
+    // The basic identity's answer carries the first field only.
+    return {kBusyLock, m_nModelId == kIdentityBasic ? 0 : kBusyLockSecond};
+}
+
+bool CRadioPanelDlg::LockReplacedByTheBracket(const FieldPair& saved) const
+{
+    return saved[0] <= kLockAll && !IsBusyLock(m_nModelId, saved[0], saved[1]);
+}
+
+RadioWait CRadioPanelDlg::PacedWait(const RadioTie& tie, bool pumped)
+{
+    return [this, tie, pumped](const std::function<bool()>& arrived) {
+        return PollTied(tie, arrived, Poll::RadioPaced(m_pCadrel->AnswerDelayMs(), pumped));
+    };
 }
 
 void CRadioPanelDlg::EndBusyLook()
@@ -317,12 +371,10 @@ bool CRadioPanelDlg::LeaveIfCut(const RadioTie& tie)
 
 void CRadioPanelDlg::KeepLockForGiveBack()
 {
-    const UINT* saved = m_link.savedLock;
+    const FieldPair saved = {m_link.savedLock[0], m_link.savedLock[1]};
     // Only a lock the bracket replaced by the busy lock is owed.
-    if (saved[0] != kNothingSaved && saved[0] <= kLockAll && !IsBusyLock(m_nModelId, saved[0], saved[1])) {
-        m_link.lockToGiveBack[0] = saved[0];
-        m_link.lockToGiveBack[1] = saved[1];
-    }
+    if (saved[0] != kNothingSaved && LockReplacedByTheBracket(saved))
+        m_link.lockToGiveBack = OwedSetting<FieldPair>{{BusyLock()}, saved};
     m_link.savedLock[0] = kNothingSaved;
 }
 
@@ -330,81 +382,19 @@ void CRadioPanelDlg::GiveBackOwedChangesNow()
 {
     if (!m_link.linkOpen || !RadioOnAsLastReported())
         return;
-    if (m_link.lockToGiveBack[0] != kNothingSaved) {
-        m_pCadrel->ConnLK("W", m_link.lockToGiveBack[0], m_link.lockToGiveBack[1]);
-        m_link.lockToGiveBack[0] = kNothingSaved;
-    }
-    if (m_link.vfosToGiveBack) {
-        m_pCadrel->ConnFR("W", m_link.vfosToGiveBack->giveBack[0]);
-        m_pCadrel->ConnFT("W", m_link.vfosToGiveBack->giveBack[1]);
-        m_link.vfosToGiveBack.reset();
-    }
-    if (m_link.satelliteToGiveBack) {
-        WriteSatellite(*m_pCadrel, m_link.satelliteToGiveBack->giveBack);
-        m_link.satelliteToGiveBack.reset();
-    }
+    CCadrel& link = *m_pCadrel;
+    WriteOwedNow(link, kLockSetting, m_link.lockToGiveBack);
+    WriteOwedNow(link, kVfoSetting, m_link.vfosToGiveBack);
+    WriteOwedNow(link, kBandSetting, m_link.bandsToGiveBack);
+    WriteOwedNow(link, kSatelliteSetting, m_link.satelliteToGiveBack);
 }
 
 void CRadioPanelDlg::GiveBackCutChanges(const RadioTie& tie)
 {
-    GiveBackCutLock(tie);
-    GiveBackCutVfos(tie);
-    GiveBackCutSatellite(tie);
-}
-
-void CRadioPanelDlg::GiveBackCutSatellite(const RadioTie& tie)
-{
-    if (!m_link.satelliteToGiveBack)
-        return;
-    SatelliteAnswer held;
-    AskSatellite(*m_pCadrel);
-    if (!PollTied(
-            tie, [&] { return ReadSatellite(*m_pCadrel, held); }, Poll::kStoredPaced))
-        return;
-    const auto owed = *m_link.satelliteToGiveBack;
-    m_link.satelliteToGiveBack.reset();
-    if (SameSatelliteSetting(held, owed.left))
-        WriteSatellite(*m_pCadrel, owed.giveBack);
-}
-
-void CRadioPanelDlg::GiveBackCutVfos(const RadioTie& tie)
-{
-    if (!m_link.vfosToGiveBack)
-        return;
     CCadrel& link = *m_pCadrel;
-    std::array<UINT, 2> held = {};
-    link.ConnFR("R", 0);
-    link.ConnFT("R", 0);
-    if (!PollTied(
-            tie, [&] { return link.RcvDataFR(&held[0]) == 1 && link.RcvDataFT(&held[1]) == 1; },
-            Poll::kStoredPaced))
-        return;
-    const auto owed = *m_link.vfosToGiveBack;
-    m_link.vfosToGiveBack.reset();
-    if (held != owed.left)
-        return;
-    link.ConnFR("W", owed.giveBack[0]);
-    link.ConnFT("W", owed.giveBack[1]);
-}
-
-void CRadioPanelDlg::GiveBackCutLock(const RadioTie& tie)
-{
-    if (m_link.lockToGiveBack[0] == kNothingSaved)
-        return;
-    UINT first = 0, second = 0;
-    m_pCadrel->ConnLK("R", 0, 0);
-    if (!PollTied(
-            tie, [&] { return m_pCadrel->RcvDataLK(&first, &second) == 1; }, Poll::kStoredPaced))
-        return;
-    const UINT owed[2] = {m_link.lockToGiveBack[0], m_link.lockToGiveBack[1]};
-    m_link.lockToGiveBack[0] = kNothingSaved;
-    // A lock the operator has set meanwhile stays.
-    if (!IsBusyLock(m_nModelId, first, second))
-        return;
-    // Asked again, as automatic reporting may be off: the busy bracket that
-    // follows saves the lock as last reported.
-    m_pCadrel->ConnLK("W", owed[0], owed[1]);
-    m_pCadrel->ConnLK("R", 0, 0);
-    PollTied(
-        tie, [&] { return m_pCadrel->RcvDataLK(&first, &second) == 1; }, Poll::kStoredPaced);
+    const RadioWait wait = PacedWait(tie);
+    GiveBackOwed(link, kLockSetting, m_link.lockToGiveBack, wait);
+    GiveBackOwed(link, kVfoSetting, m_link.vfosToGiveBack, wait);
+    GiveBackOwed(link, kBandSetting, m_link.bandsToGiveBack, wait);
+    GiveBackOwed(link, kSatelliteSetting, m_link.satelliteToGiveBack, wait);
 }

@@ -244,6 +244,15 @@ int CRadioPanelDlg::ReadFullState()
     UINT repeater = 0, remote = 0, nimba = 0, pct = 0;
     UINT ptt = 0, control = 0;
     bool dcRead = false;
+    // The bands the read left the radio on with the control moved to the
+    // main band, until the radio has reported its own control band back:
+    // owed when the read is cut meanwhile.
+    std::optional<FieldPair> bandsMoved;
+    const auto leaveIfCut = [&] {
+        if (bandsMoved && IsCut(tie))
+            m_link.bandsToGiveBack = OwedSetting<FieldPair>{{*bandsMoved}, {ptt, control}};
+        return LeaveIfCut(tie);
+    };
     const bool full = m_nModelId == kIdentityFull;
     const auto specialModes = [&] { return repeater || remote || nimba || pct; };
     // The read in steps, each ending with its wait: once the link has closed
@@ -293,6 +302,7 @@ int CRadioPanelDlg::ReadFullState()
                 SetBusy(1);
                 if (dcRead && control != 0) {
                     link.ConnDC("W", ptt, 0);
+                    bandsMoved = FieldPair{ptt, 0};
                     platform::Sleep(200);
                     link.ConnDC("R", 0, 0);
                     poll([&] { return link.RcvDataDC(&a, &b) == 1 && b == 0; });
@@ -312,8 +322,8 @@ int CRadioPanelDlg::ReadFullState()
             if (!dcRead)
                 ptt = control = 0;
             link.ConnDC("W", ptt, control);
-            if (full)
-                poll([&] { return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == control; });
+            if (!full || poll([&] { return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == control; }))
+                bandsMoved.reset();
             DispatchPendingMessages();
         },
         [&] {
@@ -355,11 +365,11 @@ int CRadioPanelDlg::ReadFullState()
     };
     steps.insert(steps.end(), std::begin(closingSteps), std::end(closingSteps));
     for (const std::function<void()>& step : steps) {
-        if (LeaveIfCut(tie))
+        if (leaveIfCut())
             return 0;
         step();
     }
-    if (LeaveIfCut(tie))
+    if (leaveIfCut())
         return 0;
     SetBusy(0);
 
@@ -458,6 +468,14 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     if (LeaveIfCut(tie))
         return;
     const UINT other = control == 0 ? 1 : 0;
+    const FieldPair bands = {ptt, control};
+    const FieldPair moved = {ptt, other};
+    // Cut with the control on the other band: the control band is owed.
+    const auto leaveIfCut = [&] {
+        if (IsCut(tie))
+            m_link.bandsToGiveBack = OwedSetting<FieldPair>{{moved}, bands};
+        return LeaveIfCut(tie);
+    };
     link.ConnDC("W", ptt, other);
     PollTied(
         tie,
@@ -468,16 +486,16 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
         Poll::kOtherBand);
     // The DC answer's display asks the other band what it shows.
     DispatchPendingMessages();
-    if (LeaveIfCut(tie))
+    if (leaveIfCut())
         return;
     link.ConnAN("R", 0);
     UINT antenna = 0;
     PollTied(
         tie, [&] { return link.RcvDataAN(&antenna) == 1; }, Poll::kOtherBand);
     SettleBandAnswers();
-    if (LeaveIfCut(tie))
+    if (leaveIfCut())
         return;
-    link.ConnDC("W", ptt, control);
+    GiveBack(link, kBandSetting, m_link.bandsToGiveBack, {moved}, bands, PacedWait(tie));
     SetBusy(0);
 }
 
@@ -619,8 +637,9 @@ UINT SatelliteVfo(CCadrel& link, bool transmit)
 }
 
 // The stored answer of a band-bound command (FR, FT, MD) that came for the
-// band, asked for when none is stored or on its way; up to ten tries 100 ms
-// apart while the query is still unanswered. 0 when none came for the band.
+// band, asked for when none is stored or on its way; waited for at the
+// radio's pace while the query is still unanswered. 0 when none came for the
+// band.
 UINT StoredForBand(CCadrel& link, const char* letters, int (CCadrel::*getter)(UINT*), UINT band,
     int (CCadrel::*query)(const char*, UINT))
 {
@@ -631,8 +650,8 @@ UINT StoredForBand(CCadrel& link, const char* letters, int (CCadrel::*getter)(UI
         return value;
     if (link.AwaitsAnswer(letters, 0) == 0)
         (link.*query)("R", 0);
-    if (!platform::PollUntil(
-            [&] { return forBand() || link.AwaitsAnswer(letters, 0) == 0; }, Poll::kStoredPaced)
+    if (!platform::PollUntil([&] { return forBand() || link.AwaitsAnswer(letters, 0) == 0; },
+            Poll::RadioPaced(link.AnswerDelayMs()))
         || !forBand())
         return 0;
     return value;

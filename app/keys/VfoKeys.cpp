@@ -1,7 +1,8 @@
 // The VFO selection keys: A = B, A / B, SPLIT, CALL and VFO / M. They work
 // out the receive (FR) and transmit (FT) VFO codes from the current codes
 // and the codes the panel remembers; A = B copies the receiving VFO in a
-// confirmed sequence inside the busy bracket.
+// confirmed sequence inside the busy bracket, and the VFOs it gives back are
+// owed until the radio reports them (connection/OwedSettings.h).
 #include "app/PollSettings.h"
 #include "app/RadioPanelDlg.h"
 #include "link/RadioCodes.h"
@@ -57,19 +58,24 @@ void CRadioPanelDlg::AEqualsB()
     const RadioTie tie = TieToRadio();
     SetBusy(1);
     if (IsVfo(receive) && IsVfo(transmit)) {
+        // Each confirmation waits at the radio's pace and ends when the radio
+        // goes away.
+        const RadioWait wait = PacedWait(tie);
         const auto pollValue = [&](int (CCadrel::*get)(UINT*), UINT wanted) {
-            platform::PollUntil(
-                [&] {
-                    UINT value = 0;
-                    return (link.*get)(&value) == 1 && value == wanted;
-                },
-                Poll::kStored);
+            wait([&] {
+                UINT value = 0;
+                return (link.*get)(&value) == 1 && value == wanted;
+            });
         };
         // The source as last reported: its query may be on the line.
         BYTE copied[12] = {};
         const bool sourceRead = platform::PollUntil(
             [&] { return (LastKnownAnswers().*GetterOf(receive))(copied) == 1; }, Poll::kStored);
         const UINT target = receive == kVfoA ? kVfoB : kVfoA;
+        const FieldPair vfos = {receive, transmit};
+        // What the radio may hold once the target VFO receives: FR moves the
+        // transmit VFO too, and FT follows when the two differ.
+        std::vector<FieldPair> left = {{target, target}, {target, receive}, {target, transmit}};
 
         link.ConnFR("W", target);
         pollValue(&CCadrel::RcvDataFR, target);
@@ -79,6 +85,8 @@ void CRadioPanelDlg::AEqualsB()
         }
         platform::Sleep(100);
         DispatchPendingMessages();
+        if (IsCut(tie))
+            m_link.vfosToGiveBack = OwedSetting<FieldPair>{left, vfos};
         if (LeaveIfCut(tie))
             return;
 
@@ -88,25 +96,24 @@ void CRadioPanelDlg::AEqualsB()
             (link.*SenderOf(target))("W", copied);
             platform::Sleep(100);
             bool answered = false;
-            platform::PollUntil(
-                [&] {
-                    BYTE stored[12] = {};
-                    answered = (link.*GetterOf(target))(stored) == 1;
-                    return answered && std::memcmp(stored, copied, kFrequencyDigits) == 0;
-                },
-                Poll::kStored);
+            wait([&] {
+                BYTE stored[12] = {};
+                answered = (link.*GetterOf(target))(stored) == 1;
+                return answered && std::memcmp(stored, copied, kFrequencyDigits) == 0;
+            });
             if (answered) {
                 link.ConnMD("W", mode);
                 pollValue(&CCadrel::RcvDataMD, mode);
             }
         }
 
+        // The VFOs given back are owed until the radio reports them.
         link.ConnFR("W", receive);
         pollValue(&CCadrel::RcvDataFR, receive);
-        if (receive != transmit) {
+        left.push_back({receive, receive});
+        if (receive != transmit)
             link.ConnFT("W", transmit);
-            pollValue(&CCadrel::RcvDataFT, transmit);
-        }
+        AwaitGivenBack(link, kVfoSetting, m_link.vfosToGiveBack, left, vfos, wait);
     }
     SetBusy(0);
 }

@@ -428,48 +428,53 @@ bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
 
 // Swaps the VFOs so that the transmit VFO receives, reads its step and mode
 // and swaps back; the swap is undone also when it was not confirmed. Cut off
-// by the radio or the link, it writes nothing more: the swap is given back
-// when the radio is back (GiveBackCutChanges).
+// by the radio or the link, it writes nothing more, and a swap-back the
+// radio has not confirmed stays owed: the VFOs are given back when the
+// radio is back (GiveBackCutChanges).
 bool CRadioPanelDlg::ReadTransmitVfoSettings(
     const RadioTie& tie, UINT receiveVfo, UINT transmitVfo, int& mode, int& step)
 {
     CCadrel& link = *m_pCadrel;
-    // Cut with the VFOs at `left` (receive, transmit): they are owed.
-    const auto cutLeaving = [&](std::array<UINT, 2> left) {
+    const FieldPair vfos = {receiveVfo, transmitVfo};
+    // What the radio may hold once the swap's writes have gone out (FR moves
+    // the transmit VFO too, so a lost FT write leaves both on one VFO), and
+    // once the swap-back's FR write has too.
+    std::vector<FieldPair> left = {{transmitVfo, receiveVfo}, {transmitVfo, transmitVfo}};
+    const auto cutLeaving = [&] {
         if (!IsCut(tie))
             return false;
-        m_link.vfosToGiveBack = {left, {receiveVfo, transmitVfo}};
+        m_link.vfosToGiveBack = OwedSetting<FieldPair>{left, vfos};
         return true;
     };
+    const RadioWait wait = PacedWait(tie, true);
     DispatchPendingMessages();
     if (IsCut(tie))
         return false;
     link.ConnFR("W", transmitVfo);
     link.ConnFT("W", receiveVfo);
     UINT value = 0;
-    const bool swapped = PollTied(
-        tie, [&] { return link.RcvDataFR(&value) == 1 && value == transmitVfo; }, Poll::kPumpedPaced);
+    const bool swapped = wait([&] { return link.RcvDataFR(&value) == 1 && value == transmitVfo; });
     if (swapped) {
         link.ConnST("R", 0);
-        if (PollTied(
-                tie, [&] { return link.RcvDataST(&value) == 1; }, Poll::kPumpedPaced))
+        if (wait([&] { return link.RcvDataST(&value) == 1; }))
             step = static_cast<int>(value);
     }
     // A radio gone while its step was asked is asked nothing more.
     if (swapped && !IsCut(tie)) {
         link.ConnMD("R", 0);
-        if (PollTied(
-                tie, [&] { return link.RcvDataMD(&value) == 1; }, Poll::kPumpedPaced))
+        if (wait([&] { return link.RcvDataMD(&value) == 1; }))
             mode = static_cast<int>(value);
     }
-    if (cutLeaving({transmitVfo, receiveVfo}))
+    if (cutLeaving())
         return false;
     link.ConnFR("W", receiveVfo);
     platform::Sleep(100);
     DispatchPendingMessages();
-    if (cutLeaving({receiveVfo, receiveVfo}))
+    left.push_back({receiveVfo, receiveVfo});
+    if (cutLeaving())
         return false;
     link.ConnFT("W", transmitVfo);
+    AwaitGivenBack(link, kVfoSetting, m_link.vfosToGiveBack, left, vfos, wait);
     return swapped;
 }
 

@@ -177,13 +177,10 @@ void CRadioPanelDlg::LeaveSatellite()
 
 bool CRadioPanelDlg::ConfirmSatelliteControl(const RadioTie& tie, UINT control)
 {
-    return PollTied(
-        tie,
-        [&] {
-            SatelliteAnswer stored;
-            return m_satellite.on && ReadSatellite(*m_pCadrel, stored) && stored.controlBand == control;
-        },
-        Poll::kPumpedPaced);
+    return PacedWait(tie, true)([&] {
+        SatelliteAnswer stored;
+        return m_satellite.on && ReadSatellite(*m_pCadrel, stored) && stored.controlBand == control;
+    });
 }
 
 void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
@@ -209,7 +206,7 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
     // setting is owed until it is back.
     const auto leaveIfCut = [&] {
         if (controlMoved && IsCut(tie))
-            m_link.satelliteToGiveBack = ConnectionState::OwedSatellite{other, sa};
+            m_link.satelliteToGiveBack = OwedSetting<SatelliteAnswer>{{other}, sa};
         return LeaveIfCut(tie);
     };
     if (m_satellite.on) {
@@ -217,21 +214,25 @@ void CRadioPanelDlg::EnterSatellite(const SatelliteAnswer& sa)
         if (ConfirmSatelliteControl(tie, other.controlBand)) {
             UINT value = 0;
             m_pCadrel->ConnOS("R", 0);
-            PollTied(
-                tie, [&] { return m_pCadrel->RcvDataOS(&value) == 1; }, Poll::kPumpedPaced);
+            PacedWait(tie, true)([&] { return m_pCadrel->RcvDataOS(&value) == 1; });
             if (leaveIfCut())
                 return;
             m_pCadrel->ConnMD("R", 0);
-            PollTied(
-                tie, [&] { return m_pCadrel->RcvDataMD(&value) == 1; }, Poll::kPumpedPaced);
+            PacedWait(tie, true)([&] { return m_pCadrel->RcvDataMD(&value) == 1; });
             SettleBandAnswers();
         }
     }
     if (leaveIfCut())
         return;
+    // The setting the radio had is owed until the radio reports it back; the
+    // wait ends too once the user has left satellite mode (not once the
+    // radio's power-off has ended it).
     if (m_satellite.on) {
-        WriteSatellite(*m_pCadrel, sa);
-        ConfirmSatelliteControl(tie, sa.controlBand);
+        const RadioWait wait = PacedWait(tie, true);
+        GiveBack(*m_pCadrel, kSatelliteSetting, m_link.satelliteToGiveBack, {other}, sa,
+            [&](const std::function<bool()>& arrived) {
+                return wait([&] { return (!m_satellite.on && !IsCut(tie)) || arrived(); });
+            });
     }
     if (LeaveIfCut(tie))
         return;

@@ -265,6 +265,9 @@ void CRadioPanelDlg::DispTC(UINT tnc)
 {
     if (tnc == kTncOn && !m_tnc.on) {
         m_tnc.on = TRUE;
+        // The radio's reports go to the terminal from now on: the busy
+        // bracket that ends TNC mode asks the radio for its lock.
+        m_link.lockUnknown = true;
         KillTimer(IDT_KEEPALIVE);
         SetControlText(IDC_SUB_NAME, "TNC Mode");
         QuindleView(kDesktop, 1);

@@ -744,6 +744,31 @@ TEST_F(ConnectionTest, AVisualScanCutOffByPowerIsGivenBackWhenTheRadioIsOnAgain)
         {OperatorMeanwhile().front()});
 }
 
+// The same on a radio that answers late: switched off under the sweep, it
+// hears the channels written until its report of the power-off arrives, and
+// holds the last one it took before it went off. Once on again it gets the
+// centre back all the same.
+TEST_F(ConnectionTest, AVisualScanCutOffByPowerOnALateRadioIsGivenBackWhenTheRadioIsOnAgain)
+{
+    ConnectAndRead();
+    ExpectVisualScanCutOffGivenBack(
+        '2',
+        [&] {
+            sim->SetFaults({.delayMs = 700});
+            const int asked = Count(sim->ReceivedCommands(), "SM0;");
+            ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "SM0;") >= asked + 3; }));
+            sim->SetPower(false);
+            ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+        },
+        [&] {
+            sim->SetFaults({});
+            sim->SetPower(true);
+            ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
+            WaitForReadEnd();
+        },
+        {OperatorMeanwhile().front()});
+}
+
 // A full read cut off under it: by a radio that falls silent (the keep-alive
 // closes the link) or one switched off. The read ends there: once the panel
 // has learnt it, no query of the read reaches the radio, the panel takes

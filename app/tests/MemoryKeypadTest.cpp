@@ -94,34 +94,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
         HandleAnswersSoFar();
     }
-    // Switches the radio off from the simulator's side as soon as it has
-    // received a command starting with `prefix`, while the panel is inside
-    // a key's handler; joined by the destructor.
-    class PowerOffAt {
-    public:
-        PowerOffAt(radiosim::Simulator& radio, std::string prefix)
-            : thread_([this, &radio, prefix] {
-                  while (!stop_) {
-                      for (const std::string& command : radio.ReceivedCommands())
-                          if (command.rfind(prefix, 0) == 0) {
-                              radio.SetPower(false);
-                              return;
-                          }
-                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                  }
-              })
-        {
-        }
-        ~PowerOffAt()
-        {
-            stop_ = true;
-            thread_.join();
-        }
-
-    private:
-        std::atomic<bool> stop_{false};
-        std::thread thread_;
-    };
     // When the radio cut off under M. IN is switched on again: once the panel
     // has left M. IN, or the moment the panel has handled the power-off (M.
     // IN, cut, has nothing left to wait for then).
@@ -141,7 +113,7 @@ protected:
             switchedOn = true;
         };
         {
-            PowerOffAt cut(*sim, prefix);
+            PowerOffWhen cut(*sim, prefix);
             QTimer atOnce;
             QObject::connect(&atOnce, &QTimer::timeout, [&] {
                 if (!switchedOn && !sim->PowerOn() && !panel->IsPowerOn())

@@ -1389,6 +1389,24 @@ TEST_F(PanelKeysTest, OffInTncModeClearsTheTncModeText)
     EXPECT_TRUE(panel->ControlText(IDC_SUB_NAME).isEmpty());
 }
 
+// The radio locked at the radio while in TNC mode, where its reports go to
+// the terminal: closing the terminal leaves the radio with that lock, and the
+// lock it held before TNC mode is never written.
+TEST_F(PanelKeysTest, LeavingTncModeLeavesTheLockSetAtTheRadioMeanwhile)
+{
+    ConnectAndRead();
+    OperateAndSettle("LK00;");
+    CTerminalDlg* terminal = OpenTerminalInTncMode();
+    ASSERT_TRUE(terminal);
+    ASSERT_TRUE(sim->Operate("LK10;"));
+    sim->ClearTranscript();
+    terminal->Item<QAbstractButton>(IDCANCEL)->click();
+    ASSERT_TRUE(RunUntil([&] { return panel->ControlText(IDC_SUB_NAME).isEmpty() && !sim->TncMode(); }));
+    WaitForReadEnd();
+    EXPECT_EQ(sim->Query("LK;"), "LK10;");
+    EXPECT_EQ(Count(sim->ReceivedCommands(), "LK00;"), 0) << Join(sim->ReceivedCommands());
+}
+
 // A setup reset on a closed link touches neither the profile nor the radio.
 TEST_F(PanelKeysTest, SetupResetOnlyFollowsAResetThatReachedTheRadio)
 {

@@ -20,11 +20,14 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Commands = std::vector<std::string>;
@@ -50,6 +53,43 @@ inline Commands Only(const Commands& commands, std::initializer_list<const char*
                 kept.push_back(command);
     return kept;
 }
+
+// Switches the radio off the moment it has received what the condition
+// looks for (given every command received so far), from a thread of its
+// own: the radio goes off between two commands of the panel, whatever the
+// panel is doing.
+class PowerOffWhen {
+public:
+    PowerOffWhen(radiosim::Simulator& radio, std::function<bool(const Commands& received)> received)
+        : thread_([this, &radio, received = std::move(received)] {
+              while (!stop_) {
+                  if (received(radio.ReceivedCommands())) {
+                      radio.SetPower(false);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    // Once a command beginning with the prefix has come.
+    PowerOffWhen(radiosim::Simulator& radio, const std::string& prefix)
+        : PowerOffWhen(radio, [prefix](const Commands& received) {
+              return std::any_of(received.begin(), received.end(),
+                  [&](const std::string& command) { return command.starts_with(prefix); });
+          })
+    {
+    }
+    ~PowerOffWhen()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 // Opens the panel's state to the tests.
 class TestPanel : public CRadioPanelDlg {

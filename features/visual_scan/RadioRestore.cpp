@@ -86,14 +86,21 @@ void RadioRestore::GiveBackVoiceMenu(int value)
         voiceMenu_ = value;
 }
 
-void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left)
+bool SweepPath::Holds(std::int64_t hertz) const
+{
+    if (hertz == from || hertz == to)
+        return true;
+    return step > 0 && hertz >= low && hertz <= std::min(to, high) && (hertz - low) % step == 0;
+}
+
+void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, const SweepPath& left)
 {
     CCadrel link;
     if (RadioReportsOff(link) || SendFrequency(link, vfo, centre) != 1)
         KeepFrequency(vfo, centre, left);
 }
 
-void RadioRestore::KeepFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left)
+void RadioRestore::KeepFrequency(int vfo, std::int64_t centre, const SweepPath& left)
 {
     frequency_ = Frequency{vfo, centre, left};
 }
@@ -108,8 +115,7 @@ std::optional<bool> RadioRestore::RadioAsLeft(CCadrel& link) const
         const Asked<std::int64_t> hertz = AskFrequency(link, frequency_->vfo);
         if (!hertz.sent)
             return std::nullopt;
-        const auto& left = frequency_->left;
-        if (!hertz.answer || std::find(left.begin(), left.end(), *hertz.answer) == left.end())
+        if (!hertz.answer || !frequency_->left.Holds(*hertz.answer))
             return false;
     }
     if (!voiceMenu_)

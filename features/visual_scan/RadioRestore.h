@@ -10,10 +10,9 @@
 // the full read that follows), or the window is shown again. Meanwhile the
 // operator may have used the radio: what is kept is written only when the
 // radio is still as the window left it (the scanned VFO on the frequency
-// the sweep last put it on, menu 15 at 0), and dropped otherwise. Only
+// the sweep may have left it on, menu 15 at 0), and dropped otherwise. Only
 // values read from the radio are handed here. Used on the user-interface
 // thread only; it outlives the window.
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -50,17 +49,32 @@ std::optional<int> StoredVoiceMenu(CCadrel& link);
 // message. The stored EX answer is then item 15's.
 Asked<int> AskVoiceMenu(CCadrel& link);
 
+// The frequencies a sweep (or the slider between sweeps) may have left the
+// scanned VFO on: the one it was on before the sweep (`from`), and the
+// sweep's channels from its low end up to the last one written (`to`), as
+// a sweep tunes them upward from `low` in steps of `step`. A radio slow to
+// answer, or switched off before it has said so, may have taken any of them
+// last.
+struct SweepPath {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    std::int64_t step = 0;
+    // Whether the radio's frequency is one of them.
+    bool Holds(std::int64_t hertz) const;
+};
+
 class RadioRestore {
 public:
     // Writes the value, or keeps it when the radio cannot take it now.
     void GiveBackVoiceMenu(int value);
     // Writes the centre to the scanned VFO, or keeps it with the frequencies
-    // the sweep may have left the VFO on: the last one the radio took and the
-    // last one written (0: none).
-    void GiveBackFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left);
+    // the sweep may have left the VFO on.
+    void GiveBackFrequency(int vfo, std::int64_t centre, const SweepPath& left);
     // Keeps the centre as above without writing it: the radio no longer
     // answers.
-    void KeepFrequency(int vfo, std::int64_t centre, const std::array<std::int64_t, 2>& left);
+    void KeepFrequency(int vfo, std::int64_t centre, const SweepPath& left);
     // Asks the radio for what the kept values depend on, then writes them
     // when it is still as the window left it, or drops them when it is not
     // or does not answer. Kept as they are while the link refuses the
@@ -73,7 +87,7 @@ private:
     struct Frequency {
         int vfo;
         std::int64_t centre;
-        std::array<std::int64_t, 2> left;
+        SweepPath left;
     };
     std::optional<Frequency> frequency_;
     std::optional<int> voiceMenu_;

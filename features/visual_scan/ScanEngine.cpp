@@ -202,11 +202,11 @@ void ScanEngine::Measure(std::unique_lock<std::mutex>& lock, int channel)
     changed_.wait_for(lock, std::chrono::milliseconds(record_.interval),
         [this] { return quit_ || state_ != SweepState::Scanning; });
     lock.unlock();
+    // The meter answer stored may be that of a read sent for an earlier
+    // channel (a radio slow to answer): it does not say the radio took this
+    // one. The radio may be on any channel written since the sweep began
+    // (SweepPath).
     level = StoredLevel(link_, vfo);
-    // The radio took the frequency when it answered the meter read sent
-    // after it, or, answering nothing, has not reported itself off.
-    if (sent && (level != kNoLevel || !RadioReportsOff(link_)))
-        record_.tuned = hertz;
     Post(WM_VSCAN_CHANNEL, static_cast<WPARAM>(channel), 1);
     lock.lock();
 }

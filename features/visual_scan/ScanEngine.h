@@ -52,9 +52,9 @@ struct ScanRecord {
     std::atomic<std::int64_t> high{0};
     std::atomic<std::int64_t> current{0}; // the channel being measured
     std::atomic<int> slider{0}; // the slider's channel, kept by the window
-    // The frequency the scanned VFO is on as far as the window knows: read
-    // from the radio when the graph is centred, then the last one the sweep
-    // or the slider put it on that the radio took (0: none yet).
+    // The frequency the scanned VFO was on before the sweep began: read from
+    // the radio when the graph is centred, then the last one the slider put
+    // it on that the radio took (0: none yet).
     std::atomic<std::int64_t> tuned{0};
     // The last frequency the sweep wrote, taken or not: a link closed before
     // the radio's meter answer leaves the radio there all the same.

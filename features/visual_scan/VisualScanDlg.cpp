@@ -1075,10 +1075,11 @@ void CVisualScanDlg::EndSweep(bool radioAnswers)
     // The worker finishes the channel in progress first, so the centre is
     // the last frequency on the line.
     m_pEngine->Stop(std::chrono::milliseconds(2 * record.interval + kStopMarginMs));
+    const SweepPath left = {record.tuned, record.written, record.low, record.high, record.step};
     if (radioAnswers)
-        Restore().GiveBackFrequency(record.vfo, record.centre, {record.tuned, record.written});
+        Restore().GiveBackFrequency(record.vfo, record.centre, left);
     else
-        Restore().KeepFrequency(record.vfo, record.centre, {record.tuned, record.written});
+        Restore().KeepFrequency(record.vfo, record.centre, left);
     MoveSlider(MiddleChannel());
 }
 

@@ -591,3 +591,26 @@ TEST(SenderTest, AQueryIsAwaitedUntilItsAnswerIsStored)
     Probe::Feed("FR1;");
     EXPECT_EQ(l.AwaitsAnswer("FR", 0), 0) << "the answer came";
 }
+
+// The radio's pace: an answer measures from the oldest of its command's
+// queries still open (the radio answers them in order), and a report that
+// answers no query measures nothing.
+TEST(SenderTest, TheAnswerDelayRunsFromTheOldestQueryStillOpen)
+{
+    SenderFixture f;
+    ASSERT_TRUE(f.opened);
+    CCadrel& l = f.link;
+    Probe::Reset(3);
+    EXPECT_EQ(l.AnswerDelayMs(), 0u);
+    constexpr unsigned kPauseMs = 200;
+    f.Run(CALL(ConnPS("R", 0)));
+    platform::Sleep(kPauseMs);
+    f.Run(CALL(ConnPS("R", 0)));
+    Probe::Feed("PS1;");
+    EXPECT_GE(l.AnswerDelayMs(), kPauseMs);
+    Probe::Feed("PS1;");
+    const unsigned second = l.AnswerDelayMs();
+    platform::Sleep(kPauseMs);
+    Probe::Feed("PS1;"); // a report: no query open
+    EXPECT_EQ(l.AnswerDelayMs(), second);
+}
