@@ -194,6 +194,25 @@ TEST_F(MemoryWriteTest, SubBandEditorWritesTheModeAndStepShown)
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{expected});
 }
 
+// The sub band's mode lists are rebuilt for the modes its memory holds: the
+// channel's own mode stays shown, here AM (not the first mode offered), and
+// the channel is written back as it was.
+TEST_F(MemoryWriteTest, SubBandEditorKeepsTheChannelsModeShown)
+{
+    Start();
+    ConnectAndWaitForRead();
+    // Channel 003: 145.5 MHz AM, step 15.00.
+    const std::string stored = std::string("MW0003") + "00145500000" + "5" + "0" + "0" + "08" + "08" + "000"
+        + "0" + "0" + "000000000" + "04" + "0" + "AMCH;";
+    ASSERT_TRUE(sim->Operate(stored));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(1, "MC003;"));
+    EXPECT_EQ(Control<QComboBox>(IDC_MCH_RX_MODE)->currentText().trimmed(), "AM");
+    EXPECT_EQ(Control<QComboBox>(IDC_MCH_RX_STEP)->currentText().trimmed(), "15.00");
+    sim->ClearTranscript();
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{stored});
+}
+
 // DISP or Memory > M. Name while the editor is open brings it to the front as
 // the operator left it.
 TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
