@@ -551,6 +551,7 @@ protected:
     void FeedOpenedRadioMenu(UINT packetClusterTune);
     void FeedOpenedRxFilter();
     void FeedOpenedMemoryEditor(const MemoryChannelRecord& record);
+    void FeedMemoryEditorTransmit(const MemoryChannelRecord& record);
     void OnLinkRawData();
     void ResetReceiverMeter(UINT receiver);
     void EnterSatellite(const SatelliteAnswer& sa);
@@ -778,6 +779,9 @@ protected:
         UINT channelAtScroll[2] = {};
         // The channel number each record was read for, -1 when none.
         int recordChannel[2] = {-1, -1};
+        // Memory scroll has asked for the transmit half of the record's own
+        // channel and it has not arrived yet (a slow radio's answer).
+        BOOL transmitHalfAsked[2] = {FALSE, FALSE};
         // The channel on show when its clear was asked for.
         ShownChannel toClear;
         // The VFO each band's last FR report named during memory scroll,
@@ -859,6 +863,7 @@ private:
 
     // Memory channels (memory/MemoryChannels.cpp).
     void TakeRecordPart(int band, const MemoryAnswer& mr);
+    void TakeScrollTransmitHalf(const MemoryAnswer& mr);
     // The channel cells and "M.CH"; the lockout text too unless lockout is -1.
     void ShowChannelCells(int band, UINT bank, UINT channel, int lockout);
     void ShowGroupModeText(int band, UINT mode, UINT group);
@@ -884,6 +889,9 @@ private:
     // Reads the transmit part of the band's channel into its record: true
     // when the channel has a transmit frequency of its own.
     bool ReadTransmitHalf(UINT band);
+    // Waits for the transmit half memory scroll asked for, unless it has
+    // come, asking for it again; true once the band's record holds it.
+    bool AwaitScrollTransmitHalf(UINT band);
     bool ReadTransmitVfoSettings(
         const RadioTie& tie, UINT receiveVfo, UINT transmitVfo, int& mode, int& step);
     int ChannelNumber(UINT band) const;

@@ -313,6 +313,18 @@ void KavrelSetMemVal(std::int64_t rxFreqHz, int rxMode, int rxStep, std::int64_t
                 dcsCode, toneType, group, memory_name::FromText(name, CMemoryDlg::kNameChars), lockout});
 }
 
+void KavrelAwaitMemTransmit()
+{
+    if (CMemoryDlg* window = g_memory.Get())
+        window->AwaitTransmit();
+}
+
+void KavrelSetMemTransmit(std::int64_t txFreqHz, int txMode, int txStep)
+{
+    if (CMemoryDlg* window = g_memory.Get())
+        window->SetTransmit(txFreqHz, txMode, txStep);
+}
+
 void KavrelOfferMemModes(std::span<const RadioMode> modes)
 {
     if (CMemoryDlg* window = g_memory.Get())

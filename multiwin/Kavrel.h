@@ -78,6 +78,13 @@ void KavrelMsgPS(int powerState); // setup
 void KavrelSetMemVal(std::int64_t rxFreqHz, int rxMode, int rxStep, std::int64_t txFreqHz, int txMode,
     int txStep, int offset, int shift, int reverse, int toneNo, int ctcssNo, int dcsCode, int toneType,
     int group, const char* name, int lockout);
+// The channel loaded last has its transmit half still to come from the
+// radio: the editor's transmit row stays blank and its OK does nothing until
+// KavrelSetMemTransmit brings the half.
+void KavrelAwaitMemTransmit();
+// The transmit half of the channel loaded last, as the radio gave it
+// (frequency 0: none): the transmit row shows it and OK takes the channel.
+void KavrelSetMemTransmit(std::int64_t txFreqHz, int txMode, int txStep);
 // Leaves only these modes to choose in the editor's two mode lists (a mode
 // loaded before stays shown).
 void KavrelOfferMemModes(std::span<const RadioMode> modes);

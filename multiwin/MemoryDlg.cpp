@@ -368,16 +368,21 @@ void CMemoryDlg::EnableTransmit(bool enable)
         GetDlgItem(*digit)->setEnabled(enable);
 }
 
+void CMemoryDlg::HoldOk(bool held)
+{
+    m_transmitAwaited = held;
+    GetDlgItem(IDOK)->setEnabled(!held);
+}
+
 void CMemoryDlg::SetChannel(const MemoryChannelFields& channel)
 {
     m_loaded = channel;
     m_loaded.name = channel.name.left(kNameChars);
+    HoldOk(false);
     m_pRxBox->SetFrequency(channel.rxFreqHz);
     SetModeCode(List(IDC_MCH_RX_MODE), List(IDC_MCH_RX_STEP), channel.rxMode);
-    SetTxFrequency(channel.txFreqHz);
-    SetModeCode(List(IDC_MCH_TX_MODE), List(IDC_MCH_TX_STEP), channel.txMode);
     Select(List(IDC_MCH_RX_STEP), channel.rxStep);
-    Select(List(IDC_MCH_TX_STEP), channel.txStep);
+    ShowTransmit(channel.txFreqHz, channel.txMode, channel.txStep);
     Select(List(IDC_MCH_OFFSET), channel.offset >= 0 ? channel.offset / kOffsetStep : -1);
     Select(List(IDC_MCH_SHIFT), channel.shift);
     Select(List(IDC_MCH_REVERSE), channel.reverse);
@@ -390,7 +395,29 @@ void CMemoryDlg::SetChannel(const MemoryChannelFields& channel)
     m_name = m_loaded.name;
     m_pName->setText(m_name);
     Item<QAbstractButton>(IDC_MCH_LOCKOUT)->setChecked(channel.lockout != 0);
-    EnableTransmit(channel.txFreqHz != 0);
+}
+
+void CMemoryDlg::ShowTransmit(std::int64_t hertz, int modeCode, int step)
+{
+    SetTxFrequency(hertz);
+    SetModeCode(List(IDC_MCH_TX_MODE), List(IDC_MCH_TX_STEP), modeCode);
+    Select(List(IDC_MCH_TX_STEP), step);
+    EnableTransmit(hertz != 0);
+}
+
+void CMemoryDlg::AwaitTransmit()
+{
+    ShowTransmit(0, m_loaded.txMode, m_loaded.txStep);
+    HoldOk(true);
+}
+
+void CMemoryDlg::SetTransmit(std::int64_t txFreqHz, int txMode, int txStep)
+{
+    m_loaded.txFreqHz = txFreqHz;
+    m_loaded.txMode = txMode;
+    m_loaded.txStep = txStep;
+    ShowTransmit(txFreqHz, txMode, txStep);
+    HoldOk(false);
 }
 
 void CMemoryDlg::OfferModes(std::span<const RadioMode> modes)
@@ -452,6 +479,9 @@ void CMemoryDlg::OnChangeName()
 
 void CMemoryDlg::OnOK()
 {
+    // Taken without its transmit half, the channel would be written simplex.
+    if (m_transmitAwaited)
+        return;
     m_name = m_pName->text().left(kNameChars);
     CloseWith(1);
 }

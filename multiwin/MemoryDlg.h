@@ -50,6 +50,11 @@ public:
 
     // Loads the channel into the controls, field by field in the exchange order.
     void SetChannel(const MemoryChannelFields& channel);
+    // The loaded channel's transmit half is still to come from the radio:
+    // its row stays blank and OK does nothing until SetTransmit brings it.
+    void AwaitTransmit();
+    // The loaded channel's transmit half as it arrived (frequency 0: none).
+    void SetTransmit(std::int64_t txFreqHz, int txMode, int txStep);
     // The channel as the controls hold it; a list without a selection gives
     // the value that was loaded for it.
     MemoryChannelFields GetChannel() const;
@@ -71,6 +76,8 @@ private:
     void SetModeCode(QComboBox* modes, QComboBox* steps, int modeCode);
     void SetTxFrequency(std::int64_t hertz);
     void EnableTransmit(bool enable);
+    void ShowTransmit(std::int64_t hertz, int modeCode, int step);
+    void HoldOk(bool held);
     void OnChangeName();
     void CloseWith(WPARAM result);
     QComboBox* List(int id) const;
@@ -82,4 +89,5 @@ private:
     CEditEx* m_pName = nullptr;
     QString m_name; // the name buffer: the last name that passed the check
     MemoryChannelFields m_loaded; // as the main program handed it
+    bool m_transmitAwaited = false; // OK waits for the transmit half
 };

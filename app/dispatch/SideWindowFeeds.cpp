@@ -254,3 +254,10 @@ void CRadioPanelDlg::FeedOpenedMemoryEditor(const MemoryChannelRecord& r)
         r.txStep, r.offset, r.shift, r.reverse, r.toneNo, r.ctcssNo, r.dcsCode, r.toneType, r.group, r.name,
         r.lockout);
 }
+
+// The memory channel editor opened before the record's transmit half came
+// takes the half as it arrives.
+void CRadioPanelDlg::FeedMemoryEditorTransmit(const MemoryChannelRecord& r)
+{
+    KavrelSetMemTransmit(ParseFrequency(r.txFreqText), r.txMode, r.txStep);
+}

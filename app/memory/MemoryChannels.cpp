@@ -66,6 +66,7 @@ void CRadioPanelDlg::ResetMemoryRecord(int band)
     m_MemRecord[band] = MemoryChannelRecord{};
     m_bChannelLoaded[band] = FALSE;
     m_memory.recordChannel[band] = -1;
+    m_memory.transmitHalfAsked[band] = FALSE;
 }
 
 void CRadioPanelDlg::ResetMemoryState()
@@ -84,6 +85,7 @@ void CRadioPanelDlg::DispMR(const MemoryAnswer& mr)
         TakeRecordPart(0, mr);
     if (subChannel)
         TakeRecordPart(1, mr);
+    TakeScrollTransmitHalf(mr);
     if (mainChannel)
         DispMainMR(mr);
     if (subChannel)
@@ -139,19 +141,34 @@ void CRadioPanelDlg::TakeRecordPart(int band, const MemoryAnswer& mr)
             m_bChannelLoaded[band] = TRUE;
         }
     }
-    // In memory scroll on the record's own channel its transmit half comes
-    // with the record, so that writing the channel back keeps it; a simplex
-    // channel reads back its receive frequency there and has none of its own.
-    if (m_bMemScroll && mr.part == 1 && m_memory.recordChannel[band] == mr.Number()) {
-        const bool simplex = mr.hertz == ParseFrequency(record.rxFreqText);
-        FormatFrequency(record.txFreqText, simplex ? 0 : mr.hertz);
-        record.txMode = static_cast<int>(mr.mode);
-        record.txStep = static_cast<int>(mr.step);
-    }
     if (!m_bMemScroll) {
         record.group = static_cast<int>(mr.group);
         std::memset(record.name, 0, sizeof record.name);
         std::memcpy(record.name, mr.name, strnlen(mr.name, sizeof record.name - 1));
+    }
+}
+
+// In memory scroll the transmit half of the record's own channel comes with
+// the record, so that writing the channel keeps it: from the read of that
+// channel, also when it arrives late from a slow radio after the scroll has
+// moved on. A simplex channel reads back its receive frequency there and has
+// none of its own.
+void CRadioPanelDlg::TakeScrollTransmitHalf(const MemoryAnswer& mr)
+{
+    if (!m_bMemScroll || mr.part != 1)
+        return;
+    for (int band : {0, 1}) {
+        if (m_memory.recordChannel[band] != mr.Number())
+            continue;
+        MemoryChannelRecord& record = m_MemRecord[band];
+        const bool simplex = mr.hertz == ParseFrequency(record.rxFreqText);
+        FormatFrequency(record.txFreqText, simplex ? 0 : mr.hertz);
+        record.txMode = static_cast<int>(mr.mode);
+        record.txStep = static_cast<int>(mr.step);
+        // An editor opened before the half came waits for it; the half of a
+        // later read replaces no edit.
+        if (std::exchange(m_memory.transmitHalfAsked[band], FALSE) && m_bMemWindowOpen)
+            FeedMemoryEditorTransmit(record);
     }
 }
 
@@ -417,6 +434,18 @@ bool CRadioPanelDlg::ReadTransmitHalf(UINT band)
         && ParseFrequency(record.txFreqText) != ParseFrequency(record.rxFreqText);
 }
 
+bool CRadioPanelDlg::AwaitScrollTransmitHalf(UINT band)
+{
+    if (!m_memory.transmitHalfAsked[band])
+        return true;
+    // The link keeps the last read of each part only: the answer may be lost
+    // behind the read of a channel chosen since. It is asked again, last.
+    const auto number = static_cast<UINT>(m_memory.recordChannel[band]);
+    m_pCadrel->ConnMR(1, number / kChannelsPerBank, number % kChannelsPerBank);
+    return PollTied(
+        TieToRadio(), [&] { return !m_memory.transmitHalfAsked[band]; }, Poll::kReadBack);
+}
+
 bool CRadioPanelDlg::LearnMemoryChannel(UINT band)
 {
     if (!MemoryChannelKnown(band)) {
@@ -583,7 +612,12 @@ void CRadioPanelDlg::OnMemoryIn()
     }
     // A channel number half typed names no channel yet: its digits stay to
     // be finished or cleared.
-    if (m_bMemWindowOpen || m_keypad.digits != 0)
+    const auto mayWrite = [&] { return m_bMemScroll && !m_bMemWindowOpen && m_keypad.digits == 0; };
+    if (!mayWrite())
+        return;
+    // Without the transmit half still on its way from a slow radio the
+    // channel would be written simplex; keys pressed meanwhile count.
+    if (!AwaitScrollTransmitHalf(band) || !mayWrite())
         return;
     // A record without a receive frequency was never read or built: writing
     // it would overwrite the channel with zeros.
@@ -642,7 +676,9 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
         std::copy(std::begin(m_nChannel), std::end(m_nChannel), m_memory.channelAtScroll);
         if (!m_satellite.on && MemoryChannelKnown(control)) {
             m_pCadrel->ConnMR(0, m_nBank[control], m_nChannel[control]);
-            m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]);
+            const bool asked = m_pCadrel->ConnMR(1, m_nBank[control], m_nChannel[control]) == 1;
+            m_memory.transmitHalfAsked[control]
+                = asked && m_memory.recordChannel[control] == ChannelNumber(control);
         }
         BlankChannelFields(1, true);
         if (!m_satellite.on)
@@ -847,6 +883,9 @@ void CRadioPanelDlg::OpenMemoryEditor()
     FeedOpenedMemoryEditor(m_MemRecord[band]);
     if (band == 1)
         KavrelOfferMemModes(kSubBandMemoryModes);
+    // The channel is taken back whole or not at all.
+    if (m_memory.transmitHalfAsked[band])
+        KavrelAwaitMemTransmit();
     m_bMemWindowOpen = TRUE;
 }
 
@@ -857,6 +896,7 @@ void CRadioPanelDlg::TakeMemoryEditor()
     // The record is the operator's edit from now on: no read of the channel
     // replaces its transmit half.
     m_memory.recordChannel[band] = -1;
+    m_memory.transmitHalfAsked[band] = FALSE;
     std::int64_t receive = 0, transmit = 0;
     int rxMode = 0, txMode = 0, rxStep = 0, txStep = 0;
     KavrelGetMemVal(&receive, &rxMode, &rxStep, &transmit, &txMode, &txStep, &r.offset, &r.shift, &r.reverse,

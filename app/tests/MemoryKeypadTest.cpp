@@ -1314,6 +1314,39 @@ INSTANTIATE_TEST_SUITE_P(Keys, ScrollEndWithSubTest,
     ::testing::Values(ScrollEndCase{"Clear", IDC_CLR}, ScrollEndCase{"MemoryIn", 1235}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The radio moves the sub band, in control, from its channel to its VFO
+// during memory scroll: once CLR ends the scroll the sub band shows its VFO,
+// not the channel it has left.
+TEST_F(BothDisplaysTest, SubBandVfoReportedDuringMemoryScrollHoldsWhenItEnds)
+{
+    ConnectOnChannel5();
+    SubBandInControlOnChannel15();
+    StartMemoryScroll();
+    sim->SetFrequency('C', 145'600'000);
+    OperateAndSettle("FR0;");
+    Click(IDC_CLR);
+    ASSERT_FALSE(panel->m_bMemScroll);
+    HandleAnswersSoFar();
+    EXPECT_EQ(ChannelCells(1), " ");
+    EXPECT_TRUE(RunUntil([&] { return SubDigits() == "145600000"; })) << SubDigits();
+}
+
+// Memory scroll ended with the sub receiver off: the sub band is not read and
+// the sub display stays blank, its mode text too.
+TEST_F(BothDisplaysTest, ScrollEndWithTheSubReceiverOffLeavesTheSubDisplayBlank)
+{
+    ConnectOnChannel5();
+    ASSERT_FALSE(panel->m_bSubReceiver);
+    StartMemoryScroll();
+    sim->ClearTranscript();
+    Click(IDC_CLR);
+    ASSERT_FALSE(panel->m_bMemScroll);
+    HandleAnswersSoFar();
+    EXPECT_EQ(SubDigits(), "0");
+    EXPECT_EQ(Text(IDC_SUB_MODE), "");
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"FC", "OI"}), Commands());
+}
+
 // With RIT on the sub display shows the offset while the main band is in
 // control; CTRL hands the sub band to the operator and its display shows
 // the sub receiver's frequency.

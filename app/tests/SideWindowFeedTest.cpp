@@ -244,8 +244,9 @@ TEST_F(SideWindowFeedTest, APickTheLinkRefusesLeavesTheRadiosValueShown)
 }
 
 // MULTI's power list is the transmitting band's: when the radio moves the
-// transmission to the other band, and when the transmitting band's frequency
-// changes while the other band is the control band.
+// transmission to the other band (its DC answer alone, and with the mode
+// changed), and when the transmitting band's frequency changes while the
+// other band is the control band.
 TEST_F(SideWindowFeedTest, PowerListFollowsTheTransmittingBand)
 {
     Start();
@@ -271,6 +272,15 @@ TEST_F(SideWindowFeedTest, PowerListFollowsTheTransmittingBand)
         const char* shown;
     };
     const Step steps[] = {
+        {"the sub band transmits, the main band still the control band: the DC answer alone",
+            [&] {
+                // The panel's frequency reads after it go unanswered.
+                radiosim::Faults noFrequencies;
+                noFrequencies.withheld = {"FA", "FB", "FC"};
+                sim->SetFaults(noFrequencies);
+                ASSERT_TRUE(sim->Operate("DC10;"));
+            },
+            "5..50", ""},
         {"the sub band transmits (M / S)",
             [&] {
                 ASSERT_TRUE(sim->Operate("DC11;"));
@@ -291,6 +301,7 @@ TEST_F(SideWindowFeedTest, PowerListFollowsTheTransmittingBand)
         SCOPED_TRACE(step.name);
         step.operate();
         HandleAnswersSoFar();
+        sim->SetFaults({});
         EXPECT_EQ(range(), step.range);
         if (*step.shown) {
             EXPECT_EQ(Shown(power()), step.shown);

@@ -533,10 +533,14 @@ TEST(AnswerBandTest, TheStoredAnswerKeepsTheBandItCameFor)
 }
 
 // An answer naming a band no radio has leaves the stored band answer as the
-// radio last gave it.
+// radio last gave it: far from the bands and just past them ("/" is the
+// character before "0"), in each field that names a band or the satellite
+// state.
 TEST(AnswerBandTest, AnAnswerNamingNoBandLeavesTheStoredOne)
 {
-    for (const char* stray : {"DC99;", "DC;", "DC~~;", "DC 1;", "SA1009000;", "SA~001000;"}) {
+    for (const char* stray :
+        {"DC99;", "DC;", "DC~~;", "DC 1;", "SA1009000;", "SA~001000;", "DC/0;", "DC20;", "DC0/;", "DC02;",
+            "SA/000000;", "SA2000000;", "SA10/0000;", "SA1020000;", "SA100/000;", "SA1002000;"}) {
         Probe::Reset(3);
         Probe::Feed(std::string("DC01;SA0000000;") + stray + "MD3;");
         UINT ptt = 9, control = 9;

@@ -48,6 +48,8 @@ const NamedCall kValueCalls[] = {
     {"KavrelSetMemVal",
         [] { KavrelSetMemVal(14195000, 2, 3, 14295000, 2, 3, 0, 0, 0, 1, 2, 3, 0, 4, "NAME", 1); }},
     {"KavrelOfferMemModes", [] { KavrelOfferMemModes(kSubBandMemoryModes); }},
+    {"KavrelAwaitMemTransmit", [] { KavrelAwaitMemTransmit(); }},
+    {"KavrelSetMemTransmit", [] { KavrelSetMemTransmit(14295000, 2, 3); }},
 };
 
 const NamedCall kDestroyCalls[] = {

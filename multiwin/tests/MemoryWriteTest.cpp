@@ -194,6 +194,25 @@ TEST_F(MemoryWriteTest, SubBandEditorWritesTheModeAndStepShown)
     EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{expected});
 }
 
+// The sub band's mode lists are rebuilt for the modes its memory holds: the
+// channel's own mode stays shown, here AM (not the first mode offered), and
+// the channel is written back as it was.
+TEST_F(MemoryWriteTest, SubBandEditorKeepsTheChannelsModeShown)
+{
+    Start();
+    ConnectAndWaitForRead();
+    // Channel 003: 145.5 MHz AM, step 15.00.
+    const std::string stored = std::string("MW0003") + "00145500000" + "5" + "0" + "0" + "08" + "08" + "000"
+        + "0" + "0" + "000000000" + "04" + "0" + "AMCH;";
+    ASSERT_TRUE(sim->Operate(stored));
+    ASSERT_NO_FATAL_FAILURE(EditChannel(1, "MC003;"));
+    EXPECT_EQ(Control<QComboBox>(IDC_MCH_RX_MODE)->currentText().trimmed(), "AM");
+    EXPECT_EQ(Control<QComboBox>(IDC_MCH_RX_STEP)->currentText().trimmed(), "15.00");
+    sim->ClearTranscript();
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+    EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), Commands{stored});
+}
+
 // DISP or Memory > M. Name while the editor is open brings it to the front as
 // the operator left it.
 TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
@@ -213,6 +232,77 @@ TEST_F(MemoryWriteTest, OpeningTheOpenEditorKeepsItsEdits)
     const Commands writes = Only(sim->ReceivedCommands(), {"MW"});
     ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes[0], "MW001000145501000400080800000000000000030RPTX;");
+}
+
+// Channel 005 split, as a slow radio holds it: receive 7.100 MHz and
+// transmit 7.150 MHz, USB, no name.
+const std::string kSlowChannel[]
+    = {"MW000500007100000200000000000000000000000;", "MW100500007150000200000000000000000000000;"};
+
+// On a radio that answers late, M. IN's read of the channel's transmit half
+// arrives after DISP, a second M. IN or a channel typed: the editor shows the
+// half when it arrives and its OK (button or Enter) waits for it, M. IN waits
+// for it, and a channel typed meanwhile does not lose it, so the channel is
+// written whole.
+TEST_F(MemoryWriteTest, TransmitHalfArrivingLateIsKept)
+{
+    enum class Road { Editor, MemoryInAgain, OtherChannel };
+    struct Case {
+        const char* name;
+        Road road;
+        const char* written; // the channel M. IN writes
+    };
+    const Case cases[] = {
+        {"DISP, then OK", Road::Editor, "005"},
+        {"M. IN again at once", Road::MemoryInAgain, "005"},
+        {"channel 010 typed, then M. IN", Road::OtherChannel, "010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ConnectAndWaitForRead();
+        for (const std::string& part : kSlowChannel)
+            ASSERT_TRUE(sim->Operate(part));
+        for (const char* command : {"FR2;", "FT2;", "MC005;"})
+            OperateAndSettle(command);
+        ASSERT_TRUE(RunUntil([&] { return panel->m_MemRecord[0].kind != 0; }));
+        sim->SetFaults({.delayMs = 1500});
+        sim->ClearTranscript();
+        PressMemoryIn();
+        ASSERT_TRUE(panel->m_bMemScroll);
+        switch (c.road) {
+        case Road::Editor:
+            panel->Control<QAbstractButton>(IDC_DISP)->click();
+            ASSERT_NE(Editor(), nullptr);
+            ASSERT_TRUE(Editor()->isVisible());
+            EXPECT_FALSE(Control(IDOK)->isEnabled());
+            EXPECT_EQ(Digits(kMchTxDigits), "           ");
+            Control(IDC_MCH_GROUP)->setFocus();
+            QTest::keyClick(Editor(), Qt::Key_Return);
+            EXPECT_TRUE(Editor()->isVisible());
+            ASSERT_TRUE(RunUntil([&] { return Control(IDOK)->isEnabled(); }));
+            EXPECT_EQ(Digits(kMchTxDigits), "    7150000");
+            EXPECT_TRUE(Control(IDC_MCH_TX_MODE)->isEnabled());
+            sim->SetFaults({});
+            ASSERT_NO_FATAL_FAILURE(ConfirmAndWrite());
+            break;
+        case Road::OtherChannel:
+            for (const Qt::Key digit : {Qt::Key_0, Qt::Key_1, Qt::Key_0})
+                QTest::keyClick(panel.get(), digit);
+            ASSERT_EQ(panel->m_nChannel[0], 10u);
+            [[fallthrough]];
+        case Road::MemoryInAgain:
+            PressMemoryIn();
+            ASSERT_TRUE(RunUntil([&] { return !panel->m_bMemScroll; }));
+            break;
+        }
+        Commands expected(std::begin(kSlowChannel), std::end(kSlowChannel));
+        for (std::string& write : expected)
+            write.replace(3, 3, c.written);
+        EXPECT_EQ(Only(sim->ReceivedCommands(), {"MW"}), expected);
+        EXPECT_EQ(sim->Query(std::string("MR1") + c.written + ";"), "MR" + expected[1].substr(2));
+        TearDown();
+    }
 }
 
 // The radio changing the control band ends memory scroll and closes the
