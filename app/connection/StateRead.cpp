@@ -210,7 +210,7 @@ void CRadioPanelDlg::ResetState()
 int CRadioPanelDlg::RefreshAll()
 {
     int result = 0;
-    m_link.fullRead.Run([&] { result = ReadFullState(); });
+    m_followUps.Run(FollowUp::FullRead, [&] { result = ReadFullState(); });
     return result;
 }
 
@@ -391,7 +391,7 @@ void CRadioPanelDlg::ClearSpecialModes()
 
 void CRadioPanelDlg::ReadRadioMenu()
 {
-    m_link.radioMenuRead.Run([this] { ReadRadioMenuItems(); });
+    m_followUps.Run(FollowUp::RadioMenu, [this] { ReadRadioMenuItems(); });
 }
 
 void CRadioPanelDlg::ReadRadioMenuItems()
@@ -442,7 +442,7 @@ void CRadioPanelDlg::ReadRadioMenuItems()
 
 void CRadioPanelDlg::ReadOtherBandAN()
 {
-    m_link.otherBandRead.Run([this] { ReadOtherBandAntenna(); });
+    m_followUps.Run(FollowUp::OtherBand, [this] { ReadOtherBandAntenna(); });
 }
 
 void CRadioPanelDlg::ReadOtherBandAntenna()
@@ -452,24 +452,30 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     const RadioTie tie = TieToRadio();
     PollTied(
         tie, [&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
+    // The control band moves there and back for this read alone: the DC and
+    // lock answers of the moves start nothing.
+    const CFollowUps::OwnMove ownMove(m_followUps);
     SetBusy(1);
     // What was asked for the band the radio is on comes for that band.
     SettleBandAnswers();
     if (LeaveIfCut(tie))
         return;
     const UINT other = control == 0 ? 1 : 0;
-    link.ConnDC("W", ptt, other);
-    PollTied(
-        tie,
-        [&] {
-            UINT a = 0, b = 0;
-            return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
-        },
-        Poll::kOtherBand);
-    // The DC answer's display asks the other band what it shows.
-    DispatchPendingMessages();
+    const auto moveControlTo = [&](UINT band) {
+        link.ConnDC("W", ptt, band);
+        PollTied(
+            tie,
+            [&] {
+                UINT a = 0, b = 0;
+                return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == band;
+            },
+            Poll::kOtherBand);
+        DispatchPendingMessages();
+    };
+    moveControlTo(other);
     if (LeaveIfCut(tie))
         return;
+    AskBandSettings(other);
     link.ConnAN("R", 0);
     UINT antenna = 0;
     PollTied(
@@ -477,7 +483,7 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     SettleBandAnswers();
     if (LeaveIfCut(tie))
         return;
-    link.ConnDC("W", ptt, control);
+    moveControlTo(control);
     SetBusy(0);
 }
 

@@ -124,6 +124,17 @@ void CRadioPanelDlg::DispFR(UINT code, UINT band)
     SetMemoryLed();
 }
 
+void CRadioPanelDlg::FollowFR(UINT code, UINT band)
+{
+    // Memory scroll, satellite mode and a just cleared channel keep the
+    // band's VFO aside: the answer is theirs to take.
+    if (m_bMemScroll || m_satellite.on || m_memory.cleared || band > 1) {
+        DispFR(code, band);
+        return;
+    }
+    m_followUps.Follow(FollowUp::ReceiveVfo, m_display.rxVfo[band], code, [&] { DispFR(code, band); });
+}
+
 void CRadioPanelDlg::DispFT(UINT code, UINT band)
 {
     const UINT control = band;
@@ -458,16 +469,20 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
                 DispMainFreq(PlusOffset(hertz, !(kind.noOffsetInNimba2 && m_display.nimbaMode == 2)));
         }
     } else {
+        const bool wasOn = Control<CButtonEx>(kind.checkId)->isChecked();
         Control<CButtonEx>(kind.checkId)->setChecked(false);
         const bool other = (this->*kind.otherOn)();
         if (m_satellite.on) {
-            m_pCadrel->ConnFA("R", nullptr);
-            m_pCadrel->ConnFB("R", nullptr);
+            m_followUps.Follow(FollowUp::OffsetEnd, wasOn, false, [this] {
+                m_pCadrel->ConnFA("R", nullptr);
+                m_pCadrel->ConnFB("R", nullptr);
+            });
             SetModeName(1, m_display.bandMode[1]);
         } else if (control == 1) {
             // The offset shifted the main display too: both bands show
             // as the radio holds them.
-            ShowBandsAsHeld();
+            m_followUps.Follow(FollowUp::OffsetEnd, wasOn, false,
+                [this] { m_followUps.Run(FollowUp::BandsAsHeld, [this] { ShowBandsAsHeld(); }); });
         } else if (!m_bMemScroll) {
             if (m_bSplit && ptt == 0) {
                 if (shifted)

@@ -59,7 +59,7 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
         if (!operatorEntry)
             KeepSatelliteName(reinterpret_cast<const char*>(sa.name));
         if (entering)
-            EnterSatellite(sa);
+            m_followUps.Run(FollowUp::Satellite, [&] { EnterSatellite(sa); });
         SetNameField(0, QString::fromLatin1(m_satellite.memName));
         SetSatelliteMenus(true);
         if (m_nRitBarPos == 1)
