@@ -640,6 +640,7 @@ protected:
         UINT rxVfo[2] = {};
         UINT txVfo = 0;
         UINT shift[2] = {};
+        UINT shiftBand = 2; // the band of the last shift answer; 2: none
         BOOL onAir[2] = {};
         BOOL scan[2] = {};
         BOOL tfSet = FALSE;

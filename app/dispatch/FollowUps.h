@@ -24,6 +24,9 @@ enum class FollowUp {
     ControlBand, // the control band's settings, once the control band moves
     TransmitBand, // the transmit power and the windows' transmit band, once the PTT band moves
     ReceiveVfo, // what a band's receive VFO shows, once the band's VFO changes
+    TransmitVfo, // what the transmit VFO shows, once it or split changes
+    ShiftOffset, // the band's offset and reverse state, once its shift changes
+    ScanSpeed, // the scan's speed, once a scan starts
     OffsetEnd, // the displays the RIT or XIT offset covered, once it goes off
     SubReceiver, // the sub receiver's band, meter and gains, once it is on
     Satellite, // the satellite setting, entered from the SA answer

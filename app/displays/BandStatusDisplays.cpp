@@ -245,8 +245,9 @@ void CRadioPanelDlg::DispSC(UINT value)
             EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, false);
             EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, false);
         } else if (value <= 3) {
-            if (value != 3)
-                m_pCadrel->ConnRD("R", 0);
+            if (value != 3 && control <= 1)
+                m_followUps.Follow(FollowUp::ScanSpeed, static_cast<UINT>(m_display.scan[control]), value,
+                    [this] { m_pCadrel->ConnRD("R", 0); });
             EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, true);
             EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, true);
         }

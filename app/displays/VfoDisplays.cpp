@@ -7,6 +7,10 @@
 #include "controls/StaticEx.h"
 #include "link/RadioCodes.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const char* const kShiftTexts[4] = {"", "+", "-", "="};
@@ -141,6 +145,10 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
     if (control == 1 || m_bMemScroll || m_memory.cleared || m_satellite.on)
         return;
     const bool changed = code != m_display.txVfo;
+    // What the transmit side shows is asked for once the transmit VFO or
+    // split changes from what the panel holds.
+    const std::pair held{m_display.txVfo, m_bSplit};
+    std::vector<std::function<void()>> asks;
     if (changed && m_display.rxVfo[0] != kVfoMemory && code != kVfoMemory)
         m_bChannelLoaded[0] = FALSE;
     m_display.txVfo = code;
@@ -196,10 +204,9 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
                 if (m_display.nimbaMode == 0) {
                     showTransmit(code);
                     clearSubForTransmit();
-                    if (code == kVfoA)
-                        m_pCadrel->ConnFA("R", nullptr);
-                    else
-                        m_pCadrel->ConnFB("R", nullptr);
+                    asks.push_back([this, code] {
+                        code == kVfoA ? m_pCadrel->ConnFA("R", nullptr) : m_pCadrel->ConnFB("R", nullptr);
+                    });
                 }
             }
         }
@@ -211,11 +218,11 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
             if (!m_bSubReceiver && !rit && !xit) {
                 DispSB(0);
                 DispSubFreq(0);
-                m_pCadrel->ConnIF();
+                asks.push_back([this] { m_pCadrel->ConnIF(); });
             } else if (changed || (m_bSubReceiver && m_bSplit)) {
                 // With the sub display on the transmit VFO, the IF answer
                 // says whether split has ended and the sub receiver shows.
-                m_pCadrel->ConnIF();
+                asks.push_back([this] { m_pCadrel->ConnIF(); });
             }
             if (rit || xit)
                 DispRitOffset(m_nRitOffset);
@@ -237,7 +244,7 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
                 if (m_display.nimbaMode == 0) {
                     showTransmit(2);
                     SetModeText(1, QString());
-                    AskMemoryChannel(control, 1);
+                    asks.push_back([this, control] { AskMemoryChannel(control, 1); });
                 }
             }
         }
@@ -251,6 +258,10 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
     }
     if (control == 0 && ptt == 0 && m_bSplit)
         BlankChannelFields(1, true);
+    m_followUps.Follow(FollowUp::TransmitVfo, held, std::pair{code, m_bSplit}, [&] {
+        for (const auto& ask : asks)
+            ask();
+    });
 }
 
 // The sub display shows the sub receiver again after showing something else
@@ -559,10 +570,17 @@ void CRadioPanelDlg::DispOS(UINT shift)
         SetControlText(DisplayId::kShiftMark[control], shift < 4 ? kShiftTexts[shift] : "");
         if (shift == 0)
             SetControlText(DisplayId::kReverseMark[control], QString());
-        m_display.shift[control] = shift;
     }
-    m_pCadrel->ConnOF("R", 0);
-    m_pCadrel->ConnTS("R", 0);
+    // The band's offset and reverse state, once the shift or the band it
+    // came for changes.
+    const std::pair held{
+        std::exchange(m_display.shiftBand, control), m_display.shift[control <= 1 ? control : 0]};
+    if (control <= 1)
+        m_display.shift[control] = shift;
+    m_followUps.Follow(FollowUp::ShiftOffset, held, std::pair{control, shift}, [this] {
+        m_pCadrel->ConnOF("R", 0);
+        m_pCadrel->ConnTS("R", 0);
+    });
 }
 
 void CRadioPanelDlg::DispOF(UINT hertz)

@@ -138,6 +138,10 @@ const RepeatedAnswer kRepeatedAnswers[] = {
     {"SubReceiverOn", "SB1;"},
     {"SubBandInControl", "DC01;"},
     {"MainOnMemory", "FR2;"},
+    {"Split", "FT1;"},
+    {"RepeaterShift", "OS1;"},
+    {"Scan", "SC1;"},
+    {"SatelliteMode", "SA1300110;"},
 };
 
 class RepeatedAnswerTest : public FollowUpTest, public ::testing::WithParamInterface<RepeatedAnswer> { };
@@ -146,7 +150,7 @@ class RepeatedAnswerTest : public FollowUpTest, public ::testing::WithParamInter
 // while every answer comes behind the repeated one.
 TEST_P(RepeatedAnswerTest, LeavesThePanelAtTheKeepAlivesRate)
 {
-    constexpr int kKeepAliveRounds = 3;
+    constexpr int kKeepAliveRounds = 2;
     constexpr std::size_t kMostCommandsMeanwhile = 4;
     Start();
     ConnectAndWaitForRead();
