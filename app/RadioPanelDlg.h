@@ -10,8 +10,8 @@
 //   memory/      the memory channels
 //   menus/       the menu bar, the About box and the side windows
 #include "app/PollSettings.h"
+#include "app/dispatch/FollowUps.h"
 #include "multiwin/MemoryChannelRecord.h"
-#include "platform/CoalescedRun.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "platform/TerminationSignals.h"
@@ -161,6 +161,9 @@ public:
     // VFO, split, TF-SET and RIT/XIT displays (displays/VfoDisplays.cpp).
     // The band (0 main, 1 sub) is the one the answer belongs to (BandNotice).
     void DispFR(UINT code, UINT band); // sends
+    // The FR answer: shown (and what it shows asked for) when it changes the
+    // band's receive VFO from the one the panel holds.
+    void FollowFR(UINT code, UINT band); // sends
     void DispFT(UINT code, UINT band); // sends
     // RIT and XIT: one routine with what differs between them as data.
     void DispRT(UINT on); // sends
@@ -327,6 +330,8 @@ public:
     void DispBY(UINT main, UINT sub);
     void DispCM(UINT value); // sends
     void DispDC(UINT ptt, UINT control); // sends
+    // Asks the settings the radio answers for its control band, which is `control`.
+    void AskBandSettings(UINT control);
     void DispMC(UINT bank, UINT channel, UINT band); // sends
     void DispQR(UINT on, UINT channel); // sends
     void DispSS(UINT value);
@@ -616,13 +621,13 @@ protected:
         std::optional<OwedSetting<SatelliteAnswer>> satelliteToGiveBack;
         BOOL closing = FALSE; // while CloseLink runs
         UINT closes = 0; // links closed since the window started
-        // Reads that dispatch messages while they run: asked for again by a
-        // handler they dispatched, they run once more afterwards, not nested.
-        platform::CoalescedRun fullRead;
-        platform::CoalescedRun radioMenuRead;
-        platform::CoalescedRun otherBandRead;
     };
     ConnectionState m_link;
+
+    // Every read and refill an answer starts (and the same ones asked for
+    // otherwise) goes through this: the connection, the displays and the
+    // answer dispatch use it.
+    CFollowUps m_followUps;
 
     // Connection state that other topics write as well: the identity (the ID
     // answer), the power state (the PS answer) and the done full read (the
@@ -648,6 +653,7 @@ protected:
         UINT rxVfo[2] = {};
         UINT txVfo = 0;
         UINT shift[2] = {};
+        UINT shiftBand = 2; // the band of the last shift answer; 2: none
         BOOL onAir[2] = {};
         BOOL scan[2] = {};
         BOOL tfSet = FALSE;

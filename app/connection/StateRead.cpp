@@ -210,7 +210,7 @@ void CRadioPanelDlg::ResetState()
 int CRadioPanelDlg::RefreshAll()
 {
     int result = 0;
-    m_link.fullRead.Run([&] { result = ReadFullState(); });
+    m_followUps.Run(FollowUp::FullRead, [&] { result = ReadFullState(); });
     return result;
 }
 
@@ -401,7 +401,7 @@ void CRadioPanelDlg::ClearSpecialModes()
 
 void CRadioPanelDlg::ReadRadioMenu()
 {
-    m_link.radioMenuRead.Run([this] { ReadRadioMenuItems(); });
+    m_followUps.Run(FollowUp::RadioMenu, [this] { ReadRadioMenuItems(); });
 }
 
 void CRadioPanelDlg::ReadRadioMenuItems()
@@ -452,7 +452,7 @@ void CRadioPanelDlg::ReadRadioMenuItems()
 
 void CRadioPanelDlg::ReadOtherBandAN()
 {
-    m_link.otherBandRead.Run([this] { ReadOtherBandAntenna(); });
+    m_followUps.Run(FollowUp::OtherBand, [this] { ReadOtherBandAntenna(); });
 }
 
 void CRadioPanelDlg::ReadOtherBandAntenna()
@@ -462,6 +462,9 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     const RadioTie tie = TieToRadio();
     PollTied(
         tie, [&] { return link.RcvDataDC(&ptt, &control) == 1; }, Poll::kStoredPaced);
+    // The control band moves there and back for this read alone: the DC and
+    // lock answers of the moves start nothing.
+    const CFollowUps::OwnMove ownMove(m_followUps);
     SetBusy(1);
     // What was asked for the band the radio is on comes for that band.
     SettleBandAnswers();
@@ -484,10 +487,10 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
             return link.RcvDataDC(&a, &b) == 1 && a == ptt && b == other;
         },
         Poll::kOtherBand);
-    // The DC answer's display asks the other band what it shows.
     DispatchPendingMessages();
     if (leaveIfCut())
         return;
+    AskBandSettings(other);
     link.ConnAN("R", 0);
     UINT antenna = 0;
     PollTied(
@@ -496,6 +499,8 @@ void CRadioPanelDlg::ReadOtherBandAntenna()
     if (leaveIfCut())
         return;
     GiveBack(link, kBandSetting, m_link.bandsToGiveBack, {moved}, bands, PacedWait(tie));
+    // The answers of the move back are handled while it is the panel's own.
+    DispatchPendingMessages();
     SetBusy(0);
 }
 

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -130,7 +131,7 @@ const RelayedAnswer kRelayedAnswers[] = {
     {"CT", Relay<&Link::RcvDataCT, &Self::DispCT>},
     {"DC", RelayBand<&Link::RcvDataDC, &Self::DispDC, false>},
     {"DQ", Relay<&Link::RcvDataDQ, &Self::DispDQ>},
-    {"FR", RelayBand<&Link::RcvDataFR, &Self::DispFR, true>},
+    {"FR", RelayBand<&Link::RcvDataFR, &Self::FollowFR, true>},
     {"FS", Relay<&Link::RcvDataFS, &Self::DispFS>},
     {"FT", RelayBand<&Link::RcvDataFT, &Self::DispFT, true>},
     {"FW", Relay<&Link::RcvDataFW, &Self::DispFW>},
@@ -365,9 +366,9 @@ void CRadioPanelDlg::OnAnswerMF()
     if (m_pCadrel->RcvDataMF(&bank) != 1)
         return;
     FeedMF(bank);
-    ReadRadioMenu();
-    if (bank != m_nMenuBank)
-        m_nMenuBank = bank;
+    // The panel's menu items are the bank's: read again when the bank changes.
+    const UINT held = std::exchange(m_nMenuBank, bank);
+    m_followUps.Follow(FollowUp::RadioMenu, held, bank, [this] { ReadRadioMenuItems(); });
 }
 
 void CRadioPanelDlg::OnAnswerUL()

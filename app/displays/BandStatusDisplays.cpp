@@ -15,6 +15,8 @@
 namespace {
 
 constexpr UINT kNoQuickChannel = 10;
+// No display shows the CTRL mark.
+constexpr UINT kNoBandShown = 2;
 
 const char* ScanName(UINT state)
 {
@@ -45,26 +47,33 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
 {
     if (m_satellite.on)
         return;
-    const bool subHadPtt = !ControlText(IDC_SUB_PTT).isEmpty();
-    if (ptt == 0 && subHadPtt && control == 0 && m_display.nimbaMode == 0)
-        m_pCadrel->ConnFT("R", 0);
-    // The control band moved (not only for a read of the other band's
-    // answers, which moves it back), or a borrowed display ended meanwhile.
-    const bool showBands = control <= 1 && m_bRefreshDone && !m_link.otherBandRead.Running()
-        && (ControlText(DisplayId::kCtrlMark[control]).isEmpty() || m_display.bandsToShow);
+    // A sub band off memory in control shows no channel.
+    if (control == 1 && m_display.rxVfo[1] != kVfoMemory) {
+        SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_LABEL, IDC_SUB_LOCKOUT}, QString());
+        if (m_display.rxVfo[1] != kVfoCall)
+            SetControlText(IDC_SUB_CH_UNITS, QString());
+    }
+    // The panel's own move to read the other band asks that band itself and
+    // moves back: the rest stays as it is.
+    if (m_followUps.OwnMoveUnderWay())
+        return;
+    // The bands the marks show before this answer: those the panel holds.
+    const UINT shownPtt = ControlText(IDC_SUB_PTT).isEmpty() ? 0 : 1;
+    const UINT shownControl = ControlText(DisplayId::kCtrlMark[0]).isEmpty()
+        ? (ControlText(DisplayId::kCtrlMark[1]).isEmpty() ? kNoBandShown : 1)
+        : 0;
     if (ptt <= 1)
         ShowPttMark(ptt);
-    if (ptt == 1 || (ptt == 0 && subHadPtt)) {
+    m_followUps.Follow(FollowUp::TransmitBand, shownPtt, ptt, [&] {
+        if (ptt == 0 && control == 0 && m_display.nimbaMode == 0)
+            m_pCadrel->ConnFT("R", 0);
         FeedPttBandMode(m_display.bandMode[ptt]);
         FeedTransmitBand(ptt);
         m_pCadrel->ConnPC("R", 0);
-    }
+    });
     if (control <= 1)
         ShowCtrlMark(control);
-    if (control == 0) {
-        if (m_display.rxVfo[0] == m_display.rxVfo[1] && m_display.nimbaMode == 0)
-            DispFR(m_display.rxVfo[0], 0);
-    } else if (control == 1) {
+    if (control == 1) {
         // The sub band cannot transmit from the main band's VFO marks.
         if (!ControlText(IDC_VFO_A_RIGHT).isEmpty()) {
             SetControlTexts({IDC_VFO_A_LETTER, IDC_VFO_A_RIGHT}, QString());
@@ -76,21 +85,6 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
             SetControlText(IDC_VFO_M_RIGHT, QString());
         }
     }
-    m_pCadrel->ConnAR("R", control, 0, 0);
-    // The new control band's memory channel, unless the radio has named it.
-    if (control <= 1 && !MemoryChannelKnown(control))
-        m_pCadrel->ConnMC("R", 0, 0);
-    if (control == 1) {
-        if (m_display.rxVfo[1] > kVfoCall || m_display.rxVfo[1] == m_display.rxVfo[0])
-            m_pCadrel->ConnFR("R", 0);
-        if (m_display.rxVfo[1] != kVfoMemory) {
-            SetControlTexts({IDC_SUB_CH_BANK, IDC_SUB_CH_TENS, IDC_SUB_CH_LABEL, IDC_SUB_LOCKOUT}, QString());
-            if (m_display.rxVfo[1] != kVfoCall)
-                SetControlText(IDC_SUB_CH_UNITS, QString());
-        }
-    } else if (control == 0 && m_display.rxVfo[0] > kVfoCall) {
-        m_pCadrel->ConnFR("R", 0);
-    }
     if (m_keypad.on && m_keypad.band != control) {
         const bool editing = m_bMemWindowOpen;
         CancelModes();
@@ -100,6 +94,29 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
                 "The memory channel edit was closed unsaved: the control band changed.", "ORVANE-5",
                 platform::MB_OK | platform::MB_ICONWARNING);
     }
+    m_followUps.Follow(FollowUp::ControlBand, shownControl, control, [&] {
+        if (control == 0 && m_display.rxVfo[0] == m_display.rxVfo[1] && m_display.nimbaMode == 0)
+            DispFR(m_display.rxVfo[0], 0);
+        AskBandSettings(control);
+    });
+    // The control band moved, or a borrowed display ended meanwhile.
+    if (control <= 1 && m_bRefreshDone && (shownControl != control || m_display.bandsToShow)) {
+        m_display.bandsToShow = FALSE;
+        m_followUps.Run(FollowUp::BandsAsHeld, [this] { ShowBandsAsHeld(); });
+    }
+}
+
+void CRadioPanelDlg::AskBandSettings(UINT control)
+{
+    m_pCadrel->ConnAR("R", control, 0, 0);
+    // The band's memory channel, unless the radio has named it.
+    if (control <= 1 && !MemoryChannelKnown(control))
+        m_pCadrel->ConnMC("R", 0, 0);
+    // Its VFO, unless the panel knows it (the sub band's only apart from the main band's).
+    if (control == 1 && (m_display.rxVfo[1] > kVfoCall || m_display.rxVfo[1] == m_display.rxVfo[0]))
+        m_pCadrel->ConnFR("R", 0);
+    else if (control == 0 && m_display.rxVfo[0] > kVfoCall)
+        m_pCadrel->ConnFR("R", 0);
     m_pCadrel->ConnMD("R", 0);
     UINT width = 0;
     if (m_pCadrel->RcvDataFW(&width) != 1)
@@ -111,10 +128,6 @@ void CRadioPanelDlg::DispDC(UINT ptt, UINT control)
     m_pCadrel->ConnBY();
     m_pCadrel->ConnNR("R", 0);
     m_pCadrel->ConnSC("R", 0);
-    if (showBands) {
-        m_display.bandsToShow = FALSE;
-        ShowBandsAsHeld();
-    }
 }
 
 void CRadioPanelDlg::DispMC(UINT bank, UINT channel, UINT band)
@@ -232,8 +245,9 @@ void CRadioPanelDlg::DispSC(UINT value)
             EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, false);
             EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, false);
         } else if (value <= 3) {
-            if (value != 3)
-                m_pCadrel->ConnRD("R", 0);
+            if (value != 3 && control <= 1)
+                m_followUps.Follow(FollowUp::ScanSpeed, static_cast<UINT>(m_display.scan[control]), value,
+                    [this] { m_pCadrel->ConnRD("R", 0); });
             EnableMenuItem(ID_SCAN_SCAN_SPEED_UP, true);
             EnableMenuItem(ID_SCAN_SCAN_SPEED_DOWN, true);
         }
@@ -259,8 +273,7 @@ void CRadioPanelDlg::DispSB(UINT value)
     }
     if (value != 1)
         return;
-    if (!m_bSubReceiver)
-        SetSubReceiverUp(true);
+    m_followUps.Follow(FollowUp::SubReceiver, m_bSubReceiver, BOOL{TRUE}, [this] { SetSubReceiverUp(true); });
     Control<CButtonEx>(IDC_SUB)->setChecked(true);
 }
 

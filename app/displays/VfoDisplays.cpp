@@ -7,6 +7,10 @@
 #include "controls/StaticEx.h"
 #include "link/RadioCodes.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const char* const kShiftTexts[4] = {"", "+", "-", "="};
@@ -124,12 +128,27 @@ void CRadioPanelDlg::DispFR(UINT code, UINT band)
     SetMemoryLed();
 }
 
+void CRadioPanelDlg::FollowFR(UINT code, UINT band)
+{
+    // Memory scroll, satellite mode and a just cleared channel keep the
+    // band's VFO aside: the answer is theirs to take.
+    if (m_bMemScroll || m_satellite.on || m_memory.cleared || band > 1) {
+        DispFR(code, band);
+        return;
+    }
+    m_followUps.Follow(FollowUp::ReceiveVfo, m_display.rxVfo[band], code, [&] { DispFR(code, band); });
+}
+
 void CRadioPanelDlg::DispFT(UINT code, UINT band)
 {
     const UINT control = band;
     if (control == 1 || m_bMemScroll || m_memory.cleared || m_satellite.on)
         return;
     const bool changed = code != m_display.txVfo;
+    // What the transmit side shows is asked for once the transmit VFO or
+    // split changes from what the panel holds.
+    const std::pair held{m_display.txVfo, m_bSplit};
+    std::vector<std::function<void()>> asks;
     if (changed && m_display.rxVfo[0] != kVfoMemory && code != kVfoMemory)
         m_bChannelLoaded[0] = FALSE;
     m_display.txVfo = code;
@@ -185,10 +204,9 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
                 if (m_display.nimbaMode == 0) {
                     showTransmit(code);
                     clearSubForTransmit();
-                    if (code == kVfoA)
-                        m_pCadrel->ConnFA("R", nullptr);
-                    else
-                        m_pCadrel->ConnFB("R", nullptr);
+                    asks.push_back([this, code] {
+                        code == kVfoA ? m_pCadrel->ConnFA("R", nullptr) : m_pCadrel->ConnFB("R", nullptr);
+                    });
                 }
             }
         }
@@ -200,11 +218,11 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
             if (!m_bSubReceiver && !rit && !xit) {
                 DispSB(0);
                 DispSubFreq(0);
-                m_pCadrel->ConnIF();
+                asks.push_back([this] { m_pCadrel->ConnIF(); });
             } else if (changed || (m_bSubReceiver && m_bSplit)) {
                 // With the sub display on the transmit VFO, the IF answer
                 // says whether split has ended and the sub receiver shows.
-                m_pCadrel->ConnIF();
+                asks.push_back([this] { m_pCadrel->ConnIF(); });
             }
             if (rit || xit)
                 DispRitOffset(m_nRitOffset);
@@ -226,7 +244,7 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
                 if (m_display.nimbaMode == 0) {
                     showTransmit(2);
                     SetModeText(1, QString());
-                    AskMemoryChannel(control, 1);
+                    asks.push_back([this, control] { AskMemoryChannel(control, 1); });
                 }
             }
         }
@@ -240,6 +258,10 @@ void CRadioPanelDlg::DispFT(UINT code, UINT band)
     }
     if (control == 0 && ptt == 0 && m_bSplit)
         BlankChannelFields(1, true);
+    m_followUps.Follow(FollowUp::TransmitVfo, held, std::pair{code, m_bSplit}, [&] {
+        for (const auto& ask : asks)
+            ask();
+    });
 }
 
 // The sub display shows the sub receiver again after showing something else
@@ -478,16 +500,20 @@ void CRadioPanelDlg::DispOffset(const OffsetKind& kind, UINT on)
                 DispMainFreq(PlusOffset(hertz, !(kind.noOffsetInNimba2 && m_display.nimbaMode == 2)));
         }
     } else {
+        const bool wasOn = Control<CButtonEx>(kind.checkId)->isChecked();
         Control<CButtonEx>(kind.checkId)->setChecked(false);
         const bool other = (this->*kind.otherOn)();
         if (m_satellite.on) {
-            m_pCadrel->ConnFA("R", nullptr);
-            m_pCadrel->ConnFB("R", nullptr);
+            m_followUps.Follow(FollowUp::OffsetEnd, wasOn, false, [this] {
+                m_pCadrel->ConnFA("R", nullptr);
+                m_pCadrel->ConnFB("R", nullptr);
+            });
             SetModeName(1, m_display.bandMode[1]);
         } else if (control == 1) {
             // The offset shifted the main display too: both bands show
             // as the radio holds them.
-            ShowBandsAsHeld();
+            m_followUps.Follow(FollowUp::OffsetEnd, wasOn, false,
+                [this] { m_followUps.Run(FollowUp::BandsAsHeld, [this] { ShowBandsAsHeld(); }); });
         } else if (!m_bMemScroll) {
             if (m_bSplit && ptt == 0) {
                 if (shifted)
@@ -564,10 +590,17 @@ void CRadioPanelDlg::DispOS(UINT shift)
         SetControlText(DisplayId::kShiftMark[control], shift < 4 ? kShiftTexts[shift] : "");
         if (shift == 0)
             SetControlText(DisplayId::kReverseMark[control], QString());
-        m_display.shift[control] = shift;
     }
-    m_pCadrel->ConnOF("R", 0);
-    m_pCadrel->ConnTS("R", 0);
+    // The band's offset and reverse state, once the shift or the band it
+    // came for changes.
+    const std::pair held{
+        std::exchange(m_display.shiftBand, control), m_display.shift[control <= 1 ? control : 0]};
+    if (control <= 1)
+        m_display.shift[control] = shift;
+    m_followUps.Follow(FollowUp::ShiftOffset, held, std::pair{control, shift}, [this] {
+        m_pCadrel->ConnOF("R", 0);
+        m_pCadrel->ConnTS("R", 0);
+    });
 }
 
 void CRadioPanelDlg::DispOF(UINT hertz)

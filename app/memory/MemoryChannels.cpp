@@ -704,7 +704,7 @@ void CRadioPanelDlg::SetMemoryScroll(int on)
     // be on the line, and the answer it emptied is no news of the radio.
     if (!m_satellite.on) {
         if (m_bPowerOn) {
-            ShowBandsAsHeld(vfoInScroll[control]);
+            m_followUps.Run(FollowUp::BandsAsHeld, [&] { ShowBandsAsHeld(vfoInScroll[control]); });
             m_pCadrel->ConnIF();
         } else {
             m_bRefreshDone = FALSE;

@@ -59,7 +59,7 @@ void CRadioPanelDlg::DispSA(const SatelliteAnswer& sa)
         if (!operatorEntry)
             KeepSatelliteName(reinterpret_cast<const char*>(sa.name));
         if (entering)
-            EnterSatellite(sa);
+            m_followUps.Run(FollowUp::Satellite, [&] { EnterSatellite(sa); });
         SetNameField(0, QString::fromLatin1(m_satellite.memName));
         SetSatelliteMenus(true);
         if (m_nRitBarPos == 1)
@@ -133,9 +133,11 @@ void CRadioPanelDlg::SwapSatelliteDisplays(UINT arrangement)
 void CRadioPanelDlg::ShowSatelliteMarks(const SatelliteAnswer& sa)
 {
     const bool swapped = sa.pttBand == kSatelliteSwapped;
+    const UINT shownPtt = ControlText(IDC_SUB_PTT).isEmpty() ? 0 : 1;
     ShowPttMark(swapped ? 1 : 0);
     SetMeterCaptions(kSubMeterCaptions, swapped ? 1 : 0);
-    m_pCadrel->ConnSM(1);
+    // The sub meter's reading on its new scale, once the PTT band moves.
+    m_followUps.Follow(FollowUp::TransmitBand, shownPtt, swapped ? 1u : 0u, [this] { m_pCadrel->ConnSM(1); });
     if (sa.controlBand <= 1)
         ShowCtrlMark(sa.controlBand);
     // VFO A and B with their arrows pointing at the display each one feeds.

@@ -663,21 +663,57 @@ TEST_F(ConnectionTest, ReconnectStartsFromWhatTheRadioSaysNow)
     EXPECT_EQ(sets.front(), "LK21;");
 }
 
-TEST_F(ConnectionTest, ABurstOfMenuBankAnswersRereadsTheMenuOnceMore)
+// The panel's menu items are the bank's: a menu bank answer reads them again
+// only when it names another bank than the panel holds, once however many
+// answers the read dispatches.
+TEST_F(ConnectionTest, MenuBankAnswersRereadTheMenuOnceWhenTheBankChanges)
 {
     ConnectAndRead();
-    sim->ClearTranscript();
-    std::string burst;
-    for (int i = 0; i < 30; ++i)
-        burst += "MF0;";
-    sim->Inject(burst);
-    // The first answer's re-read dispatches the other 29: they ask for one
-    // more re-read after it, not one each inside it.
-    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "EX0620500;") >= 2; }));
-    EXPECT_EQ(Count(sim->ReceivedCommands(), "EX0620500;"), 2);
+    const auto repeated = [](const std::string& answers, int times) {
+        std::string burst;
+        for (int i = 0; i < times; ++i)
+            burst += answers;
+        return burst;
+    };
+    struct Case {
+        const char* name;
+        std::string burst;
+        int rereads;
+    };
+    const Case cases[] = {
+        {"the bank the panel holds", repeated("MF0;", 30), 0},
+        {"another bank, then the same again", repeated("MF1;", 30), 1},
+        {"the bank now held", repeated("MF1;", 30), 0},
+        {"the bank changing back and forth", repeated("MF1;MF0;", 15), 1},
+    };
+    // One of the panel's items that only the re-read asks.
+    const std::string rereadItem = "EX0620500;";
     const int rereadQueries = 16 + 1; // the panel's items and the shown item again
-    EXPECT_LE(static_cast<int>(Only(sim->ReceivedCommands(), {"EX"}).size()), 2 * rereadQueries);
-    EXPECT_FALSE(panel->IsBusy());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->ClearTranscript();
+        sim->Inject(c.burst);
+        HandleAnswersSoFar();
+        ASSERT_TRUE(RunUntil([&] { return !panel->IsBusy(); }));
+        EXPECT_EQ(Count(sim->ReceivedCommands(), rereadItem), c.rereads);
+        EXPECT_LE(static_cast<int>(Only(sim->ReceivedCommands(), {"EX"}).size()), c.rereads * rereadQueries);
+    }
+    // The bank changes back while the read for the new one runs (every
+    // answer the read brings names the old bank): the change joins the
+    // running read, which reads the items as the radio has them.
+    // The bank is read when the answer is handled: no keep-alive answer
+    // naming the old bank may come first, so the change comes just after one.
+    sim->ClearTranscript();
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "PS;") > 0; }));
+    HandleAnswersSoFar();
+    sim->ClearTranscript();
+    sim->Inject("MF1;");
+    radiosim::Faults faults;
+    faults.garbage = "MF0;";
+    sim->SetFaults(faults);
+    ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), rereadItem) > 0 && !panel->IsBusy(); }));
+    HandleAnswersSoFar();
+    EXPECT_EQ(Count(sim->ReceivedCommands(), rereadItem), 1);
 }
 
 // A key whose handler waits for a stored answer with the message pump: an
