@@ -8,8 +8,8 @@ constexpr unsigned kLongestRadioWaitMs = 10000;
 
 } // namespace
 
-bool PollWhileRadioThere(
-    const std::function<bool()>& gone, const std::function<bool()>& arrived, const platform::PollOptions& options)
+bool PollWhileRadioThere(const std::function<bool()>& gone, const std::function<bool()>& arrived,
+    const platform::PollOptions& options)
 {
     bool answered = false;
     platform::PollUntil(

@@ -54,8 +54,8 @@ enum class Confirmation {
 
 // Polls as platform::PollUntil until the answer has arrived or `gone` says
 // the radio has gone; true when it arrived.
-bool PollWhileRadioThere(
-    const std::function<bool()>& gone, const std::function<bool()>& arrived, const platform::PollOptions& options);
+bool PollWhileRadioThere(const std::function<bool()>& gone, const std::function<bool()>& arrived,
+    const platform::PollOptions& options);
 
 // The bound of a wait for the radio, at its pace: reads 100 ms apart for at
 // least `shortestMs`; from a slower radio, for twice the time it took to

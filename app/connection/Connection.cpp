@@ -298,7 +298,8 @@ bool CRadioPanelDlg::LockReplacedByTheBracket(const FieldPair& saved) const
 
 RadioWait CRadioPanelDlg::PacedWait(const RadioTie& tie, bool pumped)
 {
-    return RadioPacedWait(*m_pCadrel, [this, tie] { return IsCut(tie); }, kShortestRadioWaitMs, pumped);
+    return RadioPacedWait(
+        *m_pCadrel, [this, tie] { return IsCut(tie); }, kShortestRadioWaitMs, pumped);
 }
 
 void CRadioPanelDlg::EndBusyLook()

@@ -19,7 +19,8 @@ template <class Value> bool Same(const Value& a, const Value& b)
 
 // The scanned VFO's frequency (FA, FB or FC, by the VFO as the link's
 // receiver).
-template <int kVfo> const RadioSetting<std::int64_t> kFrequencySetting = {
+template <int kVfo>
+const RadioSetting<std::int64_t> kFrequencySetting = {
     .ask = [](CCadrel& link) { return (link.*FrequencyCommandOf(kVfo))("R", TextBytes("")); },
     .read =
         [](CCadrel& link, std::int64_t& hertz) {
@@ -57,7 +58,8 @@ const RadioSetting<int> kVoiceMenuSetting = {
 // the radio reports itself off.
 RadioWait RestoreWait(CCadrel& link)
 {
-    return RadioPacedWait(link, [] { return RadioSaidOff(); }, kAnswerWaitMs, false);
+    return RadioPacedWait(
+        link, [] { return RadioSaidOff(); }, kAnswerWaitMs, false);
 }
 
 } // namespace

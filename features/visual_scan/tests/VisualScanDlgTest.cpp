@@ -351,8 +351,8 @@ TEST_F(VisualScanTest, PauseTunesByTheSliderAndStopWritesTheCentreLast)
     EXPECT_EQ(Item(IDC_VS_SLIDER)->toolTip(), "14.194.000");
     Click(IDC_VS_STOP);
     EXPECT_EQ(Window()->State(), SweepState::Stopped);
-    EXPECT_EQ(Received(),
-        (Commands{"FA00014193500;", "SM0;", "FA00014194000;", "SM0;", "FA00014196500;", "FA;"}));
+    EXPECT_EQ(
+        Received(), (Commands{"FA00014193500;", "SM0;", "FA00014194000;", "SM0;", "FA00014196500;", "FA;"}));
     EXPECT_EQ(static_cast<QSlider*>(Item(IDC_VS_SLIDER))->value(), 30);
 }
 
