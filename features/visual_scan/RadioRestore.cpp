@@ -4,6 +4,7 @@
 #include "link/Cadrel.h"
 #include "link/RadioCodes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>

@@ -17,6 +17,7 @@
 // values read from the radio are handed here. Used on the user-interface
 // thread only; it outlives the window.
 #include "link/OwedSettings.h"
+#include "link/RadioCodes.h"
 
 #include <cstdint>
 #include <optional>
@@ -79,7 +80,7 @@ public:
 private:
     void GiveBackOwedVoiceMenu(CCadrel& link, const RadioWait& wait);
 
-    int frequencyVfo_ = 0;
+    int frequencyVfo_ = kVfoA; // the scanned VFO of the owed frequency
     std::optional<OwedSetting<std::int64_t>> frequency_;
     std::optional<OwedSetting<int>> voiceMenu_;
 };
