@@ -2,8 +2,6 @@
 // The panel's polled waits for a stored answer.
 #include "platform/Dialog.h"
 
-#include <algorithm>
-
 // Polled waits for a stored answer (see platform::PollUntil for what a caller
 // may rely on after a wait that delivers messages).
 namespace Poll {
@@ -33,19 +31,4 @@ constexpr platform::PollOptions kOtherBand{.tries = 100, .pauseMs = 100};
 // A memory channel read back after a write: up to thirty reads 100 ms apart,
 // delivering the pending messages after each miss.
 constexpr platform::PollOptions kReadBack{.tries = 30, .pauseMs = 100, .pump = true};
-// An answer a busy operation needs before it goes on, or that confirms a
-// setting given back, waited for at the radio's pace: the ten reads 100 ms
-// apart of kStoredPaced from a radio that answers quickly; from a slower one,
-// reads for twice the time it took to answer its last query, and half a
-// second more (link: CCadrel::AnswerDelayMs), at most ten seconds.
-inline platform::PollOptions RadioPaced(unsigned answerDelayMs, bool pump = false)
-{
-    constexpr unsigned kPauseMs = 100;
-    constexpr unsigned kMarginMs = 500;
-    constexpr unsigned kLongestMs = 10000;
-    const unsigned spanMs = std::min(2 * std::min(answerDelayMs, kLongestMs) + kMarginMs, kLongestMs);
-    return {.tries = std::max(kStoredPaced.tries, static_cast<int>(spanMs / kPauseMs)),
-        .pauseMs = kPauseMs,
-        .pump = pump};
-}
 } // namespace Poll

@@ -228,7 +228,7 @@ public:
     FieldPair BusyLock() const;
     bool LockReplacedByTheBracket(const FieldPair& saved) const;
     // A wait for the radio's answer at the radio's pace, ended at once when
-    // the tie is cut (connection/OwedSettings.h).
+    // the tie is cut (link/OwedSettings.h).
     RadioWait PacedWait(const RadioTie& tie, bool pumped = false);
     // Gives back what cut operations left changed on the radio (the busy
     // lock, swapped VFOs, the control band, the satellite setting), each only
@@ -611,7 +611,7 @@ protected:
         // reported may be one the radio no longer holds.
         bool lockUnknown = false;
         // What cut or unconfirmed temporary changes owe the radio
-        // (connection/OwedSettings.h): the lock the busy bracket replaced,
+        // (link/OwedSettings.h): the lock the busy bracket replaced,
         // M. IN's swapped VFOs (receive, transmit), the control band moved to
         // read the other band (PTT band, control band), and the satellite
         // setting of satellite entry with the control on the other band.

@@ -298,9 +298,8 @@ bool CRadioPanelDlg::LockReplacedByTheBracket(const FieldPair& saved) const
 
 RadioWait CRadioPanelDlg::PacedWait(const RadioTie& tie, bool pumped)
 {
-    return [this, tie, pumped](const std::function<bool()>& arrived) {
-        return PollTied(tie, arrived, Poll::RadioPaced(m_pCadrel->AnswerDelayMs(), pumped));
-    };
+    return RadioPacedWait(
+        *m_pCadrel, [this, tie] { return IsCut(tie); }, kShortestRadioWaitMs, pumped);
 }
 
 void CRadioPanelDlg::EndBusyLook()
@@ -346,16 +345,7 @@ bool CRadioPanelDlg::RadioOnAsLastReported() const
 bool CRadioPanelDlg::PollTied(
     const RadioTie& tie, const std::function<bool()>& arrived, const platform::PollOptions& options)
 {
-    bool answered = false;
-    platform::PollUntil(
-        [&] {
-            if (IsCut(tie))
-                return true;
-            answered = arrived();
-            return answered;
-        },
-        options);
-    return answered;
+    return PollWhileRadioThere([&] { return IsCut(tie); }, arrived, options);
 }
 
 bool CRadioPanelDlg::LeaveIfCut(const RadioTie& tie)

@@ -656,7 +656,7 @@ UINT StoredForBand(CCadrel& link, const char* letters, int (CCadrel::*getter)(UI
     if (link.AwaitsAnswer(letters, 0) == 0)
         (link.*query)("R", 0);
     if (!platform::PollUntil([&] { return forBand() || link.AwaitsAnswer(letters, 0) == 0; },
-            Poll::RadioPaced(link.AnswerDelayMs()))
+            RadioPacedPoll(link.AnswerDelayMs()))
         || !forBand())
         return 0;
     return value;

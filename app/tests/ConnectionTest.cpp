@@ -284,34 +284,36 @@ protected:
         EXPECT_EQ(locks, c.sent);
     }
     // What the operator does at the radio while the visual scan's give-back
-    // waits for it, and whether the give-back is still written: only when
-    // the radio is as the window left it.
+    // waits for it, and what is still given back: only what the radio holds
+    // as the window left it (the VFO on a sweep channel, menu 15 at 0).
     struct Meanwhile {
         const char* name;
         std::function<void(radiosim::Simulator&)> operate;
-        bool givenBack;
+        bool centreGivenBack;
+        bool voiceGivenBack;
     };
     static std::vector<Meanwhile> OperatorMeanwhile()
     {
         return {
-            {"radio untouched", [](radiosim::Simulator&) {}, true},
+            {"radio untouched", [](radiosim::Simulator&) {}, true, true},
             {"retuned, another mode",
                 [](radiosim::Simulator& radio) {
                     radio.SetFrequency('A', 7'050'000);
                     radio.SetMode(3);
                 },
-                false},
+                false, true},
             {"voice turned up", [](radiosim::Simulator& radio) { ASSERT_TRUE(radio.Operate("EX01500004;")); },
-                false},
+                true, false},
         };
     }
     // Opens the visual scan with menu 15 at `held` at the radio and starts a
-    // sweep, cuts the radio off under it (the sweep stops) and closes the
-    // window while the radio is away, with the VFO off its centre and menu 15
-    // held at 0; then, for each case of what the operator does at the radio
-    // meanwhile, brings the radio back: the centre and the held value are
-    // given back only to a radio the operator left as the window did, and
-    // nothing is written over one the operator has changed.
+    // sweep, cuts the radio off under it (the sweep stops, or `cutOff` stops
+    // it) and closes the window while the radio is away, with the VFO off
+    // its centre and menu 15 held at 0; then, for each case of what the
+    // operator does at the radio meanwhile, brings the radio back: the centre
+    // and the held value are each given back only where the operator left
+    // the radio as the window did, and nothing is written over what the
+    // operator has changed.
     void ExpectVisualScanCutOffGivenBack(char held, const std::function<void()>& cutOff,
         const std::function<void()>& bringBack, const std::vector<Meanwhile>& cases)
     {
@@ -342,15 +344,14 @@ protected:
             sim->ClearTranscript();
             ASSERT_NO_FATAL_FAILURE(bringBack());
             HandleAnswersSoFar();
-            if (meanwhile.givenBack) {
-                EXPECT_EQ(sim->MenuValue(15, 0), std::string(1, held));
-                EXPECT_EQ(sim->Frequency('A'), centre);
-                continue;
-            }
-            EXPECT_EQ(sim->Frequency('A'), tuned);
-            EXPECT_EQ(sim->MenuValue(15, 0), voice);
-            for (const std::string& command : Only(sim->ReceivedCommands(), {"FA", "EX015"}))
-                EXPECT_TRUE(command == "FA;" || command == "EX0150000;") << command;
+            EXPECT_EQ(sim->Frequency('A'), meanwhile.centreGivenBack ? centre : tuned);
+            EXPECT_EQ(sim->MenuValue(15, 0), meanwhile.voiceGivenBack ? std::string(1, held) : voice);
+            // Nothing written over what the operator changed.
+            const std::vector<std::pair<const char*, bool>> settings
+                = {{"FA", meanwhile.centreGivenBack}, {"EX015", meanwhile.voiceGivenBack}};
+            for (const auto& [letters, givenBack] : settings)
+                for (const std::string& command : Only(sim->ReceivedCommands(), {letters}))
+                    EXPECT_TRUE(givenBack || command == "FA;" || command == "EX0150000;") << command;
         }
     }
     bool MenuEnabled(int id) const
@@ -794,6 +795,35 @@ TEST_F(ConnectionTest, AVisualScanCutOffByPowerOnALateRadioIsGivenBackWhenTheRad
             const int asked = Count(sim->ReceivedCommands(), "SM0;");
             ASSERT_TRUE(RunUntil([&] { return Count(sim->ReceivedCommands(), "SM0;") >= asked + 3; }));
             sim->SetPower(false);
+            ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
+        },
+        [&] {
+            sim->SetFaults({});
+            sim->SetPower(true);
+            ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
+            WaitForReadEnd();
+        },
+        {OperatorMeanwhile().front()});
+}
+
+// A sweep stopped by the Stop button of a late radio switched off just
+// before: the panel has not yet heard that it went off, so the centre is
+// written to a radio that takes nothing any more, and the window's Close then
+// finds it off. The centre stays owed as the radio never confirmed it, and
+// both it and menu 15 are given back once the radio is on again.
+TEST_F(ConnectionTest, AVisualScanStoppedJustAfterALateRadioWentOffIsGivenBackWhenTheRadioIsOnAgain)
+{
+    ConnectAndRead();
+    const long long centre = sim->Frequency('A');
+    ExpectVisualScanCutOffGivenBack(
+        '3',
+        [&] {
+            // The sweep has tuned the VFO away from the centre.
+            ASSERT_TRUE(RunUntil([&] { return sim->Frequency('A') != centre; }));
+            sim->SetFaults({.delayMs = 700});
+            sim->SetPower(false);
+            CVisualScanDlg* window = testing_env::FindTopLevel<CVisualScanDlg>();
+            static_cast<QAbstractButton*>(window->GetDlgItem(IDC_VS_STOP))->click();
             ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
         },
         [&] {

@@ -34,7 +34,8 @@ TEST_F(SideWindowWaitTest, TheVisualScanWaitsForTheRadioWhileThePanelGoesOn)
         radiosim::Faults faults;
         std::function<void()> meanwhile;
         // The radio-menu commands from the opening on (each set of menu 15
-        // followed by the link's query of it).
+        // followed by the link's query of it; the give-back's, by the query
+        // that asks the radio to confirm it too).
         Commands asked;
     };
     const auto answer = [this] { sim->Inject("EX01500007;"); };
@@ -52,7 +53,8 @@ TEST_F(SideWindowWaitTest, TheVisualScanWaitsForTheRadioWhileThePanelGoesOn)
     };
     const Case cases[] = {
         {"answer withheld, then given", {.withheld = {"EX"}}, answer,
-            {"EX0150000;", "EX01500000;", "EX0150000;", "EX0000000;", "EX01500007;", "EX0150000;"}},
+            {"EX0150000;", "EX01500000;", "EX0150000;", "EX0000000;", "EX01500007;", "EX0150000;",
+                "EX0150000;"}},
         {"garbage before every answer", {.garbage = "#~"}, garbled, {"EX0150000;", "EX0000000;"}},
         {"answer withheld, the window closed meanwhile", {.withheld = {"EX"}}, close, {"EX0150000;"}},
         {"answer withheld, the link closed meanwhile", {.withheld = {"EX"}}, linkOff, {"EX0150000;"}},

@@ -2,9 +2,7 @@
 
 #include "features/visual_scan/ScanEngine.h"
 #include "link/Cadrel.h"
-#include "link/RadioAnswers.h"
 #include "link/RadioCodes.h"
-#include "platform/Dialog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,22 +13,54 @@ namespace visual_scan {
 
 namespace {
 
-// The wait for the radio's answer to one query (kAnswerWaitMs); it ends as
-// soon as the answer is stored.
-constexpr unsigned kAnswerPollPauseMs = 100;
-constexpr platform::PollOptions kAnswerPoll
-    = {.tries = static_cast<int>(kAnswerWaitMs / kAnswerPollPauseMs), .pauseMs = kAnswerPollPauseMs};
-
-// Asks for the VFO's frequency and waits for the answer.
-Asked<std::int64_t> AskFrequency(CCadrel& link, int vfo)
+template <class Value> bool Same(const Value& a, const Value& b)
 {
-    Asked<std::int64_t> asked;
-    asked.sent = (link.*FrequencyCommandOf(vfo))("R", TextBytes("")) == 1;
-    BYTE text[12] = {};
-    if (asked.sent
-        && platform::PollUntil([&] { return (link.*FrequencyAnswerOf(vfo))(text) == 1; }, kAnswerPoll))
-        asked.answer = ParseFrequency(text);
-    return asked;
+    return a == b;
+}
+
+// The scanned VFO's frequency (FA, FB or FC, by the VFO as the link's
+// receiver).
+template <int kVfo>
+const RadioSetting<std::int64_t> kFrequencySetting = {
+    .ask = [](CCadrel& link) { return (link.*FrequencyCommandOf(kVfo))("R", TextBytes("")); },
+    .read =
+        [](CCadrel& link, std::int64_t& hertz) {
+            BYTE text[12] = {};
+            if ((link.*FrequencyAnswerOf(kVfo))(text) != 1)
+                return false;
+            hertz = ParseFrequency(text);
+            return true;
+        },
+    .write = [](CCadrel& link, const std::int64_t& hertz) { return SendFrequency(link, kVfo, hertz); },
+    .same = Same<std::int64_t>,
+};
+
+const RadioSetting<std::int64_t>& FrequencySetting(int vfo)
+{
+    return vfo == kVfoA ? kFrequencySetting<kVfoA>
+        : vfo == kVfoB  ? kFrequencySetting<kVfoB>
+                        : kFrequencySetting<static_cast<int>(kSubReceiver)>;
+}
+
+// Menu item 15, the voice.
+const RadioSetting<int> kVoiceMenuSetting = {
+    .ask = AskForVoiceMenu,
+    .read =
+        [](CCadrel& link, int& value) {
+            const std::optional<int> stored = StoredVoiceMenu(link);
+            value = stored.value_or(0);
+            return stored.has_value();
+        },
+    .write = [](CCadrel& link, const int& value) { return WriteVoiceMenu(link, value); },
+    .same = Same<int>,
+};
+
+// A wait for the radio at its pace, three seconds at least, that ends when
+// the radio reports itself off.
+RadioWait RestoreWait(CCadrel& link)
+{
+    return RadioPacedWait(
+        link, [] { return RadioSaidOff(); }, kAnswerWaitMs, false);
 }
 
 } // namespace
@@ -63,90 +93,60 @@ std::optional<int> StoredVoiceMenu(CCadrel& link)
     return MenuValue(reinterpret_cast<const char*>(text));
 }
 
-Asked<int> AskVoiceMenu(CCadrel& link)
+std::vector<std::int64_t> SweepPath::Frequencies() const
 {
-    Asked<int> asked;
-    // Without the query on the line the stored answer is no read of now.
-    asked.sent = AskForVoiceMenu(link) == 1;
-    if (!asked.sent)
-        return asked;
-    platform::PollUntil(
-        [&] {
-            asked.answer = StoredVoiceMenu(link);
-            return asked.answer.has_value();
-        },
-        kAnswerPoll);
-    return asked;
+    std::vector<std::int64_t> frequencies = {from, to};
+    if (step > 0)
+        for (std::int64_t hertz = low; hertz <= std::min(to, high); hertz += step)
+            frequencies.push_back(hertz);
+    return frequencies;
 }
 
+// Asked after the write: the store may still hold the value from before
+// the change, and a menu item may be reported by no one.
 void RadioRestore::GiveBackVoiceMenu(int value)
 {
     CCadrel link;
-    if (RadioReportsOff(link) || WriteVoiceMenu(link, value) != 1)
-        voiceMenu_ = value;
-}
-
-bool SweepPath::Holds(std::int64_t hertz) const
-{
-    if (hertz == from || hertz == to)
-        return true;
-    return step > 0 && hertz >= low && hertz <= std::min(to, high) && (hertz - low) % step == 0;
+    GiveBack(link, kVoiceMenuSetting, voiceMenu_, {kVoiceOff}, value, RestoreWait(link), Confirmation::Asked);
 }
 
 void RadioRestore::GiveBackFrequency(int vfo, std::int64_t centre, const SweepPath& left)
 {
     CCadrel link;
-    if (RadioReportsOff(link) || SendFrequency(link, vfo, centre) != 1)
-        KeepFrequency(vfo, centre, left);
+    frequencyVfo_ = vfo;
+    GiveBack(link, FrequencySetting(vfo), frequency_, left.Frequencies(), centre, RestoreWait(link),
+        Confirmation::Asked);
 }
 
 void RadioRestore::KeepFrequency(int vfo, std::int64_t centre, const SweepPath& left)
 {
-    frequency_ = Frequency{vfo, centre, left};
-}
-
-// Whether the radio is as the window left it, as far as what is kept goes;
-// a radio that does not answer may have changed. Empty when the link
-// refused a query. The stored EX answer is asked for again afterwards, so
-// that it is the same item's for the other windows.
-std::optional<bool> RadioRestore::RadioAsLeft(CCadrel& link) const
-{
-    if (frequency_) {
-        const Asked<std::int64_t> hertz = AskFrequency(link, frequency_->vfo);
-        if (!hertz.sent)
-            return std::nullopt;
-        if (!hertz.answer || !frequency_->left.Holds(*hertz.answer))
-            return false;
-    }
-    if (!voiceMenu_)
-        return true;
-    UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
-    BYTE shown[20] = {};
-    const bool showing = link.RcvDataEX(&menu, &sub, &p3, &p4, shown) == 1;
-    const Asked<int> voice = AskVoiceMenu(link);
-    if (showing)
-        link.ConnEX("R", menu, sub, p3, p4, TextBytes(""));
-    if (!voice.sent)
-        return std::nullopt;
-    return voice.answer == kVoiceOff;
+    frequencyVfo_ = vfo;
+    frequency_ = OwedSetting<std::int64_t>{left.Frequencies(), centre};
 }
 
 void RadioRestore::WriteKept()
 {
-    if (!frequency_ && !voiceMenu_)
+    // A radio that has said it is off is asked nothing.
+    if ((!frequency_ && !voiceMenu_) || RadioSaidOff())
         return;
     CCadrel link;
-    if (RadioReportsOff(link))
+    const RadioWait wait = RestoreWait(link);
+    GiveBackOwed(link, FrequencySetting(frequencyVfo_), frequency_, wait);
+    GiveBackOwedVoiceMenu(link, wait);
+}
+
+// The stored EX answer is asked for again afterwards, so that it is the
+// same item's for the other windows.
+void RadioRestore::GiveBackOwedVoiceMenu(CCadrel& link, const RadioWait& wait)
+{
+    if (!voiceMenu_)
         return;
-    const std::optional<bool> asLeft = RadioAsLeft(link);
-    if (!asLeft)
-        return;
-    if (*asLeft && frequency_ && SendFrequency(link, frequency_->vfo, frequency_->centre) != 1)
-        return;
-    frequency_.reset();
-    if (*asLeft && voiceMenu_ && WriteVoiceMenu(link, *voiceMenu_) != 1)
-        return;
-    voiceMenu_.reset();
+    UINT menu = 0, sub = 0, p3 = 0, p4 = 0;
+    BYTE shown[20] = {};
+    const bool showing = link.RcvDataEX(&menu, &sub, &p3, &p4, shown) == 1;
+    GiveBackOwed(link, kVoiceMenuSetting, voiceMenu_, wait);
+    if (showing)
+        link.ConnEX("R", menu, sub, p3, p4, TextBytes(""));
 }
 
 RadioRestore& Restore()

@@ -580,7 +580,8 @@ void CVisualScanDlg::SetMenu15Off()
     WriteVoiceMenu(*m_pCadrel, kVoiceOff);
 }
 
-// A value the link refuses now is written when it can be (RadioRestore.h).
+// A value the radio does not confirm now is owed until it can be given back
+// (RadioRestore.h).
 void CVisualScanDlg::GiveBackMenu15()
 {
     const bool held = std::exchange(m_menu15Held, false);

@@ -10,8 +10,8 @@ namespace {
 platform::SideWindowSlot<CVisualScanDlg> g_scan;
 
 // The window for an answer of the radio. An answer means the link is open
-// and the radio talks: what an earlier window could not give back is
-// written first, to a radio still as that window left it (RadioRestore.h).
+// and the radio talks: what a window still owes the radio is given back
+// first, where the radio is still as that window left it (RadioRestore.h).
 CVisualScanDlg* WindowForAnswer()
 {
     visual_scan::Restore().WriteKept();

@@ -2,10 +2,10 @@
 // The visual scan library: the window that sweeps a band and draws the signal
 // strength of each step. The parent is nullptr (the desktop), so it is a
 // top-level window. Every function but View does nothing to a window that
-// does not exist; View and the answer relays (Msg...) first write what a
-// window could not give back to the radio while the link was closed, unless
-// the radio has changed since (RadioRestore.h). They are called on the user-interface thread; the sweep
-// runs on the window's own worker thread.
+// does not exist; View and the answer relays (Msg...) first give back what a
+// window still owes the radio, where the radio is still as the window left
+// it (RadioRestore.h). They are called on the user-interface thread; the
+// sweep runs on the window's own worker thread.
 #include "platform/Types.h"
 
 class QWidget;

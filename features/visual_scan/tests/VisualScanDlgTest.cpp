@@ -39,6 +39,12 @@ namespace {
 using namespace visual_scan;
 using Commands = std::vector<std::string>;
 
+Commands operator+(Commands first, const Commands& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 // A sweep's channels are read after the interval: long enough for the
 // simulator's answer on a loaded machine.
 constexpr int kReadableIntervalIndex = 4; // 300 ms
@@ -148,6 +154,8 @@ protected:
     void CutOffAndBringBack(
         char held, const std::function<void()>& cutOff, const std::function<void()>& bringBack)
     {
+        sim_.SetFrequency('A', kCentreHz);
+        Store("FA", [&] { return link_.ConnFA("R", TextBytes("")); });
         ASSERT_TRUE(sim_.Operate(std::string("EX0150000") + held + ";"));
         StoreMenuAnswer(55);
         StartSweep(kLongIntervalIndex, true);
@@ -160,29 +168,37 @@ protected:
         YalticDestroy();
         ASSERT_EQ(Window(), nullptr);
         EXPECT_EQ(sim_.MenuValue(15, 0), "0");
-        EXPECT_NE(sim_.Frequency('A'), 14'196'500);
+        EXPECT_NE(sim_.Frequency('A'), kCentreHz);
         ASSERT_NO_FATAL_FAILURE(bringBack());
         sim_.ClearTranscript();
     }
-    // As above; the first answer the main program relays after that asks
-    // the radio where it is (`asked`: the queries, the stored EX answer's
-    // item asked again last), then writes the centre and menu 15, and only
-    // that answer does.
+    // What the first answer the main program relays afterwards makes the
+    // window library send to a radio as the window left it: it asks for the
+    // scanned VFO's frequency, writes the centre and asks for it again; then
+    // the same for menu 15 (the link reads the item back after setting it).
+    static Commands GiveBackOf(char held)
+    {
+        return {"FA;", "FA00014196500;", "FA;", "EX0150000;", std::string("EX0150000") + held + ";",
+            "EX0150000;", "EX0150000;"};
+    }
+    // As above; the first answer the main program relays after that gives
+    // the centre and menu 15 back (`then`: the stored EX answer's item asked
+    // again last), and only that answer does.
     void ExpectWrittenOnceTheRadioIsBack(char held, const std::function<void()>& cutOff,
-        const std::function<void()>& bringBack, const Commands& asked)
+        const std::function<void()>& bringBack, const Commands& then)
     {
         ASSERT_NO_FATAL_FAILURE(CutOffAndBringBack(held, cutOff, bringBack));
-        const std::string heldSet = std::string("EX0150000") + held + ";";
         YalticMsgDC(0, 0);
-        Commands expected = asked;
-        expected.insert(expected.end(), {"FA00014196500;", heldSet, "EX0150000;"});
+        Commands expected = GiveBackOf(held);
+        expected.insert(expected.end(), then.begin(), then.end());
         EXPECT_EQ(Received(), expected);
         EXPECT_EQ(sim_.MenuValue(15, 0), std::string(1, held));
-        EXPECT_EQ(sim_.Frequency('A'), 14'196'500);
+        EXPECT_EQ(sim_.Frequency('A'), kCentreHz);
         YalticMsgDC(0, 0);
         EXPECT_EQ(Received(), Commands{});
     }
 
+    static constexpr long long kCentreHz = 14'196'500;
     radiosim::Simulator sim_{radiosim::SimulatorOptions{.still = true, .baud = 0, .logPath = {}}};
     CCadrel link_;
 };
@@ -296,8 +312,10 @@ TEST_F(VisualScanTest, SweepSendsEachChannelAndDrawsItsLevel)
         expected.push_back("FA000" + std::to_string(14'195'000 + 100 * channel) + ";");
         expected.push_back("SM0;");
     }
-    // The sweep ends by itself and the VFO returns to the centre.
+    // The sweep ends by itself and the VFO returns to the centre, which the
+    // radio is asked to confirm.
     expected.push_back("FA00014196500;");
+    expected.push_back("FA;");
     EXPECT_EQ(Received(), expected);
     EXPECT_TRUE(Item(IDC_VS_STEP)->isEnabled());
     EXPECT_TRUE(Item(IDCANCEL)->isEnabled());
@@ -333,7 +351,8 @@ TEST_F(VisualScanTest, PauseTunesByTheSliderAndStopWritesTheCentreLast)
     EXPECT_EQ(Item(IDC_VS_SLIDER)->toolTip(), "14.194.000");
     Click(IDC_VS_STOP);
     EXPECT_EQ(Window()->State(), SweepState::Stopped);
-    EXPECT_EQ(Received(), (Commands{"FA00014193500;", "SM0;", "FA00014194000;", "SM0;", "FA00014196500;"}));
+    EXPECT_EQ(
+        Received(), (Commands{"FA00014193500;", "SM0;", "FA00014194000;", "SM0;", "FA00014196500;", "FA;"}));
     EXPECT_EQ(static_cast<QSlider*>(Item(IDC_VS_SLIDER))->value(), 30);
 }
 
@@ -374,7 +393,9 @@ TEST_F(VisualScanTest, AnswersThatStopTheSweep)
         ASSERT_TRUE(sim_.WaitForCommand("SM0;")) << name;
         stop();
         EXPECT_EQ(Window()->State(), SweepState::Stopped) << name;
-        EXPECT_EQ(Received().back(), "FA00014196500;") << name;
+        const Commands received = Received();
+        ASSERT_GE(received.size(), 2u) << name;
+        EXPECT_EQ(Commands(received.end() - 2, received.end()), (Commands{"FA00014196500;", "FA;"})) << name;
         YalticMsgRX(0);
         YalticMsgEX(61, 5, 0, 0, "0");
         YalticDestroy();
@@ -434,7 +455,7 @@ TEST_F(VisualScanTest, DestroyDuringASweepReturnsTheVfoToTheCentre)
     ASSERT_TRUE(sim_.WaitForCommand("SM0;"));
     YalticDestroy();
     EXPECT_EQ(Window(), nullptr);
-    EXPECT_EQ(Received(), (Commands{"FA00014193500;", "SM0;", "FA00014196500;"}));
+    EXPECT_EQ(Received(), (Commands{"FA00014193500;", "SM0;", "FA00014196500;", "FA;"}));
 }
 
 TEST_F(VisualScanTest, Menu15IsReadHeldAndGivenBackOnEveryWayOut)
@@ -464,9 +485,10 @@ TEST_F(VisualScanTest, Menu15IsReadHeldAndGivenBackOnEveryWayOut)
         way.leave();
         ASSERT_TRUE(sim_.WaitForCommand("EX01500003;")) << way.name;
         EXPECT_EQ(sim_.MenuValue(15, 0), "3") << way.name;
-        // Given back once only.
+        // Given back once only: the link reads the item back after setting
+        // it, and the radio is asked to confirm it.
         YalticDestroy();
-        EXPECT_EQ(Received(), (Commands{"EX01500003;", "EX0150000;"})) << way.name;
+        EXPECT_EQ(Received(), (Commands{"EX01500003;", "EX0150000;", "EX0150000;"})) << way.name;
     }
 }
 
@@ -496,7 +518,7 @@ TEST_F(VisualScanTest, ShownAgainHoldsMenu15AtZeroAndGivesBackTheFirstRead)
     EXPECT_EQ(Received(), (Commands{"EX01500000;", "EX0150000;"}));
     EXPECT_EQ(sim_.MenuValue(15, 0), "0");
     YalticDestroy();
-    EXPECT_EQ(Received(), (Commands{"EX01500003;", "EX0150000;"}));
+    EXPECT_EQ(Received(), (Commands{"EX01500003;", "EX0150000;", "EX0150000;"}));
 }
 
 // The link closes under a sweep: the centre and menu 15 cannot be written
@@ -515,31 +537,29 @@ TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsWrittenOnTheNextConnection)
                 Reconnect();
                 sim_.SetFaults({.delayMs = answerDelayMs});
             },
-            {"FA;", "EX0150000;"});
+            {});
         sim_.SetFaults({});
     }
 }
 
 // The operator has used the radio by the time it is asked again: what the
-// window kept is dropped, nothing is written over the radio, and nothing
-// later.
-TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsDroppedWhenTheRadioHasChanged)
+// operator changed is left as it is, and only what the radio still holds as
+// the window left it is given back; nothing is written later.
+TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsGivenBackOnlyWhereTheRadioIsUnchanged)
 {
+    const Commands givenBack = GiveBackOf('7');
+    const Commands frequencyGivenBack(givenBack.begin(), givenBack.begin() + 3);
+    const Commands voiceGivenBack(givenBack.begin() + 3, givenBack.end());
     const struct {
         const char* name;
         std::function<void()> change;
-        Commands asked; // a VFO moved says enough
+        Commands sent;
+        long long frequency; // the radio's afterwards; 0: as the operator left it
+        const char* voice; // the same for menu 15
     } cases[] = {
-        {"retuned", [&] { sim_.SetFrequency('A', 7'050'000); }, {"FA;"}},
-        {"voice turned up", [&] { ASSERT_TRUE(sim_.Operate("EX01500004;")); }, {"FA;", "EX0150000;"}},
-        // A radio that does not say where it is may have moved.
-        {"frequency not answered",
-            [&] {
-                radiosim::Faults unanswered;
-                unanswered.withheld = {"FA"};
-                sim_.SetFaults(unanswered);
-            },
-            {"FA;"}},
+        {"retuned", [&] { sim_.SetFrequency('A', 7'050'000); }, Commands{"FA;"} + voiceGivenBack, 0, "7"},
+        {"voice turned up", [&] { ASSERT_TRUE(sim_.Operate("EX01500004;")); },
+            frequencyGivenBack + Commands{"EX0150000;"}, kCentreHz, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -552,13 +572,36 @@ TEST_F(VisualScanTest, WhatTheClosedLinkRefusedIsDroppedWhenTheRadioHasChanged)
         const long long tuned = sim_.Frequency('A');
         const std::string voice = sim_.MenuValue(15, 0);
         YalticMsgDC(0, 0);
-        EXPECT_EQ(Received(), c.asked);
+        EXPECT_EQ(Received(), c.sent);
         YalticMsgDC(0, 0);
         EXPECT_EQ(Received(), Commands{});
-        EXPECT_EQ(sim_.Frequency('A'), tuned);
-        EXPECT_EQ(sim_.MenuValue(15, 0), voice);
-        sim_.SetFaults({});
+        EXPECT_EQ(sim_.Frequency('A'), c.frequency != 0 ? c.frequency : tuned);
+        EXPECT_EQ(sim_.MenuValue(15, 0), c.voice ? c.voice : voice);
     }
+}
+
+// A radio that does not say where its VFO is: the centre stays owed, asked
+// for again with the next answer relayed, and given back once the radio
+// answers as the window left it; menu 15, answered, is given back at once.
+TEST_F(VisualScanTest, WhatTheRadioDoesNotAnswerForStaysOwed)
+{
+    const Commands givenBack = GiveBackOf('7');
+    ASSERT_NO_FATAL_FAILURE(CutOffAndBringBack(
+        '7', [&] { link_.Close(); },
+        [&] {
+            Reconnect();
+            sim_.SetFaults({.withheld = {"FA"}});
+        }));
+    YalticMsgDC(0, 0);
+    EXPECT_EQ(Received(), Commands{"FA;"} + Commands(givenBack.begin() + 3, givenBack.end()));
+    EXPECT_EQ(sim_.MenuValue(15, 0), "7");
+    EXPECT_NE(sim_.Frequency('A'), kCentreHz);
+    sim_.SetFaults({});
+    YalticMsgDC(0, 0);
+    EXPECT_EQ(Received(), Commands(givenBack.begin(), givenBack.begin() + 3));
+    EXPECT_EQ(sim_.Frequency('A'), kCentreHz);
+    YalticMsgDC(0, 0);
+    EXPECT_EQ(Received(), Commands{});
 }
 
 // The radio is switched off under a sweep: it takes nothing but PS1, so the
@@ -572,7 +615,7 @@ TEST_F(VisualScanTest, WhatARadioSwitchedOffCouldNotTakeIsWrittenOnceItIsOn)
         Store("PS", [&] { return link_.ConnPS("R", 0); });
     };
     ExpectWrittenOnceTheRadioIsBack(
-        '5', [&] { power("PS0;"); }, [&] { power("PS1;"); }, {"FA;", "EX0150000;", "EX0550000;"});
+        '5', [&] { power("PS0;"); }, [&] { power("PS1;"); }, {"EX0550000;"});
 }
 
 TEST_F(VisualScanTest, StepListKeepsTheStepAcrossBandsAndSetsTheSubStep)
