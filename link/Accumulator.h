@@ -18,6 +18,8 @@ public:
     std::size_t Room() const { return kReadBufferChars - size_; }
     void Clear() { size_ = 0; }
     bool Full() const { return size_ == kReadBufferChars; }
+    bool Empty() const { return size_ == 0; }
+    std::size_t Size() const { return size_; }
     void Append(const char* text, std::size_t count)
     {
         // Received text ends at a NUL byte.
@@ -27,6 +29,14 @@ public:
         buffer_[size_] = '\0';
     }
     const BYTE* Text() const { return reinterpret_cast<const BYTE*>(buffer_); }
+    // Drops all but the last count characters.
+    void KeepLast(std::size_t count)
+    {
+        count = std::min(count, size_);
+        std::memmove(buffer_, buffer_ + size_ - count, count);
+        size_ = count;
+        buffer_[size_] = '\0';
+    }
     // Moves every complete answer (up to the last ";") into work; keeps the tail.
     bool TakeAnswers(char* work)
     {

@@ -22,27 +22,95 @@ constexpr unsigned kIdentityPollMs = 2;
 constexpr unsigned kDirectPauseMs = 100; // after each read in direct mode
 constexpr unsigned kHangupPauseMs = 100; // before waiting again on a line that reports an error
 
+// How long a tail held back in direct mode (after the pause) waits for the
+// bytes that tell what it is; then it is terminal text. A report's rest
+// follows its first bytes within milliseconds.
+constexpr int kHeldTailWaitMs = 500;
+
 // The radio's own reports that may end a read while its TNC has the line:
 // the TNC handing the line back, and the power going off (the radio drops
 // its TNC then) or coming on. They are the radio's, not terminal text: the
 // program must follow them, not type on to a TNC that has gone.
-constexpr std::string_view kReportsAfterTerminalText[] = {"TC 1;", "PS0;", "PS1;"};
+constexpr std::string_view kTncHandsBack = "TC 1;";
+constexpr std::string_view kReportsAfterTerminalText[] = {kTncHandsBack, "PS0;", "PS1;"};
 
-// The length of a read in direct mode without the reports it ends with.
-std::size_t TerminalTextLength(std::string_view read)
+bool IsReport(std::string_view text)
 {
-    std::size_t length = read.size();
-    for (bool found = true; found;) {
-        found = false;
-        for (const std::string_view report : kReportsAfterTerminalText) {
-            if (read.substr(0, length).ends_with(report)) {
-                length -= report.size();
-                found = true;
+    return std::ranges::find(kReportsAfterTerminalText, text) != std::end(kReportsAfterTerminalText);
+}
+
+// The longest end of the text that is the start of a report (the line may
+// give the rest with the next read).
+std::size_t ReportStartAtEnd(std::string_view text)
+{
+    std::size_t longest = 0;
+    for (const std::string_view report : kReportsAfterTerminalText)
+        for (std::size_t n = std::min(text.size(), report.size() - 1); n > longest; --n)
+            if (text.ends_with(report.substr(0, n))) {
+                longest = n;
                 break;
             }
+    return longest;
+}
+
+// How a direct-mode read, joined to the tail held back before it, divides:
+// terminal text, then the radio's reports with the answers that follow them
+// to the end of the read, then a tail held back until the next read (or a
+// quiet line) tells what it is.
+struct DirectRead {
+    std::size_t text = 0;
+    std::size_t answers = 0;
+    std::size_t held = 0;
+};
+
+// lineGoesOn false: nothing more joins the read, so nothing is held back.
+DirectRead DivideDirectRead(std::string_view read, bool lineGoesOn)
+{
+    const std::size_t lastEnd = read.rfind(';');
+    const std::size_t tailStart = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
+    const std::string_view tail = read.substr(tailStart);
+    // Back from the tail over whole answers: the reports among them, or one
+    // ending the text before them, start the radio's part.
+    std::size_t reports = std::string_view::npos;
+    bool handsBack = false;
+    const auto reportAt = [&](std::size_t start, std::string_view report) {
+        reports = start;
+        handsBack = handsBack || report == kTncHandsBack;
+    };
+    for (std::size_t end = tailStart; end > 0;) {
+        const std::size_t previous = end >= 2 ? read.rfind(';', end - 2) : std::string_view::npos;
+        const std::size_t start = previous == std::string_view::npos ? 0 : previous + 1;
+        const std::string_view answer = read.substr(start, end - start);
+        if (IsReport(answer)) {
+            reportAt(start, answer);
+        } else {
+            const auto ending = std::ranges::find_if(
+                kReportsAfterTerminalText, [&](std::string_view report) { return answer.ends_with(report); });
+            if (ending != std::end(kReportsAfterTerminalText)) {
+                reportAt(end - ending->size(), *ending);
+                break;
+            }
+            if (!cadrel::IsWellFormedAnswer(answer.substr(0, answer.size() - 1)))
+                break;
         }
+        end = start;
     }
-    return length;
+    if (reports == std::string_view::npos) {
+        const std::size_t held = lineGoesOn ? ReportStartAtEnd(read) : 0;
+        return {read.size() - held, 0, held};
+    }
+    if (tail.empty())
+        return {reports, read.size() - reports, 0};
+    if (cadrel::CanBecomeAnswer(tail)) {
+        // The line is the radio's again: the tail is the start of its next answer.
+        if (handsBack)
+            return {reports, tailStart - reports, tail.size()};
+        // Whether the reports end the read or text goes on after them, the next read tells.
+        if (lineGoesOn)
+            return {reports, 0, read.size() - reports};
+    }
+    // Reports inside text that goes on are text.
+    return {read.size(), 0, 0};
 }
 
 platform::Parity ParityOf(const char* text)
@@ -191,7 +259,13 @@ UINT CCadrel::ReadThread(void* status)
     Accumulator accumulator;
     std::int64_t last = WholeSeconds();
     while (block.run) {
-        const auto waited = link.port.WaitForInput(-1);
+        // A tail held back in direct mode waits only briefly for its rest.
+        const bool holding = block.direct && !accumulator.Empty();
+        const auto waited = link.port.WaitForInput(holding ? kHeldTailWaitMs : -1);
+        if (waited == platform::SerialPort::WaitResult::TimedOut) {
+            HandOnQuietLine(accumulator, status);
+            continue;
+        }
         if (waited == platform::SerialPort::WaitResult::Error) {
             // A hung-up line reports at once; do not spin on it.
             platform::Sleep(kHangupPauseMs);
@@ -227,17 +301,8 @@ bool CCadrel::HandOnRead(Accumulator& accumulator, char* received, std::size_t c
     accumulator.Append(received, kept);
     char work[kReadBufferChars + 1];
     if (direct) {
-        // The terminal text first: its notice goes out before the reports'.
-        const std::string_view read(reinterpret_cast<const char*>(accumulator.Text()));
-        const std::size_t text = TerminalTextLength(read);
-        if (text > 0) {
-            read.copy(work, text);
-            work[text] = '\0';
-            DirectDataIO(reinterpret_cast<const BYTE*>(work), status);
-        }
-        if (text < read.size())
-            ConstituteData(reinterpret_cast<const BYTE*>(read.data() + text), status);
-        accumulator.Clear();
+        // A full buffer has no room for the rest of a held tail.
+        HandOnDirectText(accumulator, !accumulator.Full(), status);
     } else if (accumulator.TakeAnswers(work)) {
         ConstituteData(reinterpret_cast<const BYTE*>(work), status);
     }
@@ -245,4 +310,28 @@ bool CCadrel::HandOnRead(Accumulator& accumulator, char* received, std::size_t c
     if (accumulator.Full())
         accumulator.Clear();
     return direct;
+}
+
+void CCadrel::HandOnQuietLine(Accumulator& accumulator, void* status)
+{
+    if (static_cast<cadrel::StatusBlock*>(status)->direct)
+        HandOnDirectText(accumulator, false, status);
+}
+
+void CCadrel::HandOnDirectText(Accumulator& accumulator, bool lineGoesOn, void* status)
+{
+    const std::string_view read(reinterpret_cast<const char*>(accumulator.Text()), accumulator.Size());
+    const DirectRead parts = DivideDirectRead(read, lineGoesOn);
+    char work[kReadBufferChars + 1];
+    const auto copy = [&](std::size_t from, std::size_t count) {
+        read.copy(work, count, from);
+        work[count] = '\0';
+        return reinterpret_cast<const BYTE*>(work);
+    };
+    // The terminal text first: its notice goes out before the reports'.
+    if (parts.text > 0)
+        DirectDataIO(copy(0, parts.text), status);
+    if (parts.answers > 0)
+        ConstituteData(copy(parts.text, parts.answers), status);
+    accumulator.KeepLast(parts.held);
 }

@@ -331,9 +331,17 @@ protected:
     // Hands on one read of the reader thread (count bytes, changed in place)
     // through the text accumulated before it: in direct mode as terminal
     // text, but for the radio's reports that end it (the TNC handing the
-    // line back, the power going off or on), which are answers; else every
-    // complete answer. True when it was read in direct mode.
+    // line back, the power going off or on) with the answers after them,
+    // which go to the parser, and a tail only the next read can tell (the
+    // start of a report, or reports with the start of an answer after
+    // them), which is held back; else every complete answer. True when it
+    // was read in direct mode.
     static bool HandOnRead(cadrel::Accumulator& accumulator, char* received, std::size_t count, void* status);
+    // No byte followed a tail held back in direct mode: it is terminal text.
+    static void HandOnQuietLine(cadrel::Accumulator& accumulator, void* status);
+    // Hands the accumulated direct-mode text on; lineGoesOn false when no
+    // more text can join it, so nothing is held back.
+    static void HandOnDirectText(cadrel::Accumulator& accumulator, bool lineGoesOn, void* status);
     // Splits a text ending with ";" into answers, stores and announces each.
     static void ConstituteData(const BYTE* text, void* status);
     // Posts the notification of one answer (without its ";").

@@ -106,6 +106,13 @@ LinkState& State();
 // link does not know.
 int ModelOfIdentity(UINT identity);
 
+// Whether the text (an answer without its ";") is one the parser stores and
+// announces for the model code: a known command with an answer on this model,
+// of its length, with allowed characters only, naming nothing no radio has.
+bool IsWellFormedAnswer(std::string_view answer);
+// Whether the text (no ";" yet) may still grow into such an answer.
+bool CanBecomeAnswer(std::string_view start);
+
 // The market type derived from the stored TY answer; storeMutex must be held.
 UINT MarketTypeLocked(LinkState& state);
 

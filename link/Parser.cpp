@@ -275,6 +275,24 @@ Notification Announce(LinkState& link, const Command& command, std::string_view 
     return notice;
 }
 
+// Whether every character of the answer may be in one: printable, and
+// 8-bit ones only for the destinations whose texts use them.
+bool AllowedCharacters(const BYTE* answer)
+{
+    LinkState& link = State();
+    UINT market = kMarketUnknown;
+    {
+        std::lock_guard lock(link.storeMutex);
+        market = MarketTypeLocked(link);
+    }
+    // Destinations that use 8-bit characters may send them in texts.
+    const BYTE highest = AllowsEightBitText(market) ? 0xFF : 0x7F;
+    for (; *answer != 0; ++answer)
+        if (*answer < 0x20 || *answer > highest)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::int32_t cadrel::AnswerNumber(std::string_view text)
@@ -290,6 +308,31 @@ std::int32_t cadrel::AnswerNumber(std::string_view text)
         value
             = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::numeric_limits<std::int32_t>::max());
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+bool cadrel::IsWellFormedAnswer(std::string_view answer)
+{
+    const std::string text(answer);
+    if (text.size() < 2 || text.size() > kMaxAnswer || text.find('\0') != std::string::npos)
+        return false;
+    LinkState& link = State();
+    const Command* command = FindCommand(text.c_str());
+    const Layout* layout = command == nullptr ? nullptr : command->AnswerFor(link.model);
+    return layout != nullptr && (layout->length == 0 || text.size() - 2 == layout->length)
+        && AllowedCharacters(reinterpret_cast<const BYTE*>(text.c_str())) && !NamesWhatNoRadioHas(link, text);
+}
+
+bool cadrel::CanBecomeAnswer(std::string_view start)
+{
+    const std::string text(start);
+    if (text.empty() || text.size() >= kMaxAnswer || text.find('\0') != std::string::npos)
+        return false;
+    if (text.size() == 1)
+        return std::ranges::any_of(Commands(), [&](const Command& c) { return c.letters[0] == text[0]; });
+    const Command* command = FindCommand(text.c_str());
+    const Layout* layout = command == nullptr ? nullptr : command->AnswerFor(State().model);
+    return layout != nullptr && (layout->length == 0 || text.size() - 2 <= layout->length)
+        && AllowedCharacters(reinterpret_cast<const BYTE*>(text.c_str()));
 }
 
 void* CCadrel::StatusBlock()
@@ -312,18 +355,7 @@ char* CCadrel::Hex2BinayChar(char* hex, char* out)
 
 long CCadrel::CommandCheck(const BYTE* answer)
 {
-    LinkState& link = State();
-    UINT market = kMarketUnknown;
-    {
-        std::lock_guard lock(link.storeMutex);
-        market = MarketTypeLocked(link);
-    }
-    // Destinations that use 8-bit characters may send them in texts.
-    const BYTE highest = AllowsEightBitText(market) ? 0xFF : 0x7F;
-    for (; *answer != 0; ++answer)
-        if (*answer < 0x20 || *answer > highest)
-            return 0;
-    return 1;
+    return AllowedCharacters(answer) ? 1 : 0;
 }
 
 void CCadrel::ConstituteData(const BYTE* text, void* status)

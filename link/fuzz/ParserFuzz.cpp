@@ -5,7 +5,7 @@
 // First byte: bits 0-1 the model code, bit 2 direct mode. The rest is what
 // the line delivers, cut into reads whose sizes come from the input's last
 // bytes (each read at most what the reader's buffer has room for, as the
-// reader asks for no more).
+// reader asks for no more); then the line goes quiet.
 #include "link/Accumulator.h"
 #include "link/Cadrel.h"
 #include "link/LinkState.h"
@@ -20,6 +20,7 @@ namespace {
 
 class FuzzLink : public CCadrel {
 public:
+    using CCadrel::HandOnQuietLine;
     using CCadrel::HandOnRead;
     using CCadrel::StatusBlock;
 
@@ -88,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         FuzzLink::HandOnRead(accumulator, read.data(), read.size(), status);
     }
+    // Then the line goes quiet: a tail held back in direct mode is shown.
+    FuzzLink::HandOnQuietLine(accumulator, status);
     platform::DeliverPostedMessages(100000);
     link.ReadEverything();
     return 0;

@@ -20,10 +20,13 @@ void Probe::FeedDirect(const std::string& text)
     DirectDataIO(reinterpret_cast<const BYTE*>(text.c_str()), StatusBlock());
 }
 
-void Probe::HandRead(std::string read)
+void Probe::HandReads(const std::vector<std::string>& reads, bool lineGoesQuiet)
 {
     cadrel::Accumulator accumulator;
-    HandOnRead(accumulator, read.data(), read.size(), StatusBlock());
+    for (std::string read : reads)
+        HandOnRead(accumulator, read.data(), read.size(), StatusBlock());
+    if (lineGoesQuiet)
+        HandOnQuietLine(accumulator, StatusBlock());
 }
 
 void Probe::Reset(int model)

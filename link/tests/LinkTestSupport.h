@@ -28,9 +28,10 @@ public:
     // Hands a received text to the parser as the reader does.
     static void Feed(const std::string& text);
     static void FeedDirect(const std::string& text);
-    // Hands one read of the line on as the reader thread does, with nothing
-    // held from reads before it.
-    static void HandRead(std::string read);
+    // Hands reads of the line on one after another as the reader thread
+    // does, starting with nothing held; lineGoesQuiet: then no byte follows
+    // for the time a held tail waits.
+    static void HandReads(const std::vector<std::string>& reads, bool lineGoesQuiet = false);
     // Empties the status block and sets the model code.
     static void Reset(int model);
 };

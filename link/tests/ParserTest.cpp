@@ -644,50 +644,79 @@ TEST(DirectModeTest, MenuAndTerminalAnswersSwitchItOnModelThree)
 
 // In direct mode a read is terminal text, but for the radio's own reports
 // it ends with: the TNC handing the line back (TC 1) and the power going off
-// or on. Those are stored and announced after the text before them.
+// or on, with the answers that follow them to the end of the read. Those are
+// stored and announced after the text before them. A report split between
+// reads is still one; a tail that may be one waits for the next read, and is
+// text when the line goes quiet.
 TEST(DirectModeTest, ReportsEndingAReadAreTheRadiosNotTerminalText)
 {
+    constexpr UINT kAnswerFA = WM_LINK_ANSWER + 20;
     constexpr UINT kAnswerPS = WM_LINK_ANSWER + 56;
     constexpr UINT kAnswerTC = WM_LINK_ANSWER + 78;
+    constexpr UINT kText = WM_LINK_RAWDATA;
     constexpr int kNone = -1;
+    constexpr bool kQuiet = true;
     const struct {
-        const char* read;
+        std::vector<std::string> reads;
+        bool lineGoesQuiet;
         const char* text; // terminal text announced
         int power; // stored power answer
-        bool direct; // direct mode after the read
+        bool direct; // direct mode after the reads
         std::vector<UINT> notices;
     } cases[] = {
-        {"last words\r\nPS0;", "last words\r\n", 0, true, {WM_LINK_RAWDATA, kAnswerPS}},
-        {"PS0;", "", 0, true, {kAnswerPS}},
-        {"PS1;", "", 1, true, {kAnswerPS}},
-        {"PS0;PS1;", "", 1, true, {kAnswerPS, kAnswerPS}},
-        {"cmd:TC 1;", "cmd:", kNone, false, {WM_LINK_RAWDATA, kAnswerTC}},
-        {"TC 1;", "", kNone, false, {kAnswerTC}},
-        {"bye\rPS0;TC 1;", "bye\r", 0, false, {WM_LINK_RAWDATA, kAnswerPS, kAnswerTC}},
+        {{"last words\r\nPS0;"}, false, "last words\r\n", 0, true, {kText, kAnswerPS}},
+        {{"PS0;"}, false, "", 0, true, {kAnswerPS}},
+        {{"PS1;"}, false, "", 1, true, {kAnswerPS}},
+        {{"PS0;PS1;"}, false, "", 1, true, {kAnswerPS, kAnswerPS}},
+        {{"cmd:TC 1;"}, false, "cmd:", kNone, false, {kText, kAnswerTC}},
+        {{"TC 1;"}, false, "", kNone, false, {kAnswerTC}},
+        {{"bye\rPS0;TC 1;"}, false, "bye\r", 0, false, {kText, kAnswerPS, kAnswerTC}},
+        // Split between reads.
+        {{"T", "C 1;"}, false, "", kNone, false, {kAnswerTC}},
+        {{"TC", " 1;"}, false, "", kNone, false, {kAnswerTC}},
+        {{"last words\r\nP", "S0;"}, false, "last words\r\n", 0, true, {kText, kAnswerPS}},
+        {{"PS0", ";"}, false, "", 0, true, {kAnswerPS}},
+        {{"PS0;P", "S1;"}, false, "", 1, true, {kAnswerPS, kAnswerPS}},
+        {{"TC 1;FA0000", "7010000;"}, false, "", kNone, false, {kAnswerTC, kAnswerFA}},
+        {{"PS1;FA0000", "7010000;"}, false, "", 1, true, {kAnswerPS, kAnswerFA}},
+        // Followed by the radio's answers in the same read.
+        {{"TC 1;FA00007010000;"}, false, "", kNone, false, {kAnswerTC, kAnswerFA}},
+        {{"bye\rTC 1;FA00007010000;"}, false, "bye\r", kNone, false, {kText, kAnswerTC, kAnswerFA}},
+        {{"PS1;FA00007010000;"}, false, "", 1, true, {kAnswerPS, kAnswerFA}},
+        // A held tail the next read or a quiet line shows to be text.
+        {{"hello T", "oday\r\n"}, false, "hello Today\r\n", kNone, true, {kText}},
+        {{"hello P"}, kQuiet, "hello P", kNone, true, {kText}},
+        {{"PS0"}, kQuiet, "PS0", kNone, true, {kText}},
+        {{"PS0;P"}, kQuiet, "PS0;P", kNone, true, {kText}},
+        {{"PS0;P", "lease"}, false, "PS0;Please", kNone, true, {kText}},
+        {{"PS1;FA0000"}, kQuiet, "PS1;FA0000", kNone, true, {kText}},
         // Anywhere else, and any other answer, it is text.
-        {"PS0;more", "PS0;more", kNone, true, {WM_LINK_RAWDATA}},
-        {"TC 0;", "TC 0;", kNone, true, {WM_LINK_RAWDATA}},
-        {"PS2;", "PS2;", kNone, true, {WM_LINK_RAWDATA}},
-        {"xFA00007010000;", "xFA00007010000;", kNone, true, {WM_LINK_RAWDATA}},
-        {"PS0", "PS0", kNone, true, {WM_LINK_RAWDATA}},
+        {{"PS0;more"}, false, "PS0;more", kNone, true, {kText}},
+        {{"TC 1;more"}, false, "TC 1;more", kNone, true, {kText}},
+        {{"TC 0;"}, false, "TC 0;", kNone, true, {kText}},
+        {{"PS2;"}, false, "PS2;", kNone, true, {kText}},
+        {{"xFA00007010000;"}, false, "xFA00007010000;", kNone, true, {kText}},
+        {{"FA00007010000;TC 1;"}, false, "FA00007010000;", kNone, false, {kText, kAnswerTC}},
+        {{"PS0;FA07010000;"}, false, "PS0;FA07010000;", kNone, true, {kText}},
     };
     for (const auto& c : cases) {
+        const std::string name = ::testing::PrintToString(c.reads) + (c.lineGoesQuiet ? " quiet" : "");
         Probe::Reset(3);
         Probe::Feed("TC 0;");
         Recorder window;
         link.WinMsgSendReg(window.Handle());
-        Probe::HandRead(c.read);
+        Probe::HandReads(c.reads, c.lineGoesQuiet);
         std::vector<UINT> notices;
         for (const Message& m : window.Take())
             notices.push_back(m.message);
-        EXPECT_EQ(notices, c.notices) << c.read;
+        EXPECT_EQ(notices, c.notices) << name;
         BYTE text[1024];
         link.RcvDataDirect(text);
-        EXPECT_EQ(Text(text), c.text) << c.read;
+        EXPECT_EQ(Text(text), c.text) << name;
         UINT power = 9;
         const int stored = link.RcvDataPS(&power);
-        EXPECT_EQ(stored == 1 ? static_cast<int>(power) : kNone, c.power) << c.read;
-        EXPECT_EQ(cadrel::State().status.direct.load(), c.direct) << c.read;
+        EXPECT_EQ(stored == 1 ? static_cast<int>(power) : kNone, c.power) << name;
+        EXPECT_EQ(cadrel::State().status.direct.load(), c.direct) << name;
     }
 }
 

@@ -24,6 +24,14 @@ namespace {
 constexpr UINT kAnswerMD = WM_LINK_ANSWER + 38;
 constexpr UINT kAnswerTC = WM_LINK_ANSWER + 78;
 
+// Takes the terminal text waiting in the link.
+std::string TerminalText(CCadrel& link)
+{
+    BYTE buffer[1024] = {};
+    link.RcvDataDirect(buffer);
+    return reinterpret_cast<const char*>(buffer);
+}
+
 UINT Mode(CCadrel& link)
 {
     UINT mode = 0;
@@ -217,6 +225,40 @@ TEST_F(OpenLink, DirectModeDropsNulBytesAndKeepsWhatFollows)
         return got.size() >= 13;
     }));
     EXPECT_EQ(got, "onetwothree\r\n");
+}
+
+// The line at 9600 baud often gives a report's first byte alone, the rest
+// with the next read.
+TEST_F(OpenLink, DirectModeJoinsAReportSplitBetweenReads)
+{
+    radio.Send("TC 0;");
+    ASSERT_TRUE(window.WaitFor(kAnswerTC));
+    ASSERT_TRUE(cadrel::State().status.direct);
+    window.Take();
+    radio.Send("cmd:T");
+    ASSERT_TRUE(window.WaitFor(WM_LINK_RAWDATA));
+    std::string got = TerminalText(link);
+    EXPECT_EQ(got, "cmd:") << "the start of a report is held back";
+    radio.Send("C 1;");
+    ASSERT_TRUE(window.WaitFor(kAnswerTC));
+    EXPECT_FALSE(cadrel::State().status.direct);
+    got += TerminalText(link);
+    EXPECT_EQ(got, "cmd:");
+}
+
+TEST_F(OpenLink, DirectModeShowsAHeldTailWhenTheLineGoesQuiet)
+{
+    radio.Send("TC 0;");
+    ASSERT_TRUE(window.WaitFor(kAnswerTC));
+    ASSERT_TRUE(cadrel::State().status.direct);
+    radio.Send("cmd:T");
+    std::string got;
+    ASSERT_TRUE(WaitUntil([&] {
+        got += TerminalText(link);
+        return got.size() >= 5;
+    }));
+    EXPECT_EQ(got, "cmd:T");
+    EXPECT_TRUE(cadrel::State().status.direct);
 }
 
 TEST(CloseTest, WithoutConnectionDoesNothing)
