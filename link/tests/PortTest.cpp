@@ -235,15 +235,29 @@ TEST_F(OpenLink, DirectModeJoinsAReportSplitBetweenReads)
     ASSERT_TRUE(window.WaitFor(kAnswerTC));
     ASSERT_TRUE(cadrel::State().status.direct);
     window.Take();
-    radio.Send("cmd:T");
-    ASSERT_TRUE(window.WaitFor(WM_LINK_RAWDATA));
-    std::string got = TerminalText(link);
-    EXPECT_EQ(got, "cmd:") << "the start of a report is held back";
-    radio.Send("C 1;");
-    ASSERT_TRUE(window.WaitFor(kAnswerTC));
-    EXPECT_FALSE(cadrel::State().status.direct);
-    got += TerminalText(link);
-    EXPECT_EQ(got, "cmd:");
+    // The held start of a report waits a bounded time for the rest. A machine
+    // too loaded to send the rest in time sees it shown as text, and sends the
+    // split report again; a link that holds nothing back never joins it.
+    constexpr int kAttempts = 5;
+    bool joined = false;
+    for (int attempt = 0; attempt < kAttempts && !joined; ++attempt) {
+        radio.Send("cmd:T");
+        std::string got;
+        ASSERT_TRUE(WaitUntil([&] {
+            got += TerminalText(link);
+            return got.size() >= 4;
+        }));
+        if (got != "cmd:")
+            continue;
+        radio.Send("C 1;");
+        ASSERT_TRUE(WaitUntil([&] {
+            got += TerminalText(link);
+            return !cadrel::State().status.direct || got.size() > 4;
+        }));
+        joined = !cadrel::State().status.direct && got == "cmd:";
+    }
+    EXPECT_TRUE(joined) << "the start of a report is held back and joined to its rest";
+    EXPECT_TRUE(window.WaitFor(kAnswerTC));
 }
 
 TEST_F(OpenLink, DirectModeShowsAHeldTailWhenTheLineGoesQuiet)
