@@ -141,17 +141,6 @@ protected:
         EXPECT_LE(asked.size(), kMostCommandsAnAnswerAsks) << ::testing::PrintToString(asked);
     }
 
-    // What the panel wrote since the transcript was cleared, less the
-    // fixture's marker queries and the keep-alive's.
-    Commands PanelCommands() const
-    {
-        Commands own;
-        for (const std::string& command : sim->ReceivedCommands())
-            if (command != kMarkerQuery && command != "AI;" && command != "PS;")
-                own.push_back(command);
-        return own;
-    }
-
     // The radio's own answer to the query of one entry of the command, which
     // puts back what its extremes changed; empty for a query that takes more
     // than the entry's index, and for TX, whose query keys the transmitter.

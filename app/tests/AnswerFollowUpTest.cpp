@@ -36,17 +36,6 @@ const BandState kBandStates[] = {
 
 class FollowUpTest : public PanelLinkTest {
 protected:
-    // What the panel wrote since the transcript was cleared, less the
-    // fixture's marker queries and the keep-alive's.
-    Commands PanelCommands() const
-    {
-        Commands own;
-        for (const std::string& command : sim->ReceivedCommands())
-            if (command != kMarkerQuery && command != "AI;" && command != "PS;")
-                own.push_back(command);
-        return own;
-    }
-
     // The commands the panel writes while it handles the answers.
     Commands WrittenFor(const std::string& answers)
     {

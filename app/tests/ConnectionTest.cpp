@@ -306,6 +306,16 @@ protected:
                 true, false},
         };
     }
+    // Switches the radio on again, answering at once, and waits for the
+    // panel's full read.
+    void SwitchOnAgain()
+    {
+        sim->SetFaults({});
+        sim->SetPower(true);
+        ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
+        WaitForReadEnd();
+    }
+
     // Opens the visual scan with menu 15 at `held` at the radio and starts a
     // sweep, cuts the radio off under it (the sweep stops, or `cutOff` stops
     // it) and closes the window while the radio is away, with the VFO off
@@ -773,11 +783,7 @@ TEST_F(ConnectionTest, AVisualScanCutOffByPowerIsGivenBackWhenTheRadioIsOnAgain)
             sim->SetPower(false);
             ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
         },
-        [&] {
-            sim->SetPower(true);
-            ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
-            WaitForReadEnd();
-        },
+        [&] { SwitchOnAgain(); },
         {OperatorMeanwhile().front()});
 }
 
@@ -797,12 +803,7 @@ TEST_F(ConnectionTest, AVisualScanCutOffByPowerOnALateRadioIsGivenBackWhenTheRad
             sim->SetPower(false);
             ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
         },
-        [&] {
-            sim->SetFaults({});
-            sim->SetPower(true);
-            ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
-            WaitForReadEnd();
-        },
+        [&] { SwitchOnAgain(); },
         {OperatorMeanwhile().front()});
 }
 
@@ -826,12 +827,7 @@ TEST_F(ConnectionTest, AVisualScanStoppedJustAfterALateRadioWentOffIsGivenBackWh
             static_cast<QAbstractButton*>(window->GetDlgItem(IDC_VS_STOP))->click();
             ASSERT_TRUE(RunUntil([&] { return !panel->IsPowerOn(); }));
         },
-        [&] {
-            sim->SetFaults({});
-            sim->SetPower(true);
-            ASSERT_TRUE(RunUntil([&] { return panel->IsPowerOn(); }));
-            WaitForReadEnd();
-        },
+        [&] { SwitchOnAgain(); },
         {OperatorMeanwhile().front()});
 }
 

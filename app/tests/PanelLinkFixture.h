@@ -278,6 +278,17 @@ protected:
     // panel only stores the answer.
     static constexpr const char* kMarkerQuery = "ID;";
 
+    // What the panel wrote since the transcript was cleared, less the
+    // fixture's marker queries and the keep-alive's.
+    Commands PanelCommands() const
+    {
+        Commands own;
+        for (const std::string& command : sim->ReceivedCommands())
+            if (command != kMarkerQuery && command != "AI;" && command != "PS;")
+                own.push_back(command);
+        return own;
+    }
+
     // The commands received from the first one equal to `from` on.
     std::vector<std::string> CommandsFrom(const std::string& from) const
     {
